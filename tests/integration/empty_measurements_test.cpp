@@ -2,25 +2,36 @@
 // a group's sample project open is walked, in both editions; in each, every
 // number box (NumberEdit) and every number column of its entry grids that a
 // person can type into is worked as a person does, each on the first unit of
-// its unit list that shows it:
+// its unit list that shows it, all the targets of a window in one pass over
+// three copies of it:
 //
-//   a number typed and 保存 pressed         - the column it lands in is found
-//                                             (and must be the one listed);
-//   the box emptied and 保存 pressed        - the column holds Null;
-//   the window opened again                 - the box is empty;
-//   touched (typed and deleted) and saved   - the column still holds Null;
-//   0 typed and saved                       - the column holds 0;
-//   the window opened again                 - the box shows 0;
+//   first copy, for each unit:
+//     a number typed into every target and 保存 pressed - the column each
+//                                             lands in is found (and must be
+//                                             the one listed);
+//     every target emptied and 保存 pressed   - the column holds Null, and the
+//                                             other columns of the table keep
+//                                             their values;
+//   the window opened again                 - every box is empty;
+//     touched (typed and deleted) and saved - the column still holds Null;
+//     0 typed and saved                     - the column holds 0;
+//   the window opened again                 - every box shows 0;
+//     touched and saved again               - still 0;
+//     the first values typed back and saved - each lands where it was.
 //
-// and the box's first value is typed back. The columns are found in the
-// input file past the program's layer, so the table below (window, box or
-// grid column, table and column) pins what each box writes: a box the walk
-// finds that the table does not list, or a listed box the walk no longer
-// finds, fails. Boxes that are no measurement (a count kept never Null, a
-// key, a code, a year) are listed with the reason and not worked. Text
-// cells that hold a measurement or a dash (the trap results' body sizes) are
-// worked because the table names them. The project windows every group's
-// menus open (photos, target rivers, …) are worked in the fish walk.
+// The columns are found in the input file past the program's layer: a
+// listed target's in the tables its row names, an unlisted one's in the
+// whole file. The table below (window, box or grid column, table and column)
+// pins what each box writes: a box the walk finds that the table does not
+// list, a listed box the walk does not find or does not work through, a
+// listed window its walk does not reach, each fails. Boxes that are no
+// measurement are listed with the reason: where the reason names what an
+// emptied box leaves (0, 10000, the message of a required value), the box
+// is emptied and saved and that is what must come of it; a key, a code or a
+// year is not worked. Text cells that hold a measurement or a dash (the trap
+// results' body sizes) are worked because the table names them. The project
+// windows every group's menus open (photos, target rivers, …) are worked in
+// the fish walk.
 
 #include "foundation/SharedState.h"
 #include "integration/DatabaseFiles.h"
@@ -37,6 +48,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -49,9 +61,12 @@ namespace {
 // A box or grid column the walk works, listed by edition: window, target
 // ("box <objectName>" with "[i]" when several boxes share the name, or
 // "<grid>:<col>:<heading>"), the columns a typed number lands in ("table.column",
-// several separated by blanks), and for a box that is no measurement the
-// reason (it is then not worked and its columns not checked), and what a
-// stored 0 shows where that is not "0" (a dash code).
+// several separated by blanks), for a box that is no measurement the
+// reason (one that names what an emptied box leaves - 0, 10000, or the
+// message of a required value in parentheses - is worked to that outcome;
+// any other, a key or a year, leaves the box unworked), and what a stored 0
+// shows where the row pins it (a dash code, or a box's "0.0"; elsewhere the
+// text is read as a number).
 struct ListedTarget {
     int editions;
     const char16_t* window;
@@ -70,7 +85,7 @@ const ListedTarget kListedTargets[] = {
     {kBoth, u"Bun_Gaiyo", u"SS_Bunken:3:発行年", u"T_文献概要記録票.発行年1", u"a year, not a measurement"},
     {kBoth, u"Cho_Bunpu", u"box [0]", u"T_鳥類集団分布地一覧表.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kBoth, u"Cho_Bunpu", u"box [1]", u"T_鳥類集団分布地一覧表.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
-    {kBoth, u"Cho_G_Idou", u"vaSpread1:2:個体数", u"T_鳥類移動.個体数", u"a count the table keeps never Null (0 when none)"},
+    {kBoth, u"Cho_G_Idou", u"vaSpread1:2:個体数", u"T_鳥類移動.個体数", u"required: a count the table keeps never Null, which the window asks for (データを入力して下さい。)"},
     {kRiver, u"Cho_G_Idou", u"vaSpread1:4:距離", u"T_鳥類移動.距離1", nullptr},
     {kRiver, u"Cho_G_Kai", u"box ImNumber1(1)", u"T_鳥類調査回.風力", nullptr},
     {kRiver, u"Cho_G_Kai", u"vaSpread1(0):10:高茎~草地", u"T_鳥類調査回.調査箇所110", nullptr},
@@ -116,7 +131,7 @@ const ListedTarget kListedTargets[] = {
     {kDam, u"Cho_G_Kekka", u"vaSpread1:14:観察時間/", u"T_鳥類調査結果.観察時間", nullptr},
     {kDam, u"Cho_G_Kekka", u"vaSpread1:15:重複個体/", u"T_鳥類調査結果.重複個体", u"a count the table keeps never Null (0 when none)"},
     {kBoth, u"Cho_G_Kekka", u"vaSpread1:17:巣の数/", u"T_鳥類調査結果.巣の数", u"a count the table keeps never Null (0 when none)"},
-    {kBoth, u"Cho_G_Kekka", u"vaSpread1:2:個体数/", u"T_鳥類調査結果.個体数", u"a count the table keeps never Null (0 when none)"},
+    {kBoth, u"Cho_G_Kekka", u"vaSpread1:2:個体数/", u"T_鳥類調査結果.個体数", u"required: a count the table keeps never Null, which the window asks for (データを入力して下さい。)"},
     {kBoth, u"Cho_G_Tiku", u"box ImNumber1(0)", u"T_鳥類調査地区.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kBoth, u"Cho_G_Tiku", u"box ImNumber1(1)", u"T_鳥類調査地区.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kRiver, u"Cho_G_Tiku", u"vaSpread1(0):10:高茎~草地", u"T_鳥類調査地区.調査箇所110", nullptr},
@@ -169,25 +184,25 @@ const ListedTarget kListedTargets[] = {
     {kRiver, u"Gyo_Fujyosi", u"vaSpread1:5:距離１(km)", u"T_魚類へい死一覧表.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kDam, u"Gyo_Fujyosi", u"vaSpread1:6:ダムサイトから~の距離２(km)", u"T_魚類へい死一覧表.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kRiver, u"Gyo_Fujyosi", u"vaSpread1:6:距離２(km)", u"T_魚類へい死一覧表.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
-    {kBoth, u"Gyo_Fujyosi", u"vaSpread1:7:へい死魚数~(匹)", u"T_魚類へい死一覧表.へい死魚数", u"a count the table keeps never Null (0 when none)"},
+    {kBoth, u"Gyo_Fujyosi", u"vaSpread1:7:へい死魚数~(匹)", u"T_魚類へい死一覧表.へい死魚数", u"required: a count the table keeps never Null, which the window asks for (データを入力して下さい。)"},
     {kBoth, u"Gyo_G_Hohou", u"vaSpread1:17:努力量1の値", u"T_魚類調査方法.努力量_数1", nullptr},
-    {kBoth, u"Gyo_G_Hohou", u"vaSpread1:5:規格1の値", u"T_魚類調査方法.規格_数1", u"required: the window asks for a value (データを入力して下さい。)"},
-    {kBoth, u"Gyo_G_Hohou", u"vaSpread1:7:規格2の値", u"T_魚類調査方法.規格_数2", u"required: the window asks for a value (データを入力して下さい。)"},
+    {kBoth, u"Gyo_G_Hohou", u"vaSpread1:5:規格1の値", u"T_魚類調査方法.規格_数1", u"required where its name reads 目合い(mm), as in the first method of the sample: the window asks for a number (規格1の値には数値を入力して下さい。)"},
+    {kBoth, u"Gyo_G_Hohou", u"vaSpread1:7:規格2の値", u"T_魚類調査方法.規格_数2", u"required where its name reads 網裾(m), as in the first method of the sample: the window asks for a number (規格2の値には数値を入力して下さい。)"},
     {kDam, u"Gyo_G_Hohou_Dam", u"vaSpread1:17:努力量1の値", u"T_魚類調査方法_ダム湖.努力量_数1", nullptr},
     {kDam, u"Gyo_G_Hohou_Dam", u"vaSpread1:19:努力量2の値", u"T_魚類調査方法_ダム湖.努力量_数2", nullptr},
-    {kDam, u"Gyo_G_Hohou_Dam", u"vaSpread1:5:規格1の値", u"T_魚類調査方法_ダム湖.規格_数1", u"required: the window asks for a value (データを入力して下さい。)"},
-    {kDam, u"Gyo_G_Hohou_Dam", u"vaSpread1:7:規格2の値", u"T_魚類調査方法_ダム湖.規格_数2", u"required: the window asks for a value (データを入力して下さい。)"},
+    {kDam, u"Gyo_G_Hohou_Dam", u"vaSpread1:5:規格1の値", u"T_魚類調査方法_ダム湖.規格_数1", u"required where its name reads 目合い(mm), as in the first method of the sample: the window asks for a number (規格1の値には数値を入力して下さい。)"},
+    {kDam, u"Gyo_G_Hohou_Dam", u"vaSpread1:7:規格2の値", u"T_魚類調査方法_ダム湖.規格_数2", nullptr},
     {kDam, u"Gyo_G_Hohou_Dam", u"vaSpread1:9:規格3の値", u"T_魚類調査方法_ダム湖.規格_数3", nullptr},
-    {kDam, u"Gyo_G_Kai_Dam", u"box ImNumber1", u"T_魚類調査回_ダム湖.水深", nullptr},
-    {kDam, u"Gyo_G_Kai_Dam", u"box ImNumber6", u"T_魚類調査回_ダム湖.気温", nullptr},
-    {kDam, u"Gyo_G_Kai_Dam", u"box imNumber3", u"T_魚類調査回_ダム湖.透明度", nullptr},
-    {kDam, u"Gyo_G_Kai_Dam", u"box imNumber4", u"T_魚類調査回_ダム湖.pH", nullptr},
-    {kDam, u"Gyo_G_Kai_Dam", u"vaSpread1:1:水深(m)", u"T_魚類調査回状況.水深", nullptr},
-    {kDam, u"Gyo_G_Kai_Dam", u"vaSpread1:2:水温(℃)", u"T_魚類調査回状況.水温", nullptr},
-    {kDam, u"Gyo_G_Kasyo", u"box ImNumber1", u"T_魚類調査箇所.気温", nullptr},
-    {kBoth, u"Gyo_G_Kasyo", u"box ImNumber5", u"T_魚類調査箇所.水深", nullptr},
-    {kBoth, u"Gyo_G_Kasyo", u"box ImNumber6", u"T_魚類調査箇所.水温", nullptr},
-    {kBoth, u"Gyo_G_Kasyo", u"box imRyusoku1", u"T_魚類調査箇所.流速1", nullptr},
+    {kDam, u"Gyo_G_Kai_Dam", u"box ImNumber1", u"T_魚類調査回_ダム湖.水深", nullptr, u"0.0"},
+    {kDam, u"Gyo_G_Kai_Dam", u"box ImNumber6", u"T_魚類調査回_ダム湖.気温", nullptr, u"0.0"},
+    {kDam, u"Gyo_G_Kai_Dam", u"box imNumber3", u"T_魚類調査回_ダム湖.透明度", nullptr, u"0.0"},
+    {kDam, u"Gyo_G_Kai_Dam", u"box imNumber4", u"T_魚類調査回_ダム湖.pH", nullptr, u"0.0"},
+    {kDam, u"Gyo_G_Kai_Dam", u"vaSpread1:1:水深(m)", u"T_魚類調査回状況.水深", nullptr, u"0"},
+    {kDam, u"Gyo_G_Kai_Dam", u"vaSpread1:2:水温(℃)", u"T_魚類調査回状況.水温", nullptr, u"0"},
+    {kDam, u"Gyo_G_Kasyo", u"box ImNumber1", u"T_魚類調査箇所.気温", nullptr, u"0.0"},
+    {kBoth, u"Gyo_G_Kasyo", u"box ImNumber5", u"T_魚類調査箇所.水深", nullptr, u"0.0"},
+    {kBoth, u"Gyo_G_Kasyo", u"box ImNumber6", u"T_魚類調査箇所.水温", nullptr, u"0.0"},
+    {kBoth, u"Gyo_G_Kasyo", u"box imRyusoku1", u"T_魚類調査箇所.流速1", nullptr, u"0.0"},
     {kBoth, u"Gyo_G_Kasyo", u"vaSpread1:10://そだ沈床", u"T_魚類調査箇所.水際の状況110", nullptr},
     {kBoth, u"Gyo_G_Kasyo", u"vaSpread1:11://その他の根固め", u"T_魚類調査箇所.水際の状況111", nullptr},
     {kBoth, u"Gyo_G_Kasyo", u"vaSpread1:12:植生/草本/抽水植物", u"T_魚類調査箇所.水際の状況112", nullptr},
@@ -217,12 +232,12 @@ const ListedTarget kListedTargets[] = {
     {kBoth, u"Gyo_G_Kasyo", u"vaSpread1:7://その他の護岸等", u"T_魚類調査箇所.水際の状況107", nullptr},
     {kBoth, u"Gyo_G_Kasyo", u"vaSpread1:8:根固め//コンクリートブロック", u"T_魚類調査箇所.水際の状況108", nullptr},
     {kBoth, u"Gyo_G_Kasyo", u"vaSpread1:9://木工沈床", u"T_魚類調査箇所.水際の状況109", nullptr},
-    {kBoth, u"Gyo_G_Kekka", u"vaSpread1:4:個体数", u"T_魚類調査結果.個体数", u"a count the table keeps never Null (0 when none)"},
-    {kBoth, u"Gyo_G_Kekka", u"vaSpread1:5:最大長(cm)", u"T_魚類調査結果.最大長", nullptr},
-    {kBoth, u"Gyo_G_Kekka", u"vaSpread1:6:最小長(cm)", u"T_魚類調査結果.最小長", nullptr},
-    {kDam, u"Gyo_G_Kekka_Dam", u"vaSpread1:4:個体数", u"T_魚類調査結果_ダム湖.個体数", u"a count the table keeps never Null (0 when none)"},
-    {kDam, u"Gyo_G_Kekka_Dam", u"vaSpread1:5:最大長(cm)", u"T_魚類調査結果_ダム湖.最大長", nullptr},
-    {kDam, u"Gyo_G_Kekka_Dam", u"vaSpread1:6:最小長(cm)", u"T_魚類調査結果_ダム湖.最小長", nullptr},
+    {kBoth, u"Gyo_G_Kekka", u"vaSpread1:4:個体数", u"T_魚類調査結果.個体数", u"required: a count the table keeps never Null, which the window asks for (データを入力してください。)"},
+    {kBoth, u"Gyo_G_Kekka", u"vaSpread1:5:最大長(cm)", u"T_魚類調査結果.最大長", nullptr, u"0.0"},
+    {kBoth, u"Gyo_G_Kekka", u"vaSpread1:6:最小長(cm)", u"T_魚類調査結果.最小長", nullptr, u"0.0"},
+    {kDam, u"Gyo_G_Kekka_Dam", u"vaSpread1:4:個体数", u"T_魚類調査結果_ダム湖.個体数", u"required: a count the table keeps never Null, which the window asks for (データを入力してください。)"},
+    {kDam, u"Gyo_G_Kekka_Dam", u"vaSpread1:5:最大長(cm)", u"T_魚類調査結果_ダム湖.最大長", nullptr, u"0.0"},
+    {kDam, u"Gyo_G_Kekka_Dam", u"vaSpread1:6:最小長(cm)", u"T_魚類調査結果_ダム湖.最小長", nullptr, u"0.0"},
     {kBoth, u"Gyo_G_Tiku", u"box ImNumber2", u"T_魚類調査地区.河床勾配", nullptr},
     {kBoth, u"Gyo_G_Tiku", u"box imNumber1(0)", u"T_魚類調査地区.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kBoth, u"Gyo_G_Tiku", u"box imNumber1(1)", u"T_魚類調査地区.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
@@ -240,7 +255,7 @@ const ListedTarget kListedTargets[] = {
     {kBoth, u"Kon_G_Hohou", u"vaSpread1:2:箇所番号", u"T_昆虫調査採集.箇所番号", u"a key or number of the row, not a measurement"},
     {kBoth, u"Kon_G_Hohou", u"vaSpread1:8:回収~個数", u"T_昆虫調査採集.回収個数", nullptr},
     {kBoth, u"Kon_G_Kai", u"box ImNumber2", u"T_昆虫調査回.気温", nullptr},
-    {kBoth, u"Kon_G_Kekka", u"vaSpread1:2:個体数", u"T_昆虫調査結果.個体数", u"a count the table keeps never Null (0 when none)"},
+    {kBoth, u"Kon_G_Kekka", u"vaSpread1:2:個体数", u"T_昆虫調査結果.個体数", u"required: a count the table keeps never Null, which the window asks for (データを入力して下さい。)"},
     {kBoth, u"Kon_G_Tiku", u"box ImNumber1(0)", u"T_昆虫調査地区.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kBoth, u"Kon_G_Tiku", u"box ImNumber1(1)", u"T_昆虫調査地区.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kBoth, u"Kon_G_Tiku", u"box ImNumber2", u"T_昆虫調査地区.河床勾配", nullptr},
@@ -303,19 +318,19 @@ const ListedTarget kListedTargets[] = {
     {kBoth, u"Kon_Hyo_Kanri", u"SS1:10:雌", u"T_昆虫標本管理表.雌", u"a count the table keeps never Null (0 when none)"},
     {kBoth, u"Kon_Hyo_Kanri", u"SS1:11:雄", u"T_昆虫標本管理表.雄", u"a count the table keeps never Null (0 when none)"},
     {kBoth, u"Kon_Hyo_Kanri", u"SS1:9:個体数", u"T_昆虫標本管理表.個体数", u"a count the table keeps never Null (0 when none)"},
-    {kDam, u"Ptn_G_Hohou", u"vaSpread1:7:試料採取料・~ろ水量(L)", u"T_プランクトン調査方法.試料採取量1", nullptr},
-    {kDam, u"Ptn_G_Kai", u"box ImNumber6", u"T_プランクトン調査回.気温", nullptr},
-    {kDam, u"Ptn_G_Kai", u"box imNumber2", u"T_プランクトン調査回.貯水位", nullptr},
-    {kDam, u"Ptn_G_Kai", u"vaSpread1:1:表層", u"T_プランクトン調査回.pH", nullptr},
-    {kDam, u"Ptn_G_Kekka", u"vaSpread1:2:個体数/m3", u"T_プランクトン調査結果.個体数", u"a count the table keeps never Null (0 when none)"},
-    {kDam, u"Ptn_G_Kekka", u"vaSpread1:2:細胞数/L", u"T_プランクトン調査結果.個体数", u"a count the table keeps never Null (0 when none)"},
+    {kDam, u"Ptn_G_Hohou", u"vaSpread1:7:試料採取料・~ろ水量(L)", u"T_プランクトン調査方法.試料採取量1", nullptr, u"0.0"},
+    {kDam, u"Ptn_G_Kai", u"box ImNumber6", u"T_プランクトン調査回.気温", nullptr, u"0.0"},
+    {kDam, u"Ptn_G_Kai", u"box imNumber2", u"T_プランクトン調査回.貯水位", nullptr, u"0.00"},
+    {kDam, u"Ptn_G_Kai", u"vaSpread1:1:表層", u"T_プランクトン調査回.pH", nullptr, u"0.0"},
+    {kDam, u"Ptn_G_Kekka", u"vaSpread1:2:個体数/m3", u"T_プランクトン調査結果.個体数", u"required: a count the table keeps never Null, which the window asks for (データを入力して下さい。)"},
+    {kDam, u"Ptn_G_Kekka", u"vaSpread1:2:細胞数/L", u"T_プランクトン調査結果.個体数", u"required: a count the table keeps never Null, which the window asks for (データを入力して下さい。)"},
     {kDam, u"Ptn_G_Tiku", u"box imNumber1(0)", u"T_プランクトン調査地区.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kDam, u"Ptn_G_Tiku", u"box imNumber1(1)", u"T_プランクトン調査地区.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
-    {kBoth, u"Ryo_G_Kekka_F", u"vaSpread1:2:個体数", u"T_両爬哺調査結果F.個体数", u"a count the table keeps never Null (0 when none)"},
+    {kBoth, u"Ryo_G_Kekka_F", u"vaSpread1:2:個体数", u"T_両爬哺調査結果F.個体数", u"required: a count the table keeps never Null, which the window asks for (データを入力して下さい。)"},
     {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:10:前趾幅    (mm)", u"T_両爬哺調査結果T.前趾幅", nullptr},
     {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:9:前趾長    (mm)", u"T_両爬哺調査結果T.前趾長", nullptr},
     {kBoth, u"Ryo_G_Syurui", u"vaSpread1:1:トラップ~箇所番号", u"T_両爬哺調査種類T.トラップ箇所番号", u"a key or number of the row, not a measurement"},
-    {kBoth, u"Ryo_G_Syurui", u"vaSpread1:6:設置数", u"T_両爬哺調査種類T.設置数", u"a count the table keeps never Null (0 when none)"},
+    {kBoth, u"Ryo_G_Syurui", u"vaSpread1:6:設置数", u"T_両爬哺調査種類T.設置数", u"required: a count the table keeps never Null, which the window asks for (データを入力してください。)"},
     {kBoth, u"Ryo_G_Syurui", u"vaSpread1:7:回収数", u"T_両爬哺調査種類T.回収数", nullptr},
     {kBoth, u"Ryo_G_Tiku", u"box ImNumber1(0)", u"T_両爬哺調査地区.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kBoth, u"Ryo_G_Tiku", u"box ImNumber1(1)", u"T_両爬哺調査地区.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
@@ -454,9 +469,9 @@ const ListedTarget kListedTargets[] = {
     {kRiver, u"TTaisyoksn", u"box ImN_REn", u"T_調査対象河川流域.流路延長", nullptr},
     {kRiver, u"TTaisyoksn", u"box ImN_RMen", u"T_調査対象河川流域.流域面積", nullptr},
     {kRiver, u"TTaisyoksn", u"box ImN_SKukan", u"T_調査対象河川流域.調査対象河川区間1", nullptr},
-    {kBoth, u"Tei_G_Kai", u"box ImNumber1", u"T_底生調査回.水温", nullptr},
-    {kRiver, u"Tei_G_Kai", u"box ImNumber2", u"T_底生調査回.電気伝導度", nullptr},
-    {kDam, u"Tei_G_Kai", u"box ImNumber6", u"T_底生調査回.気温", nullptr},
+    {kBoth, u"Tei_G_Kai", u"box ImNumber1", u"T_底生調査回.水温", nullptr, u"0.0"},
+    {kRiver, u"Tei_G_Kai", u"box ImNumber2", u"T_底生調査回.電気伝導度", nullptr, u"0.0"},
+    {kDam, u"Tei_G_Kai", u"box ImNumber6", u"T_底生調査回.気温", nullptr, u"0.0"},
     {kBoth, u"Tei_G_Kai", u"vaSpread2:10://そだ沈床", u"T_底生調査回.水際の状況110", nullptr},
     {kBoth, u"Tei_G_Kai", u"vaSpread2:11://その他の根固め", u"T_底生調査回.水際の状況111", nullptr},
     {kBoth, u"Tei_G_Kai", u"vaSpread2:12:植生/草本/抽水植物", u"T_底生調査回.水際の状況112", nullptr},
@@ -486,17 +501,17 @@ const ListedTarget kListedTargets[] = {
     {kBoth, u"Tei_G_Kai", u"vaSpread2:7://その他の護岸等", u"T_底生調査回.水際の状況107", nullptr},
     {kBoth, u"Tei_G_Kai", u"vaSpread2:8:根固め//コンクリートブロック", u"T_底生調査回.水際の状況108", nullptr},
     {kBoth, u"Tei_G_Kai", u"vaSpread2:9://木工沈床", u"T_底生調査回.水際の状況109", nullptr},
-    {kDam, u"Tei_G_Kai_Dam", u"box ImNumber1", u"T_底生調査回_ダム湖.水温", nullptr},
-    {kDam, u"Tei_G_Kai_Dam", u"box ImNumber10", u"T_底生調査回_ダム湖.泥温", nullptr},
-    {kDam, u"Tei_G_Kai_Dam", u"box ImNumber3", u"T_底生調査回_ダム湖.貯水位", nullptr},
-    {kDam, u"Tei_G_Kai_Dam", u"box ImNumber4", u"T_底生調査回_ダム湖.透明度", nullptr},
-    {kDam, u"Tei_G_Kai_Dam", u"box ImNumber5", u"T_底生調査回_ダム湖.水深", nullptr},
-    {kDam, u"Tei_G_Kai_Dam", u"box ImNumber6", u"T_底生調査回_ダム湖.気温", nullptr},
-    {kDam, u"Tei_G_Kai_Dam", u"box ImNumber7_0", u"T_底生調査回_ダム湖.底質の性状1", nullptr},
-    {kDam, u"Tei_G_Kai_Dam", u"box ImNumber7_1", u"T_底生調査回_ダム湖.底質の性状2", nullptr},
-    {kDam, u"Tei_G_Kai_Dam", u"box ImNumber9", u"T_底生調査回_ダム湖.酸化層厚", nullptr},
-    {kDam, u"Tei_G_Kai_Dam", u"vaSpread1:1:水深(m)", u"T_底生調査回状況.水深", nullptr},
-    {kDam, u"Tei_G_Kai_Dam", u"vaSpread1:2:水温(℃)", u"T_底生調査回状況.水温", nullptr},
+    {kDam, u"Tei_G_Kai_Dam", u"box ImNumber1", u"T_底生調査回_ダム湖.水温", nullptr, u"0.0"},
+    {kDam, u"Tei_G_Kai_Dam", u"box ImNumber10", u"T_底生調査回_ダム湖.泥温", nullptr, u"0.0"},
+    {kDam, u"Tei_G_Kai_Dam", u"box ImNumber3", u"T_底生調査回_ダム湖.貯水位", nullptr, u"0.0"},
+    {kDam, u"Tei_G_Kai_Dam", u"box ImNumber4", u"T_底生調査回_ダム湖.透明度", nullptr, u"0.0"},
+    {kDam, u"Tei_G_Kai_Dam", u"box ImNumber5", u"T_底生調査回_ダム湖.水深", nullptr, u"0.0"},
+    {kDam, u"Tei_G_Kai_Dam", u"box ImNumber6", u"T_底生調査回_ダム湖.気温", nullptr, u"0.0"},
+    {kDam, u"Tei_G_Kai_Dam", u"box ImNumber7_0", u"T_底生調査回_ダム湖.底質の性状1", nullptr, u"0"},
+    {kDam, u"Tei_G_Kai_Dam", u"box ImNumber7_1", u"T_底生調査回_ダム湖.底質の性状2", nullptr, u"0"},
+    {kDam, u"Tei_G_Kai_Dam", u"box ImNumber9", u"T_底生調査回_ダム湖.酸化層厚", nullptr, u"0.0"},
+    {kDam, u"Tei_G_Kai_Dam", u"vaSpread1:1:水深(m)", u"T_底生調査回状況.水深", nullptr, u"0"},
+    {kDam, u"Tei_G_Kai_Dam", u"vaSpread1:2:水温(℃)", u"T_底生調査回状況.水温", nullptr, u"0"},
     {kDam, u"Tei_G_Kai_Dam", u"vaSpread2:10://そだ沈床", u"T_底生調査回_ダム湖.水際の状況110", nullptr},
     {kDam, u"Tei_G_Kai_Dam", u"vaSpread2:11://その他の根固め", u"T_底生調査回_ダム湖.水際の状況111", nullptr},
     {kDam, u"Tei_G_Kai_Dam", u"vaSpread2:12:植生/草本/抽水植物", u"T_底生調査回_ダム湖.水際の状況112", nullptr},
@@ -526,23 +541,23 @@ const ListedTarget kListedTargets[] = {
     {kDam, u"Tei_G_Kai_Dam", u"vaSpread2:7://その他の護岸等", u"T_底生調査回_ダム湖.水際の状況107", nullptr},
     {kDam, u"Tei_G_Kai_Dam", u"vaSpread2:8:根固め//コンクリートブロック", u"T_底生調査回_ダム湖.水際の状況108", nullptr},
     {kDam, u"Tei_G_Kai_Dam", u"vaSpread2:9://木工沈床", u"T_底生調査回_ダム湖.水際の状況109", nullptr},
-    {kBoth, u"Tei_G_Kasyo", u"SS_Teisei:8:採集面積(㎡)", u"T_底生調査箇所.採集面積", nullptr},
+    {kBoth, u"Tei_G_Kasyo", u"SS_Teisei:8:採集面積(㎡)", u"T_底生調査箇所.採集面積", nullptr, u"0"},
     {kBoth, u"Tei_G_Kasyo", u"SS_Teisei:9:環境全体の面積(㎡)", u"T_底生調査箇所.全体の面積", nullptr},
-    {kBoth, u"Tei_G_Kasyo", u"vaSpread1:15:水深 （cm）", u"T_底生調査箇所.水深", nullptr},
-    {kBoth, u"Tei_G_Kasyo", u"vaSpread1:16:湿重量（mg）", u"T_底生調査箇所.湿重量", nullptr},
+    {kBoth, u"Tei_G_Kasyo", u"vaSpread1:15:水深 （cm）", u"T_底生調査箇所.水深", nullptr, u"0"},
+    {kBoth, u"Tei_G_Kasyo", u"vaSpread1:16:湿重量（mg）", u"T_底生調査箇所.湿重量", nullptr, u"0"},
     {kBoth, u"Tei_G_Kasyo", u"vaSpread1:1:コドラート番号", u"T_底生調査箇所.コドラート番号 T_底生調査設定.コドラート番号", u"a key or number of the row, not a measurement"},
     {kBoth, u"Tei_G_Kasyo", u"vaSpread1:2:規格 （cm）", u"T_底生調査箇所.規格1", u"required: the window asks for a value (データを入力して下さい。)"},
     {kBoth, u"Tei_G_Kasyo", u"vaSpread1:3:規格 （cm）", u"T_底生調査箇所.規格2", u"required: the window asks for a value (データを入力して下さい。)"},
     {kBoth, u"Tei_G_Kasyo", u"vaSpread1:4:規格 （回）", u"T_底生調査箇所.規格3", u"required: the window asks for a value (データを入力して下さい。)"},
-    {kBoth, u"Tei_G_Kasyo", u"vaSpread1:8:流速 （cm/s）", u"T_底生調査箇所.流速", nullptr},
-    {kDam, u"Tei_G_Kasyo_Dam", u"SS_Teisei:6:採集面積(㎡)", u"T_底生調査箇所_ダム湖.採集面積", nullptr},
+    {kBoth, u"Tei_G_Kasyo", u"vaSpread1:8:流速 （cm/s）", u"T_底生調査箇所.流速", nullptr, u"0"},
+    {kDam, u"Tei_G_Kasyo_Dam", u"SS_Teisei:6:採集面積(㎡)", u"T_底生調査箇所_ダム湖.採集面積", nullptr, u"0"},
     {kDam, u"Tei_G_Kasyo_Dam", u"vaSpread1:1:採集番号", u"T_底生調査箇所_ダム湖.コドラート番号 T_底生調査設定.コドラート番号", u"a key or number of the row, not a measurement"},
     {kDam, u"Tei_G_Kasyo_Dam", u"vaSpread1:4:規格 （cm）", u"T_底生調査箇所_ダム湖.規格1", u"required: the window asks for a value (データを入力して下さい。)"},
     {kDam, u"Tei_G_Kasyo_Dam", u"vaSpread1:5:規格 （cm）", u"T_底生調査箇所_ダム湖.規格2", u"required: the window asks for a value (データを入力して下さい。)"},
     {kDam, u"Tei_G_Kasyo_Dam", u"vaSpread1:6:規格 （回）", u"T_底生調査箇所_ダム湖.規格3", u"required: the window asks for a value (データを入力して下さい。)"},
-    {kDam, u"Tei_G_Kasyo_Dam", u"vaSpread1:7:湿重量(mg)", u"T_底生調査箇所_ダム湖.湿重量", nullptr},
-    {kBoth, u"Tei_G_Kekka", u"vaSpread1:2:個体数", u"T_底生調査結果.個体数", u"a count the table keeps never Null (0 when none)"},
-    {kDam, u"Tei_G_Kekka_Dam", u"vaSpread1:2:個体数", u"T_底生調査結果_ダム湖.個体数", u"a count the table keeps never Null (0 when none)"},
+    {kDam, u"Tei_G_Kasyo_Dam", u"vaSpread1:7:湿重量(mg)", u"T_底生調査箇所_ダム湖.湿重量", nullptr, u"0"},
+    {kBoth, u"Tei_G_Kekka", u"vaSpread1:2:個体数", u"T_底生調査結果.個体数", u"required: a count the table keeps never Null, which the window asks for (データを入力して下さい。)"},
+    {kDam, u"Tei_G_Kekka_Dam", u"vaSpread1:2:個体数", u"T_底生調査結果_ダム湖.個体数", u"required: a count the table keeps never Null, which the window asks for (データを入力して下さい。)"},
     {kBoth, u"Tei_G_Tiku", u"box ImNumber2", u"T_底生調査地区.河床勾配", nullptr},
     {kBoth, u"Tei_G_Tiku", u"box imNumber1(0)", u"T_底生調査地区.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kBoth, u"Tei_G_Tiku", u"box imNumber1(1)", u"T_底生調査地区.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
@@ -673,24 +688,6 @@ bool typeInto(QWidget* w, const Target& t, const QString& text)
     if (!text.isEmpty()) TypeCell(g, t.col, 1, text);
     return true;
 }
-// A number the target takes that differs from what it shows (empty when none).
-QString sentinelFor(QWidget* w, const Target& t)
-{
-    const std::optional<QString> now = shownText(w, t);
-    for (int c : {37, 23, 17, 7, 3, 2, 1}) {
-        const QString text = QString::number(c);
-        if (t.box()) {
-            NumberEdit* n = boxOf(w, t);
-            if (!n || c < n->MinValue() || c > n->MaxValue() || n->FormattedText(c) == now) continue;
-            return text;
-        }
-        SpreadGrid* g = gridOf(w, t);
-        if (!g || text == now || !g->AcceptsText(t.col, 1, text)) continue;
-        return text;
-    }
-    return QString();
-}
-
 // --- the input file, read past the program's layer --------------------------
 
 struct ColumnRef {
@@ -700,8 +697,9 @@ struct ColumnRef {
     bool operator<(const ColumnRef& o) const { return std::tie(table, column) < std::tie(o.table, o.column); }
 };
 
-// Every column of every table of the file: how many rows hold the number n.
-std::map<ColumnRef, long> countsOf(const QString& path, long long n)
+// Every column of the tables given (every table of the file when none are
+// given): how many rows hold the number n.
+std::map<ColumnRef, long> countsOf(const QString& path, long long n, const std::set<QString>& tables = {})
 {
     std::map<ColumnRef, long> out;
     sqlite3* db = nullptr;
@@ -718,7 +716,12 @@ std::map<ColumnRef, long> countsOf(const QString& path, long long n)
         return rows;
     };
     const auto quoted = [](QString s) { return u'"' + s.replace(u'"', QStringLiteral("\"\"")) + u'"'; };
-    for (const QString& table : texts(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"))) {
+    QStringList names;
+    if (tables.empty())
+        names = texts(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
+    else
+        for (const QString& t : tables) names << t;
+    for (const QString& table : names) {
         const QStringList columns = texts(QStringLiteral("SELECT name FROM pragma_table_info(%1)").arg(quoted(QString(table)).replace(u'"', u'\'')));
         if (columns.isEmpty()) continue;
         QStringList sums;
@@ -770,6 +773,35 @@ ColumnState stateOf(const QString& path, const ColumnRef& c, long long n)
     return s;
 }
 
+// How many rows of each column of the tables hold Null.
+std::map<ColumnRef, long> nullsOf(const QString& path, const std::set<QString>& tables)
+{
+    std::map<ColumnRef, long> out;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return out;
+    }
+    for (const QString& table : tables) {
+        QStringList columns;
+        sqlite3_stmt* st = nullptr;
+        const QString info = QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(QString(table).replace(u'\'', QStringLiteral("''")));
+        if (sqlite3_prepare_v2(db, info.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW) columns << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        if (columns.isEmpty()) continue;
+        QStringList sums;
+        for (const QString& c : columns) sums << QStringLiteral("total(\"%1\" Is Null)").arg(c);
+        const QString sql = QStringLiteral("SELECT ") + sums.join(u',') + QStringLiteral(" FROM \"%1\"").arg(table);
+        st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            for (int i = 0; i < columns.size(); ++i) out[{table, columns[i]}] = static_cast<long>(sqlite3_column_double(st, i));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
 bool isZeroText(const QString& t)
 {
     bool ok = false;
@@ -789,6 +821,109 @@ const std::set<QString>& kSharedWindows()
     return windows;
 }
 
+// What an emptied box leaves, by the reason its table row gives: Null (a
+// measurement), 0, 10000, the save refused with a message, or nothing
+// tried (a key, a year, a class, a place: not worked).
+enum class Emptied { Null, Zero, Kept10000, Refused, NotWorked };
+
+Emptied emptiedOf(const ListedTarget* l)
+{
+    if (!l || !l->notMeasured) return Emptied::Null;
+    const QString reason = QString::fromUtf16(l->notMeasured);
+    if (reason.startsWith(QStringLiteral("required:"))) return Emptied::Refused;
+    if (reason.contains(QStringLiteral("0 when left empty")) || reason.contains(QStringLiteral("(0 when none)")) ||
+        reason.contains(QStringLiteral("empty is none (0)")))
+        return Emptied::Zero;
+    if (reason.contains(QStringLiteral("empty is kept as 10000"))) return Emptied::Kept10000;
+    return Emptied::NotWorked;
+}
+
+// The message a required box's reason names: its text in parentheses.
+QString refusalOf(const ListedTarget* l)
+{
+    const QString reason = QString::fromUtf16(l->notMeasured);
+    const qsizetype open = reason.lastIndexOf(u'(');
+    const qsizetype close = reason.lastIndexOf(u')');
+    return open >= 0 && close > open ? reason.mid(open + 1, close - open - 1) : QString();
+}
+
+// The window whose walk works each listed window: the walk of its group's
+// project (the shared project windows in the fish walk). A walk that does
+// not reach one of its windows, or reaches it and works fewer boxes than
+// the table lists, fails.
+const std::map<QString, QString>& kWalkOfWindow()
+{
+    static const std::map<QString, QString> walks = {
+        {QStringLiteral("All_Pic_Hyo"), QStringLiteral("Fish")},
+        {QStringLiteral("Bun_BData"), QStringLiteral("Fish")},
+        {QStringLiteral("Bun_Gaiyo"), QStringLiteral("Fish")},
+        {QStringLiteral("Cho_Bunpu"), QStringLiteral("Birds")},
+        {QStringLiteral("Cho_G_Idou"), QStringLiteral("Birds")},
+        {QStringLiteral("Cho_G_Kai"), QStringLiteral("Birds")},
+        {QStringLiteral("Cho_G_Kai_Dam"), QStringLiteral("Birds")},
+        {QStringLiteral("Cho_G_Kasyo"), QStringLiteral("Birds")},
+        {QStringLiteral("Cho_G_Kekka"), QStringLiteral("Birds")},
+        {QStringLiteral("Cho_G_Tiku"), QStringLiteral("Birds")},
+        {QStringLiteral("Cho_Syuryo"), QStringLiteral("Birds")},
+        {QStringLiteral("CyosaTikugai"), QStringLiteral("Fish")},
+        {QStringLiteral("Gyo_Fujyosi"), QStringLiteral("Fish")},
+        {QStringLiteral("Gyo_G_Hohou"), QStringLiteral("Fish")},
+        {QStringLiteral("Gyo_G_Hohou_Dam"), QStringLiteral("Fish")},
+        {QStringLiteral("Gyo_G_Kai_Dam"), QStringLiteral("Fish")},
+        {QStringLiteral("Gyo_G_Kasyo"), QStringLiteral("Fish")},
+        {QStringLiteral("Gyo_G_Kekka"), QStringLiteral("Fish")},
+        {QStringLiteral("Gyo_G_Kekka_Dam"), QStringLiteral("Fish")},
+        {QStringLiteral("Gyo_G_Tiku"), QStringLiteral("Fish")},
+        {QStringLiteral("Gyo_Hyo_Kanri"), QStringLiteral("Fish")},
+        {QStringLiteral("Gyo_JituNen"), QStringLiteral("Fish")},
+        {QStringLiteral("Gyo_Ryutei"), QStringLiteral("Fish")},
+        {QStringLiteral("GyomuKukan"), QStringLiteral("Fish")},
+        {QStringLiteral("Kon_G_Hohou"), QStringLiteral("Insects")},
+        {QStringLiteral("Kon_G_Kai"), QStringLiteral("Insects")},
+        {QStringLiteral("Kon_G_Kekka"), QStringLiteral("Insects")},
+        {QStringLiteral("Kon_G_Tiku"), QStringLiteral("Insects")},
+        {QStringLiteral("Kon_Hyo_Kanri"), QStringLiteral("Insects")},
+        {QStringLiteral("Ptn_G_Hohou"), QStringLiteral("Plankton")},
+        {QStringLiteral("Ptn_G_Kai"), QStringLiteral("Plankton")},
+        {QStringLiteral("Ptn_G_Kekka"), QStringLiteral("Plankton")},
+        {QStringLiteral("Ptn_G_Tiku"), QStringLiteral("Plankton")},
+        {QStringLiteral("Ryo_G_Kekka_F"), QStringLiteral("Amphibians")},
+        {QStringLiteral("Ryo_G_Kekka_T"), QStringLiteral("Amphibians")},
+        {QStringLiteral("Ryo_G_Syurui"), QStringLiteral("Amphibians")},
+        {QStringLiteral("Ryo_G_Tiku"), QStringLiteral("Amphibians")},
+        {QStringLiteral("Ryo_Kai_F"), QStringLiteral("Amphibians")},
+        {QStringLiteral("Ryo_Kai_T"), QStringLiteral("Amphibians")},
+        {QStringLiteral("Sho_Danmen"), QStringLiteral("BaseMap")},
+        {QStringLiteral("Sonota_SKakuninHyo"), QStringLiteral("Fish")},
+        {QStringLiteral("Syo_Danmen_Tiku"), QStringLiteral("BaseMap")},
+        {QStringLiteral("Syo_G_Kekka_Sosei"), QStringLiteral("BaseMap")},
+        {QStringLiteral("Syo_G_Tiku_Sosei"), QStringLiteral("BaseMap")},
+        {QStringLiteral("Syo_G_Tiku_Sou"), QStringLiteral("Plants")},
+        {QStringLiteral("Syo_Kouzoubutu1"), QStringLiteral("BaseMap")},
+        {QStringLiteral("Syo_Kouzoubutu2"), QStringLiteral("BaseMap")},
+        {QStringLiteral("Syo_Kouzoubutu3"), QStringLiteral("BaseMap")},
+        {QStringLiteral("Syo_Suikei1"), QStringLiteral("BaseMap")},
+        {QStringLiteral("Syo_Suikei2"), QStringLiteral("BaseMap")},
+        {QStringLiteral("Syo_Suikei3"), QStringLiteral("BaseMap")},
+        {QStringLiteral("Syo_Suikei4"), QStringLiteral("BaseMap")},
+        {QStringLiteral("Syo_Suikei5"), QStringLiteral("BaseMap")},
+        {QStringLiteral("Syok_Menseki"), QStringLiteral("BaseMap")},
+        {QStringLiteral("Syok_Menseki_Zen"), QStringLiteral("BaseMap")},
+        {QStringLiteral("TTaisyoksn"), QStringLiteral("Fish")},
+        {QStringLiteral("Tei_G_Kai"), QStringLiteral("Benthos")},
+        {QStringLiteral("Tei_G_Kai_Dam"), QStringLiteral("Benthos")},
+        {QStringLiteral("Tei_G_Kasyo"), QStringLiteral("Benthos")},
+        {QStringLiteral("Tei_G_Kasyo_Dam"), QStringLiteral("Benthos")},
+        {QStringLiteral("Tei_G_Kekka"), QStringLiteral("Benthos")},
+        {QStringLiteral("Tei_G_Kekka_Dam"), QStringLiteral("Benthos")},
+        {QStringLiteral("Tei_G_Tiku"), QStringLiteral("Benthos")},
+        {QStringLiteral("Tei_Hyo_Kanri"), QStringLiteral("Benthos")},
+        {QStringLiteral("Tei_Hyo_Kanri2"), QStringLiteral("Benthos")},
+        {QStringLiteral("Toku_Ichiran"), QStringLiteral("Fish")},
+    };
+    return walks;
+}
+
 // --- the test ------------------------------------------------------------------
 
 class EmptyMeasurementsTest : public SampleWindowsTest {
@@ -799,16 +934,9 @@ public:
         if (!HasFatalFailure()) LoadProgram();
     }
 
-    // What one target did wrong (empty when it kept the rule), and the columns found.
-    struct Outcome {
-        QStringList wrong;
-        std::set<ColumnRef> columns;
-    };
-
     // Presses 保存; the boxes that came up, as problems.
     QStringList save(QWidget* w, const QString& step)
     {
-        QStringList problems;
         if (!w) return {step + QStringLiteral(": the window closed")};
         QPushButton* b = SaveButton(w);
         if (!b) return {step + QStringLiteral(": no 保存 button")};
@@ -816,112 +944,378 @@ public:
         boxes->clear();
         QTest::mouseClick(b, Qt::LeftButton);
         QApplication::processEvents();
+        QStringList problems;
         for (const MessageBoxCall& c : boxes->calls()) problems << step + QStringLiteral(": box \"") + c.text + u'"';
         return problems;
     }
 
-    Outcome work(const std::function<WalkedWindow()>& open, const Target& t, const std::optional<QString>& zeroShows)
-    {
-        Outcome o;
-        const QString input = AppConfig.InputDbPath;
-        WalkedWindow win = open();
-        if (!win.window) return {{QStringLiteral("the window did not open")}, {}};
-        const std::optional<QString> first = shownText(win.window, t);
-        if (!first) return {{QStringLiteral("not found in the window")}, {}};
-        const QString sentinel = sentinelFor(win.window, t);
-        if (sentinel.isEmpty()) return {{QStringLiteral("takes none of the numbers tried")}, {}};
-        const long long n = sentinel.toLongLong();
-
-        // a number typed: the columns it lands in
-        const std::map<ColumnRef, long> before = countsOf(input, n);
-        typeInto(win.window, t, sentinel);
-        o.wrong << save(win.window, QStringLiteral("typed ") + sentinel);
-        const std::map<ColumnRef, long> after = countsOf(input, n);
-        std::map<ColumnRef, ColumnState> typed;
+    // One box or grid column of a window as the pass works it.
+    struct Work {
+        Target t;
+        int unit = 0;
+        const ListedTarget* listed = nullptr;
+        Emptied kind = Emptied::Null;
+        QString first;     // what it showed
+        QString sentinel;  // the number typed first
+        long long n = 0;
+        std::set<ColumnRef> columns;
         std::map<ColumnRef, long> rows;  // how many rows of the column took the number
-        for (const auto& [c, k] : after) {
-            const auto b = before.find(c);
-            if (k > (b == before.end() ? 0 : b->second)) {
-                o.columns.insert(c);
-                typed[c] = stateOf(input, c, n);
-                rows[c] = k - (b == before.end() ? 0 : b->second);
-            }
-        }
-        if (o.columns.empty()) {
-            o.wrong << QStringLiteral("no column took the typed ") + sentinel;
-            CloseWalked(win);
-            return o;
-        }
+        std::map<ColumnRef, ColumnState> typed, emptied, zeroed;
+        std::map<ColumnRef, long> kept;  // rows holding 10000 once the number was typed
+        QStringList wrong;
+        bool failed = false;  // stopped: the later steps have nothing to check
+        bool done = false;    // every step of its kind was taken
+        bool restored = false;  // its first value is back (the later copies leave it)
+        // an emptied box that keeps 0 but shows empty (a share, an area)
+        bool showsEmpty() const { return listed && listed->notMeasured && QString::fromUtf16(listed->notMeasured).contains(QStringLiteral("shows empty")); }
+        bool measured() const { return kind == Emptied::Null; }
+    };
 
-        // emptied and saved: Null
-        typeInto(win.window, t, QString());
-        o.wrong << save(win.window, QStringLiteral("emptied"));
-        std::map<ColumnRef, ColumnState> emptied;
-        for (const ColumnRef& c : o.columns) {
-            const ColumnState s = stateOf(input, c, n);
-            emptied[c] = s;
-            if (s.nulls >= typed[c].nulls + rows[c]) continue;
-            if (s.sentinels >= typed[c].sentinels)
-                o.wrong << c.text() + QStringLiteral(": the emptied box was not saved");
-            else if (s.zeros >= typed[c].zeros + rows[c])
-                o.wrong << c.text() + QStringLiteral(": an empty box saved as 0");
-            else if (s.empties >= typed[c].empties + rows[c])
-                o.wrong << c.text() + QStringLiteral(": an empty box saved as an empty text");
-            else
-                o.wrong << c.text() + QStringLiteral(": an empty box saved as neither Null nor 0");
-        }
-        CloseWalked(win);
-
-        // opened again: empty; touched and saved again: still Null
-        win = open();
-        if (!win.window) return {o.wrong << QStringLiteral("the window did not open again"), o.columns};
-        const std::optional<QString> again = shownText(win.window, t);
-        if (!again || !again->isEmpty()) o.wrong << QStringLiteral("the saved empty box opened as \"%1\"").arg(again.value_or(QStringLiteral("(gone)")));
-        typeInto(win.window, t, sentinel);
-        typeInto(win.window, t, QString());
-        const QStringList resaved = save(win.window, QStringLiteral("saved again"));
-        o.wrong << resaved;
-        for (const ColumnRef& c : o.columns) {
-            const ColumnState s = stateOf(input, c, n);
-            if (resaved.isEmpty() && s.nulls < emptied[c].nulls) o.wrong << c.text() + QStringLiteral(": an empty box saved again lost its Null");
-        }
-
-        // 0 typed: 0
-        typeInto(win.window, t, sentinel);
-        typeInto(win.window, t, QStringLiteral("0"));
-        o.wrong << save(win.window, QStringLiteral("typed 0"));
-        for (const ColumnRef& c : o.columns) {
-            const ColumnState s = stateOf(input, c, n);
-            if (s.zeros < typed[c].zeros + rows[c]) o.wrong << c.text() + QStringLiteral(": a typed 0 was not stored as 0");
-        }
-        CloseWalked(win);
-        win = open();
-        if (!win.window) return {o.wrong << QStringLiteral("the window did not open again"), o.columns};
-        const std::optional<QString> zero = shownText(win.window, t);
-        if (zeroShows) {
-            if (zero != *zeroShows) o.wrong << QStringLiteral("a saved 0 opened as \"%1\", not \"%2\"").arg(zero.value_or(QStringLiteral("(gone)")), *zeroShows);
-        } else if (!zero || !isZeroText(*zero)) o.wrong << QStringLiteral("a saved 0 opened as \"%1\"").arg(zero.value_or(QStringLiteral("(gone)")));
-
-        // the first value back
-        typeInto(win.window, t, *first);
-        save(win.window, QStringLiteral("typed back"));
-        CloseWalked(win);
-        o.wrong.removeAll(QString());
-        return o;
+    // The tables a listed target's columns are in (empty: unlisted, the whole file).
+    static std::set<QString> tablesOf(const Work& k)
+    {
+        std::set<QString> tables;
+        if (!k.listed) return tables;
+        for (const QString& c : QString::fromUtf16(k.listed->columns).split(u' ', Qt::SkipEmptyParts)) tables.insert(c.section(u'.', 0, 0));
+        return tables;
     }
 
-    // Works every target of every window of the project of a group.
-    void sweep(int group, int subItem = 1)
+    // The number a target takes, unlike what it shows and unlike the numbers of the batch.
+    static QString sentinelOf(QWidget* w, const Target& t, const std::set<QString>& taken)
+    {
+        const std::optional<QString> now = shownText(w, t);
+        for (int c : {37, 23, 17, 13, 11, 7, 5, 3, 2, 1, 29, 31, 41, 43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97, 19}) {
+            const QString text = QString::number(c);
+            if (taken.count(text) || text == now) continue;
+            if (t.box()) {
+                NumberEdit* n = boxOf(w, t);
+                if (!n || c < n->MinValue() || c > n->MaxValue() || n->FormattedText(c) == now) continue;
+                return text;
+            }
+            SpreadGrid* g = gridOf(w, t);
+            if (!g || !g->AcceptsText(t.col, 1, text)) continue;
+            return text;
+        }
+        return QString();
+    }
+
+    // First copy, for each unit in turn: the targets it shows that no
+    // earlier unit showed; a number typed into each (in batches of distinct
+    // numbers) and saved: the columns each lands in; then every target but
+    // a required one emptied and saved: Null, 0 or 10000 as its kind says.
+    void typeAndEmpty(QWidget* w, const QString& name, int unit, std::vector<Work>& works, std::set<QString>& keys, const std::set<QString>& listedKeys,
+                      const std::map<QString, const ListedTarget*>& listed)
+    {
+        const QString input = AppConfig.InputDbPath;
+        std::vector<size_t> here;
+        for (const Target& t : targetsOf(w, name, listedKeys)) {
+            if (!keys.insert(t.key).second) continue;
+            Work k;
+            k.t = t;
+            k.unit = unit;
+            const auto l = listed.find(name + u' ' + t.key);
+            if (l != listed.end()) k.listed = l->second;
+            k.kind = emptiedOf(k.listed);
+            works.push_back(k);
+            if (k.kind != Emptied::NotWorked) here.push_back(works.size() - 1);
+        }
+        for (size_t i : here) works[i].first = shownText(w, works[i].t).value_or(QString());
+
+        std::vector<size_t> pending = here;
+        while (!pending.empty()) {
+            std::vector<size_t> batch, later;
+            std::set<QString> taken;
+            for (size_t i : pending) {
+                Work& k = works[i];
+                const QString s = sentinelOf(w, k.t, taken);
+                if (s.isEmpty() && taken.empty()) {
+                    k.wrong << QStringLiteral("takes none of the numbers tried");
+                    k.failed = true;
+                } else if (s.isEmpty()) {
+                    later.push_back(i);
+                } else {
+                    k.sentinel = s;
+                    k.n = s.toLongLong();
+                    taken.insert(s);
+                    batch.push_back(i);
+                }
+            }
+            std::map<size_t, std::map<ColumnRef, long>> before;
+            for (size_t i : batch) before[i] = countsOf(input, works[i].n, tablesOf(works[i]));
+            for (size_t i : batch) typeInto(w, works[i].t, works[i].sentinel);
+            const QStringList problems = save(w, QStringLiteral("typed"));
+            for (size_t i : batch) {
+                Work& k = works[i];
+                k.wrong << problems;
+                for (const auto& [c, n] : countsOf(input, k.n, tablesOf(k))) {
+                    const auto b = before[i].find(c);
+                    const long was = b == before[i].end() ? 0 : b->second;
+                    if (n > was) {
+                        k.columns.insert(c);
+                        k.rows[c] = n - was;
+                        k.typed[c] = stateOf(input, c, k.n);
+                        if (k.kind == Emptied::Kept10000) k.kept[c] = stateOf(input, c, 10000).sentinels;
+                    }
+                }
+                if (k.columns.empty()) {
+                    k.wrong << QStringLiteral("no column took the typed ") + k.sentinel;
+                    k.failed = true;
+                }
+            }
+            pending = later;
+        }
+
+        // a required box gets its first value back at once (a distance
+        // orders the units and the rows)
+        std::vector<size_t> required;
+        for (size_t i : here)
+            if (!works[i].failed && works[i].kind == Emptied::Refused) required.push_back(i);
+        if (!required.empty()) {
+            for (size_t i : required) typeInto(w, works[i].t, works[i].first);
+            const QStringList problems = save(w, QStringLiteral("typed back"));
+            for (size_t i : required) {
+                works[i].wrong << problems;
+                for (const ColumnRef& c : works[i].columns)
+                    if (stateOf(input, c, works[i].n).sentinels > works[i].typed[c].sentinels - works[i].rows[c])
+                        works[i].wrong << c.text() + QStringLiteral(": the first value typed back was not saved");
+            }
+        }
+        // the measurements emptied together and saved: Null
+        std::vector<size_t> emptied;
+        for (size_t i : here)
+            if (!works[i].failed && works[i].measured()) emptied.push_back(i);
+        if (!emptied.empty()) emptyAndCheck(w, emptied, works);
+        // a box that keeps 0 or 10000 emptied alone and saved: what its reason names
+        for (size_t i : here)
+            if (!works[i].failed && (works[i].kind == Emptied::Zero || works[i].kind == Emptied::Kept10000)) emptyAndCheck(w, {i}, works);
+    }
+
+    // Empties the targets and saves: each column holds what its kind leaves
+    // of an emptied box, and the other columns of its table kept their values.
+    void emptyAndCheck(QWidget* w, const std::vector<size_t>& emptied, std::vector<Work>& works)
+    {
+        const QString input = AppConfig.InputDbPath;
+        // the other columns of the listed tables keep their values
+        std::set<QString> tables, targetColumns;
+        for (size_t i : emptied) {
+            for (const QString& t : tablesOf(works[i])) tables.insert(t);
+            for (const ColumnRef& c : works[i].columns) targetColumns.insert(c.text());
+        }
+        const std::map<ColumnRef, long> nullsBefore = nullsOf(input, tables);
+        for (size_t i : emptied) typeInto(w, works[i].t, QString());
+        const QStringList problems = save(w, QStringLiteral("emptied"));
+        QStringList lost;
+        for (const auto& [c, n] : nullsOf(input, tables)) {
+            const auto b = nullsBefore.find(c);
+            if (!targetColumns.count(c.text()) && b != nullsBefore.end() && n > b->second) lost << c.text();
+        }
+        for (size_t i : emptied)
+            for (const QString& c : lost)
+                if (tablesOf(works[i]).count(c.section(u'.', 0, 0))) works[i].wrong << c + QStringLiteral(": lost its value when the boxes were emptied");
+        if (!problems.isEmpty() && emptied.size() == 1 && !works[emptied[0]].measured()) {
+            Work& k = works[emptied[0]];
+            k.wrong << problems;
+            k.failed = true;
+            typeInto(w, k.t, k.sentinel);
+            k.wrong << save(w, QStringLiteral("typed again"));
+            return;
+        }
+        for (size_t i : emptied) {
+            Work& k = works[i];
+            k.wrong << problems;
+            for (const ColumnRef& c : k.columns) {
+                const ColumnState s = stateOf(input, c, k.n);
+                const ColumnState& t = k.typed[c];
+                const long rows = k.rows[c];
+                k.emptied[c] = s;
+                if (k.kind == Emptied::Zero) {
+                    if (s.zeros < t.zeros + rows) k.wrong << c.text() + QStringLiteral(": an emptied box that keeps 0 was not saved as 0");
+                    continue;
+                }
+                if (k.kind == Emptied::Kept10000) {
+                    if (stateOf(input, c, 10000).sentinels < k.kept[c] + rows)
+                        k.wrong << c.text() + QStringLiteral(": an emptied box that keeps 10000 was not saved as 10000");
+                    continue;
+                }
+                if (s.nulls >= t.nulls + rows) continue;
+                if (s.sentinels >= t.sentinels)
+                    k.wrong << c.text() + QStringLiteral(": the emptied box was not saved");
+                else if (s.zeros >= t.zeros + rows)
+                    k.wrong << c.text() + QStringLiteral(": an empty box saved as 0");
+                else if (s.empties >= t.empties + rows)
+                    k.wrong << c.text() + QStringLiteral(": an empty box saved as an empty text");
+                else
+                    k.wrong << c.text() + QStringLiteral(": an empty box saved as neither Null nor 0");
+            }
+        }
+        // a box that keeps 0 or 10000 gets its first value back at once (a
+        // distance orders the units and the rows), unless it is to be seen
+        // empty in the next copy
+        if (emptied.size() == 1 && !works[emptied[0]].measured() && !works[emptied[0]].showsEmpty()) {
+            Work& k = works[emptied[0]];
+            if (shownText(w, k.t) != k.first) {
+                typeInto(w, k.t, k.first);
+                k.wrong << save(w, QStringLiteral("typed back"));
+            }
+            k.restored = true;
+            k.done = true;
+        }
+    }
+
+
+    // Second copy, for each unit: an emptied measurement opens empty (a
+    // share or an area that keeps 0 too); touched and saved again it stays
+    // Null; 0 typed and saved: 0.
+    void reopenedEmpty(QWidget* w, int unit, std::vector<Work>& works)
+    {
+        const QString input = AppConfig.InputDbPath;
+        std::vector<size_t> here;
+        for (size_t i = 0; i < works.size(); ++i)
+            if (works[i].unit == unit && !works[i].failed && !works[i].restored && works[i].kind != Emptied::NotWorked && works[i].kind != Emptied::Refused)
+                here.push_back(i);
+        if (here.empty()) return;
+        for (size_t i : here) {
+            Work& k = works[i];
+            const std::optional<QString> shown = shownText(w, k.t);
+            const bool showsEmpty = k.measured() || k.showsEmpty();
+            if (!shown) {
+                k.wrong << QStringLiteral("gone from the window opened again");
+                k.failed = true;
+            } else if (showsEmpty && !shown->isEmpty()) {
+                k.wrong << QStringLiteral("the saved empty box opened as \"%1\"").arg(*shown);
+            }
+        }
+        std::vector<size_t> measured;
+        for (size_t i : here)
+            if (!works[i].failed && works[i].measured()) measured.push_back(i);
+        if (measured.empty()) return;
+        for (size_t i : measured) {
+            typeInto(w, works[i].t, works[i].sentinel);
+            typeInto(w, works[i].t, QString());
+        }
+        QStringList problems = save(w, QStringLiteral("saved again"));
+        for (size_t i : measured) {
+            Work& k = works[i];
+            k.wrong << problems;
+            for (const ColumnRef& c : k.columns)
+                if (problems.isEmpty() && stateOf(input, c, k.n).nulls < k.emptied[c].nulls)
+                    k.wrong << c.text() + QStringLiteral(": an empty box saved again lost its Null");
+        }
+        for (size_t i : measured) {
+            typeInto(w, works[i].t, works[i].sentinel);
+            typeInto(w, works[i].t, QStringLiteral("0"));
+        }
+        problems = save(w, QStringLiteral("typed 0"));
+        for (size_t i : measured) {
+            Work& k = works[i];
+            k.wrong << problems;
+            for (const ColumnRef& c : k.columns) {
+                const ColumnState s = stateOf(input, c, k.n);
+                k.zeroed[c] = s;
+                if (s.zeros < k.typed[c].zeros + k.rows[c]) k.wrong << c.text() + QStringLiteral(": a typed 0 was not stored as 0");
+            }
+        }
+    }
+
+    // Third copy, for each unit: a saved 0 opens as 0 (or the dash its row
+    // names); the first values typed back and saved, where they land; then
+    // each required box emptied alone: the save refused with its message and
+    // nothing stored, and its first value typed back and saved.
+    void reopenedZero(QWidget* w, int unit, std::vector<Work>& works)
+    {
+        const QString input = AppConfig.InputDbPath;
+        std::vector<size_t> back, required;
+        for (size_t i = 0; i < works.size(); ++i) {
+            Work& k = works[i];
+            if (k.unit != unit || k.failed || k.restored || k.kind == Emptied::NotWorked) continue;
+            (k.kind == Emptied::Refused ? required : back).push_back(i);
+            if (!k.measured()) continue;
+            const std::optional<QString> zero = shownText(w, k.t);
+            if (k.listed && k.listed->zeroShows) {
+                const QString dash = QString::fromUtf16(k.listed->zeroShows);
+                if (zero != dash) k.wrong << QStringLiteral("a saved 0 opened as \"%1\", not \"%2\"").arg(zero.value_or(QStringLiteral("(gone)")), dash);
+            } else if (!zero || !isZeroText(*zero)) {
+                k.wrong << QStringLiteral("a saved 0 opened as \"%1\"").arg(zero.value_or(QStringLiteral("(gone)")));
+            }
+        }
+        // the 0 touched and saved again: still 0
+        std::vector<size_t> zeros;
+        for (size_t i : back)
+            if (works[i].measured()) zeros.push_back(i);
+        if (!zeros.empty()) {
+            for (size_t i : zeros) {
+                typeInto(w, works[i].t, works[i].sentinel);
+                typeInto(w, works[i].t, QStringLiteral("0"));
+            }
+            const QStringList problems = save(w, QStringLiteral("0 saved again"));
+            for (size_t i : zeros) {
+                Work& k = works[i];
+                k.wrong << problems;
+                for (const ColumnRef& c : k.columns)
+                    if (stateOf(input, c, k.n).zeros < k.zeroed[c].zeros) k.wrong << c.text() + QStringLiteral(": a 0 saved again was lost");
+            }
+        }
+        // (a box that shows its first value already, a 0 or the dash of a 0, is done)
+        std::vector<size_t> changed;
+        for (size_t i : back) {
+            if (shownText(w, works[i].t) == works[i].first) works[i].done = true;
+            else changed.push_back(i);
+        }
+        if (!changed.empty()) {
+            for (size_t i : changed) typeInto(w, works[i].t, works[i].first);
+            const QStringList problems = save(w, QStringLiteral("typed back"));
+            for (size_t i : changed) {
+                Work& k = works[i];
+                k.wrong << problems;
+                // the first value replaced the 0 (or the 0 or 10000 an emptied box keeps)
+                for (const ColumnRef& c : k.columns) {
+                    const ColumnState s = stateOf(input, c, k.n);
+                    if (k.measured() && k.first.isEmpty() && s.nulls < k.zeroed[c].nulls + k.rows[c])
+                        k.wrong << c.text() + QStringLiteral(": the first, empty value typed back was not saved as Null");
+                    else if (k.measured() && !k.first.isEmpty() && !isZeroText(k.first) &&
+                             !(k.listed && k.listed->zeroShows && k.first == QString::fromUtf16(k.listed->zeroShows)) &&
+                             s.zeros > k.zeroed[c].zeros - k.rows[c])
+                        k.wrong << c.text() + QStringLiteral(": the first value typed back did not replace the 0");
+                }
+                k.done = true;
+            }
+        }
+        for (size_t i : required) {
+            Work& k = works[i];
+            const QString message = refusalOf(k.listed);
+            std::map<ColumnRef, ColumnState> before;
+            for (const ColumnRef& c : k.columns) before[c] = stateOf(input, c, k.n);
+            typeInto(w, k.t, QString());
+            const QStringList refused = save(w, QStringLiteral("emptied"));
+            if (refused != QStringList{QStringLiteral("emptied: box \"") + message + u'"'})
+                k.wrong << QStringLiteral("emptied and saved, not refused with \"%1\" but: %2").arg(message, refused.join(QStringLiteral("; ")));
+            for (const ColumnRef& c : k.columns) {
+                const ColumnState s = stateOf(input, c, k.n);
+                if (s.nulls != before[c].nulls || s.zeros != before[c].zeros || s.empties != before[c].empties)
+                    k.wrong << c.text() + QStringLiteral(": the refused save stored the empty box");
+            }
+            typeInto(w, k.t, k.first);
+            if (SaveButton(w) && SaveButton(w)->isEnabled()) k.wrong << save(w, QStringLiteral("typed back"));
+            k.done = true;
+        }
+    }
+
+    // Works every target of every window of the walk of a group: each
+    // window in three copies (typed and emptied; opened again, saved again,
+    // 0 typed; opened again, 0 seen, typed back).
+    void sweep(const QString& walkName, int group, int subItem = 1)
     {
         const SampleProject* project = db->survey().find(group, subItem);
-        if (!project) GTEST_SKIP() << "the sample of this edition has no such project";
+        if (!project && group == kBunyaPlankton && !dam()) GTEST_SKIP() << "the river edition has no plankton survey";
+        ASSERT_NE(project, nullptr) << "the sample of this edition has no project of the group";
         boxes = std::make_unique<ScriptedMessages>();
         std::map<QString, const ListedTarget*> listed;  // "window target"
         for (const ListedTarget& l : kListedTargets)
             if (l.editions & (dam() ? kDam : kRiver)) listed[QString::fromUtf16(l.window) + u' ' + QString::fromUtf16(l.target)] = &l;
         std::set<QString> listedKeys;
         for (const auto& [key, l] : listed) listedKeys.insert(key);
-        std::set<QString> found;
+        std::set<QString> walked;  // the windows worked
+        int worked = 0;
         QStringList wrongList;
         WalkStageWindows(
             db->survey(), dam(),
@@ -929,72 +1323,101 @@ public:
                 SCOPED_TRACE(name.toStdString());
                 // the windows every group's menus open are worked in the fish walk
                 if (group != kBunyaFish && kSharedWindows().count(name)) return;
+                if (std::getenv("FENDLE_SWEEP_WALKS")) std::cout << "[ walks ] {u\"" << name.toStdString() << "\", u\"" << walkName.toStdString() << "\"}," << std::endl;
+                walked.insert(name);
+                std::vector<Work> works;
+                std::set<QString> keys;
+                std::vector<int> units;
                 WalkedWindow w = openFirst();
-                if (!w.window) return;
+                if (!w.window) {
+                    ADD_FAILURE() << "the window did not open";
+                    for (const auto& [key, l] : listed)
+                        if (key.section(u' ', 0, 0) == name) ADD_FAILURE() << "not worked: " << key.toStdString();
+                    return;
+                }
                 // every target any unit of its unit list (if it has one)
                 // shows, each with the first unit that shows it
-                std::vector<std::pair<Target, int>> targets;
-                std::set<QString> keys;
-                const auto take = [&](int unit) {
-                    for (const Target& t : targetsOf(w.window, name, listedKeys))
-                        if (keys.insert(t.key).second) targets.push_back({t, unit});
-                };
-                take(0);
-                if (SpreadGrid* units = UnitList(w.window)) {
-                    for (int r = 1; r <= std::min(units->MaxRows(), 20); ++r) {
-                        ShowUnit(w.window, r);
-                        take(r);
-                    }
+                units.push_back(0);
+                if (SpreadGrid* list = UnitList(w.window))
+                    for (int r = 1; r <= std::min(list->MaxRows(), 20); ++r) units.push_back(r);
+                for (int unit : units) {
+                    ShowUnit(w.window, unit);
+                    typeAndEmpty(w.window, name, unit, works, keys, listedKeys, listed);
                 }
                 CloseWalked(w);
-                for (const auto& [t, unit] : targets) {
-                    const QString key = name + u' ' + t.key;
-                    if (!found.insert(key).second) continue;
-                    const auto l = listed.find(key);
-                    if (l != listed.end() && l->second->notMeasured) continue;
-                    const auto open = [&openFirst, unit = unit]() {
+                std::set<int> workedUnits;
+                for (const Work& k : works)
+                    if (!k.failed && k.kind != Emptied::NotWorked) workedUnits.insert(k.unit);
+                if (!workedUnits.empty()) {
+                    const auto again = [&](const std::function<void(QWidget*, int)>& step, const char* what) {
                         WalkedWindow o = openFirst();
-                        if (o.window) ShowUnit(o.window, unit);
-                        return o;
+                        if (!o.window) {
+                            for (Work& k : works) k.wrong << QStringLiteral("the window did not open ") + QString::fromLatin1(what);
+                            return;
+                        }
+                        for (int unit : workedUnits) {
+                            ShowUnit(o.window, unit);
+                            step(o.window, unit);
+                        }
+                        CloseWalked(o);
                     };
-                    std::optional<QString> zeroShows;
-                    if (l != listed.end() && l->second->zeroShows) zeroShows = QString::fromUtf16(l->second->zeroShows);
-                    const Outcome o = work(open, t, zeroShows);
-                    QStringList columns;
-                    for (const ColumnRef& c : o.columns) columns << c.text();
-                    const QString line = QStringLiteral("{%1, u\"%2\", u\"%3\", u\"%4\", nullptr},")
-                                             .arg(dam() ? QStringLiteral("kDam") : QStringLiteral("kRiver"), name, t.key, columns.join(u' '));
-                    if (l == listed.end()) {
-                        ADD_FAILURE() << "not in the table: " << line.toStdString() << (o.wrong.isEmpty() ? "" : "  // ") << o.wrong.join(QStringLiteral("; ")).toStdString();
-                    } else {
-                        EXPECT_EQ(columns.join(u' ').toStdString(), QString::fromUtf16(l->second->columns).toStdString()) << key.toStdString();
+                    again([&](QWidget* o, int unit) { reopenedEmpty(o, unit, works); }, "again");
+                    again([&](QWidget* o, int unit) { reopenedZero(o, unit, works); }, "a third time");
+                }
+                for (Work& k : works) {
+                    const QString key = name + u' ' + k.t.key;
+                    k.wrong.removeAll(QString());
+                    if (!k.listed) {
+                        // named by its box only: the columns it writes are for a person to look up
+                        ADD_FAILURE() << "not in the table: " << (dam() ? "kDam " : "kRiver ") << key.toStdString();
+                    } else if (k.kind != Emptied::NotWorked) {
+                        QStringList columns;
+                        for (const ColumnRef& c : k.columns) columns << c.text();
+                        EXPECT_EQ(columns.join(u' ').toStdString(), QString::fromUtf16(k.listed->columns).toStdString()) << key.toStdString();
+                        if (!k.done) k.wrong << QStringLiteral("not worked through");
                     }
-                    if (!o.wrong.isEmpty()) {
-                        wrongList << key + QStringLiteral(" -> ") + o.wrong.join(QStringLiteral("; "));
-                        ADD_FAILURE() << key.toStdString() << ": " << o.wrong.join(QStringLiteral("; ")).toStdString();
+                    if (k.done) ++worked;
+                    if (!k.wrong.isEmpty()) {
+                        wrongList << key + QStringLiteral(" -> ") + k.wrong.join(QStringLiteral("; "));
+                        ADD_FAILURE() << key.toStdString() << ": " << k.wrong.join(QStringLiteral("; ")).toStdString();
                     }
                 }
+                // every listed target of the window was found
+                for (const auto& [key, l] : listed)
+                    if (key.section(u' ', 0, 0) == name && !keys.count(key.section(u' ', 1))) ADD_FAILURE() << "not found: " << key.toStdString();
             },
             [group, subItem](const SampleProject& p) { return p.group == group && p.subItem == subItem; });
-        // every listed target of the group's windows was found
-        std::set<QString> windows;
-        for (const QString& k : found) windows.insert(k.section(u' ', 0, 0));
-        for (const auto& [key, l] : listed)
-            if (windows.count(key.section(u' ', 0, 0)) && !found.count(key)) ADD_FAILURE() << "not found: " << key.toStdString();
+        // the walk reached every listed window that is its own, and worked
+        // as many targets as the table lists for the windows it reached
+        int listedWork = 0;
+        for (const auto& [key, l] : listed) {
+            const QString window = key.section(u' ', 0, 0);
+            const auto owner = kWalkOfWindow().find(window);
+            if (owner == kWalkOfWindow().end()) ADD_FAILURE() << "no walk named for " << window.toStdString();
+            else if (owner->second == walkName && !walked.count(window)) ADD_FAILURE() << "not reached: " << key.toStdString();
+            if (walked.count(window) && emptiedOf(l) != Emptied::NotWorked) ++listedWork;
+        }
+        EXPECT_GE(worked, listedWork) << "targets worked through";
+        int owned = 0;  // the rows of the walk's own windows
+        for (const auto& [key, l] : listed) {
+            const auto owner = kWalkOfWindow().find(key.section(u' ', 0, 0));
+            if (owner != kWalkOfWindow().end() && owner->second == walkName && emptiedOf(l) != Emptied::NotWorked) ++owned;
+        }
+        EXPECT_GE(worked, owned) << "targets worked through in the walk's own windows";
         if (!wrongList.isEmpty()) std::cout << "[ wrong ] " << wrongList.join(QStringLiteral("\n[ wrong ] ")).toStdString() << std::endl;
     }
 
     std::unique_ptr<ScriptedMessages> boxes;
 };
 
-TEST_P(EmptyMeasurementsTest, Fish) { sweep(kBunyaFish); }
-TEST_P(EmptyMeasurementsTest, Benthos) { sweep(kBunyaBenthos); }
-TEST_P(EmptyMeasurementsTest, Plants) { sweep(kBunyaPlant); }
-TEST_P(EmptyMeasurementsTest, BaseMap) { sweep(kBunyaPlant, 2); }
-TEST_P(EmptyMeasurementsTest, Birds) { sweep(kBunyaBird); }
-TEST_P(EmptyMeasurementsTest, Amphibians) { sweep(kBunyaRyohaho); }
-TEST_P(EmptyMeasurementsTest, Insects) { sweep(kBunyaInsect); }
-TEST_P(EmptyMeasurementsTest, Plankton) { sweep(kBunyaPlankton); }
+TEST_P(EmptyMeasurementsTest, Fish) { sweep(QStringLiteral("Fish"), kBunyaFish); }
+TEST_P(EmptyMeasurementsTest, Benthos) { sweep(QStringLiteral("Benthos"), kBunyaBenthos); }
+TEST_P(EmptyMeasurementsTest, Plants) { sweep(QStringLiteral("Plants"), kBunyaPlant); }
+TEST_P(EmptyMeasurementsTest, BaseMap) { sweep(QStringLiteral("BaseMap"), kBunyaPlant, 2); }
+TEST_P(EmptyMeasurementsTest, Birds) { sweep(QStringLiteral("Birds"), kBunyaBird); }
+TEST_P(EmptyMeasurementsTest, Amphibians) { sweep(QStringLiteral("Amphibians"), kBunyaRyohaho); }
+TEST_P(EmptyMeasurementsTest, Insects) { sweep(QStringLiteral("Insects"), kBunyaInsect); }
+TEST_P(EmptyMeasurementsTest, Plankton) { sweep(QStringLiteral("Plankton"), kBunyaPlankton); }
 
 INSTANTIATE_TEST_SUITE_P(Editions, EmptyMeasurementsTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
                          [](const auto& info) { return SampleEditionName(info.param).toStdString(); });

@@ -1,5 +1,6 @@
 // What a surveyor sees on the screen, over every window of the tour
-// (WindowTour.h) in both editions, each point one table of what it found:
+// (WindowTour.h) in both editions, one tour per edition checking four points
+// at once, each point one table of what it found:
 // every column heading of every grid is whole (each line of it, in the
 // header's font, as wide as its column, or its span, and its lines as tall
 // as its header row); every window opens inside the screen's available area
@@ -151,44 +152,6 @@ QStringList cutHeadings(QWidget* window)
     return cut;
 }
 
-TEST_P(WindowsTourTest, EveryHeadingOfEveryGridIsWhole)
-{
-    const bool keep = !qEnvironmentVariableIsEmpty("FENDLE_TEST_OUTPUT");
-    const QStringList cut = findings([&](const QString& name, QWidget* w) {
-        // Each window as the tour saw it, for a person to look over.
-        if (keep) {
-            const QString file = QStringLiteral("tour-%1-%2.png").arg(SampleEditionName(GetParam()), name);
-            w->grab().save(prog.file(file));
-            KeepOutput(prog.file(file), file);
-        }
-        return cutHeadings(w);
-    });
-    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
-    // The tour reached every window the program registers but those of the other edition.
-    QStringList missed, otherEdition;
-    for (const QString& name : RegisteredWindowNames())
-        if (!reached.count(name)) missed << name;
-    for (const OneEditionWindow& w : kOneEditionWindows)
-        if (w.dam != dam()) otherEdition << QString::fromUtf16(w.name);
-    otherEdition.sort();
-    EXPECT_EQ(missed, otherEdition);
-}
-
-TEST_P(WindowsTourTest, EveryWindowOpensInsideTheAvailableScreenArea)
-{
-    // 1600 x 1000 below a panel along the top of the screen.
-    const QRect area(0, 40, 1600, 1000);
-    const PlacementGuard placing(area);
-    int windows = 0;
-    const QStringList outside = findings([&](const QString&, QWidget* w) {
-        ++windows;
-        const QString out = FrameOutside(area, w);
-        return out.isEmpty() ? QStringList() : QStringList{out};
-    });
-    EXPECT_GT(windows, 100);
-    EXPECT_TRUE(outside.isEmpty()) << outside.join(u'\n').toStdString();
-}
-
 // A command button's caption as a person reads it: its text, or the tip of a
 // picture button, without blanks and accelerators.
 QString commandCaption(const QPushButton* b)
@@ -225,14 +188,6 @@ QStringList exitNotLast(QWidget* window, int& rows)
     return wrong;
 }
 
-TEST_P(WindowsTourTest, ExitIsTheLastOfTheCommandButtonsInItsRow)
-{
-    int rows = 0;
-    const QStringList wrong = findings([&](const QString&, QWidget* w) { return exitNotLast(w, rows); });
-    EXPECT_GT(rows, 50);
-    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
-}
-
 // The captions of a window's field grids (a label with a field in the next
 // column of its row) that stand closer to their field than gap pixels:
 // "caption (distance px)". A caption's text ends where its alignment puts it.
@@ -266,17 +221,62 @@ QStringList captionsNearTheirField(QWidget* window, int gap)
     return near;
 }
 
-// The district forms, whose long captions (セグメント区分その他) read as part
-// of their box when only the layout's usual spacing parts them: every caption
-// stands a full-width character clear of its field.
-TEST_P(WindowsTourTest, TheCaptionsOfTheDistrictFormsStandClearOfTheirFields)
+// One tour of the edition, each window (and each of its tab pages) checked
+// for four things at once:
+// - every column heading of every grid is whole, and the tour reached every
+//   window the program registers but those of the other edition;
+// - every window opens inside the available screen area (1600 x 1000 below
+//   a panel along the top of the screen);
+// - where 終了 stands in the row of 保存, 削除 or 行削除, it is the last;
+// - in the district forms, whose long captions (セグメント区分その他) read
+//   as part of their box when only the layout's usual spacing parts them,
+//   every caption stands a full-width character clear of its field.
+TEST_P(WindowsTourTest, EveryWindowIsWholeInsideTheScreenWithExitLastAndCaptionsClear)
 {
-    int forms = 0;
-    const QStringList near = findings([&](const QString&, QWidget* w) {
-        if (!qobject_cast<DistrictListForm*>(w)) return QStringList();
-        ++forms;
-        return captionsNearTheirField(w, w->fontMetrics().horizontalAdvance(QChar(0x3000)));
+    const bool keep = !qEnvironmentVariableIsEmpty("FENDLE_TEST_OUTPUT");
+    const QRect area(0, 40, 1600, 1000);
+    const PlacementGuard placing(area);
+    int windows = 0, rows = 0, forms = 0;
+    QStringList cut, outside, wrong, near;
+    findings([&](const QString& name, QWidget* w) {
+        // Each window as the tour saw it, for a person to look over.
+        if (keep) {
+            const QString file = QStringLiteral("tour-%1-%2.png").arg(SampleEditionName(GetParam()), name);
+            w->grab().save(prog.file(file));
+            KeepOutput(prog.file(file), file);
+        }
+        const auto named = [&name](const QStringList& found) {
+            QStringList out;
+            for (const QString& f : found) out << name + QStringLiteral(": ") + f;
+            return out;
+        };
+        cut << named(cutHeadings(w));
+        ++windows;
+        const QString out = FrameOutside(area, w);
+        if (!out.isEmpty()) outside << named({out});
+        wrong << named(exitNotLast(w, rows));
+        if (qobject_cast<DistrictListForm*>(w)) {
+            ++forms;
+            near << named(captionsNearTheirField(w, w->fontMetrics().horizontalAdvance(QChar(0x3000))));
+        }
+        return QStringList();
     });
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+    // The tour reached every window the program registers but those of the other edition.
+    QStringList missed, otherEdition;
+    for (const QString& name : RegisteredWindowNames())
+        if (!reached.count(name)) missed << name;
+    for (const OneEditionWindow& w : kOneEditionWindows)
+        if (w.dam != dam()) otherEdition << QString::fromUtf16(w.name);
+    otherEdition.sort();
+    EXPECT_EQ(missed, otherEdition);
+
+    EXPECT_GT(windows, 100);
+    EXPECT_TRUE(outside.isEmpty()) << outside.join(u'\n').toStdString();
+
+    EXPECT_GT(rows, 50);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
+
     EXPECT_GE(forms, dam() ? 6 : 7);
     EXPECT_TRUE(near.isEmpty()) << near.join(u'\n').toStdString();
 }

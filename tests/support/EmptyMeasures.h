@@ -3,8 +3,10 @@
 // surveyor makes: a number typed and saved; the box emptied and saved (Null
 // in the database); the form reopened (the box empty) and saved again (still
 // Null); 0 typed and saved (0 in the database, not Null); reopened (the box
-// shows 0) and saved again (still 0). Every step types and clicks as a
-// person does and fails on any message box.
+// shows 0, or the text the case pins) and saved again (still 0). Emptying
+// one case leaves every other case of the form that held a value holding
+// one. Every step types and clicks as a person does and fails on any
+// message box.
 
 #include "platform/text/Value.h"
 #include "support/TestEnv.h"
@@ -29,6 +31,7 @@ struct MeasureCase {
     std::function<void(QWidget* form, const QString& text)> enter;
     std::function<QString(QWidget* form)> shown;
     std::function<Value()> stored;
+    QString zeroText = {};  // what a stored 0 shows ("0.0"); empty: any text reading 0
 };
 
 // The form the cases live on. open() shows it on the unit whose values the
@@ -102,6 +105,8 @@ inline void CheckEmptyAndZeroMeasures(const MeasureForm& form, const std::vector
     };
     for (const MeasureCase& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
+        std::vector<bool> held;  // the other cases that hold a value
+        for (const MeasureCase& o : cases) held.push_back(!o.stored().isNull());
         QWidget* f = form.open();
         ASSERT_NE(f, nullptr);
         c.enter(f, c.number);
@@ -113,6 +118,8 @@ inline void CheckEmptyAndZeroMeasures(const MeasureForm& form, const std::vector
         EXPECT_TRUE(c.shown(f).isEmpty());
         saved(f, "emptied");
         EXPECT_TRUE(c.stored().isNull()) << "an emptied box stored " << vb::CStr(c.stored()).toStdString();
+        for (size_t i = 0; i < cases.size(); ++i)
+            if (&cases[i] != &c && held[i]) EXPECT_FALSE(cases[i].stored().isNull()) << "emptying it lost " << cases[i].name.toStdString();
         form.close(f);
 
         f = form.open();
@@ -133,6 +140,7 @@ inline void CheckEmptyAndZeroMeasures(const MeasureForm& form, const std::vector
         const QString zero = c.shown(f);
         EXPECT_FALSE(zero.isEmpty()) << "a stored 0 shows an empty box";
         EXPECT_EQ(vb::Val(zero), 0.0) << zero.toStdString();
+        if (!c.zeroText.isEmpty()) EXPECT_EQ(zero, c.zeroText);
         form.touch(f);
         saved(f, "zero saved again");
         ASSERT_FALSE(c.stored().isNull());

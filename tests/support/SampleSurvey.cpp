@@ -25,6 +25,7 @@
 #include "species/DesignationSelection.h"
 #include "species/ImportantSpeciesList.h"
 #include "species/NameCheck.h"
+#include "support/MainWindowSteps.h"
 #include "support/ModalDriver.h"
 #include "support/SampleBuilder.h"
 #include "platform/ui/FieldEdits.h"
@@ -201,9 +202,7 @@ All_Main* SampleBuilder::OpenDataMenu(const SampleProject& p)
     d.step(QStringLiteral("data menu of %1").arg(p.name));
     MainWindow* m = Main();
     if (!d.ok()) return nullptr;
-    int row = 0;
-    for (int r = 1; r <= m->SS1->MaxRows(); ++r)
-        if (m->SS1->GetText(4, r) == QString::number(p.code)) row = r;
+    const int row = ProjectRow(m, p.code);
     if (row > 0) d.selectRow(m->SS1, 4, row);
     if (row < 1 || m->SS1->ActiveRow() != row) {
         QStringList listed;

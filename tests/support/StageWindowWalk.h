@@ -150,10 +150,31 @@ inline void CloseWalked(WalkedWindow& o)
 }
 
 // visit(window name, open): open makes a fresh copy of the window each time
-// it is called, as the stage menu's button does.
+// it is called, as the stage menu's button does. A step's window is opened
+// only by its visit; the walk opens the menus.
 using StageWindowVisit = std::function<void(const QString&, const std::function<WalkedWindow()>&)>;
 
 namespace stage_walk {
+
+enum class StepKind { Window, Menu, Catalogue };
+
+// What a step's window is, told from an unshown copy its factory makes (a
+// window shows and loads its data only when it is opened).
+inline StepKind stepKind(const QString& name)
+{
+    StepKind kind = StepKind::Window;
+    const auto it = RegisteredWindows().constFind(name);
+    if (it != RegisteredWindows().constEnd() && it->modeless) {
+        QWidget* w = it->modeless();
+        if (qobject_cast<StageMenu*>(w)) kind = StepKind::Menu;
+        else if (qobject_cast<Bun_Catalog*>(w)) kind = StepKind::Catalogue;
+        if (w) {
+            w->setAttribute(Qt::WA_DeleteOnClose, false);
+            delete w;
+        }
+    }
+    return kind;
+}
 
 inline void walkMenu(StageMenu* menu, bool dam, std::set<QString>& seen, const StageWindowVisit& visit)
 {
@@ -168,14 +189,14 @@ inline void walkMenu(StageMenu* menu, bool dam, std::set<QString>& seen, const S
             QApplication::processEvents();
             return o;
         };
-        WalkedWindow first = open();
-        if (auto* sub = qobject_cast<StageMenu*>(first.window.data())) {
-            walkMenu(sub, dam, seen, visit);
-            CloseWalked(first);
+        const StepKind kind = stepKind(target);
+        if (kind == StepKind::Menu) {
+            WalkedWindow sub = open();
+            if (auto* m = qobject_cast<StageMenu*>(sub.window.data())) walkMenu(m, dam, seen, visit);
+            CloseWalked(sub);
             continue;
         }
-        const bool catalogue = qobject_cast<Bun_Catalog*>(first.window.data()) != nullptr;
-        CloseWalked(first);
+        const bool catalogue = kind == StepKind::Catalogue;
         visit(target, open);
         if (catalogue) {
             // The species rows of the first previous survey, from its catalogue.
