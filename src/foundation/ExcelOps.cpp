@@ -481,7 +481,9 @@ bool SetRangeBorders(xlsx::Worksheet* ws, long row1, long column1, long row2, lo
 
 bool InsertPictureInCell(xlsx::Worksheet* ws, long row, long column, const QString& picturePath)
 {
-    const QString path = picturePath.trimmed();
+    // Blanks around the path are dropped unless the file's own name has them
+    // (a name that ends in a blank, as the user stored it).
+    const QString path = QFileInfo(picturePath).isFile() ? picturePath : picturePath.trimmed();
     if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
     return guarded([&] {
         requireSheet(ws);

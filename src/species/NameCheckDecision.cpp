@@ -447,14 +447,27 @@ bool DecideRow(ErrCheckWindow& window, int gridRow)
     ErrDecision d;
     bool ok = true;
     const QString detail2 = st.detail.texts.value(2);
+    // Renaming to a species' Japanese name: its code is that of the 種和名 of
+    // 種, or of the user's 種_未掲載 when the catalog has no such species
+    // (a synonym the user registered for a species the user registered).
+    auto resolveToSpeciesName = [&](const QString& wamei) {
+        if (!ResolveDecision(d, row, 1, true, wamei)) return false;
+        return d.code != 0 || ResolveDecision(d, row, 7, true, wamei);
+    };
+    // The synonym candidate behind a choice code 101-299, or null.
+    auto synonymCandidate = [&](int choiceCode) -> const ErrCandidate* {
+        const int i = choiceCode > 200 ? choiceCode - 200 : choiceCode - 100;
+        if (i < 1 || i > static_cast<int>(st.candidates.size())) return nullptr;
+        const ErrCandidate& c = st.candidates[static_cast<size_t>(i - 1)];
+        return c.synonym ? &c : nullptr;
+    };
     // The decision's writes in one level: a failing step or commit rolls
     // them all back when the guard leaves, so no later save joins them.
     try {
         WorkspaceTransaction tx;
         tx.require();
         if (st.kind == 2) {
-            ok = code == 2 ? ResolveDecision(d, row, st.detail.entries[1], true, detail2)
-                           : ResolveDecision(d, row, st.detail.entries[1], false, QString());
+            ok = code == 2 ? resolveToSpeciesName(detail2) : ResolveDecision(d, row, st.detail.entries[1], false, QString());
         } else if (st.kind == 3) {
             int i = code;
             int choice = 0;
@@ -471,10 +484,14 @@ bool DecideRow(ErrCheckWindow& window, int gridRow)
                 DecisionFromCandidate(d, st.candidates[static_cast<size_t>(i - 1)], choice);
                 d.oldName = window.grid()->GetText(kErrColName, gridRow);
             }
-        } else if (code > 200) {
-            ok = ResolveDecision(d, row, 1, true, detail2);
         } else if (code > 100) {
-            ok = ResolveDecision(d, row, st.detail.entries[1] > 0 ? st.detail.entries[1] : 1, false, QString());
+            // Each synonym candidate decides through its own entry and
+            // species, also when several synonym tables hold the name.
+            const ErrCandidate* c = synonymCandidate(code);
+            if (code > 200)
+                ok = resolveToSpeciesName(c ? c->wamei : detail2);
+            else
+                ok = ResolveDecision(d, row, c ? c->entry : (st.detail.entries[1] > 0 ? st.detail.entries[1] : 1), false, QString());
         } else {
             ok = ResolveDecision(d, row, code, false, QString());
         }

@@ -48,6 +48,21 @@ inline void TypeBox(QWidget* box, const QString& text)
     QApplication::processEvents();
 }
 
+// Types into a multi-line box as a person does, over its whole text; "\n"
+// is Shift+Enter, the line break of the box.
+inline void TypeNote(QWidget* box, const QString& text)
+{
+    box->setFocus();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(box)) e->selectAll();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return, Qt::ShiftModifier);
+        TypeText(box, lines[i]);
+    }
+    box->clearFocus();
+    QApplication::processEvents();
+}
+
 // Gives a box the focus, deletes its whole text with the Delete key and leaves it.
 inline void ClearBox(QLineEdit* box)
 {

@@ -530,7 +530,7 @@ bool AmphibianRoundForm::ReadRoundFields()
         r.季節コード = ComboCode(Combo3);
         r.調査年月日1 = HalfWidthDigits(imD_Tyosa[0]->text());
         r.調査年月日2 = HalfWidthDigits(imD_Tyosa[1]->text());
-        r.特記事項 = Text1->text().trimmed();
+        r.特記事項 = Text1->text();
         if (SS) {
             for (int i = 0; i < 4; ++i) {
                 AmphibianRoundRecord::Status& st = r.status[static_cast<size_t>(i)];
@@ -548,10 +548,10 @@ bool AmphibianRoundForm::ReadRoundFields()
         }
         if (Combo1) {
             r.天候コード = ComboCode(Combo1);
-            r.天候その他 = Text4->text().trimmed();
+            r.天候その他 = Text4->text();
             if (windShown()) {
                 r.風の状況コード = ComboCode(Combo2);
-                r.風の状況その他 = Text2->text().trimmed();
+                r.風の状況その他 = Text2->text();
                 r.気温 = ImNumber2->GetValue();
             } else {
                 // Hidden in the river edition: no wind chosen, the rest as loaded.

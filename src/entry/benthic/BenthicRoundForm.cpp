@@ -467,12 +467,12 @@ bool Tei_G_Kai::ReadRoundFields()
         BenthicRoundRecord r;
         r.季節コード = ComboCode(Combo3);
         r.天候コード = ComboCode(Combo1);
-        r.天候その他 = Text4->text().trimmed();
+        r.天候その他 = Text4->text();
         r.調査年月日1 = HalfWidthDigits(imDate1[0]->text());
         r.調査年月日2 = HalfWidthDigits(imDate1[1]->text());
         r.調査時刻1 = HalfWidthDigits(imTime1[0]->text());
         r.調査時刻2 = HalfWidthDigits(imTime1[1]->text());
-        r.特記事項 = Text1->text().trimmed();
+        r.特記事項 = Text1->text();
         // An empty box is not measured (Null); a typed 0 is a measurement.
         r.水温 = ImNumber1->GetValue();
         r.気温 = ImNumber6->GetValue();
@@ -486,12 +486,12 @@ bool Tei_G_Kai::ReadRoundFields()
             r.透明度 = ImNumber4->GetValue();
             r.水深 = ImNumber5->GetValue();
             r.底質の性状コード = ComboCode(Combo6);
-            r.底質の性状その他 = Text6->text().trimmed();
+            r.底質の性状その他 = Text6->text();
             r.底質の性状1 = WholeMeasure(ImNumber7[0]->GetValue());
             r.底質の性状2 = WholeMeasure(ImNumber7[1]->GetValue());
             r.酸化層厚 = ImNumber9->GetValue();
-            r.泥色 = Text7->text().trimmed();
-            r.臭気 = Text8->text().trimmed();
+            r.泥色 = Text7->text();
+            r.臭気 = Text8->text();
             r.泥温 = ImNumber10->GetValue();
             r.profile = vaSpread1->CollectEntries();
         }

@@ -320,8 +320,8 @@ bool Ptn_G_Kai::ReadRoundFields()
         r.調査時刻1 = HalfWidthDigits(imTime1[0]->text());
         r.調査時刻2 = HalfWidthDigits(imTime1[1]->text());
         r.天候コード = ComboCode(Combo1);
-        r.天候その他 = Text4->text().trimmed();
-        r.特記事項 = Text1->text().trimmed();
+        r.天候その他 = Text4->text();
+        r.特記事項 = Text1->text();
         // An empty box or cell is not measured (Null); a typed 0 is a measurement.
         r.気温 = ImNumber6->GetValue();
         r.貯水位 = imNumber2->GetValue();

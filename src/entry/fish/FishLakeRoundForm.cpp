@@ -355,10 +355,10 @@ bool Gyo_G_Kai_Dam::ReadRoundFields()
         r.調査時刻2 = HalfWidthDigits(imTime1[1]->text());
         r.気温 = ImNumber6->GetValue();
         r.天候コード = ComboCode(Combo1);
-        r.天候その他 = Text4->text().trimmed();
+        r.天候その他 = Text4->text();
         r.風の状況コード = ComboCode(Combo2);
-        r.風の状況その他 = Text2->text().trimmed();
-        r.特記事項 = Text1->text().trimmed();
+        r.風の状況その他 = Text2->text();
+        r.特記事項 = Text1->text();
         r.水深 = ImNumber1->GetValue();
         r.透明度 = imNumber3->GetValue();
         r.pH = imNumber4->GetValue();

@@ -512,9 +512,9 @@ bool Gyo_G_Kasyo::CollectSpotInputs()
         r.河床材料コード = ComboCode(Combo6);
         r.水深 = ImNumber5->GetValue();
         r.水域環境区分コード = ComboCode(Combo7);
-        r.水域環境区分その他 = Text3->text().trimmed();
+        r.水域環境区分その他 = Text3->text();
         r.礫の状態コード = ComboCode(Combo8);
-        r.礫の状態その他 = Text2->text().trimmed();
+        r.礫の状態その他 = Text2->text();
         r.水温 = ImNumber6->GetValue();
         r.流速1 = imRyusoku1->GetValue();
         r.調査年月日1 = HalfWidthDigits(imDate1[0]->text());
@@ -522,14 +522,14 @@ bool Gyo_G_Kasyo::CollectSpotInputs()
         r.調査時刻1 = HalfWidthDigits(imTime1[0]->text());
         r.調査時刻2 = HalfWidthDigits(imTime1[1]->text());
         r.天候コード = ComboCode(Combo1);
-        r.天候その他 = Text4->text().trimmed();
-        r.特記事項 = Text1->text().trimmed();
+        r.天候その他 = Text4->text();
+        r.特記事項 = Text1->text();
         r.水際の状況 = vaSpread1->GetValues();
         r.GISリンクキー = rec_.GISリンクキー;
         // The hidden fields of the river edition give Null, no choice and no text unless a loaded row filled them.
         r.気温 = ImNumber1->GetValue();
         r.風の状況コード = ComboCode(Combo2);
-        r.風の状況その他 = Text5->text().trimmed();
+        r.風の状況その他 = Text5->text();
         r.staff = SS_Tanto->CollectEntries();
         rec_ = r;
         return true;

@@ -807,6 +807,143 @@ TEST_P(ImportRunTest, FailuresLeaveDatabasesAndDataFolderAsTheyWere)
     EXPECT_TRUE(cp932::decode(lf.readAll()).contains(QStringLiteral("ファイル名として使えない")));
 }
 
+// Data made with version 3 (system and input database both "3.x"): the
+// benthic water areas 3020 and 4010 come in as their merged codes 3040 and
+// 4050, two settings of a spot that the merge makes equal become one with
+// every result kept; data of another version comes in as it was. A failing
+// conversion stops the import and leaves nothing.
+TEST_P(ImportRunTest, VersionThreeDataComesInWithTheMergedWaterAreas)
+{
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    exportSample(out, 2);
+    if (HasFatalFailure()) return;
+    const QString K = project.kanri;
+    const QString set = out + K + u'/';
+    const QString basic = set + QStringLiteral("Csv/") + K + QStringLiteral(".csv");
+    QString text;
+    {
+        QFile f(basic);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        text = cp932::decode(f.readAll());
+    }
+    // Water areas as version 3 stored them: the spots' 淵 (2010) as 3020 and
+    // 早瀬 (1010) as 4010; the settings' 2010 as 3020 and 1010 as 3030, so
+    // that the two settings of spot 1/1/1 (one of each) merge into 3040.
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    int oldCodes = 0;
+    QString table;
+    QStringList columns;
+    int codeCol = -1;
+    QHash<QString, QSet<QString>> settingAreas;  // spot -> the old codes of its settings
+    const QHash<QString, QString> names = {{QStringLiteral("3020"), QStringLiteral("ワンド・たまり")},
+                                           {QStringLiteral("3030"), QStringLiteral("湛水域")},
+                                           {QStringLiteral("4010"), QStringLiteral("その他(沈水植物)")}};
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].startsWith(QStringLiteral("0,\""))) {
+            table = SplitCsvLine(lines[i]).value(1).remove(u'"');
+            columns = SplitCsvLine(lines.value(i + 1));
+            codeCol = static_cast<int>(columns.indexOf(QStringLiteral("\"水域環境区分コード\"")));
+            ++i;
+            continue;
+        }
+        const bool spots = table == QStringLiteral("T_底生調査箇所");
+        if (codeCol < 0 || (!spots && table != QStringLiteral("T_底生調査設定"))) continue;
+        QStringList v = SplitCsvLine(lines[i]);
+        if (v.size() <= codeCol + 1) continue;
+        QString old;
+        if (v[codeCol] == QStringLiteral("2010")) old = QStringLiteral("3020");
+        if (v[codeCol] == QStringLiteral("1010")) old = spots ? QStringLiteral("4010") : QStringLiteral("3030");
+        if (old.isEmpty()) continue;
+        if (!spots) {
+            QString spot;
+            for (const char* key : {"調査地区", "調査回", "箇所番号"})
+                spot += u'/' + v.value(static_cast<int>(columns.indexOf(u'"' + QString::fromUtf8(key) + u'"')));
+            settingAreas[spot].insert(old);
+        }
+        v[codeCol] = old;
+        v[codeCol + 1] = u'"' + names.value(old) + u'"';  // the master's name travels beside the code
+        lines[i] = v.join(u',');
+        ++oldCodes;
+    }
+    ASSERT_GT(oldCodes, 0) << "the benthic sample has no water area 1010 or 2010";
+    long mergeable = 0;  // spots whose settings the merge makes equal
+    for (const QSet<QString>& areas : settingAreas) mergeable += areas.size() - 1;
+    if (!dam()) ASSERT_GT(mergeable, 0) << "spot 1/1/1 has one setting of each";
+    auto write = [](const QString& path, const QString& t) {
+        QFile o(path);
+        ASSERT_TRUE(o.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        o.write(cp932::encode(t));
+    };
+    write(basic, lines.join(QStringLiteral("\r\n")));
+    const QString header = set + K + QStringLiteral(".txt");
+    QString head;
+    {
+        QFile f(header);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        head = cp932::decode(f.readAll());
+    }
+    auto withVersions = [&](const QString& system, const QString& input) {
+        QStringList l = head.split(QStringLiteral("\r\n"));
+        for (QString& line : l) {
+            if (line.startsWith(QStringLiteral("システム: "))) line = QStringLiteral("システム: ") + system;
+            if (line.startsWith(QStringLiteral("入力DB  : "))) line = QStringLiteral("入力DB  : ") + input;
+        }
+        return l.join(QStringLiteral("\r\n"));
+    };
+    const QString settingsOf = QStringLiteral("SELECT Count(*) FROM T_底生調査設定 WHERE 業務コード = ? AND 水域環境区分コード = ?");
+    const QString spotsOf = dam() ? QStringLiteral("SELECT Count(*) FROM T_底生調査箇所_ダム湖 WHERE 業務コード = ? AND 水域環境区分コード = ?")
+                                  : QStringLiteral("SELECT Count(*) FROM T_底生調査箇所 WHERE 業務コード = ? AND 水域環境区分コード = ?");
+    const bool spotsHaveCodes = !dam();
+    auto count = [](const QString& sql, int32_t code, int area) { return vb::CLng(AppDb.InputDb->Scalar(sql, {code, area})); };
+    auto results = [](int32_t code) {
+        return vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM T_底生調査結果 AS r INNER JOIN T_底生調査設定 AS s "
+                                                             "ON r.調査設定ID = s.調査設定ID WHERE s.業務コード = ?"),
+                                              {code}));
+    };
+
+    // Version 2: as stored.
+    write(header, withVersions(QStringLiteral("2.10"), QStringLiteral("3.00")));
+    f_Main* w = startFresh(out);
+    ASSERT_TRUE(w);
+    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
+    int32_t code = importedCode(K);
+    ASSERT_GT(code, 0);
+    const long oldSettings = count(settingsOf, code, 3020) + count(settingsOf, code, 3030);
+    EXPECT_GT(oldSettings, 0);
+    const long allSettings = vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM T_底生調査設定 WHERE 業務コード = ?"), {code}));
+    const long allResults = results(code);
+    EXPECT_GT(allResults, 0);
+
+    // A failing conversion: nothing of the import stays.
+    write(header, withVersions(QStringLiteral("3.10"), QStringLiteral("3.00")));
+    const QMap<QString, long> before = RowCounts();
+    SetInportFailureHookForTest([](const QString& s) { return s == QStringLiteral("convert"); });
+    boxes.answer(vbYes);  // overwrite the project
+    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
+    SetInportFailureHookForTest({});
+    EXPECT_EQ(RowCounts(), before);
+    EXPECT_EQ(count(settingsOf, code, 3020) + count(settingsOf, code, 3030), oldSettings);
+
+    // Version 3: merged.
+    boxes.answer(vbYes);
+    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
+    code = importedCode(K);
+    ASSERT_GT(code, 0);
+    for (int area : {3020, 3030, 4010, 4020}) {
+        EXPECT_EQ(count(settingsOf, code, area), 0) << area;
+        if (spotsHaveCodes) EXPECT_EQ(count(spotsOf, code, area), 0) << area;
+    }
+    const long merged = vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM T_底生調査設定 WHERE 業務コード = ?"), {code}));
+    EXPECT_EQ(allSettings - merged, mergeable) << "settings made equal by the merge become one";
+    EXPECT_EQ(results(code), allResults) << "every result stays, under the kept setting";
+    QFile lf(set + K + QStringLiteral("_Inp.log"));
+    ASSERT_TRUE(lf.open(QIODevice::ReadOnly));
+    const QString log = cp932::decode(lf.readAll());
+    EXPECT_TRUE(log.contains(QStringLiteral("《バージョンアップによるコンバート処理（底生-水域環境区分）》　開始")));
+    EXPECT_EQ(log.contains(QStringLiteral("の底生調査結果を統合しました。")), mergeable > 0);
+}
+
 TEST_P(ImportRunTest, TheImportedFilesAreOnTheDiskBeforeTheBackupGoes)
 {
     const QString out = data.file(QStringLiteral("Exchange")) + u'/';

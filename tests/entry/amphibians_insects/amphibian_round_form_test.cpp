@@ -141,14 +141,16 @@ TEST_F(AmphibianRoundFormTest, FieldSignRoundsKeepTheirKeyAndTheRiverEditionHide
     test::TypeBox(f->imT_Tyosa[1], QStringLiteral("10:00"));
     choose(f->Combo1, 5);
     EXPECT_TRUE(f->Text4->isEnabled());
-    test::TypeBox(f->Text4, QStringLiteral("霧雨"));
+    test::TypeBox(f->Text4, QStringLiteral("　霧雨 "));  // kept as typed, blanks included
+    test::TypeNote(f->Text1, QStringLiteral("　足跡多数\n\n"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
     const QString t = QStringLiteral("T_両爬哺調査回F");
     EXPECT_EQ(vb::CStr(stored(t, QStringLiteral("GISリンクキー"), 1, 1)), QStringLiteral("RHR0001"));
     EXPECT_TRUE(stored(t, QStringLiteral("風の状況コード"), 1, 1).isNull());
     EXPECT_TRUE(stored(t, QStringLiteral("気温"), 1, 1).isNull());
-    EXPECT_EQ(vb::CStr(stored(t, QStringLiteral("天候その他"), 1, 1)), QStringLiteral("霧雨"));
+    EXPECT_EQ(vb::CStr(stored(t, QStringLiteral("天候その他"), 1, 1)), QStringLiteral("　霧雨 "));
+    EXPECT_EQ(vb::CStr(stored(t, QStringLiteral("特記事項"), 1, 1)), QStringLiteral("　足跡多数\r\n\r\n"));
     // A second save keeps the key; the hidden wind text and temperature stay as stored.
     exec(QStringLiteral("UPDATE T_両爬哺調査回F SET 風の状況その他 = '突風', 気温 = 12.5"));
     f->SS_Kai->SetActiveCell(3, 2);
@@ -171,10 +173,10 @@ TEST_F(AmphibianRoundFormTest, FieldSignRoundsKeepTheirKeyAndTheRiverEditionHide
     test::TypeBox(d->imD_Tyosa[0], QStringLiteral("2026/09/01"));
     choose(d->Combo2, 4);
     EXPECT_TRUE(d->Text2->isEnabled());
-    test::TypeBox(d->Text2, QStringLiteral("谷風"));
+    test::TypeBox(d->Text2, QStringLiteral("谷風 "));
     QTest::mouseClick(d->Command1[0], Qt::LeftButton);
     EXPECT_EQ(vb::CStr(stored(t, QStringLiteral("GISリンクキー"), 1, 2)), QStringLiteral("DHR0001"));
-    EXPECT_EQ(vb::CStr(stored(t, QStringLiteral("風の状況その他"), 1, 2)), QStringLiteral("谷風"));
+    EXPECT_EQ(vb::CStr(stored(t, QStringLiteral("風の状況その他"), 1, 2)), QStringLiteral("谷風 "));
     screenshot(d, QStringLiteral("Ryo_Kai_F_dam.png"));
 }
 

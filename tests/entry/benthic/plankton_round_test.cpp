@@ -198,12 +198,13 @@ TEST_F(PlanktonRoundTest, RoundTypedInIsStoredColumnByColumn)
     typeBox(f->imTime1[0], QStringLiteral("09:15"));
     pick(f->Combo1, 5);  // その他, the sixth entry
     EXPECT_TRUE(f->Text4->isEnabled());
-    typeBox(f->Text4, QStringLiteral("霧雨"));
+    // Texts are kept as typed: a leading full-width blank, a trailing blank, trailing line breaks.
+    typeBox(f->Text4, QStringLiteral("　霧雨 "));
     typeBox(f->ImNumber6, QStringLiteral("-1.0"));
     TypeCell(f->vaSpread1, 1, WaterQualityGrid::RowPH, QStringLiteral("7.4"));
     TypeCell(f->vaSpread1, 1, WaterQualityGrid::RowTemperature, QStringLiteral("18.2"));
     TypeCell(f->vaSpread1, 1, WaterQualityGrid::RowTransparency, QStringLiteral("2.5"));
-    typeBox(f->Text1, QStringLiteral("アオコ発生"));
+    fendle::test::TypeNote(f->Text1, QStringLiteral("　アオコ発生\n\n"));
     chooseCell(f->SS_Tanto, 1, 1, 0);
     chooseCell(f->SS_Tanto, 2, 1, 0);
     EXPECT_EQ(f->SS_Tanto->GetText(3, 1), QStringLiteral("湖沼調査"));
@@ -218,7 +219,7 @@ TEST_F(PlanktonRoundTest, RoundTypedInIsStoredColumnByColumn)
     EXPECT_EQ(cell(QStringLiteral("調査時刻1"), 1, 1).rawDate().time(), QTime(9, 15));
     EXPECT_TRUE(cell(QStringLiteral("調査時刻2"), 1, 1).isNull());
     EXPECT_EQ(vb::CLng(cell(QStringLiteral("天候コード"), 1, 1)), 99);
-    EXPECT_EQ(vb::CStr(cell(QStringLiteral("天候その他"), 1, 1)), QStringLiteral("霧雨"));
+    EXPECT_EQ(vb::CStr(cell(QStringLiteral("天候その他"), 1, 1)), QStringLiteral("　霧雨 "));
     EXPECT_DOUBLE_EQ(vb::CDbl(cell(QStringLiteral("気温"), 1, 1)), -1.0);
     EXPECT_DOUBLE_EQ(vb::CDbl(cell(QStringLiteral("pH"), 1, 1)), 7.4);
     EXPECT_DOUBLE_EQ(vb::CDbl(cell(QStringLiteral("水温"), 1, 1)), 18.2);
@@ -227,7 +228,7 @@ TEST_F(PlanktonRoundTest, RoundTypedInIsStoredColumnByColumn)
     // layer of a new round: not measured, Null.
     for (const char* c : {"貯水位", "DO", "クロロフィルa", "水温2", "pH2", "クロロフィルa2", "DO2"})
         EXPECT_TRUE(cell(QString::fromUtf8(c), 1, 1).isNull()) << c;
-    EXPECT_EQ(vb::CStr(cell(QStringLiteral("特記事項"), 1, 1)), QStringLiteral("アオコ発生"));
+    EXPECT_EQ(vb::CStr(cell(QStringLiteral("特記事項"), 1, 1)), QStringLiteral("　アオコ発生\r\n\r\n"));
     EXPECT_EQ(staffOrders(1, 1), QList<int>{1});
     EXPECT_TRUE(stamped(kRound));
     EXPECT_EQ(stored(f), QList<bool>{true});
@@ -237,9 +238,11 @@ TEST_F(PlanktonRoundTest, RoundTypedInIsStoredColumnByColumn)
     EXPECT_TRUE(f->Text4->text().isEmpty());
     EXPECT_FALSE(f->Text4->isEnabled());
     f->Combo1->setCurrentIndex(-1);
+    typeBox(f->Text1, QString());
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_TRUE(cell(QStringLiteral("天候コード"), 1, 1).isNull());
     EXPECT_TRUE(cell(QStringLiteral("天候その他"), 1, 1).isNull());
+    EXPECT_TRUE(cell(QStringLiteral("特記事項"), 1, 1).isNull());  // emptied: Null
     // Shown again as stored.
     f->close();
     auto* again = show<Ptn_G_Kai>(kStageField);

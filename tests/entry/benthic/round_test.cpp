@@ -172,7 +172,8 @@ TEST_F(BenthicRoundTest, RiverRoundTypedInIsStoredColumnByColumnWithItsStaff)
     typeBox(f->imTime1[1], QStringLiteral("15:30"));
     pick(f->Combo1, 5);  // その他
     EXPECT_TRUE(f->Text4->isEnabled());
-    typeBox(f->Text4, QStringLiteral("霧雨"));
+    typeBox(f->Text4, QStringLiteral("　霧雨 "));  // kept as typed, blanks included
+    fendle::test::TypeNote(f->Text1, QStringLiteral("　濁りあり\n"));
     typeBox(f->ImNumber1, QStringLiteral("14.5"));
     typeBox(f->ImNumber2, QStringLiteral("120.5"));
     TypeCell(f->vaSpread2, 1, 1, QStringLiteral("abc"));
@@ -193,7 +194,8 @@ TEST_F(BenthicRoundTest, RiverRoundTypedInIsStoredColumnByColumnWithItsStaff)
     EXPECT_TRUE(cell(t, QStringLiteral("調査時刻1"), 1, 1).isNull());
     EXPECT_EQ(vb::CStr(cell(t, QStringLiteral("調査時刻2"), 1, 1)), QStringLiteral("15:30"));
     EXPECT_EQ(vb::CLng(cell(t, QStringLiteral("天候コード"), 1, 1)), 99);
-    EXPECT_EQ(vb::CStr(cell(t, QStringLiteral("天候その他"), 1, 1)), QStringLiteral("霧雨"));
+    EXPECT_EQ(vb::CStr(cell(t, QStringLiteral("天候その他"), 1, 1)), QStringLiteral("　霧雨 "));
+    EXPECT_EQ(vb::CStr(cell(t, QStringLiteral("特記事項"), 1, 1)), QStringLiteral("　濁りあり\r\n"));
     EXPECT_DOUBLE_EQ(vb::CDbl(cell(t, QStringLiteral("水温"), 1, 1)), 14.5);
     EXPECT_DOUBLE_EQ(vb::CDbl(cell(t, QStringLiteral("電気伝導度"), 1, 1)), 120.5);
     EXPECT_TRUE(cell(t, QStringLiteral("気温"), 1, 1).isNull());  // hidden, 0, stored Null

@@ -297,10 +297,13 @@ TEST_F(FishSpotTest, RiverEditionSpotsGetRgnKeysOnceAndStoreNoAirTemperatureOrWi
 
     // A later save of the first spot keeps its key.
     f->SS_Kasyo->SetActiveCell(4, 1);  // nothing unsaved: no question
-    typeBox(f->Text1, QStringLiteral("右岸側"));
+    typeBox(f->Text1, QStringLiteral("　右岸側 "));  // kept as typed, blanks included
+    pick(f->Combo1, 5);
+    typeBox(f->Text4, QStringLiteral("　霧雨 "));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(key(1, 1, 1), QStringLiteral("RGN0001"));
-    EXPECT_EQ(str(db.input().Scalar(QStringLiteral("SELECT 特記事項 FROM T_魚類調査箇所 WHERE 箇所番号 = 1"))), QStringLiteral("右岸側"));
+    EXPECT_EQ(str(db.input().Scalar(QStringLiteral("SELECT 特記事項 FROM T_魚類調査箇所 WHERE 箇所番号 = 1"))), QStringLiteral("　右岸側 "));
+    EXPECT_EQ(str(db.input().Scalar(QStringLiteral("SELECT 天候その他 FROM T_魚類調査箇所 WHERE 箇所番号 = 1"))), QStringLiteral("　霧雨 "));
     EXPECT_EQ(boxes.count(), 0);
     screenshot(f, QStringLiteral("Gyo_G_Kasyo_river.png"));
 }

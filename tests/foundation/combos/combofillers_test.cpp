@@ -55,19 +55,48 @@ protected:
     }
 };
 
-TEST_F(ComboFillersTest, SeasonsByGroupAndBedMaterialsByUseFlag)
+// The rows of a shipped master, in its code order: code and name.
+struct MasterItems {
+    QList<int> codes;
+    QStringList names;
+};
+
+class ComboFillersMasterTest : public ComboFillersTest {
+protected:
+    MasterItems shipped(const QString& sql)
+    {
+        MasterItems out;
+        auto rs = dbs->master().OpenRecordset(sql, kRsReadOnly);
+        for (; !rs->Eof(); rs->MoveNext()) {
+            out.codes << rs->Fields(0).LngOr(0);
+            out.names << rs->Fields(1).StrOr();
+        }
+        return out;
+    }
+};
+
+// Every listed entry qualifies and every qualifying entry of the shipped
+// master is listed, in code order.
+TEST_F(ComboFillersMasterTest, SeasonsByGroupAndBedMaterialsByUseFlag)
 {
     QComboBox combo;
     combo.addItem(QStringLiteral("前の項目"));
-    SurveyContext.分野コード = 4;
-    FillSeasonCombo(&combo);
-    ASSERT_GT(combo.count(), 0);
-    for (int c : codes(combo)) EXPECT_GT(c, 10);
-    EXPECT_FALSE(texts(combo).contains(QStringLiteral("前の項目")));
+    struct Case {
+        int group;
+        const char* where;
+    };
+    for (const Case& c : {Case{4, "季節コード > 10"}, Case{1, "季節コード <= 10"}, Case{7, "季節コード <= 10"}}) {
+        SCOPED_TRACE(c.group);
+        SurveyContext.分野コード = static_cast<int16_t>(c.group);
+        FillSeasonCombo(&combo);
+        const MasterItems expected =
+            shipped(QStringLiteral("SELECT 季節コード, 季節 FROM 季節マスタ WHERE %1 ORDER BY 季節コード").arg(QString::fromUtf8(c.where)));
+        ASSERT_FALSE(expected.codes.isEmpty());
+        EXPECT_EQ(codes(combo), expected.codes);
+        EXPECT_EQ(texts(combo), expected.names);
+    }
     SurveyContext.分野コード = 1;
     FillSeasonCombo(&combo);
-    ASSERT_GT(combo.count(), 0);
-    for (int c : codes(combo)) EXPECT_LE(c, 10);
     EXPECT_EQ(texts(combo).first(), QStringLiteral("春季"));
 
     SurveyContext.分野コード = 7;
@@ -75,35 +104,34 @@ TEST_F(ComboFillersTest, SeasonsByGroupAndBedMaterialsByUseFlag)
     EXPECT_EQ(combo.count(), 0);
     SurveyContext.分野コード = 2;
     FillBedMaterialCombo(&combo);
-    long expected = 0;
-    for (int i = 1; i <= UBound(MasterCacheLists.河床材料マスタ); ++i) expected += MasterCacheLists.河床材料マスタ[i].利用_底 ? 1 : 0;
-    EXPECT_EQ(combo.count(), expected);
-    EXPECT_GT(expected, 0);
+    const MasterItems bed = shipped(QStringLiteral("SELECT 河床材料コード, 河床材料 FROM 河床材料マスタ WHERE [利用_底] = True ORDER BY 河床材料コード"));
+    ASSERT_FALSE(bed.codes.isEmpty());
+    EXPECT_EQ(codes(combo), bed.codes);
+    EXPECT_EQ(texts(combo), bed.names);
 }
 
-TEST_F(ComboFillersTest, DamAreasByKindAndGroup)
+TEST_F(ComboFillersMasterTest, DamAreasByKindAndGroup)
 {
-    QComboBox benthic, fish, other;
-    FillDamAreaComboByKind(&benthic, 0, 2);
-    FillDamAreaComboByKind(&fish, 0, -1);
-    const auto& list = MasterCacheLists.ダム湖環境エリア区分マスタ;
-    for (int i = 0; i < benthic.count(); ++i) {
-        const int code = benthic.itemData(i).toInt();
-        for (int k = 1; k <= UBound(list); ++k)
-            if (list[k].Code == code) { EXPECT_TRUE(list[k].Flag2) << "benthic kind 0 lists dam-lake areas"; }
+    const MasterItems lake = shipped(QStringLiteral("SELECT 環境エリア区分コード, 環境エリア区分 FROM ダム湖環境エリア区分マスタ WHERE ダム湖 = True "
+                                                    "ORDER BY 環境エリア区分コード"));
+    const MasterItems river = shipped(QStringLiteral("SELECT 環境エリア区分コード, 環境エリア区分 FROM ダム湖環境エリア区分マスタ WHERE 河川 = True "
+                                                     "ORDER BY 環境エリア区分コード"));
+    ASSERT_FALSE(lake.codes.isEmpty());
+    ASSERT_FALSE(river.codes.isEmpty());
+    ASSERT_NE(lake.codes, river.codes);
+    struct Case {
+        int kind, group;
+        const MasterItems* expected;  // null: the combo stays empty
+    };
+    for (const Case& c : {Case{0, 2, &lake}, Case{1, 2, &river}, Case{0, -1, &river}, Case{1, -1, &lake}, Case{0, 1, &river},
+                          Case{2, 2, nullptr}, Case{-1, -1, nullptr}}) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " group " << c.group);
+        QComboBox combo;
+        combo.addItem(QStringLiteral("前の項目"));
+        FillDamAreaComboByKind(&combo, c.kind, c.group);
+        EXPECT_EQ(codes(combo), c.expected ? c.expected->codes : QList<int>{});
+        EXPECT_EQ(texts(combo), c.expected ? c.expected->names : QStringList{});
     }
-    for (int i = 0; i < fish.count(); ++i) {
-        const int code = fish.itemData(i).toInt();
-        for (int k = 1; k <= UBound(list); ++k)
-            if (list[k].Code == code) { EXPECT_TRUE(list[k].Flag1) << "fish kind 0 lists river areas"; }
-    }
-    EXPECT_GT(benthic.count(), 0);
-    EXPECT_GT(fish.count(), 0);
-    QComboBox both;
-    FillDamAreaComboByKind(&both, 1, 2);
-    EXPECT_EQ(both.count(), fish.count());
-    FillDamAreaComboByKind(&other, 2, 2);
-    EXPECT_EQ(other.count(), 0);
 }
 
 TEST_F(ComboFillersTest, VegetationClassesShowTheirSubClass)

@@ -116,6 +116,26 @@ TEST_P(BirdMapPictureTest, APagePerPictureWithItsHeader)
     }
 }
 
+// The map entry stores a picture's file name as the file has it: a name
+// ending in a blank is placed from that very file.
+TEST_P(BirdMapPictureTest, AFileNameEndingInABlankIsPlaced)
+{
+    twin().pageRows == 49 ? startDam() : startRiver();
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    exec(U("DELETE FROM [%1] WHERE 業務コード=?").arg(U(twin().table)));
+    QImage img(QSize(40, 30), QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    const QString name = U("map 1.png ");
+    ASSERT_TRUE(img.save(folder() + name, "PNG"));
+    ASSERT_FALSE(QFileInfo::exists(folder() + name.trimmed()));
+    insert(U(twin().table), {{U("出力順"), Value(1)}, {U("ファイル名"), Value(name)}});
+    QString path;
+    auto wb = makeSheet(U("blank_end"), &path);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    EXPECT_EQ(pictureRows(ws), std::vector<int>{5});
+}
+
 TEST_P(BirdMapPictureTest, NoMapsAndCancel)
 {
     startRiver();

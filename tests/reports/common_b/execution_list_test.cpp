@@ -408,13 +408,29 @@ TEST_F(DamExecutionListTest, RoundsByRoundNumberSeasonsDatesAndTheCaps)
     EXPECT_EQ(ws->pageSetup().printArea, S("$A$1:$J$39"));
 }
 
+// No rows: the template page alone, with the survey header the run wrote
+// before it counted and the no-data text; no page copy, break or print area
+// of the run's own (the sheet keeps the template's, read from the template).
 TEST_F(DamExecutionListTest, NoRowsGiveTheNoDataText)
 {
     start(2, 1);
     xlsx::Worksheet* ws = runDam(S("execution_list_dam_no_data.xlsx"));
     ASSERT_TRUE(ws);
     EXPECT_EQ(ws->text(3, 1), S("対象データがありません"));
-    EXPECT_EQ(ws->pageSetup().printArea, S("$A$1:$J$39"));
+    const auto& k = ReportLib.KihonData;
+    EXPECT_FALSE(k.ダム名.isEmpty());
+    const std::vector<std::pair<int, QString>> header = {
+        {1, k.地整_都道府県名}, {3, k.事務所_部局名}, {5, k.水系名}, {7, k.ダム名}, {9, k.調査年度}};
+    for (const auto& [column, text] : header) EXPECT_EQ(ws->text(2, column), text) << "header column " << column;
+    EXPECT_TRUE(ws->rowBreaks().empty());
+    EXPECT_LE(ws->usedRange().r2, 39) << "no page copied below the template page";
+    QString error;
+    auto form = xlsx::Workbook::open(QStringLiteral(FENDLE_BIN_DIR "/フォームExl/ダム_底生Frm.xlsx"), &error);
+    ASSERT_TRUE(form) << error.toStdString();
+    const xlsx::Worksheet* blank = form->sheet(kSheet);
+    ASSERT_NE(blank, nullptr);
+    EXPECT_TRUE(blank->text(3, 1).isEmpty());
+    EXPECT_EQ(ws->pageSetup().printArea, blank->pageSetup().printArea);
 }
 
 // Birds, amphibians, insects and plankton: the same sections over their own

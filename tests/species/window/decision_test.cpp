@@ -25,6 +25,28 @@ protected:
         for (const MessageBoxCall& c : boxes.calls()) ADD_FAILURE() << "box: " << c.text.toStdString();
         boxes.clear();
     }
+    // The data row entered as number n (入力順1), as the code left it: name and codes.
+    struct DataRow {
+        QString name;
+        int32_t code = -2;
+        int32_t level = -2;
+        bool operator==(const DataRow&) const = default;
+        friend void PrintTo(const DataRow& r, std::ostream* os) { *os << r.name.toStdString() << " " << r.code << " " << r.level; }
+    };
+    int32_t entryNumber(const QString& name)
+    {
+        auto rs = in().OpenRecordset(QStringLiteral("SELECT 入力順1 FROM T_魚類調査結果 WHERE 種名 = ?"), kRsReadOnly, {Value(name)});
+        return rs->Eof() ? 0 : rs->Fields(0).LngOr(0);
+    }
+    DataRow dataRow(int32_t number)
+    {
+        auto rs = in().OpenRecordset(QStringLiteral("SELECT 種名, 種コード, 目録階層コード FROM T_魚類調査結果 WHERE 入力順1 = ?"), kRsReadOnly,
+                                     {L(number)});
+        if (rs->Eof()) return {};
+        return {rs->Fields(0).StrOr(), rs->Fields(1).LngOr(-1), rs->Fields(2).LngOr(-1)};
+    }
+    // The window's list entry behind grid row r.
+    const ErrCheckRow& listRow(int r) { return window->rows().at(static_cast<size_t>(window->ListIndexOfGridRow(r) - 1)); }
     std::pair<int32_t, int32_t> codes(const QString& name)
     {
         auto rs = in().OpenRecordset(QStringLiteral("SELECT 種コード, 目録階層コード FROM T_魚類調査結果 WHERE 種名 = ?"), kRsReadOnly, {Value(name)});
@@ -42,15 +64,21 @@ TEST_F(DecisionTest, ScientificNameReplacedByTheJapaneseNameWithHistory)
          {L(kWinProject)});
     ASSERT_TRUE(open());
     runCheck();
+    const int32_t renamed = entryNumber(QStringLiteral("Testgenus aquatica"));
+    ASSERT_GT(renamed, 0);
+    // Decided over a row whose codes the run did not leave: the decision writes them.
+    exec(QStringLiteral("UPDATE T_魚類調査結果 SET 種コード = Null, 目録階層コード = Null WHERE 入力順1 = ?"), {L(renamed)});
     select(gridRow(QStringLiteral("Testgenus aquatica")));
     EXPECT_EQ(choiceTexts(), (QStringList{QStringLiteral("学名のまま"), QStringLiteral("種の和名 (ミズテスト) に置き換える")}));
     decide(QStringLiteral("Testgenus aquatica"), 1);
-    EXPECT_EQ(codes(QStringLiteral("ミズテスト")), std::make_pair(int32_t(kSpAquatica), 0));
+    EXPECT_EQ(dataRow(renamed), (DataRow{QStringLiteral("ミズテスト"), kSpAquatica, 0}));
     EXPECT_EQ(count(QStringLiteral("T_魚類調査結果"), QStringLiteral("種名 = 'ミズテスト'")), 2);
     EXPECT_EQ(resultRecords(QStringLiteral("種名 = 'ミズテスト' AND 対処済みフラグ = True AND 調査分類 = 1")), 1);
     EXPECT_EQ(resultRecords(QStringLiteral("種名 = 'Testgenus aquatica' AND 調査分類 = 99 AND 対処済みフラグ = False")), 1);
     EXPECT_EQ(count(QStringLiteral("T_エラーチェック履歴"), QStringLiteral("変更前種名 = 'Testgenus aquatica' AND 変更後種名 = 'ミズテスト' AND モード = 0")), 1);
     const int r = window->grid()->ActiveRow();
+    EXPECT_EQ(listRow(r).code, kSpAquatica);
+    EXPECT_EQ(listRow(r).level, 0);
     EXPECT_EQ(window->grid()->GetText(kErrColName, r), QStringLiteral("ミズテスト"));
     EXPECT_EQ(window->grid()->GetText(kErrColHandled, r), QStringLiteral("1"));
     EXPECT_EQ(window->explanation()->text(), QStringLiteral("対処済み"));
@@ -62,19 +90,88 @@ TEST_F(DecisionTest, AmbiguousNameTakesTheChosenSpecies)
 {
     ASSERT_TRUE(open());
     runCheck();
+    const int32_t number = entryNumber(QStringLiteral("ダブリ"));
+    ASSERT_GT(number, 0);
     select(gridRow(QStringLiteral("ダブリ")));
+    // The twins' texts tell them apart by their 学名; each choice takes its own species.
+    const QString twinA = QStringLiteral("テストハゼ （属和名） - ダブリ [Testgenus twina] （種和名） [魚類]");
+    const QString twinB = QStringLiteral("テストハゼ （属和名） - ダブリ [Testgenus twinb] （種和名） [魚類]");
     const QStringList texts = choiceTexts();
     ASSERT_EQ(texts.size(), 2);
-    for (const QString& t : texts) {
-        EXPECT_TRUE(t.startsWith(QStringLiteral("テストハゼ （属和名） - ダブリ [Testgenus twin"))) << t.toStdString();
-        EXPECT_TRUE(t.endsWith(QStringLiteral("（種和名） [魚類]"))) << t.toStdString();
-    }
-    decide(QStringLiteral("ダブリ"), 1);
-    const auto c = codes(QStringLiteral("ダブリ"));
-    EXPECT_TRUE(c.first == kSpTwinA || c.first == kSpTwinB);
-    EXPECT_EQ(c.second, 0);
+    EXPECT_TRUE(texts.contains(twinA) && texts.contains(twinB)) << texts.join(QLatin1Char('|')).toStdString();
+    decide(QStringLiteral("ダブリ"), static_cast<int>(texts.indexOf(twinB)));
+    EXPECT_EQ(dataRow(number), (DataRow{QStringLiteral("ダブリ"), kSpTwinB, 0}));
+    EXPECT_EQ(listRow(window->grid()->ActiveRow()).code, kSpTwinB);
     EXPECT_EQ(resultRecords(QStringLiteral("種名 = 'ダブリ' AND 対処済みフラグ = True")), 1);
     EXPECT_EQ(count(QStringLiteral("T_エラーチェック履歴")), 0);  // the name stayed
+}
+
+// Every way of settling a finding, read back from the data row the decision
+// wrote (found by its entry number) and from the window's list entry.
+TEST_F(DecisionTest, EachChoiceWritesItsSpeciesIntoTheDataRow)
+{
+    // A synonym that is also the Japanese name of an insect, and a name kept
+    // both as an official and as the user's synonym of an insect species.
+    addSpecies(88100011, kGenusLand, QStringLiteral("ムカシリク"), QStringLiteral("vetus"), QStringLiteral("Landgenus vetus"), false, true);
+    cat().Execute(QStringLiteral("INSERT INTO 異名 (種コード, 整列番号, 異名和名) VALUES (?, 9002, 'ムカシリク')"), {L(kSpAquatica)});
+    addSpecies(88100012, kGenusLand, QStringLiteral("フタエ"), QStringLiteral("duplex"), QStringLiteral("Landgenus duplex"), false, true);
+    cat().Execute(QStringLiteral("INSERT INTO 異名 (種コード, 整列番号, 異名和名) VALUES (?, 9003, 'フタエ')"), {L(kSpAquatica)});
+    exec(QStringLiteral("INSERT INTO 異名_未掲載 (種コード, 整列番号, 異名和名) VALUES (?, 2, 'フタエ')"), {L(kUnlisted)});
+    struct Case {
+        const char* name;
+        const char* choice;
+        DataRow written;
+        bool history;
+    };
+    const std::vector<Case> cases = {
+        {"Testgenus aquatica", "学名のまま", {QStringLiteral("Testgenus aquatica"), kSpAquatica, 0}, false},
+        {"Testgenus aquatica", "種の和名 (ミズテスト) に置き換える", {QStringLiteral("ミズテスト"), kSpAquatica, 0}, true},
+        // The user's synonym of the user's species: the name of an unlisted species.
+        {"ベツメイテスト", "異名和名のまま", {QStringLiteral("ベツメイテスト"), kUnlisted, 0}, false},
+        {"ベツメイテスト", "種の和名 (ミケイサイ) に置き換える", {QStringLiteral("ミケイサイ"), kUnlisted, 0}, true},
+        {"Testgenus", "属 - 属", {QStringLiteral("Testgenus sp."), kGenusFish, 1}, true},
+        {"リクテスト", "リクゾク （属和名） - リクテスト [Landgenus terrestris] （種和名） [昆虫]", {QStringLiteral("リクテスト"), kSpLand, 0}, false},
+        {"ムカシリク", "異名和名のまま(ミズテスト)", {QStringLiteral("ムカシリク"), kSpAquatica, 0}, false},
+        {"ムカシリク", "種の和名 (ミズテスト) に置き換える", {QStringLiteral("ミズテスト"), kSpAquatica, 0}, true},
+        {"ムカシリク", "リクゾク （属和名） - ムカシリク [Landgenus vetus] （種和名） [昆虫]", {QStringLiteral("ムカシリク"), 88100011, 0}, false},
+        // Two synonyms: each pair of choices takes its own species.
+        {"フタエ", "異名和名のまま(ミケイサイ)", {QStringLiteral("フタエ"), kUnlisted, 0}, false},
+        {"フタエ", "種の和名 (ミケイサイ) に置き換える", {QStringLiteral("ミケイサイ"), kUnlisted, 0}, true},
+        {"フタエ", "異名和名のまま(ミズテスト)", {QStringLiteral("フタエ"), kSpAquatica, 0}, false},
+        {"フタエ", "種の和名 (ミズテスト) に置き換える", {QStringLiteral("ミズテスト"), kSpAquatica, 0}, true},
+        {"Landgenus", "属 - 属", {QStringLiteral("Landgenus sp."), kGenusLand, 1}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " / " + c.choice);
+        const QString name = QString::fromUtf8(c.name);
+        exec(QStringLiteral("DELETE FROM T_魚類調査結果 WHERE 種名 = ?"), {Value(name)});
+        addResult(name);
+        const int32_t number = entryNumber(name);
+        ASSERT_GT(number, 0);
+        exec(QStringLiteral("DELETE FROM T_エラーチェック履歴"));
+        ASSERT_TRUE(open());
+        runCheck();
+        const int r = gridRow(name);
+        ASSERT_GT(r, 0);
+        select(r);
+        const int choice = static_cast<int>(choiceTexts().indexOf(QString::fromUtf8(c.choice)));
+        ASSERT_GE(choice, 0) << choiceTexts().join(QLatin1Char('|')).toStdString() << " / " << window->explanation()->text().toStdString();
+        decide(name, choice);
+        EXPECT_EQ(dataRow(number), c.written);
+        const ErrCheckRow& decided = listRow(window->grid()->ActiveRow());
+        EXPECT_EQ(decided.code, c.written.code);
+        EXPECT_EQ(decided.level, c.written.level);
+        EXPECT_EQ(decided.name, c.written.name);
+        EXPECT_TRUE(decided.handled);
+        EXPECT_EQ(count(QStringLiteral("T_エラーチェック履歴"), QStringLiteral("変更前種名 = ? AND 変更後種名 = ?"), {Value(name), Value(c.written.name)}),
+                  c.history ? 1 : 0);
+        // The next case opens the window anew over an open finding.
+        window->close();
+        QCoreApplication::processEvents();
+        FormStack().reset();
+        exec(QStringLiteral("DELETE FROM T_魚類種名エラーチェック情報"));
+        exec(QStringLiteral("DELETE FROM T_魚類調査結果 WHERE 入力順1 = ?"), {L(number)});
+    }
 }
 
 // A commit the input file refuses (another program reads it and keeps its

@@ -222,7 +222,9 @@ TEST_F(ErrListExcelTest, NoAnswerWritesNothingAndAMissingTemplateKeepsTheOldList
     }
     SetAppPath(out.path());  // no template here
     EXPECT_FALSE(OutputErrList(window->session()));
-    EXPECT_GE(boxes.count(), 1);
+    // The missing template is said once (opening it gives no message of its own).
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("エラー種名一覧を作成できませんでした。"))) << boxes.last().text.toStdString();
     boxes.clear();
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));

@@ -20,6 +20,7 @@
 #include "reports/frame/SurveyHeader.h"
 
 #include "foundation/ExcelOps.h"
+#include "platform/text/Vb.h"
 #include "platform/xlsx/Worksheet.h"
 
 #include <memory>
@@ -79,7 +80,9 @@ bool WriteMapSheet(const MapSheet& map, const QString& sheetName)
     }
     spec.pages = FixedPageLayout{map.pageRows, kHeaderRows, 1, map.pageRows, kLastColumn};
     spec.writeRecord = [entry, folder](ReportRecord& r) {
-        const QString name = NullToText(r.rs->Fields(QStringLiteral("ファイル名")));
+        // The name as the map entry stored it: a blank at its end belongs to the file's name.
+        const Value stored = r.rs->Fields(QStringLiteral("ファイル名")).Value();
+        const QString name = stored.isNullOrEmpty() ? QString() : vb::CStr(stored);
         if (name.isEmpty()) return;
         const QString path = PictureInFolder(*folder, name, entry);
         // A missing file leaves its page without a picture.

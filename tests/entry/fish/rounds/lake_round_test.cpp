@@ -101,7 +101,8 @@ protected:
         typeBox(f->imTime1[0], QStringLiteral("09:30"));
         typeBox(f->ImNumber6, QStringLiteral("18.5"));
         pick(f->Combo1, 5);  // その他
-        typeBox(f->Text4, QStringLiteral("霧"));
+        typeBox(f->Text4, QStringLiteral("　霧 "));  // kept as typed, blanks included
+        typeBox(f->Text1, QStringLiteral("　湖面に波 "));
         pick(f->Combo2, 1);
         typeBox(f->ImNumber1, QStringLiteral("12.5"));
         typeBox(f->imNumber3, QStringLiteral("2.4"));
@@ -217,7 +218,7 @@ TEST_F(LakeRoundTest, SavingWritesRoundStaffProfileAndOneSpotAndASecondSaveKeeps
     EXPECT_FALSE(f->Command1[0]->isEnabled());
 
     const auto round = rows(QStringLiteral("SELECT 季節コード, 調査年月日1, 調査年月日2, 調査時刻1, 調査時刻2, 気温, 天候コード, 天候その他, "
-                                                      "風の状況コード, 風の状況その他, 水深, 透明度, pH FROM T_魚類調査回_ダム湖 WHERE 業務コード = ?"),
+                                                      "風の状況コード, 風の状況その他, 水深, 透明度, pH, 特記事項 FROM T_魚類調査回_ダム湖 WHERE 業務コード = ?"),
                                        {Value(kProject)});
     ASSERT_EQ(round.size(), 1u);
     EXPECT_EQ(str(round[0][1]), QStringLiteral("2016/10/01"));
@@ -226,7 +227,8 @@ TEST_F(LakeRoundTest, SavingWritesRoundStaffProfileAndOneSpotAndASecondSaveKeeps
     EXPECT_TRUE(round[0][4].isNull());
     EXPECT_DOUBLE_EQ(vb::CDbl(round[0][5]), 18.5);
     EXPECT_EQ(vb::CLng(round[0][6]), 99);
-    EXPECT_EQ(str(round[0][7]), QStringLiteral("霧"));
+    EXPECT_EQ(str(round[0][7]), QStringLiteral("　霧 "));
+    EXPECT_EQ(str(round[0][13]), QStringLiteral("　湖面に波 "));
     EXPECT_EQ(vb::CLng(round[0][8]), 2);
     EXPECT_TRUE(round[0][9].isNull());
     EXPECT_DOUBLE_EQ(vb::CDbl(round[0][12]), 7.2);
