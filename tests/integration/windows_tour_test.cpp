@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QTabWidget>
 
@@ -107,6 +108,21 @@ const OneEditionWindow kOneEditionWindows[] = {
 // The lines of a heading as the header draws them.
 QStringList headingLines(QString text) { return text.remove(u'\r').split(u'\n'); }
 
+// The width a heading needs, measured apart from the grid: the size hint a
+// plain header view of the grid header's font and style gives a section
+// showing the heading alone.
+int headerSectionNeed(QHeaderView* gridHeader, const QString& text)
+{
+    QStandardItemModel model(0, 1);
+    model.setHorizontalHeaderItem(0, new QStandardItem(headingLines(text).join(u'\n')));
+    QHeaderView header(Qt::Horizontal);
+    header.setStyle(gridHeader->style());
+    header.setFont(gridHeader->font());
+    header.setMinimumSectionSize(0);
+    header.setModel(&model);
+    return header.sectionSizeHint(0);
+}
+
 // Every heading of the grids in view that its column (or span) cuts, and
 // every header row too low for its lines: "grid column: heading (needs, has)".
 QStringList cutHeadings(QWidget* window)
@@ -116,14 +132,9 @@ QStringList cutHeadings(QWidget* window)
         QHeaderView* header = g->horizontalHeader();
         if (!g->isVisible() || !header->isVisible()) continue;
         const QFontMetrics fm(header->font());
-        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         const int rows = std::max(1, g->ColHeaderRows());
         const int rowHeight = header->viewport()->height() / rows;
-        const auto need = [&](const QString& text) {
-            int widest = 0;
-            for (const QString& line : headingLines(text)) widest = std::max(widest, fm.horizontalAdvance(line));
-            return widest + 2 * margin;
-        };
+        const auto need = [&](const QString& text) { return headerSectionNeed(header, text); };
         const auto shown = [&](int col) { return !g->IsColHidden(col) && g->columnWidth(col - 1) > 0; };
         const auto report = [&](int col, const QString& text, int needs, int has) {
             cut << QStringLiteral("%1 %2: %3 (needs %4, has %5)")

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QStandardItemModel>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QStyle>
@@ -399,14 +400,20 @@ TEST(SpreadGrid, ComboEditCellTakesAChoiceOrFreeText)
 
 namespace {
 
-// The width a heading needs in the grid's header: its widest line and the
-// header's margins on both sides.
+// The width a heading needs, measured apart from the grid: the size hint a
+// plain header view of the grid header's font and style gives a section
+// showing the heading alone (its lines as the header draws them, without the
+// carriage returns).
 int headingNeed(SpreadGrid* g, const QString& heading)
 {
-    const QFontMetrics fm(g->horizontalHeader()->font());
-    int widest = 0;
-    for (QString line : heading.split(u'\n')) widest = std::max(widest, fm.horizontalAdvance(line.remove(u'\r')));
-    return widest + 2 * g->horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, g->horizontalHeader());
+    QStandardItemModel model(0, 1);
+    model.setHorizontalHeaderItem(0, new QStandardItem(QString(heading).remove(u'\r')));
+    QHeaderView header(Qt::Horizontal);
+    header.setStyle(g->horizontalHeader()->style());
+    header.setFont(g->horizontalHeader()->font());
+    header.setMinimumSectionSize(0);
+    header.setModel(&model);
+    return header.sectionSizeHint(0);
 }
 
 }  // namespace
