@@ -16,6 +16,8 @@ mkdir -p "$work/elsewhere"
 cp "$library" "$work/elsewhere/$lib"
 cp "$library" "$work/libone_copy_probe_unlinked.so"
 
+# The probe's global as the linker names it (a std::string carries the ABI tag).
+owner=_Z14g_probeSettingB5cxx11
 failed=0
 # name | expected status | a text the output must hold | the check's arguments
 run() {
@@ -38,7 +40,7 @@ run() {
 }
 
 run "a right pair with its owner" 0 "defined once" \
-  --owner g_probeSetting --module "$library" "$right"
+  --owner "$owner" --module "$library" "$right"
 run "a global linked into both" 1 "g_probeSetting" \
   --module "$library" "$wrong"
 run "a module the program loads from another file" 1 "loads $lib from" \
@@ -46,7 +48,7 @@ run "a module the program loads from another file" 1 "loads $lib from" \
 run "a module the program does not load" 1 "does not load libone_copy_probe_unlinked.so" \
   --module "$work/libone_copy_probe_unlinked.so" "$right"
 run "an owner defined nowhere" 1 "defined in: none" \
-  --owner g_probeNoSuchSetting --module "$library" "$right"
-run "an owner defined twice" 1 "g_probeSetting should be defined in exactly one module" \
-  --owner g_probeSetting --module "$library" "$wrong"
+  --owner _Z19g_probeNoSuchSettingB5cxx11 --module "$library" "$right"
+run "an owner defined twice" 1 "should be defined in exactly one module of $(basename "$wrong"); defined in: $(basename "$wrong") $lib" \
+  --owner "$owner" --module "$library" "$wrong"
 exit "$failed"

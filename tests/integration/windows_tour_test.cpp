@@ -29,8 +29,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
-#include <QStandardItemModel>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTabWidget>
 
 namespace fendle::test {
@@ -108,19 +108,17 @@ const OneEditionWindow kOneEditionWindows[] = {
 // The lines of a heading as the header draws them.
 QStringList headingLines(QString text) { return text.remove(u'\r').split(u'\n'); }
 
-// The width a heading needs, measured apart from the grid: the size hint a
-// plain header view of the grid header's font and style gives a section
-// showing the heading alone.
+// The width a heading needs, measured apart from the grid: the style's size of
+// a header section showing it in the header's font (what a header view's own
+// section size hint is made of, without the room that hint keeps for a bold,
+// highlighted section, which the grid's header never draws).
 int headerSectionNeed(QHeaderView* gridHeader, const QString& text)
 {
-    QStandardItemModel model(0, 1);
-    model.setHorizontalHeaderItem(0, new QStandardItem(headingLines(text).join(u'\n')));
-    QHeaderView header(Qt::Horizontal);
-    header.setStyle(gridHeader->style());
-    header.setFont(gridHeader->font());
-    header.setMinimumSectionSize(0);
-    header.setModel(&model);
-    return header.sectionSizeHint(0);
+    QStyleOptionHeader section;
+    section.initFrom(gridHeader);
+    section.fontMetrics = QFontMetrics(gridHeader->font());
+    section.text = headingLines(text).join(u'\n');
+    return gridHeader->style()->sizeFromContents(QStyle::CT_HeaderSection, &section, QSize(), gridHeader).width();
 }
 
 // Every heading of the grids in view that its column (or span) cuts, and

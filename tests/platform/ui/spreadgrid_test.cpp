@@ -7,10 +7,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
-#include <QStandardItemModel>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QStyle>
+#include <QStyleOption>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -400,20 +400,18 @@ TEST(SpreadGrid, ComboEditCellTakesAChoiceOrFreeText)
 
 namespace {
 
-// The width a heading needs, measured apart from the grid: the size hint a
-// plain header view of the grid header's font and style gives a section
-// showing the heading alone (its lines as the header draws them, without the
-// carriage returns).
+// The width a heading needs, measured apart from the grid: the style's size of
+// a header section showing it in the header's font (what a header view's own
+// section size hint is made of; that hint also reserves room for a bold,
+// highlighted section, which this header never draws).
 int headingNeed(SpreadGrid* g, const QString& heading)
 {
-    QStandardItemModel model(0, 1);
-    model.setHorizontalHeaderItem(0, new QStandardItem(QString(heading).remove(u'\r')));
-    QHeaderView header(Qt::Horizontal);
-    header.setStyle(g->horizontalHeader()->style());
-    header.setFont(g->horizontalHeader()->font());
-    header.setMinimumSectionSize(0);
-    header.setModel(&model);
-    return header.sectionSizeHint(0);
+    QHeaderView* header = g->horizontalHeader();
+    QStyleOptionHeader section;
+    section.initFrom(header);
+    section.fontMetrics = QFontMetrics(header->font());
+    section.text = QString(heading).remove(u'\r');
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &section, QSize(), header).width();
 }
 
 }  // namespace
