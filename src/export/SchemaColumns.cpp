@@ -1,6 +1,6 @@
 #include "export/SchemaColumns.h"
 
-#include "entry/common/SurveyStaff.h"
+#include "foundation/StaffTables.h"
 #include "platform/db/DbError.h"
 
 #include <QHash>

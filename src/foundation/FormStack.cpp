@@ -55,7 +55,28 @@ private:
     QPointer<QWidget> window_;
 };
 
+#if QT_CONFIG(sessionmanager)
+class ManagerSaveRequest : public SessionSaveRequest {
+public:
+    explicit ManagerSaveRequest(QSessionManager& manager) : manager_(manager) {}
+    bool allowsInteraction() override { return manager_.allowsInteraction(); }
+    void release() override { manager_.release(); }
+    void cancel() override { manager_.cancel(); }
+
+private:
+    QSessionManager& manager_;
+};
+#endif
+
 }  // namespace
+
+void AnswerSessionSaveRequest(QWidget* mainWindow, SessionSaveRequest& request)
+{
+    if (!request.allowsInteraction()) return;
+    const bool closed = !mainWindow || !mainWindow->isVisible() || mainWindow->close();
+    request.release();
+    if (!closed) request.cancel();
+}
 
 QWidget* FormStackState::at(int i) const
 {
@@ -168,11 +189,9 @@ void CloseFirstWhenEnding(QWidget* mainWindow)
     QCoreApplication::instance()->installEventFilter(guard);
 #if QT_CONFIG(sessionmanager)
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        QObject::connect(app, &QGuiApplication::commitDataRequest, guard, [guard](QSessionManager& manager) {
-            if (!manager.allowsInteraction()) return;
-            const bool closed = guard->closeWindow();
-            manager.release();
-            if (!closed) manager.cancel();
+        QObject::connect(app, &QGuiApplication::commitDataRequest, guard, [mainWindow = QPointer<QWidget>(mainWindow)](QSessionManager& manager) {
+            ManagerSaveRequest request(manager);
+            AnswerSessionSaveRequest(mainWindow.data(), request);
         });
     }
 #endif

@@ -94,6 +94,25 @@ QList<QWidget*> OpenFormStackWindows();
 // the session when it stays open.
 void CloseFirstWhenEnding(QWidget* mainWindow);
 
+// The session manager's side of its request to save before the session ends
+// (what CloseFirstWhenEnding hands the answer below over QSessionManager).
+class SessionSaveRequest {
+public:
+    virtual ~SessionSaveRequest() = default;
+    // Whether the program may ask the user (the user's attention is granted).
+    virtual bool allowsInteraction() = 0;
+    // Hands the user's attention back to the session manager.
+    virtual void release() = 0;
+    // Asks the session manager to cancel the end of the session.
+    virtual void cancel() = 0;
+};
+
+// The answer to that request: with the user's attention granted, mainWindow
+// is closed (its windows ask their questions), the attention is handed back,
+// and the end of the session is cancelled when the window stays open; without
+// it nothing is asked and nothing closes.
+void AnswerSessionSaveRequest(QWidget* mainWindow, SessionSaveRequest& request);
+
 class FormStackWindow : public QWidget, public UnloadQuestion {
     Q_OBJECT
 public:

@@ -10,7 +10,8 @@
 // are left alone. A window that changes its own size or place while it
 // loads is checked once more when its showing is done.
 //
-// The programs install the filter at start (varnel, quandel, caddow).
+// The programs install the filter at start through StartProgramWindows
+// (ProgramStart.h: varnel, quandel, caddow).
 
 #include <QRect>
 

@@ -19,10 +19,11 @@ namespace fendle::test {
 using RoadBookCells = QMap<QString, QMap<QString, QString>>;
 
 // A page of `sheet` in any of the workbooks whose key cells (page row,
-// column, text) hold the given texts: its cells by page row and column (""
+// column, text) hold the given texts (the nth such page, from 0: two visits
+// of one round print the same keys): its cells by page row and column (""
 // when empty); an empty function when there is no such page.
 inline std::function<QString(int, int)> RoadSheetPage(const RoadBookCells& books, const QString& sheet, int pageRows,
-                                                      const std::vector<std::tuple<int, int, QString>>& keys)
+                                                      const std::vector<std::tuple<int, int, QString>>& keys, int nth = 0)
 {
     for (const QMap<QString, QString>& cells : books) {
         const QString prefix = sheet + u'!';
@@ -31,7 +32,7 @@ inline std::function<QString(int, int)> RoadSheetPage(const RoadBookCells& books
         for (int base = 0; base < 200 * pageRows; base += pageRows) {
             bool match = true;
             for (const auto& [row, col, text] : keys) match = match && at(base + row, col) == text;
-            if (match) return [at, base](int row, int col) { return at(base + row, col); };
+            if (match && nth-- == 0) return [at, base](int row, int col) { return at(base + row, col); };
         }
     }
     return {};

@@ -40,8 +40,9 @@ void PrintTo(const RoadCase& c, std::ostream* os)
 // A row names a fault in `openFault` while the road still runs into it; none is open now.
 
 // What the written workbooks show of the measurements the sample survey left
-// empty or typed as 0. `workbook` is a part of the file name; a check holds
-// when a cell of one of those workbooks
+// empty or typed as 0: each round's values on its own page (PrintedPage,
+// below), and these checks over whole workbooks. `workbook` is a part of the
+// file name; a check holds when a cell of one of those workbooks
 //   - equals `text` (no `row`, `column` 0),
 //   - matches the pattern `text` (`pattern` set),
 //   - sits in column `column` of a row that holds a cell equal to `row` and
@@ -58,11 +59,37 @@ struct PrintedMeasure {
     int column = 0;
 };
 
+// A cell of a field sheet's page (page row and column, from 1) and the text
+// it prints: "" prints nothing; `endsWith` for a cell of several lines whose
+// last line is checked.
+struct PrintedCell {
+    int row;
+    int column;
+    const char* text;
+    bool endsWith = false;
+};
+
+// One round's (or visit's) page of a field sheet, found by its key cells (the
+// nth page with those keys, from 0, where two visits of one round print the
+// same keys), and what that page prints where the sample measured a value,
+// measured 0 or left it empty: each value checked in its own round's cell,
+// so that a sheet printing one round's value on another's page, or "0℃" for
+// an empty measurement, fails.
+struct PrintedPage {
+    const char* what;
+    const char* sheet;
+    int pageRows;
+    std::vector<PrintedCell> keys;
+    int nth;
+    std::vector<PrintedCell> cells;
+};
+
 struct PrintedMeasures {
     SampleEdition edition;
     int group;
     int subItem;
     std::vector<PrintedMeasure> checks;
+    std::vector<PrintedPage> pages = {};
 };
 
 // Every pattern that marks a value printed without its measurement.
@@ -72,27 +99,63 @@ const std::vector<PrintedMeasures>& MeasureChecks()
 {
     static const std::vector<PrintedMeasures> checks = {
         {SampleEdition::River, kBunyaBird, 1,
-         {{"現地記録票", "、風力：0$", true},                      // calm, round 2
-          {"現地記録票", "^天気：[^、]*$", true},                   // no wind force observed, round 3: the weather alone
-          {"現地記録票", "風力：$", true, true},
-          {"", kAlone, true, true}}},
+         {{"現地記録票", "風力：$", true, true}, {"", kAlone, true, true}},
+         {{"round 1 (wind force 2)", "現地記録票（スポットセンサス法）", 46, {{4, 6, "1"}}, 0, {{6, 6, "天気：晴れ、風力：2"}}},
+          {"round 2 (calm, wind force 0)", "現地記録票（スポットセンサス法）", 46, {{4, 6, "2"}}, 0, {{6, 6, "天気：霧、風力：0"}}},
+          {"round 3 (no wind force observed: the weather alone)", "現地記録票（スポットセンサス法）", 46, {{4, 6, "3"}}, 0,
+           {{6, 6, "天気：晴れ"}}}}},
         {SampleEdition::Dam, kBunyaBird, 1,
-         {{"現地調査票", "0℃"}, {"現地調査票", "18.5℃"}, {"", kAlone, true, true}}},
+         {{"", kAlone, true, true}},
+         {{"visit 1-1-1 (18.5℃)", "現地調査票（ダム湖）", 48, {{5, 11, "D-1"}, {8, 3, "1"}}, 0, {{8, 22, "18.5℃"}, {8, 9, "2026年6月10日"}}},
+          {"visit 1-1-2 (0℃)", "現地調査票（ダム湖）", 48, {{5, 11, "D-1"}, {8, 3, "1"}}, 1, {{8, 22, "0℃"}, {8, 20, "晴れ"}}},
+          {"visit 2-1-1 (18.5℃)", "現地調査票（ダム湖以外）", 45, {{5, 11, "D-2"}, {12, 3, "1"}}, 0, {{12, 22, "18.5℃"}, {12, 25, "谷風"}}},
+          {"visit 2-2-1 (-3℃)", "現地調査票（ダム湖以外）", 45, {{5, 11, "D-2"}, {12, 3, "2"}}, 0, {{12, 22, "-3℃"}}},
+          {"visit 3-1-1 (no temperature taken)", "現地調査票（集団分布地）_ダム湖", 44, {{12, 3, "D-3"}, {9, 3, "1"}}, 0,
+           {{9, 22, ""}, {9, 20, "晴れ"}}}}},
         {SampleEdition::River, kBunyaRyohaho, 1,
-         {{"トラップ法調査票", "0℃"}, {"トラップ法調査票", "18.5℃"}, {"", "120㎡"}, {"", "1/800"}, {"", kAlone, true, true}}},
+         {{"", kAlone, true, true}},
+         {{"trap round A-1-1 (set at 18.5℃, the first inspection without a temperature)", "トラップ法調査票", 52, {{5, 5, "A-1"}, {20, 15, "1"}}, 0,
+           {{22, 44, "18.5℃"}, {23, 44, ""}, {23, 24, "曇り"}, {5, 44, "1/800"}, {10, 20, "120㎡"}}},
+          {"trap round A-2-1 (set at 18.5℃, the first inspection at 0℃, no gradient)", "トラップ法調査票", 52, {{5, 5, "A-2"}, {20, 15, "1"}}, 0,
+           {{22, 44, "18.5℃"}, {23, 44, "0℃"}, {5, 44, ""}}}}},
         {SampleEdition::Dam, kBunyaRyohaho, 1,
-         {{"トラップ法調査票", "0℃"}, {"目撃法", "0℃"}, {"目撃法", "17.5℃"}, {"", kAlone, true, true}}},
+         {{"", kAlone, true, true}},
+         {{"trap round A-1-1 (set at 18.5℃, the first inspection without a temperature)", "トラップ法調査票", 51, {{7, 16, "A-1"}, {15, 15, "1"}}, 0,
+           {{17, 44, "18.5℃"}, {18, 44, ""}, {18, 24, "曇り"}}},
+          {"trap round A-2-1 (the first inspection at 0℃)", "トラップ法調査票", 51, {{7, 16, "A-2"}, {15, 15, "1"}}, 0, {{18, 44, "0℃"}}},
+          {"field-sign round A-1-1 (17.5℃)", "目撃法フィールドサイン法等調査票", 45, {{5, 14, "A-1"}, {12, 5, "1"}}, 0, {{12, 33, "17.5℃"}}},
+          {"field-sign round A-1-2 (no temperature taken)", "目撃法フィールドサイン法等調査票", 45, {{5, 14, "A-1"}, {12, 5, "2"}}, 0,
+           {{12, 33, ""}, {12, 28, "霧雨"}}},
+          {"field-sign round A-2-1 (0℃)", "目撃法フィールドサイン法等調査票", 45, {{5, 14, "A-2"}, {12, 5, "1"}}, 0, {{12, 33, "0℃"}}}}},
         {SampleEdition::River, kBunyaInsect, 1,
-         {{"現地調査票", "0℃"}, {"現地調査票", "17.5℃"}, {"現地調査票", "回収個数:0$", true}, {"", "1/800"}, {"", kAlone, true, true}}},
+         {{"", kAlone, true, true}},
+         {{"round A-1-1 (17.5℃)", "現地調査票", 40, {{8, 4, "A-1"}, {5, 4, "1"}}, 0, {{32, 29, "17.5℃"}, {8, 20, "1/800"}}},
+          {"round A-1-2 (no temperature taken)", "現地調査票", 40, {{8, 4, "A-1"}, {5, 4, "2"}}, 0, {{32, 29, ""}, {32, 19, "弱い"}}},
+          {"round A-2-1 (0℃, no gradient, nothing recovered)", "現地調査票", 40, {{8, 4, "A-2"}, {5, 4, "1"}}, 0,
+           {{32, 29, "0℃"}, {8, 20, ""}, {26, 19, "回収個数:0", true}}}}},
         {SampleEdition::Dam, kBunyaInsect, 1,
-         {{"現地調査票", "0℃"}, {"現地調査票", "17.5℃"}, {"", kAlone, true, true}}},
-        {SampleEdition::River, kBunyaPlant, 1, {{"現地調査票", "1/800"}, {"", kAlone, true, true}}},
+         {{"", kAlone, true, true}},
+         {{"round A-1-1 (17.5℃)", "現地調査票", 40, {{5, 11, "A-1"}, {12, 4, "1"}}, 0, {{12, 15, "17.5℃"}}},
+          {"round A-1-2 (no temperature taken)", "現地調査票", 40, {{5, 11, "A-1"}, {12, 4, "2"}}, 0, {{12, 15, ""}, {12, 19, "弱い"}}},
+          {"round A-2-1 (0℃)", "現地調査票", 40, {{5, 11, "A-2"}, {12, 4, "1"}}, 0, {{12, 15, "0℃"}}}}},
+        {SampleEdition::River, kBunyaPlant, 1,
+         {{"", kAlone, true, true}},
+         {{"district P-1 (gradient 1/800)", "現地調査票", 51, {{5, 3, "P-1"}}, 0, {{5, 18, "1/800"}}},
+          {"district P-2 (gradient not measured)", "現地調査票", 51, {{5, 3, "P-2"}}, 0, {{5, 18, ""}}}}},
         {SampleEdition::River, kBunyaPlant, 2,
-         {{"群落組成調査票1", "10m×10m＝100㎡"}, {"群落組成調査票1", "0度"}, {"群落組成調査票1", "5度"}, {"群落組成調査票1", "1.5～2.5"},
-          {"群落組成調査票1", "1.5"}, {"河川横断工作物調査票", "0", false, false, "石狩頭首工", 16}, {"", kAlone, true, true}}},
+         {{"河川横断工作物調査票", "0", false, false, "石狩頭首工", 16}, {"", kAlone, true, true}},
+         {{"quadrat Q-1 (10 m × 10 m, slope 5°, height 1.5-2.5 m)", "群落組成調査票1", 48, {{7, 4, "Q-1"}}, 0,
+           {{7, 16, "10m×10m＝100㎡"}, {8, 19, "5度"}, {16, 10, "1.5～2.5"}}},
+          {"quadrat Q-2 (no area, slope 0°, height 1.5 m)", "群落組成調査票1", 48, {{7, 4, "Q-2"}}, 0,
+           {{7, 16, ""}, {8, 19, "0度"}, {16, 10, "1.5"}}}}},
         {SampleEdition::Dam, kBunyaPlant, 2,
-         {{"群落組成調査票1", "10m×10m＝100㎡"}, {"群落組成調査票1", "0度"}, {"群落組成調査票1", "1.5"}, {"水辺環境調査票", "0"},
-          {"水辺環境調査票", "－"}, {"河川横断工作物調査票", "2.5"}, {"", kAlone, true, true}}},
+         {{"水辺環境調査票", "0", false, false, "平瀬", 6},       // a stretch measured 0 m deep
+          {"水辺環境調査票", "－", false, false, "湛水域", 6},     // a stretch not measured
+          {"河川横断工作物調査票", "2.5", false, false, "豊平川第一砂防堰堤", 20},
+          {"", kAlone, true, true}},
+         {{"quadrat Q-1 (10 m × 10 m, slope 5°)", "群落組成調査票1", 48, {{7, 4, "Q-1"}}, 0, {{7, 11, "10m×10m＝100㎡"}, {8, 19, "5度"}}},
+          {"quadrat Q-2 (no area, slope 0°, height 1.5 m)", "群落組成調査票1", 48, {{7, 4, "Q-2"}}, 0,
+           {{7, 11, ""}, {8, 19, "0度"}, {16, 10, "1.5"}}}}},
     };
     return checks;
 }
@@ -156,6 +219,22 @@ protected:
                 EXPECT_TRUE(workbookSeen) << "no workbook named with " << c.workbook;
                 if (c.absent) EXPECT_TRUE(hits.isEmpty()) << text.toStdString() << " printed: " << hits.join(u'\n').toStdString();
                 else EXPECT_FALSE(hits.isEmpty()) << c.workbook << ": no cell shows " << text.toStdString();
+            }
+            for (const PrintedPage& p : m.pages) {
+                std::vector<std::tuple<int, int, QString>> keys;
+                for (const PrintedCell& k : p.keys) keys.emplace_back(k.row, k.column, QString::fromUtf8(k.text));
+                const auto page = RoadSheetPage(books, QString::fromUtf8(p.sheet), p.pageRows, keys, p.nth);
+                if (!page) {
+                    ADD_FAILURE() << p.sheet << ": no page of " << p.what;
+                    continue;
+                }
+                for (const PrintedCell& c : p.cells) {
+                    const QString shown = page(c.row, c.column);
+                    const QString text = QString::fromUtf8(c.text);
+                    EXPECT_TRUE(c.endsWith ? shown.endsWith(text) : shown == text)
+                        << p.sheet << ", " << p.what << ", page row " << c.row << " column " << c.column << ": \"" << shown.toStdString()
+                        << "\" printed, \"" << c.text << "\" expected";
+                }
             }
         }
     }

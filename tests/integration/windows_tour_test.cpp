@@ -31,6 +31,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTabWidget>
 
 namespace fendle::test {
@@ -108,6 +109,19 @@ const OneEditionWindow kOneEditionWindows[] = {
 // The lines of a heading as the header draws them.
 QStringList headingLines(QString text) { return text.remove(u'\r').split(u'\n'); }
 
+// The width a heading needs, measured apart from the grid: the style's size of
+// a header section showing it in the header's font (what a header view's own
+// section size hint is made of, without the room that hint keeps for a bold,
+// highlighted section, which the grid's header never draws).
+int headerSectionNeed(QHeaderView* gridHeader, const QString& text)
+{
+    QStyleOptionHeader section;
+    section.initFrom(gridHeader);
+    section.fontMetrics = QFontMetrics(gridHeader->font());
+    section.text = headingLines(text).join(u'\n');
+    return gridHeader->style()->sizeFromContents(QStyle::CT_HeaderSection, &section, QSize(), gridHeader).width();
+}
+
 // Every heading of the grids in view that its column (or span) cuts, and
 // every header row too low for its lines: "grid column: heading (needs, has)".
 QStringList cutHeadings(QWidget* window)
@@ -117,14 +131,9 @@ QStringList cutHeadings(QWidget* window)
         QHeaderView* header = g->horizontalHeader();
         if (!g->isVisible() || !header->isVisible()) continue;
         const QFontMetrics fm(header->font());
-        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         const int rows = std::max(1, g->ColHeaderRows());
         const int rowHeight = header->viewport()->height() / rows;
-        const auto need = [&](const QString& text) {
-            int widest = 0;
-            for (const QString& line : headingLines(text)) widest = std::max(widest, fm.horizontalAdvance(line));
-            return widest + 2 * margin;
-        };
+        const auto need = [&](const QString& text) { return headerSectionNeed(header, text); };
         const auto shown = [&](int col) { return !g->IsColHidden(col) && g->columnWidth(col - 1) > 0; };
         const auto report = [&](int col, const QString& text, int needs, int has) {
             cut << QStringLiteral("%1 %2: %3 (needs %4, has %5)")

@@ -8,7 +8,7 @@
 #include "foundation/CaddowForm.h"
 #include "foundation/DefaultSetup.h"
 #include "foundation/ErrorBox.h"
-#include "foundation/WindowPlacement.h"
+#include "foundation/ProgramStart.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -52,8 +52,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const CaddowCommand command = ReadCaddowArguments(argumentsAfterName(argc, argv));
     if (command.kind != CaddowCommand::ShowWindow) return refuse(command);
-    QApplication::setApplicationName(QStringLiteral("Caddow"));
-    KeepWindowsOnScreen();
+    StartProgramWindows(QStringLiteral("Caddow"));
     CaddowForm form(AppPath());
     form.show();
     return QApplication::exec();

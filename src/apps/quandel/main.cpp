@@ -2,15 +2,14 @@
 // databases and shows f_Main; the tool runs while that window is open.
 
 #include "checktool/shell/ToolStartup.h"
-#include "foundation/WindowPlacement.h"
+#include "foundation/ProgramStart.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quandel"));
-    fendle::KeepWindowsOnScreen();
+    fendle::StartProgramWindows(QStringLiteral("Quandel"));
     QWidget* window = fendle::quandel::Main();
     if (!window) return 0;
     QApplication::setQuitOnLastWindowClosed(true);

@@ -12,7 +12,7 @@
 #include "entry/plants/PlantMenus.h"
 #include "foundation/MenuWindows.h"
 #include "foundation/Startup.h"
-#include "foundation/WindowPlacement.h"
+#include "foundation/ProgramStart.h"
 #include "projects/GeoWindows.h"
 #include "projects/PhotoWindows.h"
 #include "projects/PlanningWindows.h"
@@ -29,8 +29,7 @@ using namespace fendle;
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Varnel"));
-    KeepWindowsOnScreen();
+    StartProgramWindows(QStringLiteral("Varnel"));
     SetReportObjectFactory([](const QString& folder) {
         auto report = std::make_shared<c_Tabulon_40>();
         report->SetAppFolder(folder);

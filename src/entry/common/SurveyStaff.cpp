@@ -96,14 +96,6 @@ ProjectStaffList ReadProjectStaff(int32_t project)
     return staff;
 }
 
-bool LookupStaffTableNumber(const QString& owningTable, int32_t& number)
-{
-    TableRegistryRow reg;
-    if (LookupTableRegistry(owningTable, reg) != 1 || reg.テーブル番号 < 0) return false;
-    number = reg.テーブル番号;
-    return true;
-}
-
 std::vector<StaffEntry> ReadStaff(const StaffKey& key)
 {
     std::vector<StaffEntry> staff;

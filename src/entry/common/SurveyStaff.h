@@ -23,6 +23,7 @@
 // longer shows do not survive it); a row delete removes the one stored row
 // whose number the grid row carries in column 4, at once.
 
+#include "foundation/StaffTables.h"
 #include "platform/ui/SpreadGrid.h"
 
 #include <QGroupBox>
@@ -70,9 +71,8 @@ using ProjectStaffList = std::vector<ProjectStaffMember>;
 // shown and gives the members read so far).
 ProjectStaffList ReadProjectStaff(int32_t project);
 
-// The テーブル番号 of a sheet's own table in テーブル名称マスタ; false when
-// the registry has no row for it.
-bool LookupStaffTableNumber(const QString& owningTable, int32_t& number);
+// The テーブル番号 of a sheet's own table: LookupStaffTableNumber
+// (foundation/StaffTables.h, which the export shares).
 
 // The sheet's stored rows in 整列番号 order (an unopenable table is shown
 // and gives none; other errors throw VbError).

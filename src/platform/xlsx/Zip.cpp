@@ -72,7 +72,11 @@ std::function<void(double)>& writeProgressHook()
 }
 
 constexpr uint32_t kLocalHeader = 0x04034b50, kCentralHeader = 0x02014b50, kEndOfDirectory = 0x06054b50;
-constexpr uint64_t kMax32 = 0xFFFFFFFFu;
+uint64_t& sizeLimitForTest()
+{
+    static uint64_t limit = 0;
+    return limit;
+}
 constexpr size_t kMaxMembers = 0xFFFF - 1;
 constexpr size_t kOutChunk = 1 << 16;
 
@@ -98,6 +102,8 @@ bool isAscii(const QByteArray& s)
 
 void SetZipWriteProgressHookForTest(std::function<void(double)> hook) { writeProgressHook() = std::move(hook); }
 
+void SetZipSizeLimitForTest(uint64_t bytes) { sizeLimitForTest() = bytes; }
+
 struct ZipWriter::Deflater {
     z_stream s{};
     bool open = false;
@@ -108,7 +114,9 @@ struct ZipWriter::Deflater {
     }
 };
 
-ZipWriter::ZipWriter(const QString& path, int parts) : path_(path), parts_(std::max(1, parts)), z_(std::make_unique<Deflater>())
+ZipWriter::ZipWriter(const QString& path, int parts)
+    : path_(path), parts_(std::max(1, parts)), z_(std::make_unique<Deflater>()),
+      limit_(sizeLimitForTest() ? sizeLimitForTest() : kZipSizeLimit)
 {
     file_ = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (!file_) {
@@ -148,7 +156,7 @@ bool ZipWriter::begin(const QString& name, bool deflate)
     if (inMember_) return fail(QStringLiteral("ブックの部品の書き込みが終わっていません: ") + name);
     // A count of 65,535 members, like a size of 4 GiB, is the mark of the
     // zip64 form, which this writer does not write.
-    if (entries_.size() >= kMaxMembers || written_ >= kMax32)
+    if (entries_.size() >= kMaxMembers || written_ >= limit_)
         return fail(QStringLiteral("ブックが大きすぎて保存できません: ") + path_);
     Entry e;
     e.name = name.toUtf8();
@@ -243,7 +251,7 @@ bool ZipWriter::end()
         z_->open = false;
     }
     inMember_ = false;
-    if (e.size >= kMax32 || e.compressed >= kMax32 || written_ >= kMax32)
+    if (e.size >= limit_ || e.compressed >= limit_ || written_ >= limit_)
         return fail(QStringLiteral("ブックが大きすぎて保存できません: ") + path_);
     // The member's CRC and sizes into its header.
     QByteArray fix;
@@ -292,7 +300,7 @@ bool ZipWriter::finish()
         d.append(e.name);
     }
     if (!put(d.constData(), size_t(d.size()))) return false;
-    if (written_ >= kMax32) return fail(QStringLiteral("ブックが大きすぎて保存できません: ") + path_);
+    if (written_ >= limit_) return fail(QStringLiteral("ブックが大きすぎて保存できません: ") + path_);
     QByteArray eocd;
     le32(eocd, kEndOfDirectory);
     le16(eocd, 0);

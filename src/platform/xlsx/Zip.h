@@ -30,8 +30,13 @@ bool writeZip(const QString& path, const std::vector<std::pair<QString, QByteArr
 // working memory whatever their size), pictures stored as they are. After the
 // first failure every call gives false and error() says why; the file is then
 // incomplete and the caller removes it. The writer has no zip64 form: it
-// refuses a member, a package or a directory at 4 GiB, and the 65,535th
-// member (a member count of 0xFFFF marks a zip64 package).
+// refuses a member, a package or a directory at kZipSizeLimit (4 GiB), and
+// the 65,535th member (a member count of 0xFFFF marks a zip64 package).
+// The size at which the writer refuses a member (its bytes or what deflate
+// made of them), the package or its directory: the largest a size or an
+// offset field of the format holds without the zip64 form is 4 GiB less a byte.
+inline constexpr uint64_t kZipSizeLimit = 0xFFFFFFFFu;
+
 class ZipWriter {
 public:
     // parts: how many members the package will have, for the progress hook.
@@ -70,6 +75,7 @@ private:
     std::vector<Entry> entries_;
     bool inMember_ = false;
     uint64_t written_ = 0;
+    uint64_t limit_;
     uint16_t dosTime_ = 0, dosDate_ = 0;
     QString error_;
 };
@@ -78,5 +84,10 @@ private:
 // its members written so far (0 to 1), so a test can stop the process
 // half-way through the file. An empty function ends it.
 void SetZipWriteProgressHookForTest(std::function<void(double)> hook);
+
+// Tests only: the writers made afterwards refuse at `bytes` instead of
+// kZipSizeLimit (0 puts the limit back), so that a test reaches each refusal
+// without writing 4 GiB.
+void SetZipSizeLimitForTest(uint64_t bytes);
 
 }  // namespace fendle::xlsx

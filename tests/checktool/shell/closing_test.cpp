@@ -29,6 +29,9 @@ const QString kSignOffQuestion =
 
 class ToolClosingTest : public StartedToolFixture {
 public:
+    // Made before the tool's main window (and its refusal of the end) in SetUp.
+    QuitSink quitSink;
+
     // The quantity checks and the sign-off open, the sign-off typed and not saved.
     void openAndType()
     {
@@ -111,13 +114,26 @@ TEST_F(ToolClosingTest, ClosingWithoutSavingLosesOnlyTheDeclinedChange)
     EXPECT_EQ(storedVerifiers(), QStringList());
 }
 
-TEST_F(ToolClosingTest, QuittingAsksTheSignOffAndNoKeepsTheTool)
+TEST_F(ToolClosingTest, QuittingAsksTheSignOffNoKeepsTheToolAndYesEndsIt)
 {
     ASSERT_NO_FATAL_FAILURE(openAndType());
     boxes.answer(vbNo);
     EXPECT_FALSE(DeliverQuit());
+    EXPECT_EQ(quitSink.reached(), 0) << "the application does not end";
     EXPECT_EQ(boxes.titledTexts(), QStringList{kSignOffQuestion});
     expectAsItWas();
+
+    // Yes: every tool window closes, then the databases and the tool's lock, and the application ends
+    boxes.clear();
+    boxes.answer(vbYes);
+    int openWhenGone = -1;  // whether the databases were open when the sign-off went
+    QObject::connect(sign, &QObject::destroyed, [&openWhenGone] { openWhenGone = AppDb.InputDb ? 1 : 0; });
+    EXPECT_TRUE(DeliverQuit());
+    EXPECT_EQ(quitSink.reached(), 1);
+    EXPECT_EQ(openWhenGone, 1) << "the windows go first, the databases after them";
+    EXPECT_EQ(boxes.titledTexts(), QStringList{kSignOffQuestion});
+    expectClosed();
+    EXPECT_EQ(storedVerifiers(), QStringList());
 }
 
 TEST_F(ToolClosingTest, TheSignOffsOwnCloseAsksOnlyWithAChange)

@@ -1,9 +1,11 @@
 // Windows open inside the screen's available area, as the programs place
 // them when they are shown: too large ones are made smaller (never below
 // their minimum), ones not placed yet go over their owner's middle, and a
-// frame reaching past an edge is moved in.
+// frame reaching past an edge is moved in. The programs switch the placement
+// on through their one start-up function.
 
 #include "foundation/FormStack.h"
+#include "foundation/ProgramStart.h"
 #include "foundation/WindowPlacement.h"
 #include "support/ScreenPlacement.h"
 #include "support/TestEnv.h"
@@ -150,4 +152,34 @@ TEST(WindowPlacement, ByDefaultTheAreaIsTheScreensAvailableGeometry)
     QApplication::processEvents();
     EXPECT_EQ(ScreenAreaOf(&w), available);
     EXPECT_TRUE(available.contains(w.frameGeometry()));
+}
+
+// Every program with windows (varnel, quandel, caddow) starts them through
+// StartProgramWindows: after it a window opens inside the area, wherever it
+// was put, and the program carries its name.
+TEST(WindowPlacement, TheProgramsStartUpKeepsEveryWindowOnTheScreen)
+{
+    const QRect area(0, 40, 800, 500);
+    struct Restore {
+        const QString name = QCoreApplication::applicationName();
+        ~Restore()
+        {
+            KeepWindowsOnScreen(false);
+            SetScreenAreaFunction({});
+            QCoreApplication::setApplicationName(name);
+        }
+    } restore;
+    SetScreenAreaFunction([area](const QWidget*) { return area; });
+    KeepWindowsOnScreen(false);
+    ASSERT_FALSE(WindowsKeptOnScreen());
+
+    StartProgramWindows(QStringLiteral("Quandel"));
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Quandel"));
+    QWidget w;
+    w.resize(300, 200);
+    w.move(-400, -300);
+    w.show();
+    ASSERT_TRUE(fendle::test::WaitExposed(&w));
+    QApplication::processEvents();
+    EXPECT_EQ(test::FrameOutside(area, &w), QString()) << "the window was left where it was put";
 }

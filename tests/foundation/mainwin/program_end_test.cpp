@@ -1,7 +1,8 @@
 // Ending the main program with windows still open, as a person does it: the
 // main window's close (its title-bar close is a close event; the main window
 // is disabled behind a child window, which does not stop the window system's
-// close), quitting the application, the exit button. Every open window is
+// close), quitting the application, the exit button, the session manager's
+// request to save before the session ends. Every open window is
 // asked its own question once, while the databases are open; a window that
 // answers No keeps the whole program as it was; the databases close only
 // after the last window. Over stand-in windows (the order and the refusals)
@@ -36,6 +37,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSessionManager>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -74,8 +76,25 @@ private:
     QStringList& log_;
 };
 
+// The session manager's side of a request to save, as a test plays it:
+// whether the user may be asked, and what the program answered.
+class PlayedSaveRequest : public SessionSaveRequest {
+public:
+    explicit PlayedSaveRequest(bool interaction) : interaction_(interaction) {}
+    bool allowsInteraction() override { return interaction_; }
+    void release() override { calls << QStringLiteral("release"); }
+    void cancel() override { calls << QStringLiteral("cancel"); }
+    QStringList calls;
+
+private:
+    bool interaction_;
+};
+
 class ProgramEndTest : public MainWindowFixture {
 protected:
+    // Made before the main window (and its refusal of the end) in SetUp.
+    QuitSink quitSink;
+
     void SetUp() override
     {
         MainWindowFixture::SetUp();
@@ -209,6 +228,7 @@ TEST_F(ProgramEndTest, QuittingClosesTheMainWindowFirstAndANoKeepsTheProgram)
     ScriptedMessages boxes;
     boxes.answer(vbNo);
     EXPECT_FALSE(DeliverQuit());
+    EXPECT_EQ(quitSink.reached(), 0) << "the application does not end";
     EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox()});
     EXPECT_EQ(log, QStringList{QStringLiteral("ask B")}) << "the first No ends the asking";
     ASSERT_TRUE(window && a && b);
@@ -217,10 +237,81 @@ TEST_F(ProgramEndTest, QuittingClosesTheMainWindowFirstAndANoKeepsTheProgram)
     EXPECT_TRUE(AppDb.InputDb);
 }
 
+TEST_F(ProgramEndTest, QuittingWithYesClosesEveryWindowThenTheDatabasesAndEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(openChain());
+    b->dirty = true;
+    ScriptedMessages boxes;
+    boxes.answer(vbYes);
+    EXPECT_TRUE(DeliverQuit());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(quitSink.reached(), 1) << "the quit goes on to the application once every window is closed";
+    EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox()});
+    // each window asked once, then closed child first while the databases are open
+    EXPECT_EQ(log, QStringList({QStringLiteral("ask B"), QStringLiteral("ask A"), QStringLiteral("unload B db open"),
+                                QStringLiteral("unload A db open")}));
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(b);
+    EXPECT_FALSE(window);
+    EXPECT_EQ(FormStackDepth(), 0);
+    EXPECT_FALSE(AppDb.InputDb);  // closed last
+    EXPECT_TRUE(MasterCacheLists.分野マスタ.empty());
+    EXPECT_EQ(boxes.unusedAnswers(), 0);
+}
+
+// The session manager's request to save before the session ends: through the
+// application's own signal (this platform grants no interaction, so nothing
+// is asked), then with the user's attention granted, No and Yes.
+TEST_F(ProgramEndTest, TheSessionsRequestToSaveClosesTheProgramOrCancelsTheEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(openChain());
+    b->dirty = true;
+    ScriptedMessages boxes;
+
+    auto* manager = qApp->findChild<QSessionManager*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(manager) << "the application's session manager";
+    ASSERT_FALSE(manager->allowsInteraction()) << "the offscreen platform grants the user's attention";
+    Q_EMIT qApp->commitDataRequest(*manager);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_TRUE(log.isEmpty()) << "no window is asked without the user's attention";
+    ASSERT_TRUE(window && a && b);
+    EXPECT_TRUE(window->isVisible() && a->isVisible() && b->isVisible());
+
+    // the attention granted, No: everything stays and the end of the session is cancelled
+    PlayedSaveRequest kept(true);
+    boxes.answer(vbNo);
+    AnswerSessionSaveRequest(window, kept);
+    EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox()});
+    EXPECT_EQ(kept.calls, QStringList({QStringLiteral("release"), QStringLiteral("cancel")}));
+    ASSERT_TRUE(window && a && b);
+    EXPECT_TRUE(window->isVisible() && a->isVisible() && b->isVisible());
+    EXPECT_EQ(FormStackDepth(), 2);
+    EXPECT_TRUE(AppDb.InputDb);
+
+    // Yes: every window closes, the databases last, and the session may end
+    boxes.clear();
+    log.clear();
+    PlayedSaveRequest ended(true);
+    boxes.answer(vbYes);
+    AnswerSessionSaveRequest(window, ended);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox()});
+    EXPECT_EQ(ended.calls, QStringList{QStringLiteral("release")});
+    EXPECT_EQ(log, QStringList({QStringLiteral("ask B"), QStringLiteral("ask A"), QStringLiteral("unload B db open"),
+                                QStringLiteral("unload A db open")}));
+    EXPECT_FALSE(window);
+    EXPECT_EQ(FormStackDepth(), 0);
+    EXPECT_FALSE(AppDb.InputDb);
+    EXPECT_EQ(quitSink.reached(), 0) << "the session manager ends the program, not the request to save";
+}
+
 // ---- over the sample survey
 
 class ProgramEndOverTheSampleTest : public SampleWindowsTest {
 protected:
+    // Made before the main window (and its refusal of the end).
+    QuitSink quitSink;
+
     void SetUp() override
     {
         SampleWindowsTest::SetUp();
@@ -350,14 +441,24 @@ TEST_P(ProgramEndOverTheSampleTest, ClosingWithoutSavingLosesOnlyTheDeclinedChan
               QString::number(code));
 }
 
-TEST_P(ProgramEndOverTheSampleTest, QuittingAsksTheFormAndNoKeepsTheProgram)
+TEST_P(ProgramEndOverTheSampleTest, QuittingAsksTheFormNoKeepsTheProgramAndYesEndsIt)
 {
     ASSERT_NO_FATAL_FAILURE(openAndChange());
     ScriptedMessages boxes;
     boxes.answer(vbNo);
     EXPECT_FALSE(DeliverQuit());
+    EXPECT_EQ(quitSink.reached(), 0);
     EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox()});
     expectAsItWas();
+    EXPECT_EQ(storedNames(), QStringList{original});
+
+    // Yes: every window closes, the databases last, and the application ends
+    boxes.clear();
+    boxes.answer(vbYes);
+    EXPECT_TRUE(DeliverQuit());
+    EXPECT_EQ(quitSink.reached(), 1);
+    EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox()});
+    expectAllClosed();
     EXPECT_EQ(storedNames(), QStringList{original});
 }
 

@@ -23,6 +23,7 @@
 #include <QMap>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -34,6 +35,7 @@
 #include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -512,4 +514,116 @@ TEST(FileSync, ExportedFilesPlacedTogetherKeepTheirEarlierFilesUntilTheFolderIsS
     EXPECT_EQ(namesIn(folder), (QStringList{QStringLiteral("a.csv"), QStringLiteral("b.csv")}));
     EXPECT_EQ(test::FileBytes(a), QByteArray("earlier a\r\n"));
     EXPECT_EQ(test::FileBytes(b), QByteArray("earlier b\r\n"));
+}
+
+// A folder the disk cannot take is reported by its own name, wherever it is
+// in the tree (a folder below the set, the set itself), and a folder that is
+// not there is reported as not opened.
+TEST(FileSync, AFolderSyncThatFailsIsReportedByTheFolder)
+{
+    test::TempFolder tmp;
+    const QString tree = QFileInfo(tmp.path()).absoluteFilePath() + QStringLiteral("/set");
+    ASSERT_TRUE(QDir().mkpath(tree + QStringLiteral("/Csv")));
+    ASSERT_TRUE(test::WriteFileBytes(tree + QStringLiteral("/Csv/a.csv"), "a"));
+    for (const QString& failing : {tree + QStringLiteral("/Csv"), tree}) {
+        SCOPED_TRACE(failing.toStdString());
+        os::SetSyncFailureForTest([&](const QString& path) { return QFileInfo(path).absoluteFilePath() == failing; });
+        QString error;
+        const bool tree_ok = os::SyncTree(tree, &error);
+        QString folderError;
+        const bool folder_ok = os::SyncFolder(failing, &folderError);
+        os::SetSyncFailureForTest({});
+        EXPECT_FALSE(tree_ok);
+        EXPECT_EQ(error, QStringLiteral("フォルダ[%1]をディスクに書き込めませんでした（%2）。")
+                             .arg(QDir::toNativeSeparators(failing), QString::fromStdString(std::generic_category().message(EIO))));
+        EXPECT_FALSE(folder_ok);
+        EXPECT_EQ(folderError, error);
+    }
+    QString error;
+    EXPECT_FALSE(os::SyncFolder(tree + QStringLiteral("/無い"), &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("フォルダ[%1]を開けませんでした").arg(QDir::toNativeSeparators(tree + QStringLiteral("/無い")))))
+        << error.toStdString();
+}
+
+// A set placed as one folder (the survey data file set): its tree synced,
+// then renamed into its place, then the folders of both names synced. Every
+// step is seen in its order; a step that fails stops it there and says so: the
+// tree unsynced is not placed, a rename that fails leaves the set under its
+// work name, a folder that cannot be synced after the rename leaves the set
+// placed but not known to be on the disk.
+TEST(FileSync, AFolderSetIsSyncedWholeThenRenamedAndTheFoldersOfBothNamesSynced)
+{
+    using os::FileStep;
+    struct Case {
+        const char* name;
+        bool toOtherFolder;           // the set's place in another folder than its work name
+        const char* failing;          // the step that fails ("sync <path>" or "rename"); none when empty
+        bool treeSynced;
+        os::ReplaceResult result;     // of the rename, when the tree was synced
+    };
+    const Case cases[] = {
+        {"nothing fails", false, "", true, os::ReplaceResult::Done},
+        {"nothing fails, into another folder", true, "", true, os::ReplaceResult::Done},
+        {"a file of the set", false, "sync work/Csv/a.csv", false, os::ReplaceResult::Unchanged},
+        {"a folder of the set", false, "sync work/Csv", false, os::ReplaceResult::Unchanged},
+        {"the rename", false, "rename", true, os::ReplaceResult::Unchanged},
+        {"the folder of the place", true, "sync out", true, os::ReplaceResult::PlacedNotSynced},
+        {"the folder of the work name", true, "sync .", true, os::ReplaceResult::PlacedNotSynced},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder tmp;
+        const QString base = QFileInfo(tmp.path()).absoluteFilePath();
+        const QString work = base + QStringLiteral("/work");
+        const QString place = base + (c.toOtherFolder ? QStringLiteral("/out/81-001") : QStringLiteral("/81-001"));
+        ASSERT_TRUE(QDir().mkpath(work + QStringLiteral("/Csv")));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(place).absolutePath()));
+        ASSERT_TRUE(test::WriteFileBytes(work + QStringLiteral("/Csv/a.csv"), "a"));
+        ASSERT_TRUE(test::WriteFileBytes(work + QStringLiteral("/K.txt"), "k"));
+        QStringList steps;
+        const QString failing = QString::fromUtf8(c.failing);
+        os::SetFileFailureForTest([&](FileStep s, const QString& path, const QString&) {
+            const QString step = s == FileStep::Rename ? QStringLiteral("rename")
+                                                       : QStringLiteral("sync ") + QDir(base).relativeFilePath(QFileInfo(path).absoluteFilePath());
+            steps << step;
+            return step == failing;
+        });
+        QString error;
+        const bool synced = os::SyncTree(work, &error);
+        const os::ReplaceResult result = synced ? os::RenameSynced(work, place, &error) : os::ReplaceResult::Unchanged;
+        os::SetFileFailureForTest({});
+        EXPECT_EQ(synced, c.treeSynced) << error.toStdString();
+        EXPECT_EQ(result, c.result) << error.toStdString();
+        EXPECT_EQ(error.isEmpty(), result == os::ReplaceResult::Done) << error.toStdString();
+        const bool placed = result != os::ReplaceResult::Unchanged;
+        EXPECT_EQ(QFileInfo(place).isDir(), placed);
+        EXPECT_EQ(QFileInfo(work).isDir(), !placed) << "the set is under one name, whole";
+        EXPECT_EQ(test::FileBytes((placed ? place : work) + QStringLiteral("/Csv/a.csv")), QByteArray("a"));
+        if (!c.treeSynced) {
+            EXPECT_FALSE(steps.contains(QStringLiteral("rename")));
+            EXPECT_EQ(steps.last(), failing) << "the sync stops at the step that failed";
+            continue;
+        }
+        // every file and folder of the set synced before the rename, the set's folder last of them
+        const qsizetype rename = steps.indexOf(QStringLiteral("rename"));
+        ASSERT_GE(rename, 4) << steps.join(u',').toStdString();
+        QStringList tree = steps.mid(0, rename);
+        EXPECT_EQ(tree.last(), QStringLiteral("sync work"));
+        tree.sort();
+        EXPECT_EQ(tree, (QStringList{QStringLiteral("sync work"), QStringLiteral("sync work/Csv"), QStringLiteral("sync work/Csv/a.csv"),
+                                     QStringLiteral("sync work/K.txt")}));
+        if (c.result == os::ReplaceResult::Unchanged) {
+            EXPECT_EQ(steps.size(), rename + 1) << "nothing is synced after a rename that failed";
+            continue;
+        }
+        // after the rename: the folder of the new name, then (when another) that of the work name
+        const QStringList after = steps.mid(rename + 1);
+        const QStringList folders = c.toOtherFolder ? QStringList{QStringLiteral("sync out"), QStringLiteral("sync .")} : QStringList{QStringLiteral("sync .")};
+        if (c.result == os::ReplaceResult::Done) {
+            EXPECT_EQ(after, folders);
+        } else {
+            EXPECT_EQ(after.last(), failing);
+            EXPECT_TRUE(error.contains(QStringLiteral("ディスクに書き込めませんでした"))) << error.toStdString();
+        }
+    }
 }

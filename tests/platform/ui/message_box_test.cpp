@@ -3,10 +3,13 @@
 // beside its icon and buttons, however short the box's text.
 
 #include "platform/ui/MessageService.h"
+#include "support/ModalDriver.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -31,20 +34,29 @@ TEST(MessageBoxes, ABoxIsAsWideAsItsTitle)
         SCOPED_TRACE(c.title.toStdString());
         int width = 0, titleWidth = 0;
         QString shownTitle;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
+        test::OnModal<QMessageBox>([&](QMessageBox* box) {
             shownTitle = box->windowTitle();
             width = box->width();
+            // What the title bar needs, measured by the style: the width its
+            // title label loses to the icon and the buttons beside it (on a
+            // bar of any width, here a very wide one), and the title's own
+            // advance in the box's font made bold as title bars show it.
+            QStyleOptionTitleBar bar;
+            bar.initFrom(box);
+            bar.text = c.title;
+            bar.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                Qt::WindowCloseButtonHint;
+            bar.subControls = QStyle::SC_All;
+            bar.rect = QRect(0, 0, 4000, box->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, box));
+            const QRect label = box->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, box);
             QFont bold = box->font();
             bold.setBold(true);
-            // the title and, beside it, the title bar's icon and three
-            // buttons, each about two lines of text wide
-            titleWidth = QFontMetrics(bold).horizontalAdvance(c.title) + 8 * QFontMetrics(bold).height();
+            titleWidth = QFontMetrics(bold).horizontalAdvance(c.title) + (bar.rect.width() - label.width());
             box->defaultButton()->click();
         });
         MessageService::show(c.text, c.style, c.title);
         EXPECT_EQ(shownTitle, c.title);
+        EXPECT_GT(titleWidth, 0);
         EXPECT_GE(width, titleWidth);
     }
 }

@@ -10,6 +10,7 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QStyle>
+#include <QStyleOption>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -399,14 +400,18 @@ TEST(SpreadGrid, ComboEditCellTakesAChoiceOrFreeText)
 
 namespace {
 
-// The width a heading needs in the grid's header: its widest line and the
-// header's margins on both sides.
+// The width a heading needs, measured apart from the grid: the style's size of
+// a header section showing it in the header's font (what a header view's own
+// section size hint is made of; that hint also reserves room for a bold,
+// highlighted section, which this header never draws).
 int headingNeed(SpreadGrid* g, const QString& heading)
 {
-    const QFontMetrics fm(g->horizontalHeader()->font());
-    int widest = 0;
-    for (QString line : heading.split(u'\n')) widest = std::max(widest, fm.horizontalAdvance(line.remove(u'\r')));
-    return widest + 2 * g->horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, g->horizontalHeader());
+    QHeaderView* header = g->horizontalHeader();
+    QStyleOptionHeader section;
+    section.initFrom(header);
+    section.fontMetrics = QFontMetrics(header->font());
+    section.text = QString(heading).remove(u'\r');
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &section, QSize(), header).width();
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // whole (a broken local header, data that does not inflate, data that does
 // not match its CRC) is refused with the member named, never read as if the
 // member were not there; and the writer refuses what only the zip64 form
-// could hold, the 65,535th member as a size of 4 GiB.
+// could hold, the 65,535th member as a size of 4 GiB (reached at a limit
+// lowered for the test).
 
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/Worksheet.h"
@@ -151,4 +152,62 @@ TEST(DamagedPackage, AWriterOntoAFullDeviceReportsTheFailure)
     const bool finished = added && zip.finish();
     EXPECT_FALSE(finished);
     EXPECT_FALSE(zip.error().isEmpty());
+}
+
+// The size refusals, each alone, at a limit lowered for the test (the writer
+// refuses at kZipSizeLimit, 4 GiB, what a lowered limit of 1000 bytes shows
+// without writing 4 GiB): a member whose own bytes reach it (deflated to a few
+// bytes, so that neither its stored size nor the package does), a package
+// that reaches it with a member of its own size well below it, and a
+// directory that takes the package to it. Just below the limit the same
+// writer's package reads back whole, and with the limit put back every one is
+// written.
+TEST(DamagedPackage, TheWriterRefusesAMemberAPackageAndADirectoryAtItsSizeLimit)
+{
+    struct Member {
+        int size;
+        bool deflate;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Member> members;  // each "m<i>" of `size` zero bytes
+        int refusedMember;            // the member whose end is refused (1-based); 0: none
+        bool directoryRefused;
+    };
+    // A stored member takes 30 + 2 bytes of local header before its data, 46 + 2 in the directory.
+    const Case cases[] = {
+        {"a member of 2000 bytes deflated to a few", {{2000, true}}, 1, false},
+        {"the third member of 310 takes the package past 1000", {{310, false}, {310, false}, {310, false}}, 3, false},
+        {"two members of 310 and their directory fit", {{310, false}, {310, false}}, 0, false},
+        {"the directory takes two members of 430 past 1000", {{430, false}, {430, false}}, 0, true},
+    };
+    const QString tooLarge = QStringLiteral("ブックが大きすぎて保存できません");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool limited : {true, false}) {
+            SCOPED_TRACE(limited ? "limited to 1000 bytes" : "the limit put back");
+            test::TempFolder tmp;
+            const QString path = tmp.file(QStringLiteral("sized.zip"));
+            SetZipSizeLimitForTest(limited ? 1000 : 0);
+            ZipWriter zip(path, static_cast<int>(c.members.size()));
+            SetZipSizeLimitForTest(0);
+            int refused = 0;
+            for (size_t i = 0; i < c.members.size() && !refused; ++i)
+                if (!zip.add(QStringLiteral("m%1").arg(i + 1), QByteArray(c.members[i].size, '\0'), c.members[i].deflate)) refused = int(i) + 1;
+            const bool finished = !refused && zip.finish();
+            if (!limited || (!c.refusedMember && !c.directoryRefused)) {
+                EXPECT_EQ(refused, 0) << zip.error().toStdString();
+                ASSERT_TRUE(finished) << zip.error().toStdString();
+                QMap<QString, QByteArray> members;
+                QString err;
+                ASSERT_TRUE(readZip(path, &members, &err)) << err.toStdString();
+                EXPECT_EQ(members.size(), static_cast<qsizetype>(c.members.size()));
+                EXPECT_EQ(members.value(QStringLiteral("m1")), QByteArray(c.members[0].size, '\0'));
+                continue;
+            }
+            EXPECT_EQ(refused, c.refusedMember);
+            EXPECT_FALSE(finished);
+            EXPECT_TRUE(zip.error().startsWith(tooLarge)) << zip.error().toStdString();
+        }
+    }
 }

@@ -22,6 +22,17 @@ protected:
              {Value(kPhotoProject), Value(kPhotoProject)});
         SurveyContext.調査項目名 = QStringLiteral("魚類");
     }
+    // Presses 保存 as a person does: the button has to be enabled. True when
+    // the rows were written: a save that went through greys 保存 out again,
+    // one that stopped at a message leaves it enabled.
+    bool pressSave(KakuninSheet* f)
+    {
+        EXPECT_TRUE(f->Command1[0]->isEnabled()) << "保存 is greyed out";
+        if (!f->Command1[0]->isEnabled()) return false;
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        QApplication::processEvents();
+        return !f->Command1[0]->isEnabled();
+    }
     KakuninSheet* openSheet(const QString& name)
     {
         auto* f = open<KakuninSheet>(name);
@@ -95,7 +106,7 @@ TEST_F(KakuninTest, TheOwnGroupIsNeverOfferedAndSavedRowsComeBackInTheirOrder)
     fillSonota(f->vaSpread1, 1, QStringLiteral("カワセミ"));
     EXPECT_EQ(f->vaSpread1->GetText(11, 1), QStringLiteral("北海道開発コンサル"));
     fillSonota(f->vaSpread1, 2, QStringLiteral("アオサギ"));
-    ASSERT_TRUE(f->SaveClicked());
+    ASSERT_TRUE(pressSave(f));
     const QStringList stored = sonota();
     ASSERT_EQ(stored.size(), 2);
     EXPECT_TRUE(stored[0].endsWith(QStringLiteral("|1|2|カワセミ|810101|-1|山田太郎|北海道開発コンサル|NULL|NULL"))) << stored[0].toStdString();
@@ -103,7 +114,7 @@ TEST_F(KakuninTest, TheOwnGroupIsNeverOfferedAndSavedRowsComeBackInTheirOrder)
     // a move then save: same stored rows, new order
     f->vaSpread1->SetActiveCell(2, 2);
     QTest::mouseClick(f->Command2[0], Qt::LeftButton);
-    ASSERT_TRUE(f->SaveClicked());
+    ASSERT_TRUE(pressSave(f));
     const QStringList moved = sonota();
     EXPECT_EQ(moved[0].section(u'|', 0, 0), stored[0].section(u'|', 0, 0));
     EXPECT_EQ(moved[0].section(u'|', 1, 3), QStringLiteral("2|2|カワセミ"));
@@ -121,7 +132,7 @@ TEST_F(KakuninTest, AnEmptyDistanceIsStoredAsNullAndATypedZeroAsZero)
     typeCell(f->vaSpread1, 4, 1, QStringLiteral("0"));
     fillSonota(f->vaSpread1, 2, QStringLiteral("アオサギ"));
     typeCell(f->vaSpread1, 3, 2, QStringLiteral("12.5"));
-    ASSERT_TRUE(f->SaveClicked());
+    ASSERT_TRUE(pressSave(f));
     const QString distances = QStringLiteral("SELECT 種名, 距離, 距離2 FROM T_その他の生物確認状況 WHERE 業務コード = ? ORDER BY 入力順2");
     EXPECT_EQ(rows(distances, {Value(kPhotoProject)}), (QStringList{QStringLiteral("カワセミ|NULL|0"), QStringLiteral("アオサギ|12.5|NULL")}));
     f->close();
@@ -131,7 +142,7 @@ TEST_F(KakuninTest, AnEmptyDistanceIsStoredAsNullAndATypedZeroAsZero)
     EXPECT_EQ(f->vaSpread1->GetText(4, 2), QString());
     // saved again from the loaded rows
     typeCell(f->vaSpread1, 9, 1, QStringLiteral("飛翔"));
-    ASSERT_TRUE(f->SaveClicked());
+    ASSERT_TRUE(pressSave(f));
     EXPECT_EQ(rows(distances, {Value(kPhotoProject)}), (QStringList{QStringLiteral("カワセミ|NULL|0"), QStringLiteral("アオサギ|12.5|NULL")}));
     // the outside-district sheet's one distance
     f->close();
@@ -143,7 +154,7 @@ TEST_F(KakuninTest, AnEmptyDistanceIsStoredAsNullAndATypedZeroAsZero)
     choose(c->vaSpread1, 9, 1, 0);
     choose(c->vaSpread1, 11, 1, 0);
     boxes.clear();
-    const bool saved = c->SaveClicked();
+    const bool saved = pressSave(c);
     ASSERT_TRUE(saved) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
     EXPECT_EQ(rows(QStringLiteral("SELECT 個体数, 距離 FROM T_調査地区外確認状況 WHERE 業務コード = ?"), {Value(kPhotoProject)}),
               QStringList{QStringLiteral("2|NULL")});
@@ -158,7 +169,7 @@ TEST_F(KakuninTest, StoredRowsAreUpdatedByTheirOwnKeyAndKeepTheirCatalogCodes)
     EXPECT_EQ(f->vaSpread1->GetText(2, 1), QStringLiteral("カワウ"));
     EXPECT_EQ(f->vaSpread1->GetText(6, 1), QStringLiteral("810102"));
     typeCell(f->vaSpread1, 9, 1, QStringLiteral("飛翔"));
-    ASSERT_TRUE(f->SaveClicked());
+    ASSERT_TRUE(pressSave(f));
     // each text stays on its own 入力順1 row, codes with it
     EXPECT_EQ(sonota(), (QStringList{QStringLiteral("1|2|4|ヤマセミ|810102|2|山田太郎|NULL|555|7"),
                                      QStringLiteral("2|1|4|カワウ|810102|2|山田太郎|NULL|555|7")}));
@@ -227,7 +238,7 @@ TEST_F(KakuninTest, RequiredCellsBySheetAndEdition)
         if (c.missingCol != river) choose(g, river, 1, 1);
         if (c.missingCol != staff) choose(g, staff, 1, 1);
         boxes.clear();
-        const bool saved = f->SaveClicked();
+        const bool saved = pressSave(f);
         const bool expectSaved = c.dam && c.missingCol == river;
         EXPECT_EQ(saved, expectSaved);
         const QString table = other ? QStringLiteral("T_その他の生物確認状況") : QStringLiteral("T_調査地区外確認状況");
@@ -255,7 +266,7 @@ TEST_F(KakuninTest, TheDamEditionKeepsTheStoredRiverAndPosition)
     EXPECT_TRUE(f->vaSpread1->IsColHidden(7));
     EXPECT_EQ(f->vaSpread1->HeaderText(0, 8), QStringLiteral("確認年\r\n月日"));
     typeCell(f->vaSpread1, 9, 1, QStringLiteral("湖面"));
-    ASSERT_TRUE(f->SaveClicked());
+    ASSERT_TRUE(pressSave(f));
     EXPECT_EQ(rows(QStringLiteral("SELECT 河川コード, 位置, 確認状況 FROM T_その他の生物確認状況")), QStringList{QStringLiteral("810102|3|湖面")});
     screenshot(f, QStringLiteral("Sonota_SKakuninHyo_dam.png"));
 }
@@ -377,7 +388,7 @@ TEST_F(KakuninTest, AFailedWriteRollsBackAndKeepsTheGrid)
     exec(QStringLiteral("CREATE UNIQUE INDEX IX_test_name ON T_その他の生物確認状況 (種名)"));
     exec(QStringLiteral("INSERT INTO T_その他の生物確認状況 (業務コード, 種名) VALUES (1, 'カワウ')"));
     boxes.clear();
-    EXPECT_FALSE(f->SaveClicked());
+    EXPECT_FALSE(pressSave(f));
     EXPECT_GE(boxes.count(), 1);
     EXPECT_EQ(rows(QStringLiteral("SELECT 確認状況 FROM T_その他の生物確認状況 WHERE 業務コード = ?"), {Value(kPhotoProject)}),
               QStringList{QStringLiteral("NULL")});

@@ -29,6 +29,17 @@ protected:
                                    "T_調査対象河川流域 WHERE 業務コード = ? ORDER BY 整列番号"),
                     {Value(kProject)});
     }
+    // Presses 保存 as a person does: the button has to be enabled. True when
+    // the list was written: a save that went through greys 保存 out again,
+    // one that stopped at a message leaves it enabled.
+    bool pressSave(TTaisyoksn* f)
+    {
+        EXPECT_TRUE(f->Command1[0]->isEnabled()) << "保存 is greyed out";
+        if (!f->Command1[0]->isEnabled()) return false;
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        QApplication::processEvents();
+        return !f->Command1[0]->isEnabled();
+    }
     TTaisyoksn* openForm() { return open<TTaisyoksn>(QStringLiteral("TTaisyoksn")); }
     void chooseRiver(TTaisyoksn* f, int code)
     {
@@ -116,7 +127,7 @@ TEST_F(TargetRiversTest, ClosingAfterTheFirstSaveOpensThePlanMenuSteps)
     f = openForm();
     chooseRiver(f, kA);
     chooseClass(f, 1);
-    ASSERT_TRUE(f->SaveClicked());
+    ASSERT_TRUE(pressSave(f));
     f->close();
     EXPECT_TRUE(menu->isEnabled());
     EXPECT_TRUE(staffButton->isEnabled());
@@ -151,7 +162,7 @@ TEST_F(TargetRiversTest, ValidationCases)
         if (c.cls) chooseClass(f, c.cls);
         else f->Cmb_KKubun->setCurrentIndex(-1);
         boxes.clear();
-        EXPECT_FALSE(f->SaveClicked());
+        EXPECT_FALSE(pressSave(f));
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().text, c.message);
         if (QApplication::focusWidget()) { EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus); }
@@ -170,7 +181,7 @@ TEST_F(TargetRiversTest, AStoredRiverOutsideTheListBlocksTheSaveUntilDeleted)
     EXPECT_TRUE(f->SS1->GetText(1, 1).isEmpty());
     f->SS1->SetActiveCell(1, 2);
     f->ImN_RMen->SetValue(Value(9.0));
-    EXPECT_FALSE(f->SaveClicked());
+    EXPECT_FALSE(pressSave(f));
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_EQ(riversStored(), (QStringList{QStringLiteral("1|999999|0|0|0|0|1"), QStringLiteral("2|810101|0|0|0|0|1")}));
     boxes.answer(vbNo);  // leaving the changed row: drop the edit
@@ -181,7 +192,7 @@ TEST_F(TargetRiversTest, AStoredRiverOutsideTheListBlocksTheSaveUntilDeleted)
     EXPECT_EQ(boxes.last().text, QStringLiteral("1行目を削除します。"));
     EXPECT_EQ(riversStored(), QStringList{QStringLiteral("2|810101|0|0|0|0|1")});
     f->ImN_RMen->SetValue(Value(9.0));
-    ASSERT_TRUE(f->SaveClicked());
+    ASSERT_TRUE(pressSave(f));
     EXPECT_EQ(riversStored(), QStringList{QStringLiteral("1|810101|9|0|0|0|1")});
 }
 
@@ -210,7 +221,7 @@ TEST_F(TargetRiversTest, NumberBoxRangesAndEmptyBoxesStoredAsNull)
     f->ImN_REn->SetValue(Value::null());
     chooseRiver(f, kC);
     chooseClass(f, 2);
-    ASSERT_TRUE(f->SaveClicked());
+    ASSERT_TRUE(pressSave(f));
     EXPECT_EQ(riversStored(), QStringList{QStringLiteral("1|810103|NULL|NULL|NULL|NULL|2")});
 }
 
@@ -232,7 +243,7 @@ TEST_F(TargetRiversTest, EmptyBoxesComeBackEmptyAndZerosAsZero)
     f->ImN_RMen->selectAll();
     QTest::keyClicks(f->ImN_RMen, QStringLiteral("0"));
     f->ImN_REn->setFocus();
-    ASSERT_TRUE(f->SaveClicked());
+    ASSERT_TRUE(pressSave(f));
     EXPECT_EQ(riversStored(), QStringList{QStringLiteral("1|810101|0|NULL|NULL|0|1")});
     f->close();
     delete f;
@@ -242,7 +253,7 @@ TEST_F(TargetRiversTest, EmptyBoxesComeBackEmptyAndZerosAsZero)
     EXPECT_EQ(f->ImN_SKukan->text(), QString());
     // saved again from the loaded list: nothing turns into 0
     chooseClass(f, 2);
-    ASSERT_TRUE(f->SaveClicked());
+    ASSERT_TRUE(pressSave(f));
     EXPECT_EQ(riversStored(), QStringList{QStringLiteral("1|810101|0|NULL|NULL|0|2")});
 }
 
@@ -280,7 +291,7 @@ TEST_F(TargetRiversTest, ReplacingARiverInAFishProjectRelabelsItsDataInOneGo)
     auto* f = openForm();
     f->SS1->SetActiveCell(1, 1);
     chooseRiver(f, kB);
-    ASSERT_TRUE(f->SaveClicked()) << boxes.last().text.toStdString();
+    ASSERT_TRUE(pressSave(f)) << boxes.last().text.toStdString();
     EXPECT_EQ(riversStored().value(0), QStringLiteral("1|810102|0|0|0|0|1"));
     for (const QString& t : tables) {
         SCOPED_TRACE(t.toStdString());
@@ -293,7 +304,7 @@ TEST_F(TargetRiversTest, ReplacingARiverInAFishProjectRelabelsItsDataInOneGo)
     // saved again: nothing more to relabel
     f->SS1->SetActiveCell(1, 1);
     f->ImN_RMen->SetValue(Value(5.0));
-    ASSERT_TRUE(f->SaveClicked());
+    ASSERT_TRUE(pressSave(f));
     EXPECT_EQ(ofRiver(QStringLiteral("T_魚類調査地区"), kB), 1);
 }
 
@@ -306,13 +317,13 @@ TEST_F(TargetRiversTest, FailedRelabelRollsBackTheListToo)
     chooseRiver(f, kB);
     exec(QStringLiteral("ALTER TABLE T_魚類標本管理表 RENAME TO T_魚類標本管理表_退避"));
     boxes.answer(vbOK);
-    EXPECT_FALSE(f->SaveClicked());
+    EXPECT_FALSE(pressSave(f));
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     EXPECT_EQ(riversStored(), QStringList{QStringLiteral("1|810101|0|0|0|0|1")});
     EXPECT_EQ(ofRiver(QStringLiteral("T_魚類調査地区"), kA), 1);
     // with the table back the same change goes through
     exec(QStringLiteral("ALTER TABLE T_魚類標本管理表_退避 RENAME TO T_魚類標本管理表"));
-    ASSERT_TRUE(f->SaveClicked());
+    ASSERT_TRUE(pressSave(f));
     EXPECT_EQ(ofRiver(QStringLiteral("T_魚類調査地区"), kB), 1);
 }
 
@@ -359,7 +370,7 @@ TEST_F(TargetRiversTest, DoubleConfirmedDeleteRemovesProfileDataAndKeepsDistrict
     // a save after the deletion renumbers and relabels nothing
     f->SS1->SetActiveCell(1, 1);
     f->ImN_RMen->SetValue(Value(7.0));
-    ASSERT_TRUE(f->SaveClicked());
+    ASSERT_TRUE(pressSave(f));
     EXPECT_EQ(riversStored(), (QStringList{QStringLiteral("1|810102|7|0|0|0|1"), QStringLiteral("2|810103|0|0|0|0|1")}));
     EXPECT_EQ(ofRiver(QStringLiteral("T_魚類調査地区"), kA), 1);
     EXPECT_EQ(ofRiver(QStringLiteral("T_魚類調査地区"), kB), 1);
@@ -414,7 +425,7 @@ TEST_F(TargetRiversTest, SaveThatCannotOpenTheTableFails)
     chooseClass(f, 1);
     exec(QStringLiteral("ALTER TABLE T_調査対象河川流域 RENAME TO T_調査対象河川流域_退避"));
     boxes.answer(vbNo).answer(vbNo).answer(vbNo);
-    EXPECT_FALSE(f->SaveClicked());
+    EXPECT_FALSE(pressSave(f));
     EXPECT_TRUE(f->Command1[0]->isEnabled());
 }
 
@@ -430,11 +441,11 @@ TEST_F(TargetRiversTest, DamEditionKeepsOnlyRiverAndClass)
     for (int c = 2; c <= 5; ++c) EXPECT_TRUE(f->SS1->IsColHidden(c));
     EXPECT_DOUBLE_EQ(f->SS1->ColWidth(1), 52);
     chooseClass(f, 2);
-    ASSERT_TRUE(f->SaveClicked());
+    ASSERT_TRUE(pressSave(f));
     f->SS1->SetActiveCell(1, 2);
     chooseRiver(f, kD);
     chooseClass(f, 2);
-    ASSERT_TRUE(f->SaveClicked());
+    ASSERT_TRUE(pressSave(f));
     EXPECT_EQ(riversStored(), (QStringList{QStringLiteral("1|810101|321|12.5|0|0|2"), QStringLiteral("2|810104|NULL|NULL|NULL|NULL|2")}));
     screenshot(f, QStringLiteral("TTaisyoksn_dam.png"));
 }
@@ -452,7 +463,7 @@ TEST_F(TargetRiversTest, APlantProjectsTributaryRowsAreRelabelledAndDeletedToget
     auto* f = openForm();
     f->SS1->SetActiveCell(1, 1);
     chooseRiver(f, kB);
-    ASSERT_TRUE(f->SaveClicked()) << boxes.last().text.toStdString();
+    ASSERT_TRUE(pressSave(f)) << boxes.last().text.toStdString();
     EXPECT_EQ(ofRiver(QStringLiteral("T_河川基本設定"), kA), 0);
     EXPECT_EQ(ofRiver(QStringLiteral("T_河川基本設定"), kB), 3);
     EXPECT_EQ(ofRiver(QStringLiteral("T_河川沿い市区町村名"), kB), 1);
