@@ -4,12 +4,15 @@
 // status texts), a bank changed to "その他" with its text shows in the list
 // after the save, the river box follows the section in the river edition,
 // and the Delete key empties the section, the bank, the class and the
-// information choices with what a choice does.
+// information choices with what a choice does: the key QTest makes (no
+// text, as the keypad's Delete) and the main Delete key as the X server
+// delivers it (text "\x7f", which a drop-down would take for its search).
 
 #include "SampleWindowWalk.h"
 #include "entry/birds/BirdColonyForm.h"
 #include "support/GridTyping.h"
 #include "support/ScriptedMessages.h"
+#include "support/X11Keys.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -49,15 +52,18 @@ protected:
         opened_ = open_();
         return shown();
     }
-    static void pressDelete(QComboBox* c)
+    // The Delete key in c: with x11, the main key as the X server delivers
+    // it, else the one QTest makes.
+    static void pressDelete(QComboBox* c, bool x11)
     {
         c->setFocus();
-        QTest::keyClick(c, Qt::Key_Delete);
+        if (x11) X11KeyClick(c, X11Key::Delete);
+        else QTest::keyClick(c, Qt::Key_Delete);
         QApplication::processEvents();
     }
 
     void listShowsEveryColumn(ScriptedMessages& boxes);
-    void deleteEmptiesAChoice(ScriptedMessages& boxes);
+    void deleteEmptiesAChoice(ScriptedMessages& boxes, bool x11);
 
     std::function<WalkedWindow()> open_;
     WalkedWindow opened_;
@@ -119,11 +125,17 @@ void BirdColonyListTest::listShowsEveryColumn(ScriptedMessages& boxes)
 TEST_P(BirdColonyListTest, TheDeleteKeyEmptiesAChoiceAsAChoiceDoes)
 {
     ScriptedMessages boxes;
-    withColonies([&] { deleteEmptiesAChoice(boxes); });
+    withColonies([&] {
+        for (const bool x11 : {false, true}) {
+            SCOPED_TRACE(x11 ? "Delete with its X11 text" : "Delete without text");
+            deleteEmptiesAChoice(boxes, x11);
+        }
+    });
 }
 
-void BirdColonyListTest::deleteEmptiesAChoice(ScriptedMessages& boxes)
+void BirdColonyListTest::deleteEmptiesAChoice(ScriptedMessages& boxes, bool x11)
 {
+    const int messagesBefore = boxes.count();
     Cho_Bunpu* f = shown();
     ASSERT_NE(f, nullptr);
     ASSERT_FALSE(f->Command1[0]->isEnabled());
@@ -134,7 +146,7 @@ void BirdColonyListTest::deleteEmptiesAChoice(ScriptedMessages& boxes)
 
     // The section emptied: the river edition empties and closes the river
     // box, the dam edition chooses the first river; the form is changed.
-    pressDelete(f->Cmb_Judan_Kubun);
+    pressDelete(f->Cmb_Judan_Kubun, x11);
     EXPECT_EQ(f->Cmb_Judan_Kubun->currentIndex(), -1);
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     if (dam()) {
@@ -156,22 +168,22 @@ void BirdColonyListTest::deleteEmptiesAChoice(ScriptedMessages& boxes)
     // closes its status box, which keeps its text.
     f->Cmb_Sayu->setCurrentIndex(5);
     TypeBox(f->Text1, QStringLiteral("中州"));
-    pressDelete(f->Cmb_Sayu);
+    pressDelete(f->Cmb_Sayu, x11);
     EXPECT_EQ(f->Cmb_Sayu->currentIndex(), -1);
     EXPECT_FALSE(f->Text1->isEnabled());
     EXPECT_TRUE(f->Text1->text().isEmpty());
     const QString status = f->Txt_KJyokyo->text();
     ASSERT_FALSE(status.isEmpty());
-    pressDelete(f->Combo4[0]);
+    pressDelete(f->Combo4[0], x11);
     EXPECT_EQ(f->Combo4[0]->currentIndex(), -1);
     EXPECT_FALSE(f->Txt_KJyokyo->isEnabled());
     EXPECT_EQ(f->Txt_KJyokyo->text(), status);
-    pressDelete(f->Cmb_SKubun);
+    pressDelete(f->Cmb_SKubun, x11);
     EXPECT_EQ(f->Cmb_SKubun->currentIndex(), -1);
 
     // The bank is required: the save refuses the emptied bank and stores nothing.
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
-    ASSERT_EQ(boxes.count(), 1);
+    ASSERT_EQ(boxes.count(), messagesBefore + 1);
     EXPECT_EQ(boxes.last().text, QStringLiteral("データを入力して下さい。"));
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     boxes.answer(vbYes);

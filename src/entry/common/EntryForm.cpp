@@ -15,6 +15,31 @@
 
 namespace fendle {
 
+namespace {
+
+// Hands the Delete key pressed in a combo of its form's list to the form
+// before the combo sees it (the combo would take the key's text for its
+// keyboard search); the key is used up there. An editable combo keeps the
+// key for its text.
+class DeleteKeyToForm : public QObject {
+public:
+    DeleteKeyToForm(QObject* form, std::function<void(QKeyEvent*)> handle) : QObject(form), handle_(std::move(handle)) {}
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Delete) return false;
+        auto* combo = qobject_cast<QComboBox*>(o);
+        if (!combo || combo->isEditable()) return false;
+        handle_(static_cast<QKeyEvent*>(e));
+        return true;
+    }
+
+private:
+    std::function<void(QKeyEvent*)> handle_;
+};
+
+}  // namespace
+
 EntryForm::EntryForm(const QString& formName, const QString& caption, QWidget* parent) : FormStackWindow(parent)
 {
     setObjectName(formName);
@@ -44,6 +69,16 @@ void EntryForm::addCommandButtons(QBoxLayout* row, QPushButton** buttons, int co
     }
     if (count > 0) save_ = buttons[0];
     commandRow_ = row;
+}
+
+void EntryForm::SetClearOnDelete(const QList<QWidget*>& combos)
+{
+    if (!deleteKeyFilter_) deleteKeyFilter_ = new DeleteKeyToForm(this, [this](QKeyEvent* e) { clearChoiceOnDelete(e); });
+    for (QWidget* w : std::as_const(clearOnDelete_))
+        if (w) w->removeEventFilter(deleteKeyFilter_);
+    clearOnDelete_ = combos;
+    for (QWidget* w : combos)
+        if (w) w->installEventFilter(deleteKeyFilter_);
 }
 
 void EntryForm::SetClearOnDeleteCells(SpreadGrid* grid, std::function<bool(int col, int row)> clears)
@@ -108,15 +143,19 @@ void EntryForm::Form_Unload()
     ReleaseLists();
 }
 
+bool EntryForm::clearChoiceOnDelete(QKeyEvent* e)
+{
+    if (e->key() != Qt::Key_Delete || !clearOnDelete_.contains(focusWidget()) || !ClearSelectionOnDelete(this, 46)) return false;
+    // The emptied choice is a click on the list, as choosing an entry is:
+    // the form's handlers of the choice run for it.
+    if (auto* combo = qobject_cast<QComboBox*>(focusWidget())) Q_EMIT combo->activated(-1);
+    return true;
+}
+
 void EntryForm::keyPressEvent(QKeyEvent* e)
 {
     if (enterMoves_ && EnterMovesFocus(this, e)) return;
-    if (e->key() == Qt::Key_Delete && clearOnDelete_.contains(focusWidget()) && ClearSelectionOnDelete(this, 46)) {
-        // The emptied choice is a click on the list, as choosing an entry is:
-        // the form's handlers of the choice run for it.
-        if (auto* combo = qobject_cast<QComboBox*>(focusWidget())) Q_EMIT combo->activated(-1);
-        return;
-    }
+    if (clearChoiceOnDelete(e)) return;
     FormStackWindow::keyPressEvent(e);
 }
 

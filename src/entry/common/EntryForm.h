@@ -80,8 +80,11 @@ protected:
     // Whether Enter moves to the next field (forms without Enter navigation say no).
     void SetEnterNavigation(bool on) { enterMoves_ = on; }
     // The combos whose choice the Delete key clears; the cleared choice runs
-    // the combo's activated handlers (with index -1), as a choice does.
-    void SetClearOnDelete(const QList<QWidget*>& combos) { clearOnDelete_ = combos; }
+    // the combo's activated handlers (with index -1), as a choice does. The
+    // key is taken from the combo before the combo handles it: under X11 the
+    // main Delete key carries the text "\x7f", which a combo would use up as
+    // a keyboard search.
+    void SetClearOnDelete(const QList<QWidget*>& combos);
     // The list cells of grid whose choice the Delete key clears (those clears
     // names); a cleared cell is a change of the cell (the grid's Change).
     void SetClearOnDeleteCells(SpreadGrid* grid, std::function<bool(int col, int row)> clears);
@@ -104,6 +107,9 @@ protected:
     bool loading_ = false;
 
 private:
+    // The Delete key e on the focused control: a listed combo with a choice
+    // loses it; true when it did.
+    bool clearChoiceOnDelete(QKeyEvent* e);
     void addCommandButtons(QBoxLayout* row, QPushButton** buttons, int count, const QStringList& captions);
 
     QPushButton* save_ = nullptr;
@@ -112,6 +118,7 @@ private:
     bool refreshMenu_ = true;
     bool enterMoves_ = true;
     QList<QWidget*> clearOnDelete_;
+    QObject* deleteKeyFilter_ = nullptr;
 };
 
 }  // namespace fendle

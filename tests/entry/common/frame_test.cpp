@@ -7,6 +7,7 @@
 #include "foundation/FocusMove.h"
 #include "projects/PictureFile.h"
 #include "support/TestEnv.h"
+#include "support/X11Keys.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -137,6 +138,55 @@ TEST_F(FrameTest, EnterMovesToTheNextFieldAndDeleteClearsTheListedCombo)
     f->Command1[0]->setEnabled(false);
     QTest::keyClick(f->kind, Qt::Key_Delete);
     EXPECT_FALSE(f->Command1[0]->isEnabled());
+}
+
+// The keys as the X server delivers them: the main Delete key carries the
+// text "\x7f" (a drop-down would take it for its keyboard search), the
+// keypad's none; Return and the keypad's Enter carry "\r". Each Delete key
+// empties the listed combo with what a choice does, and no key types into a
+// box or leaves the focus where it was.
+TEST_F(FrameTest, KeysAsTheXServerDeliversThemEmptyTheListedComboAndMoveOn)
+{
+    using fendle::test::X11Key;
+    ScriptedMessages boxes;
+    auto* f = new Zz_G_Test;
+    f->show();
+    ASSERT_TRUE(fendle::test::WaitExposed(f));
+    f->activateWindow();
+    ASSERT_TRUE(fendle::test::WaitActive(f));
+    int emptiedChoices = 0;
+    QObject::connect(f->kind, &QComboBox::activated, f, [&](int index) { emptiedChoices += index == -1; });
+    for (X11Key k : {X11Key::Delete, X11Key::KeypadDelete}) {
+        SCOPED_TRACE(fendle::test::X11KeyName(k));
+        f->kind->setFocus();
+        f->kind->setCurrentIndex(1);
+        const int before = emptiedChoices;
+        fendle::test::X11KeyClick(f->kind, k);
+        EXPECT_EQ(f->kind->currentIndex(), -1);
+        EXPECT_EQ(emptiedChoices, before + 1) << "the emptied choice runs the list's handlers";
+        EXPECT_TRUE(f->kind->hasFocus());
+        // Again on the empty list: nothing chosen by a search, nothing run.
+        fendle::test::X11KeyClick(f->kind, k);
+        EXPECT_EQ(f->kind->currentIndex(), -1);
+        EXPECT_EQ(emptiedChoices, before + 1);
+    }
+    // Delete in the box beside it deletes a character, as before.
+    f->first->setFocus();
+    f->first->setText(QStringLiteral("123"));
+    f->first->setCursorPosition(0);
+    fendle::test::X11KeyClick(f->first, X11Key::Delete);
+    EXPECT_EQ(f->first->text(), QStringLiteral("23"));
+    for (X11Key k : {X11Key::Return, X11Key::KeypadEnter}) {
+        SCOPED_TRACE(fendle::test::X11KeyName(k));
+        f->first->setFocus();
+        fendle::test::X11KeyClick(f->first, k);
+        EXPECT_TRUE(f->kind->hasFocus());
+        f->kind->setCurrentIndex(0);
+        fendle::test::X11KeyClick(f->kind, k);
+        EXPECT_TRUE(f->second->hasFocus());
+        EXPECT_EQ(f->kind->currentIndex(), 0);
+        EXPECT_EQ(f->first->text(), QStringLiteral("23"));
+    }
 }
 
 TEST_F(FrameTest, PicturesGoIntoTheProjectsFolderOnlyUnderCheckedNamesAndOnlyWhenCommitted)
