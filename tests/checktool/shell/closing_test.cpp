@@ -24,8 +24,13 @@ namespace {
 using quandel::f_Main;
 using quandel::f_Shousa;
 
-const QString kSignOffQuestion =
-    QStringLiteral("終了処理|データが変更されています。\r保存しないで終了してもよろしいですか？");
+// The sign-off's discard question as "title|text": asked by the sign-off
+// itself, or, when the tool's end asks it for the window, with its title named.
+QString signOffQuestion(const QString& window = QString())
+{
+    return (window.isEmpty() ? QString() : window + QStringLiteral(" - ")) +
+           QStringLiteral("終了処理|データが変更されています。\r保存しないで終了してもよろしいですか？");
+}
 
 class ToolClosingTest : public StartedToolFixture {
 public:
@@ -43,6 +48,8 @@ public:
         TypeBox(sign->deHSDate, QStringLiteral("2024/02/15"));
         TypeBox(sign->txtHSName, QStringLiteral("国土　照査"));
         ASSERT_TRUE(sign->cmdSave->isEnabled());
+        signTitle = sign->windowTitle();
+        ASSERT_FALSE(signTitle.isEmpty());
         boxes.clear();
     }
     void expectAsItWas()
@@ -75,6 +82,7 @@ public:
     }
 
     QPointer<f_Shousa> sign;
+    QString signTitle;
     QPointer<QWidget> checks;
 };
 
@@ -83,7 +91,7 @@ TEST_F(ToolClosingTest, NoKeepsEveryWindowAndTheSaveThenWrites)
     ASSERT_NO_FATAL_FAILURE(openAndType());
     boxes.answer(vbNo);
     QTest::mouseClick(w->cmdExit[0], Qt::LeftButton);
-    EXPECT_EQ(boxes.titledTexts(), QStringList{kSignOffQuestion});
+    EXPECT_EQ(boxes.titledTexts(), QStringList{signOffQuestion(signTitle)});
     expectAsItWas();
 
     // 保存 writes: the databases are open
@@ -106,7 +114,7 @@ TEST_F(ToolClosingTest, ClosingWithoutSavingLosesOnlyTheDeclinedChange)
     ASSERT_NO_FATAL_FAILURE(openAndType());
     boxes.answer(vbYes);
     EXPECT_TRUE(w->close());
-    EXPECT_EQ(boxes.titledTexts(), QStringList{kSignOffQuestion});  // once, and no other box
+    EXPECT_EQ(boxes.titledTexts(), QStringList{signOffQuestion(signTitle)});  // once, and no other box
     expectClosed();
     EXPECT_EQ(storedVerifiers(), QStringList());
 }
@@ -116,7 +124,7 @@ TEST_F(ToolClosingTest, QuittingAsksTheSignOffAndNoKeepsTheTool)
     ASSERT_NO_FATAL_FAILURE(openAndType());
     boxes.answer(vbNo);
     EXPECT_FALSE(DeliverQuit());
-    EXPECT_EQ(boxes.titledTexts(), QStringList{kSignOffQuestion});
+    EXPECT_EQ(boxes.titledTexts(), QStringList{signOffQuestion(signTitle)});
     expectAsItWas();
 }
 
@@ -125,7 +133,7 @@ TEST_F(ToolClosingTest, TheSignOffsOwnCloseAsksOnlyWithAChange)
     ASSERT_NO_FATAL_FAILURE(openAndType());
     boxes.answer(vbNo);
     QTest::mouseClick(sign->cmdExit, Qt::LeftButton);
-    EXPECT_EQ(boxes.titledTexts(), QStringList{kSignOffQuestion});
+    EXPECT_EQ(boxes.titledTexts(), QStringList{signOffQuestion()});
     ASSERT_TRUE(sign);
     EXPECT_TRUE(sign->isVisible());
     QTest::mouseClick(sign->cmdSave, Qt::LeftButton);
