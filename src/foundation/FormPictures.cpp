@@ -28,16 +28,44 @@ QPixmap TitlePictureShown(int picture)
     return PictureStore::instance().picture(picture).scaledToHeight(32, Qt::SmoothTransformation);
 }
 
-std::array<QLabel*, 2> AddTitlePictures(QWidget* form, QBoxLayout* row, const TitlePictures& pictures)
+namespace {
+
+QLabel* titleLabel(QWidget* form, const TitlePicture& picture)
+{
+    auto* label = new QLabel(form);
+    label->setObjectName(picture.name);
+    label->setPixmap(TitlePictureShown(picture.picture));
+    // drawn at the picture's own size, never stretched by the row
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return label;
+}
+
+}  // namespace
+
+std::array<QLabel*, 2> AddTitlePictures(QWidget* form, const TitlePictures& pictures)
 {
     std::array<QLabel*, 2> labels = {};
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        labels[i] = new QLabel(form);
-        labels[i]->setObjectName(pictures[i].name);
-        labels[i]->setPixmap(TitlePictureShown(pictures[i].picture));
-        row->insertWidget(static_cast<int>(i), labels[i]);
+    auto* layout = form ? qobject_cast<QBoxLayout*>(form->layout()) : nullptr;
+    if (!layout) {
+        qWarning("title pictures: %s has no box layout", form ? qPrintable(form->objectName()) : "null");
+        return labels;
     }
+    auto* header = new QHBoxLayout;
+    header->setObjectName(QStringLiteral("TitlePictures"));
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        labels[i] = titleLabel(form, pictures[i]);
+        header->addWidget(labels[i]);
+    }
+    header->addStretch();
+    layout->insertLayout(0, header);
     return labels;
+}
+
+QLabel* AddTitlePictureBeside(QWidget* form, QBoxLayout* row, const TitlePicture& picture)
+{
+    QLabel* label = titleLabel(form, picture);
+    row->insertWidget(0, label);
+    return label;
 }
 
 }  // namespace fendle

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's pictures on the data forms and sheets: a picture button
-// (the PictureStore picture in place of its caption) and the two title
-// pictures a form places beside its command buttons.
+// (the PictureStore picture in place of its caption) and the title pictures,
+// which stand as a form's header at its top, as the main window shows its
+// banner (a form whose design puts one beside its command buttons says so).
 
 #include "foundation/SharedState.h"
 
@@ -33,11 +34,16 @@ TitlePictures DataFormTitles();
 TitlePictures DataFormTitleArray();
 
 // A title picture as the forms show it: scaled to the height of a picture
-// button, so that the pair sits beside the command buttons.
+// button at its own proportions, so that the pair fits the narrowest form.
 QPixmap TitlePictureShown(int picture);
 
-// Adds the two title pictures at the start of row (the form's command-button
-// row) and returns the labels.
-std::array<QLabel*, 2> AddTitlePictures(QWidget* form, QBoxLayout* row, const TitlePictures& pictures = DataFormTitles());
+// Adds the two title pictures as the form's header: a row of its own at the
+// top of the form's layout (a QBoxLayout, built before the call), side by
+// side from the left. Returns the labels.
+std::array<QLabel*, 2> AddTitlePictures(QWidget* form, const TitlePictures& pictures = DataFormTitles());
+
+// A title picture a form's design puts beside its command buttons: added at
+// the start of row.
+QLabel* AddTitlePictureBeside(QWidget* form, QBoxLayout* row, const TitlePicture& picture);
 
 }  // namespace fendle

@@ -1,6 +1,7 @@
 #include "foundation/FormStack.h"
 
 #include "foundation/WindowForward.h"
+#include "platform/ui/MessageOnBehalf.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -148,7 +149,11 @@ bool CloseWindowsAsked(const QList<QWidget*>& windows)
     for (const QPointer<QWidget>& w : open) {
         if (!w) continue;
         auto* q = dynamic_cast<UnloadQuestion*>(w.data());
-        if (q && !q->QueryUnload()) {
+        if (!q) continue;
+        // a question the window asks comes with the window in front, and
+        // says whose question it is
+        MessageOnBehalf asking(w);
+        if (!q->QueryUnload()) {
             bringForward(w);
             return false;
         }

@@ -15,7 +15,8 @@
 // the databases are open: every one of them is asked its close question
 // before any of them closes, so one that answers No or Cancel keeps the whole
 // program as it was; then each closes, the window opened last first, without
-// asking again; only then the program shuts down.
+// asking again; only then the program shuts down. A window whose question
+// shows comes to the front first, and the question's title names it.
 
 #include <QList>
 #include <QPointer>

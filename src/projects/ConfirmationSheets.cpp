@@ -174,9 +174,9 @@ KakuninSheet::KakuninSheet(const KakuninSheetSpec& spec, QWidget* parent) : Form
         planning::DressButton(Command1[i], pictures[i], tips[i]);
         buttons->addWidget(Command1[i]);
     }
-    // The bird movement records place the two title pictures.
-    if (spec_.birdMovement) AddTitlePictures(this, buttons);
     top->addLayout(buttons);
+    // The bird movement records show the two title pictures.
+    if (spec_.birdMovement) AddTitlePictures(this);
     connect(Command1[0], &QPushButton::clicked, this, [this] { SaveClicked(); });
     connect(Command1[1], &QPushButton::clicked, this, [this] { close(); });
     connect(Command1[2], &QPushButton::clicked, this, [this] { DeleteClicked(); });

@@ -76,13 +76,13 @@ All_TikuItizu::All_TikuItizu(Kind kind, QWidget* parent) : FormStackWindow(paren
     buttons->addWidget(Command1[2]);
     buttons->addStretch();
     buttons->addWidget(Command1[1]);
-    // The hunting area map places the two title pictures crosswise.
-    if (kind == Kind::Hunting) AddTitlePictures(this, buttons);
     auto* top = new QVBoxLayout(this);
     top->addLayout(head);
     top->addLayout(file);
     top->addWidget(Img_Photo, 1);
     top->addLayout(buttons);
+    // The hunting area map shows the two title pictures crosswise.
+    if (kind == Kind::Hunting) AddTitlePictures(this);
 
     connect(Text3, &QLineEdit::textChanged, this, [this](const QString& name) {
         Command1[0]->setEnabled(true);

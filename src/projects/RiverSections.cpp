@@ -6,6 +6,7 @@
 #include "foundation/DeleteCascade.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/FocusMove.h"
+#include "foundation/FormPictures.h"
 #include "foundation/GridOps.h"
 #include "foundation/InputChecks.h"
 #include "foundation/MasterCache.h"
@@ -124,6 +125,7 @@ GyomuKukan::GyomuKukan(bool damEdition, QWidget* parent)
         buttons->addWidget(Command1[i]);
     }
     top->addLayout(buttons);
+    AddTitlePictures(this);
     connect(Command1[0], &QPushButton::clicked, this, [this] { SaveClicked(); });
     connect(Command1[1], &QPushButton::clicked, this, [this] { close(); });
     connect(Command1[2], &QPushButton::clicked, this, [this] { DeleteClicked(); });

@@ -5,6 +5,7 @@
 #include "foundation/DbAccess.h"
 #include "foundation/DeleteCascade.h"
 #include "foundation/ErrorBox.h"
+#include "foundation/FormPictures.h"
 #include "foundation/GridOps.h"
 #include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
@@ -57,6 +58,8 @@ CyosaGaiyo::CyosaGaiyo(QWidget* parent) : FormStackWindow(parent)
     top->addWidget(lblTokuteisyu);
     top->addWidget(Txt_Tokuteisyu, 1);
     top->addLayout(buttons);
+    // The sheet's one title picture stands beside its command buttons.
+    AddTitlePictureBeside(this, buttons, TitlePicture{QStringLiteral("Image2"), PictureStore::Title});
 
     for (QPlainTextEdit* box : {txtGaiyou, Txt_Tokuteisyu}) {
         box->installEventFilter(this);

@@ -6,6 +6,7 @@
 #include "foundation/DeleteCascade.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/FocusMove.h"
+#include "foundation/FormPictures.h"
 #include "foundation/GridOps.h"
 #include "foundation/InputChecks.h"
 #include "foundation/SharedState.h"
@@ -115,6 +116,7 @@ JikiItiran::JikiItiran(int groupCode, QWidget* parent)
         buttons->addWidget(Command1[i]);
     }
     top->addLayout(buttons);
+    AddTitlePictures(this);
 
     connect(Command1[0], &QPushButton::clicked, this, [this] { SaveClicked(); });
     connect(Command1[1], &QPushButton::clicked, this, [this] { close(); });

@@ -5,6 +5,7 @@
 #include "foundation/DeleteCascade.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/FocusMove.h"
+#include "foundation/FormPictures.h"
 #include "foundation/GeoLists.h"
 #include "foundation/GridOps.h"
 #include "foundation/InputChecks.h"
@@ -178,6 +179,7 @@ TTaisyoksn::TTaisyoksn(QWidget* parent) : FormStackWindow(parent)
         buttons->addWidget(Command1[i]);
     }
     top->addLayout(buttons);
+    AddTitlePictures(this);
 
     connect(Command1[0], &QPushButton::clicked, this, [this] { SaveClicked(); });
     connect(Command1[1], &QPushButton::clicked, this, [this] { close(); });

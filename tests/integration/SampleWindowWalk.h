@@ -54,10 +54,12 @@ public:
 
     // Every window the stage menus of every project (or of the projects of
     // onlyGroup, a 分野コード) lead to: visit(name, open) with open making a
-    // fresh copy of the window each time it is called.
-    void walk(const StageWindowVisit& visit, int onlyGroup = 0)
+    // fresh copy of the window each time it is called; menuVisit, when given,
+    // sees every menu of the walk as it stands open.
+    void walk(const StageWindowVisit& visit, int onlyGroup = 0, const StageMenuVisit& menuVisit = {})
     {
-        WalkStageWindows(db->survey(), dam(), visit, [onlyGroup](const SampleProject& p) { return onlyGroup == 0 || p.group == onlyGroup; });
+        WalkStageWindows(
+            db->survey(), dam(), visit, [onlyGroup](const SampleProject& p) { return onlyGroup == 0 || p.group == onlyGroup; }, menuVisit);
     }
 };
 

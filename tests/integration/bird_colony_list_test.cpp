@@ -7,9 +7,14 @@
 // information choices with what a choice does: the key QTest makes (no
 // text, as the keypad's Delete) and the main Delete key as the X server
 // delivers it (text "\x7f", which a drop-down would take for its search).
+// A stored distance shows one text in the list and in its box: a 0 as
+// "0.0", a Null empty.
 
+#include "DatabaseFiles.h"
 #include "SampleWindowWalk.h"
 #include "entry/birds/BirdColonyForm.h"
+#include "foundation/SharedState.h"
+#include "platform/ui/FieldEdits.h"
 #include "support/GridTyping.h"
 #include "support/ScriptedMessages.h"
 #include "support/X11Keys.h"
@@ -64,6 +69,7 @@ protected:
 
     void listShowsEveryColumn(ScriptedMessages& boxes);
     void deleteEmptiesAChoice(ScriptedMessages& boxes, bool x11);
+    void distancesShowOneText(ScriptedMessages& boxes);
 
     std::function<WalkedWindow()> open_;
     WalkedWindow opened_;
@@ -191,6 +197,49 @@ void BirdColonyListTest::deleteEmptiesAChoice(ScriptedMessages& boxes, bool x11)
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Cmb_Sayu->currentIndex(), 0);
     EXPECT_EQ(f->Combo4[0]->currentIndex(), 1);
+}
+
+TEST_P(BirdColonyListTest, AStoredDistanceShowsOneTextInTheListAndItsBox)
+{
+    ScriptedMessages boxes;
+    withColonies([&] { distancesShowOneText(boxes); });
+}
+
+void BirdColonyListTest::distancesShowOneText(ScriptedMessages& boxes)
+{
+    Cho_Bunpu* f = shown();
+    ASSERT_NE(f, nullptr);
+    const QString input = db->path(DbRole::Input);
+    const qint64 project = CurrentGyomu.業務コード;
+    // The sample's surveyor typed each colony's start and left its end empty,
+    // which the list stores as 0; the second colony's distances are made
+    // Null, as a row the list did not write may hold them.
+    ASSERT_EQ(FileQueryRows(input, QStringLiteral("SELECT 整列番号, 距離1, 距離2 FROM T_鳥類集団分布地一覧表 WHERE 業務コード = ?"), {project}),
+              QStringList({QStringLiteral("1|10|0"), QStringLiteral("2|12.5|0")}));
+    CloseWalked(opened_);
+    ASSERT_EQ(ExecOnFile(input, QStringLiteral("UPDATE T_鳥類集団分布地一覧表 SET 距離1 = NULL, 距離2 = NULL WHERE 業務コード = %1 AND 整列番号 = 2")
+                                    .arg(project)),
+              QString());
+    opened_ = open_();
+    f = shown();
+    ASSERT_NE(f, nullptr);
+    const struct {
+        int row;
+        const char* from;
+        const char* to;
+    } cases[] = {{1, "10.0", "0.0"}, {2, "", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        f->SS_Kasyo->SetActiveCell(Cho_Bunpu::ListSpecies, c.row);
+        QApplication::processEvents();
+        ASSERT_EQ(f->CurrentRow(), c.row);
+        EXPECT_EQ(f->SS_Kasyo->GetText(Cho_Bunpu::ListDist1, c.row), QString::fromUtf8(c.from)) << "the list";
+        EXPECT_EQ(f->SS_Kasyo->GetText(Cho_Bunpu::ListDist2, c.row), QString::fromUtf8(c.to)) << "the list";
+        EXPECT_EQ(f->ImNumber2[0]->text(), QString::fromUtf8(c.from)) << "the box";
+        EXPECT_EQ(f->ImNumber2[1]->text(), QString::fromUtf8(c.to)) << "the box";
+    }
+    EXPECT_FALSE(f->Command1[0]->isEnabled()) << "showing a colony changes nothing";
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, BirdColonyListTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),

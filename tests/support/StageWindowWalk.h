@@ -153,6 +153,8 @@ inline void CloseWalked(WalkedWindow& o)
 // it is called, as the stage menu's button does. A step's window is opened
 // only by its visit; the walk opens the menus.
 using StageWindowVisit = std::function<void(const QString&, const std::function<WalkedWindow()>&)>;
+// menuVisit(menu): a stage menu, or a menu a step opens, as it stands open.
+using StageMenuVisit = std::function<void(StageMenu*)>;
 
 namespace stage_walk {
 
@@ -176,8 +178,10 @@ inline StepKind stepKind(const QString& name)
     return kind;
 }
 
-inline void walkMenu(StageMenu* menu, bool dam, std::set<QString>& seen, const StageWindowVisit& visit)
+inline void walkMenu(StageMenu* menu, bool dam, std::set<QString>& seen, const StageWindowVisit& visit,
+                     const StageMenuVisit& menuVisit = {})
 {
+    if (menuVisit) menuVisit(menu);
     for (const MenuStep& s : menu->Steps()) {
         if (s.target.isEmpty() || !(dam ? s.dam : s.river)) continue;
         const QString target = dam && !s.damTarget.isEmpty() ? s.damTarget : s.target;
@@ -192,7 +196,7 @@ inline void walkMenu(StageMenu* menu, bool dam, std::set<QString>& seen, const S
         const StepKind kind = stepKind(target);
         if (kind == StepKind::Menu) {
             WalkedWindow sub = open();
-            if (auto* m = qobject_cast<StageMenu*>(sub.window.data())) walkMenu(m, dam, seen, visit);
+            if (auto* m = qobject_cast<StageMenu*>(sub.window.data())) walkMenu(m, dam, seen, visit, menuVisit);
             CloseWalked(sub);
             continue;
         }
@@ -224,10 +228,11 @@ inline void walkMenu(StageMenu* menu, bool dam, std::set<QString>& seen, const S
 // Every window the four stage menus of the sample's projects lead to, each
 // once per project: the project chosen in the main window, its group's data
 // menu opened, each stage menu (and the menus below it) walked. wanted picks
-// the projects (all when empty). Window-registry state is left as a fresh
+// the projects (all when empty); menuVisit, when given, sees every menu of
+// the walk as it stands open. Window-registry state is left as a fresh
 // program has it after each project.
 inline void WalkStageWindows(const SampleSurvey& survey, bool dam, const StageWindowVisit& visit,
-                             const std::function<bool(const SampleProject&)>& wanted = {})
+                             const std::function<bool(const SampleProject&)>& wanted = {}, const StageMenuVisit& menuVisit = {})
 {
     for (const SampleProject& p : survey.projects) {
         if (wanted && !wanted(p)) continue;
@@ -242,7 +247,7 @@ inline void WalkStageWindows(const SampleSurvey& survey, bool dam, const StageWi
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* s = qobject_cast<StageMenu*>(w); s && s->isVisible() && s->Stage() == stage + 1) stageMenu = s;
             ASSERT_NE(stageMenu, nullptr) << "stage " << stage + 1;
-            stage_walk::walkMenu(stageMenu, dam, seen, visit);
+            stage_walk::walkMenu(stageMenu, dam, seen, visit, menuVisit);
             CloseWalkedWindow(stageMenu);
         }
         DeleteProgramWindows(true);

@@ -41,6 +41,17 @@ const QString kYears = QStringLiteral("T_鳥類集団分布地_現地調査情�
 Value project() { return Value(static_cast<int>(SurveyContext.業務コード)); }
 Value id(int64_t v) { return Value(static_cast<double>(v)); }
 
+// A distance as stored: Null stays Null.
+std::optional<double> colonyDistanceOf(const Value& v)
+{
+    if (v.isNullOrEmpty()) return std::nullopt;
+    return vb::CDbl(v);
+}
+Value colonyDistanceValue(const std::optional<double>& d) { return d ? Value(*d) : Value::null(); }
+// The one text of a distance in the list and in its box: one decimal, a 0
+// as "0.0", Null empty.
+QString colonyDistanceText(const std::optional<double>& d) { return d ? vb::Format(Value(*d), QStringLiteral("0.0")) : QString(); }
+
 void chooseCode(QComboBox* combo, int32_t code) { combo->setCurrentIndex(code == -1 ? -1 : combo->findData(static_cast<int>(code))); }
 
 // A year as typed: empty or "0" is no year; otherwise a year a date can carry.
@@ -309,8 +320,8 @@ bool Cho_Bunpu::LoadColonies()
             c.箇所番号 = rs->Fields(QStringLiteral("箇所番号")).StrOr();
             c.調査対象 = rs->Fields(QStringLiteral("調査対象")).StrOr();
             c.河川コード = rs->Fields(QStringLiteral("河川コード")).LngOr(0);
-            c.距離1 = rs->Fields(QStringLiteral("距離1")).DblOr(0);
-            c.距離2 = rs->Fields(QStringLiteral("距離2")).DblOr(0);
+            c.距離1 = colonyDistanceOf(rs->Fields(QStringLiteral("距離1")).Value());
+            c.距離2 = colonyDistanceOf(rs->Fields(QStringLiteral("距離2")).Value());
             c.左右岸コード = rs->Fields(QStringLiteral("左右岸コード")).LngOr(-1);
             c.左右岸その他 = rs->Fields(QStringLiteral("左右岸その他")).StrOr();
             c.植生区分コード = rs->Fields(QStringLiteral("植生区分コード")).LngOr(-1);
@@ -371,8 +382,8 @@ void Cho_Bunpu::ShowColonyList()
             if (river < names.count()) riverName = names.itemText(river);
         }
         text(ListRiver, riverName);
-        text(ListDist1, vb::Format(Value(c->距離1), QStringLiteral("0.0")));
-        text(ListDist2, vb::Format(Value(c->距離2), QStringLiteral("0.0")));
+        text(ListDist1, colonyDistanceText(c->距離1));
+        text(ListDist2, colonyDistanceText(c->距離2));
         const int bank = Cmb_Sayu->findData(static_cast<int>(c->左右岸コード));
         text(ListBank, bank >= 0 ? Cmb_Sayu->itemText(bank) : QString());
         text(ListBankOther, c->左右岸その他);
@@ -431,8 +442,9 @@ void Cho_Bunpu::ShowColony(int listRow)
     if (!stored) Combo2->setCurrentIndex(-1);
     else chooseCode(Combo2, c.河川コード);
     Txt_Taisyo->setText(c.調査対象);
-    ImNumber2[0]->SetStoredValue(stored ? Value(c.距離1) : Value::null());
-    ImNumber2[1]->SetStoredValue(stored && c.距離2 != 0 ? Value(c.距離2) : Value::null());
+    // the boxes show a distance as the list does: a stored 0 as 0.0, Null empty
+    ImNumber2[0]->SetStoredValue(stored ? colonyDistanceValue(c.距離1) : Value::null());
+    ImNumber2[1]->SetStoredValue(stored ? colonyDistanceValue(c.距離2) : Value::null());
     chooseCode(Cmb_Sayu, c.左右岸コード);
     Text1->setText(c.左右岸その他);
     applyBankRule();
@@ -562,8 +574,8 @@ bool Cho_Bunpu::SaveColonies()
             rs->Fields(QStringLiteral("箇所番号")) = BirdTextOrNull(c.箇所番号);
             rs->Fields(QStringLiteral("調査対象")) = BirdTextOrNull(c.調査対象);
             rs->Fields(QStringLiteral("河川コード")) = Value(static_cast<int>(c.河川コード));
-            rs->Fields(QStringLiteral("距離1")) = Value(c.距離1);
-            rs->Fields(QStringLiteral("距離2")) = Value(c.距離2);
+            rs->Fields(QStringLiteral("距離1")) = colonyDistanceValue(c.距離1);
+            rs->Fields(QStringLiteral("距離2")) = colonyDistanceValue(c.距離2);
             rs->Fields(QStringLiteral("左右岸コード")) = Value(static_cast<int>(c.左右岸コード));
             rs->Fields(QStringLiteral("左右岸その他")) = BirdTextOrNull(c.左右岸その他);
             rs->Fields(QStringLiteral("植生区分コード")) = Value(static_cast<int>(c.植生区分コード));

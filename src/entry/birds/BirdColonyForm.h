@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -60,7 +61,9 @@ public:
         int64_t 分布ID = 0;  // 0 until stored
         QString 箇所番号, 調査対象, 左右岸その他, 聞き取り状況, 文献状況;
         int32_t 河川コード = 0;
-        double 距離1 = 0, 距離2 = 0;
+        // Null (a row the list did not write) stays Null: shown empty and
+        // written back as it was.
+        std::optional<double> 距離1 = 0.0, 距離2 = 0.0;
         int32_t 左右岸コード = -1;
         int32_t 植生区分コード = -1;
         int 聞き取り情報 = 0, 文献情報 = 0;

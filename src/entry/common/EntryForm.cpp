@@ -68,7 +68,6 @@ void EntryForm::addCommandButtons(QBoxLayout* row, QPushButton** buttons, int co
         if (before >= 0) setTabOrder(buttons[before], buttons[exit]);
     }
     if (count > 0) save_ = buttons[0];
-    commandRow_ = row;
 }
 
 void EntryForm::SetClearOnDelete(const QList<QWidget*>& combos)
@@ -92,12 +91,10 @@ void EntryForm::SetClearOnDeleteCells(SpreadGrid* grid, std::function<bool(int c
     });
 }
 
-void EntryForm::ShowTitlePictures(const TitlePictures& pictures, QBoxLayout* row)
+void EntryForm::ShowTitlePictures(const TitlePictures& pictures)
 {
     if (!titles_[0]) {
-        if (!row) row = commandRow_;
-        if (!row) return;
-        titles_ = AddTitlePictures(this, row, pictures);
+        titles_ = AddTitlePictures(this, pictures);
         return;
     }
     for (size_t i = 0; i < titles_.size(); ++i) {

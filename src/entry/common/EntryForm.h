@@ -68,10 +68,10 @@ protected:
         addCommandButtons(row, buttons, static_cast<int>(N), captions);
     }
     void SetSaveButton(QPushButton* button) { save_ = button; }
-    // The form's two title pictures at the start of its command-button row
-    // (the row AddCommandButtons filled, or row); called again, the same two
-    // labels take the new names and pictures.
-    void ShowTitlePictures(const TitlePictures& pictures = DataFormTitles(), QBoxLayout* row = nullptr);
+    // The form's two title pictures as its header, at the top of its layout
+    // (built before the call); called again, the same two labels take the
+    // new names and pictures.
+    void ShowTitlePictures(const TitlePictures& pictures = DataFormTitles());
     bool HasUnsavedChanges() const;
 
     // Whether closing refreshes the menu marks (the lists and registers that
@@ -113,7 +113,6 @@ private:
     void addCommandButtons(QBoxLayout* row, QPushButton** buttons, int count, const QStringList& captions);
 
     QPushButton* save_ = nullptr;
-    QBoxLayout* commandRow_ = nullptr;
     std::array<QLabel*, 2> titles_ = {};
     bool refreshMenu_ = true;
     bool enterMoves_ = true;

@@ -150,6 +150,7 @@ void StageMenu::build()
         if (s.target.isEmpty() && s.twips.isNull()) Place(buttons_.value(s.index), QRect(2400, frameBottom + 480, 1200, 735));
     setProperty("TwipsHeight", frameBottom + 1770);
     resize(std::max(620, (maxRight + 600) / kTwipsPerPixel), kHeaderHeight + (frameBottom + 1770) / kTwipsPerPixel);
+    placeTitle();
 }
 
 void StageMenu::SetFrameLayout(const std::optional<MenuFrameLayout>& river, const std::optional<MenuFrameLayout>& dam)
@@ -173,6 +174,30 @@ void StageMenu::applyFrameLayout(const MenuFrameLayout& layout)
             }
     setProperty("TwipsHeight", layout.formHeight);
     resize(width(), kHeaderHeight + layout.formHeight / kTwipsPerPixel);
+    placeTitle();
+}
+
+// The title picture keeps its top and its left but is drawn at the banner's
+// own size and proportions (the box of the design would squeeze it into a
+// square); the exit button stands to its right, and the window is made wide
+// enough for both.
+void StageMenu::placeTitle()
+{
+    const QPixmap& banner = PictureStore::instance().picture(PictureStore::Title);
+    const QRect title = TwipsOf(image1_);
+    const QRect placed(title.left(), title.top(), banner.width() * kTwipsPerPixel, banner.height() * kTwipsPerPixel);
+    Place(image1_, placed);
+    int right = placed.right();
+    for (const MenuStep& s : steps_) {
+        if (!s.target.isEmpty()) continue;
+        QPushButton* exit = buttons_.value(s.index);
+        const QRect g = TwipsOf(exit);
+        const QRect moved(std::max(g.left(), placed.left() + placed.width() + 150), g.top(), g.width(), g.height());
+        Place(exit, moved);
+        right = std::max(right, moved.right());
+    }
+    const int wide = (right + 300) / kTwipsPerPixel + 1;
+    if (width() < wide) resize(wide, height());
 }
 
 void StageMenu::Form_Load()
@@ -199,6 +224,7 @@ void StageMenu::Form_Load()
     for (const MenuStep& s : steps_)
         if (dam_ && !s.damCaption.isEmpty()) buttons_.value(s.index)->setText(s.damCaption);
     ApplyEditionLayout();
+    placeTitle();
     // 4. Header.
     values_[GroupCode]->setText(QString::number(SurveyContext.分野コード));
     values_[ProjectName]->setText(SurveyContext.業務名);

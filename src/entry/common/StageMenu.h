@@ -113,6 +113,7 @@ private:
     void build();
     void runStep(const MenuStep& step);
     void applyFrameLayout(const MenuFrameLayout& layout);
+    void placeTitle();
 
     int stage_;
     bool dam_;

@@ -98,7 +98,7 @@ void Gyo_Soukatuzu::build()
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
     SetSaveButton(Command1[0]);
-    ShowTitlePictures(DataFormTitles(), buttons);
+    ShowTitlePictures();
     connect(Text3, &QLineEdit::textChanged, this, [this] {
         if (filling_) return;
         markEdited();

@@ -159,7 +159,7 @@ void Bun_Catalog::build()
     row->addStretch();
     row->addWidget(Command1[2]);
     row->addWidget(Command1[1]);
-    AddTitlePictures(this, row);
+    AddTitlePictures(this);
 
     for (int i = 0; i < 2; ++i) {
         connect(Command3[i], &QPushButton::clicked, this, [this, i] { Command3_Click(i); });

@@ -1,9 +1,12 @@
 #include "platform/ui/MessageService.h"
 
+#include "platform/ui/MessageOnBehalf.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 namespace fendle {
 
@@ -13,6 +16,26 @@ MessageService::Handler& handler()
 {
     static MessageService::Handler h;
     return h;
+}
+
+QPointer<QWidget>& onBehalf()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
+
+// The window a box asks for comes to the front and the title names it.
+QWidget* bringAskerForward(QString& title)
+{
+    QWidget* w = onBehalf().data();
+    if (!w || !w->isVisible()) return nullptr;
+    w = w->window();
+    if (w->isMinimized()) w->showNormal();
+    w->raise();
+    w->activateWindow();
+    const QString name = w->windowTitle();
+    if (!name.isEmpty() && name != title) title = name + QStringLiteral(" - ") + title;
+    return w;
 }
 
 QList<int> answersOf(int buttons)
@@ -58,6 +81,12 @@ void keepTitleWhole(QMessageBox& box)
 
 }  // namespace
 
+MessageOnBehalf::MessageOnBehalf(QWidget* window) : previous_(onBehalf()) { onBehalf() = window; }
+
+MessageOnBehalf::~MessageOnBehalf() { onBehalf() = previous_; }
+
+QWidget* MessageOnBehalf::Current() { return onBehalf().data(); }
+
 void MessageService::setHandler(Handler h) { handler() = std::move(h); }
 bool MessageService::hasHandler() { return static_cast<bool>(handler()); }
 
@@ -82,6 +111,7 @@ bool MessageService::answerFits(int style, int answer) { return answersOf(style 
 int MessageService::show(const QString& text, int style, const QString& title)
 {
     MessageBoxCall call{text, title.isEmpty() ? QCoreApplication::applicationName() : title, style, 0};
+    QWidget* asker = qobject_cast<QApplication*>(QCoreApplication::instance()) ? bringAskerForward(call.title) : nullptr;
     if (handler()) {
         call.answer = handler()(call);
         return call.answer;
@@ -90,6 +120,12 @@ int MessageService::show(const QString& text, int style, const QString& title)
 
     QMessageBox box;
     box.setWindowTitle(call.title);
+    if (asker && asker->windowHandle()) {
+        // above the window it asks for, without taking that window's
+        // enabled state as a child would
+        box.winId();
+        if (box.windowHandle()) box.windowHandle()->setTransientParent(asker->windowHandle());
+    }
     box.setText(text);
     switch (style & 0xF0) {
     case vbCritical: box.setIcon(QMessageBox::Critical); break;

@@ -24,8 +24,13 @@ namespace {
 using quandel::f_Main;
 using quandel::f_Shousa;
 
-const QString kSignOffQuestion =
-    QStringLiteral("終了処理|データが変更されています。\r保存しないで終了してもよろしいですか？");
+// The sign-off's discard question as "title|text": asked by the sign-off
+// itself, or, when the tool's end asks it for the window, with its title named.
+QString signOffQuestion(const QString& window = QString())
+{
+    return (window.isEmpty() ? QString() : window + QStringLiteral(" - ")) +
+           QStringLiteral("終了処理|データが変更されています。\r保存しないで終了してもよろしいですか？");
+}
 
 class ToolClosingTest : public StartedToolFixture {
 public:
@@ -46,6 +51,8 @@ public:
         TypeBox(sign->deHSDate, QStringLiteral("2024/02/15"));
         TypeBox(sign->txtHSName, QStringLiteral("国土　照査"));
         ASSERT_TRUE(sign->cmdSave->isEnabled());
+        signTitle = sign->windowTitle();
+        ASSERT_FALSE(signTitle.isEmpty());
         boxes.clear();
     }
     void expectAsItWas()
@@ -78,6 +85,7 @@ public:
     }
 
     QPointer<f_Shousa> sign;
+    QString signTitle;
     QPointer<QWidget> checks;
 };
 
@@ -86,7 +94,7 @@ TEST_F(ToolClosingTest, NoKeepsEveryWindowAndTheSaveThenWrites)
     ASSERT_NO_FATAL_FAILURE(openAndType());
     boxes.answer(vbNo);
     QTest::mouseClick(w->cmdExit[0], Qt::LeftButton);
-    EXPECT_EQ(boxes.titledTexts(), QStringList{kSignOffQuestion});
+    EXPECT_EQ(boxes.titledTexts(), QStringList{signOffQuestion(signTitle)});
     expectAsItWas();
 
     // 保存 writes: the databases are open
@@ -109,7 +117,7 @@ TEST_F(ToolClosingTest, ClosingWithoutSavingLosesOnlyTheDeclinedChange)
     ASSERT_NO_FATAL_FAILURE(openAndType());
     boxes.answer(vbYes);
     EXPECT_TRUE(w->close());
-    EXPECT_EQ(boxes.titledTexts(), QStringList{kSignOffQuestion});  // once, and no other box
+    EXPECT_EQ(boxes.titledTexts(), QStringList{signOffQuestion(signTitle)});  // once, and no other box
     expectClosed();
     EXPECT_EQ(storedVerifiers(), QStringList());
 }
@@ -120,7 +128,7 @@ TEST_F(ToolClosingTest, QuittingAsksTheSignOffNoKeepsTheToolAndYesEndsIt)
     boxes.answer(vbNo);
     EXPECT_FALSE(DeliverQuit());
     EXPECT_EQ(quitSink.reached(), 0) << "the application does not end";
-    EXPECT_EQ(boxes.titledTexts(), QStringList{kSignOffQuestion});
+    EXPECT_EQ(boxes.titledTexts(), QStringList{signOffQuestion(signTitle)});
     expectAsItWas();
 
     // Yes: every tool window closes, then the databases and the tool's lock, and the application ends
@@ -131,7 +139,7 @@ TEST_F(ToolClosingTest, QuittingAsksTheSignOffNoKeepsTheToolAndYesEndsIt)
     EXPECT_TRUE(DeliverQuit());
     EXPECT_EQ(quitSink.reached(), 1);
     EXPECT_EQ(openWhenGone, 1) << "the windows go first, the databases after them";
-    EXPECT_EQ(boxes.titledTexts(), QStringList{kSignOffQuestion});
+    EXPECT_EQ(boxes.titledTexts(), QStringList{signOffQuestion(signTitle)});
     expectClosed();
     EXPECT_EQ(storedVerifiers(), QStringList());
 }
@@ -141,7 +149,7 @@ TEST_F(ToolClosingTest, TheSignOffsOwnCloseAsksOnlyWithAChange)
     ASSERT_NO_FATAL_FAILURE(openAndType());
     boxes.answer(vbNo);
     QTest::mouseClick(sign->cmdExit, Qt::LeftButton);
-    EXPECT_EQ(boxes.titledTexts(), QStringList{kSignOffQuestion});
+    EXPECT_EQ(boxes.titledTexts(), QStringList{signOffQuestion()});
     ASSERT_TRUE(sign);
     EXPECT_TRUE(sign->isVisible());
     QTest::mouseClick(sign->cmdSave, Qt::LeftButton);

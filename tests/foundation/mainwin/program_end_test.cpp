@@ -46,7 +46,12 @@ namespace {
 
 const QString kDiscardQuestion = QStringLiteral("データが変更されています。\r保存しないで終了してもよろしいですか？");
 
-QString discardBox() { return QStringLiteral("終了処理|") + kDiscardQuestion; }
+// The discard question as "title|text": asked by the window itself, or, when
+// the program's end asks it for window, with the window's title named.
+QString discardBox(const QString& window = QString())
+{
+    return (window.isEmpty() ? QString() : window + QStringLiteral(" - ")) + QStringLiteral("終了処理|") + kDiscardQuestion;
+}
 
 // A protocol window with unsaved changes (or none): its close question is the
 // forms' own, and it notes when it was asked and when it unloaded (with
@@ -132,7 +137,7 @@ TEST_F(ProgramEndTest, EveryWindowIsAskedBeforeAnyClosesAndOneNoKeepsThemAll)
     ScriptedMessages boxes;
     boxes.answer(vbYes).answer(vbNo);
     EXPECT_FALSE(window->close());
-    EXPECT_EQ(boxes.titledTexts(), QStringList({discardBox(), discardBox()}));
+    EXPECT_EQ(boxes.titledTexts(), QStringList({discardBox(QStringLiteral("B")), discardBox(QStringLiteral("A"))}));
     EXPECT_EQ(log, QStringList({QStringLiteral("ask B"), QStringLiteral("ask A")}));
     ASSERT_TRUE(window && a && b);
     EXPECT_TRUE(window->isVisible() && a->isVisible() && b->isVisible());
@@ -156,7 +161,7 @@ TEST_F(ProgramEndTest, EveryWindowIsAskedBeforeAnyClosesAndOneNoKeepsThemAll)
     boxes.answer(vbYes).answer(vbYes);
     EXPECT_TRUE(window->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(boxes.titledTexts(), QStringList({discardBox(), discardBox()}));
+    EXPECT_EQ(boxes.titledTexts(), QStringList({discardBox(QStringLiteral("B")), discardBox(QStringLiteral("A"))}));
     EXPECT_EQ(log, QStringList({QStringLiteral("ask B"), QStringLiteral("ask A"), QStringLiteral("unload B db open"),
                                 QStringLiteral("unload A db open")}));
     EXPECT_FALSE(a);
@@ -229,7 +234,7 @@ TEST_F(ProgramEndTest, QuittingClosesTheMainWindowFirstAndANoKeepsTheProgram)
     boxes.answer(vbNo);
     EXPECT_FALSE(DeliverQuit());
     EXPECT_EQ(quitSink.reached(), 0) << "the application does not end";
-    EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox()});
+    EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox(QStringLiteral("B"))});
     EXPECT_EQ(log, QStringList{QStringLiteral("ask B")}) << "the first No ends the asking";
     ASSERT_TRUE(window && a && b);
     EXPECT_TRUE(window->isVisible() && a->isVisible() && b->isVisible());
@@ -340,6 +345,8 @@ protected:
         ASSERT_TRUE(form);
         ASSERT_TRUE(WaitExposed(form));
         ASSERT_EQ(FormStackDepth(), 3);
+        formTitle = form->windowTitle();
+        ASSERT_FALSE(formTitle.isEmpty());
         original = form->Text4->text();
         ASSERT_FALSE(original.isEmpty());
         ASSERT_EQ(storedNames(), QStringList{original}) << "the shown district is stored, once";
@@ -396,6 +403,7 @@ protected:
     QPointer<All_Main> menu;
     QPointer<StageMenu> genti;
     QPointer<Gyo_G_Tiku> form;
+    QString formTitle;
     QString original;
     QString changed;
 };
@@ -409,7 +417,7 @@ TEST_P(ProgramEndOverTheSampleTest, NoKeepsEverythingAndTheSaveThenWritesTheChan
     // window, which the protocol keeps disabled behind the data menu
     ASSERT_TRUE(main->windowHandle());
     EXPECT_FALSE(main->windowHandle()->close());
-    EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox()});
+    EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox(formTitle)});
     expectAsItWas();
 
     // 保存 in the form writes the change: the databases are open
@@ -433,7 +441,7 @@ TEST_P(ProgramEndOverTheSampleTest, ClosingWithoutSavingLosesOnlyTheDeclinedChan
     boxes.answer(vbYes);
     ASSERT_TRUE(main->windowHandle());
     EXPECT_TRUE(main->windowHandle()->close());  // the title-bar close
-    EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox()});  // asked once, no other box
+    EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox(formTitle)});  // asked once, no other box
     expectAllClosed();
     EXPECT_EQ(storedNames(), QStringList{original});
     // the settings were written back after the windows closed
@@ -448,7 +456,7 @@ TEST_P(ProgramEndOverTheSampleTest, QuittingAsksTheFormNoKeepsTheProgramAndYesEn
     boxes.answer(vbNo);
     EXPECT_FALSE(DeliverQuit());
     EXPECT_EQ(quitSink.reached(), 0);
-    EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox()});
+    EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox(formTitle)});
     expectAsItWas();
     EXPECT_EQ(storedNames(), QStringList{original});
 
@@ -460,6 +468,34 @@ TEST_P(ProgramEndOverTheSampleTest, QuittingAsksTheFormNoKeepsTheProgramAndYesEn
     EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox()});
     expectAllClosed();
     EXPECT_EQ(storedNames(), QStringList{original});
+}
+
+TEST_P(ProgramEndOverTheSampleTest, TheFormAskedComesToTheFrontAndItsQuestionNamesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(openAndChange());
+    // the surveyor goes to the main window (behind its menus) and closes it
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == main; }, kHangGuardMs));
+    QWidget* activeAtTheBox = nullptr;
+    QString title;
+    int asked = 0;
+    MessageService::setHandler([&](const MessageBoxCall& box) {
+        ++asked;
+        QTest::qWaitFor([&] { return QApplication::activeWindow() == form; }, kHangGuardMs);
+        activeAtTheBox = QApplication::activeWindow();
+        title = box.title;
+        return vbNo;
+    });
+    ASSERT_TRUE(main->windowHandle());
+    const bool closed = main->windowHandle()->close();
+    MessageService::setHandler({});
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(activeAtTheBox, form.data()) << "active at the question: "
+                                           << (activeAtTheBox ? activeAtTheBox->objectName().toStdString() : std::string("none"));
+    EXPECT_TRUE(title.contains(formTitle)) << title.toStdString();
+    EXPECT_EQ(title, formTitle + QStringLiteral(" - 終了処理"));
+    expectAsItWas();
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, ProgramEndOverTheSampleTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
