@@ -242,7 +242,10 @@ bool All_TikuItizu::SaveMapPicture()
             rs->Delete();
         }
         CloseRecordset(rs);
-        if (!name.isEmpty() && !chosenPath_.isEmpty() && !CopyPictureInto(chosenPath_, folder, name)) {
+        // The chosen file is copied only under its own name: a name typed over
+        // it names a picture already in the folder, which must not be replaced.
+        const bool copyChosen = !chosenPath_.isEmpty() && QFileInfo(chosenPath_).fileName() == name;
+        if (!name.isEmpty() && copyChosen && !CopyPictureInto(chosenPath_, folder, name)) {
             tx.rollback();
             return false;
         }
