@@ -239,6 +239,23 @@ TEST_F(BirdHuntingTest, MapNamesCopyAndClear)
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_鳥類狩猟位置図")), 0);
     EXPECT_TRUE(QFile::exists(copied));
+    // 削除 of a stored map leaves nothing to save: both buttons off, closing asks nothing.
+    pick = jpeg(QStringLiteral("map.jpg"));
+    QTest::mouseClick(f->Cmd_File, Qt::LeftButton);
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_鳥類狩猟位置図")), 1);
+    boxes.clear();
+    boxes.answer(vbOK);
+    QTest::mouseClick(f->Command1[2], Qt::LeftButton);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("削除します。"));
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_鳥類狩猟位置図")), 0);
+    EXPECT_TRUE(f->Text3->text().isEmpty());
+    EXPECT_FALSE(f->Command1[0]->isEnabled());
+    EXPECT_FALSE(f->Command1[2]->isEnabled());
+    boxes.clear();
+    f->close();
+    EXPECT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
+    EXPECT_FALSE(f->isVisible());
 }
 
 // A file chosen and then replaced by a name typed into the box (a map already
