@@ -242,7 +242,10 @@ bool All_TikuItizu::SaveMapPicture()
             rs->Delete();
         }
         CloseRecordset(rs);
-        if (!name.isEmpty() && !chosenPath_.isEmpty() && !CopyPictureInto(chosenPath_, folder, name)) {
+        // The chosen file is copied only under its own name: a name typed over
+        // it names a picture already in the folder, which must not be replaced.
+        const bool copyChosen = !chosenPath_.isEmpty() && QFileInfo(chosenPath_).fileName() == name;
+        if (!name.isEmpty() && copyChosen && !CopyPictureInto(chosenPath_, folder, name)) {
             tx.rollback();
             return false;
         }
@@ -266,8 +269,14 @@ void All_TikuItizu::DeleteMap()
     if (!DeleteRecords(table, QStringLiteral("SELECT * FROM %1 WHERE 業務コード = ?").arg(table), -1, true, -1,
                        {CurrentGyomu.業務コード}))
         return;
-    Text3->setText(QString());
+    {
+        // Nothing is left to save: the emptied name is no change of the user's.
+        const QSignalBlocker block(Text3);
+        Text3->setText(QString());
+    }
     Img_Photo->clear();
+    Command1[0]->setEnabled(false);
+    Command1[2]->setEnabled(false);
 }
 
 void All_TikuItizu::Form_QueryUnload(bool& cancel)

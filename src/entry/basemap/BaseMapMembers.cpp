@@ -514,7 +514,9 @@ BaseMapMember Kouzoubutu3Member()
     m.gisColumn = false;
     m.emptyListRefused = false;
     m.rowDeleteByActiveRow = true;
-    m.columns = {text(QStringLiteral("河川名"), 16.13, 100), number(QStringLiteral("距離"), 6.87, 9999.9, 1, false, true),
+    // 距離 is required and 0 is a place on the river (its mouth): a stored 0
+    // shows 0, or the row could not be saved again without retyping it.
+    m.columns = {text(QStringLiteral("河川名"), 16.13, 100), number(QStringLiteral("距離"), 6.87, 9999.9, 1),
                  text(QStringLiteral("名称"), 20.25, 50), measure(QStringLiteral("水位"), 11.25, kDistance, 2),
                  measure(QStringLiteral("流量"), 11.5, kDistance, 2)};
     m.header = {{0, 1, 1, 1, QStringLiteral("河川名")},

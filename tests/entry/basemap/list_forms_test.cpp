@@ -420,6 +420,29 @@ TEST_F(BaseMapListTest, StationsKeepAnEmptyLevelEmptyAndNeedDistanceAndName)
     EXPECT_EQ(text(QStringLiteral("SELECT 水位 FROM T_植物構造物調査_観測所")), QStringLiteral("<Null>"));
 }
 
+// A station at distance 0 (a river mouth) opens with its 0 and saves again
+// without retyping it.
+TEST_F(BaseMapListTest, StationAtDistanceZeroShowsItAndSavesAgain)
+{
+    openBaseMap(false);
+    ScriptedMessages boxes;
+    auto* f = open<Syo_Kouzoubutu3>();
+    type(f->ssList, 1, 1, QStringLiteral("多摩川"));
+    type(f->ssList, 2, 1, QStringLiteral("0"));
+    type(f->ssList, 3, 1, QStringLiteral("河口"));
+    ASSERT_TRUE(save(f));
+    EXPECT_EQ(text(QStringLiteral("SELECT 距離 FROM T_植物構造物調査_観測所")), QStringLiteral("0"));
+    f->close();
+    auto* again = open<Syo_Kouzoubutu3>();
+    EXPECT_EQ(again->ssList->GetText(2, 1), QStringLiteral("0"));
+    boxes.clear();
+    QApplication::setActiveWindow(again);
+    type(again->ssList, 5, 1, QStringLiteral("35.2"));
+    EXPECT_TRUE(save(again)) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(text(QStringLiteral("SELECT 流量 FROM T_植物構造物調査_観測所 WHERE 距離 = 0 AND 名称 = '河口'")), QStringLiteral("35.2"));
+}
+
 TEST_F(BaseMapListTest, RowDeletesOfUnsavedAndStoredRows)
 {
     openBaseMap(false);

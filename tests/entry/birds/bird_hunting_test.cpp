@@ -239,6 +239,67 @@ TEST_F(BirdHuntingTest, MapNamesCopyAndClear)
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_鳥類狩猟位置図")), 0);
     EXPECT_TRUE(QFile::exists(copied));
+    // 削除 of a stored map leaves nothing to save: both buttons off, closing asks nothing.
+    pick = jpeg(QStringLiteral("map.jpg"));
+    QTest::mouseClick(f->Cmd_File, Qt::LeftButton);
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_鳥類狩猟位置図")), 1);
+    boxes.clear();
+    boxes.answer(vbOK);
+    QTest::mouseClick(f->Command1[2], Qt::LeftButton);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("削除します。"));
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_鳥類狩猟位置図")), 0);
+    EXPECT_TRUE(f->Text3->text().isEmpty());
+    EXPECT_FALSE(f->Command1[0]->isEnabled());
+    EXPECT_FALSE(f->Command1[2]->isEnabled());
+    boxes.clear();
+    f->close();
+    EXPECT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
+    EXPECT_FALSE(f->isVisible());
+}
+
+// A file chosen and then replaced by a name typed into the box (a map already
+// in the folder) saves that name without copying the chosen file over it.
+TEST_F(BirdHuntingTest, MapNameTypedAfterChoosingKeepsTheFolderPicture)
+{
+    fendle::test::TempFolder photos, source;
+    AppConfig.DataPath = photos.path() + u'/';
+    CurrentGyomu.調査管理番号 = QStringLiteral("B2026_1");
+    QString pick;
+    SetMapFilePickerForTest([&pick](QWidget*, const QString&, const QString&, const QString&) { return pick; });
+    auto jpeg = [&](const QString& name, Qt::GlobalColor colour) {
+        QImage img(32, 24, QImage::Format_RGB32);
+        img.fill(colour);
+        const QString path = source.file(name);
+        EXPECT_TRUE(img.save(path, "JPG"));
+        return path;
+    };
+    const QString folder = photos.path() + QStringLiteral("/B2026_1/Syuryo/");
+    auto isRed = [&](const QString& name) {
+        const QColor c = QImage(folder + name).pixelColor(16, 12);
+        return c.red() > 200 && c.blue() < 60;
+    };
+    ScriptedMessages boxes;
+    auto* f = show(new All_TikuItizu(All_TikuItizu::Kind::Hunting), true);
+    pick = jpeg(QStringLiteral("river.jpg"), Qt::red);
+    QTest::mouseClick(f->Cmd_File, Qt::LeftButton);
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
+    ASSERT_TRUE(isRed(QStringLiteral("river.jpg")));
+    // Another file is chosen, then the stored map's name is typed back.
+    pick = jpeg(QStringLiteral("lake.jpg"), Qt::blue);
+    QTest::mouseClick(f->Cmd_File, Qt::LeftButton);
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("lake.jpg"));
+    f->Text3->setFocus();
+    f->Text3->selectAll();
+    QTest::keyClicks(f->Text3, QStringLiteral("river.jpg"));
+    EXPECT_TRUE(f->HasPicture());
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
+    EXPECT_EQ(vb::CStr(db.input().Scalar(QStringLiteral("SELECT ファイル名 FROM T_鳥類狩猟位置図 WHERE 業務コード = ?"), {Value(kProject)})),
+              QStringLiteral("river.jpg"));
+    EXPECT_TRUE(isRed(QStringLiteral("river.jpg"))) << "the chosen lake picture was copied over the stored river map";
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("lake.jpg")));
 }
 
 }  // namespace
