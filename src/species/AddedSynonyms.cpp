@@ -115,7 +115,8 @@ Add_Imyou::Add_Imyou(QWidget* parent) : FormStackWindow(parent)
                 cancel = true;
                 return;
             }
-            if (a == vbYes && !SaveSynonyms(CurrentSpecies())) {
+            // The grid's cursor is already on the new row: the typing belongs to the row left.
+            if (a == vbYes && !SaveSynonyms(SS_Syu->GetText(2, row).toInt())) {
                 cancel = true;
                 return;
             }

@@ -182,6 +182,30 @@ TEST_F(SynonymTest, TypedSynonymsGetNewNumbersAndTodayAndDeletedNumbersStayUnuse
     KeepOutput(path, QStringLiteral("Add_Imyou.png"));
 }
 
+TEST_F(SynonymTest, YesOnMovingToAnotherSpeciesStoresTheTypingUnderTheSpeciesLeft)
+{
+    Add_Imyou* w = open();
+    ASSERT_NE(w, nullptr);
+    search(w, QStringLiteral("ウナギ"));
+    ASSERT_EQ(column(w->SS_Syu, 1), (QStringList{QStringLiteral("ニホンウナギ"), QStringLiteral("テストウナギ")}));
+    typeCell(w->SS_Imyou, 1, 3, QStringLiteral("カニクイ"));
+    ASSERT_TRUE(w->Command1[1]->isEnabled());
+    // The user steps down to the next species and answers Yes to the save question.
+    boxes.answer(vbYes);
+    w->SS_Syu->SetActiveCell(1, 1);
+    w->SS_Syu->setFocus();
+    QTest::keyClick(w->SS_Syu, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(w->SS_Syu->ActiveRow(), 2);
+    const Value owner = dbs->input().Scalar("SELECT 種コード FROM 異名_未掲載 WHERE 異名和名 = 'カニクイ'");
+    ASSERT_FALSE(owner.isNullOrEmpty()) << "the typed synonym was not stored";
+    EXPECT_EQ(vb::CLng(owner), kUnagi) << "stored under the species moved to instead of the one it was typed for";
+    EXPECT_EQ(count("SELECT Count(*) FROM 異名_未掲載 WHERE 種コード = 90000001"), 0);
+    EXPECT_EQ(column(w->SS_Imyou, 1), QStringList{QString()}) << "the species moved to has no synonym";
+    EXPECT_FALSE(w->Command1[1]->isEnabled());
+}
+
 TEST_F(SynonymTest, CancelOnMovingToAnotherSpeciesKeepsTheTyping)
 {
     Add_Imyou* w = open();
