@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -115,7 +116,8 @@ Add_Imyou::Add_Imyou(QWidget* parent) : FormStackWindow(parent)
                 cancel = true;
                 return;
             }
-            if (a == vbYes && !SaveSynonyms(CurrentSpecies())) {
+            // The grid's cursor is already on the new row: the typing belongs to the row left.
+            if (a == vbYes && !SaveSynonyms(SS_Syu->GetText(2, row).toInt())) {
                 cancel = true;
                 return;
             }
@@ -126,6 +128,13 @@ Add_Imyou::Add_Imyou(QWidget* parent) : FormStackWindow(parent)
         if (!loading_ && newRow > 0) SynonymRowEntered(newRow);
     });
     connect(SS_Imyou, &SpreadGrid::Change, this, [this](int col, int row) { SynonymChanged(col, row); });
+    // 編集: コピー and 貼付け (from the cursor cell down, rows added as needed; stored
+    // synonyms are static text, so a paste passes them over), offered while the grid has rows.
+    AttachGridEditMenu(SS_Imyou, QStringLiteral("MM"));
+    connect(SS_Imyou, &SpreadGrid::RightClick, this, [this](int, int, int, const QPoint&) {
+        const bool rows = SS_Imyou->MaxRows() > 0;
+        for (QAction* a : SS_Imyou->EditMenu()->actions()) a->setEnabled(rows);
+    });
 }
 
 void Add_Imyou::Form_Load()
@@ -415,6 +424,10 @@ Mas_IMyou::Mas_IMyou(QWidget* parent) : FormStackWindow(parent)
     connect(Cmb_Bunya, &QComboBox::currentIndexChanged, this, [this](int) {
         if (!loading_) ChooseGroup();
     });
+    // 編集 with コピー only: the list is read-only.
+    AttachGridEditMenu(SS1);
+    for (QAction* a : SS1->EditMenu()->actions())
+        if (a->objectName() == QStringLiteral("mnuPaste")) a->setVisible(false);
 }
 
 void Mas_IMyou::Form_Load()

@@ -53,9 +53,8 @@ Mas_Gairai::Mas_Gairai(QWidget* parent) : FormStackWindow(parent)
     mnuChange = new QMenu(QStringLiteral("編集"), this);
     mnuCopy = mnuChange->addAction(QStringLiteral("コピー"));
     connect(mnuCopy, &QAction::triggered, this, [this] { CopyGridSelection(SS1); });
-    connect(SS1, &SpreadGrid::RightClick, this, [this](int clickType, int, int, const QPoint& pos) {
-        if (clickType == 2) mnuChange->popup(pos);
-    });
+    // The grid reports the right button's press; that is the right click that opens the menu.
+    connect(SS1, &SpreadGrid::RightClick, this, [this](int, int, int, const QPoint& pos) { mnuChange->popup(pos); });
     connect(Command1, &QPushButton::clicked, this, [this] { close(); });
     resize(640, 520);
 }

@@ -41,6 +41,16 @@ TEST_F(MasGairaiTest, ListsTheOfficialRowsByCategoryWithTheirNames)
     w->SS1->SetActiveCell(3, 1);
     w->mnuCopy->trigger();
     EXPECT_EQ(QApplication::clipboard()->text().trimmed(), w->SS1->GetText(3, 1));
+    // the 編集 menu opens on a right click on the list, as the user gives it
+    QApplication::clipboard()->clear();
+    w->SS1->SetActiveCell(3, 2);
+    const QPoint at = w->SS1->visualRect(w->SS1->model()->index(1, 2)).center();
+    QTest::mouseClick(w->SS1->viewport(), Qt::RightButton, {}, at);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->mnuChange->isVisible()) << "a right click opens no menu";
+    w->mnuCopy->trigger();
+    w->mnuChange->hide();
+    EXPECT_EQ(QApplication::clipboard()->text().trimmed(), w->SS1->GetText(3, 2));
 
     const QString path = dbs->folder() + QStringLiteral("/Mas_Gairai.png");
     w->grab().save(path);

@@ -13,6 +13,8 @@
 #include "support/TestEnv.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
@@ -101,6 +103,23 @@ protected:
 
     long count(const QString& sql, const SqlParams& p = {}) { return vb::CLng(dbs->input().Scalar(sql, p)); }
 
+    // A right click on a cell, as the user gives it; the menu that opened, or null.
+    static QMenu* rightClickSynonymGrid(SpreadGrid* grid, int col, int row)
+    {
+        const QPoint at = grid->visualRect(grid->model()->index(row - 1, col - 1)).center();
+        QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, at);
+        QApplication::processEvents();
+        for (QMenu* m : grid->window()->findChildren<QMenu*>())
+            if (m->isVisible()) return m;
+        return nullptr;
+    }
+    static QAction* synonymMenuAction(QMenu* m, const QString& text)
+    {
+        for (QAction* a : m->actions())
+            if (a->text() == text && a->isVisible()) return a;
+        return nullptr;
+    }
+
     std::unique_ptr<TestDatabases> dbs;
     std::unique_ptr<QWidget> menu;
     ScriptedMessages boxes;
@@ -182,6 +201,76 @@ TEST_F(SynonymTest, TypedSynonymsGetNewNumbersAndTodayAndDeletedNumbersStayUnuse
     KeepOutput(path, QStringLiteral("Add_Imyou.png"));
 }
 
+TEST_F(SynonymTest, YesOnMovingToAnotherSpeciesStoresTheTypingUnderTheSpeciesLeft)
+{
+    Add_Imyou* w = open();
+    ASSERT_NE(w, nullptr);
+    search(w, QStringLiteral("ウナギ"));
+    ASSERT_EQ(column(w->SS_Syu, 1), (QStringList{QStringLiteral("ニホンウナギ"), QStringLiteral("テストウナギ")}));
+    typeCell(w->SS_Imyou, 1, 3, QStringLiteral("カニクイ"));
+    ASSERT_TRUE(w->Command1[1]->isEnabled());
+    // The user steps down to the next species and answers Yes to the save question.
+    boxes.answer(vbYes);
+    w->SS_Syu->SetActiveCell(1, 1);
+    w->SS_Syu->setFocus();
+    QTest::keyClick(w->SS_Syu, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(w->SS_Syu->ActiveRow(), 2);
+    const Value owner = dbs->input().Scalar("SELECT 種コード FROM 異名_未掲載 WHERE 異名和名 = 'カニクイ'");
+    ASSERT_FALSE(owner.isNullOrEmpty()) << "the typed synonym was not stored";
+    EXPECT_EQ(vb::CLng(owner), kUnagi) << "stored under the species moved to instead of the one it was typed for";
+    EXPECT_EQ(count("SELECT Count(*) FROM 異名_未掲載 WHERE 種コード = 90000001"), 0);
+    EXPECT_EQ(column(w->SS_Imyou, 1), QStringList{QString()}) << "the species moved to has no synonym";
+    EXPECT_FALSE(w->Command1[1]->isEnabled());
+}
+
+TEST_F(SynonymTest, PastedSynonymsFromTheEditMenuAreStoredAndStoredOnesStayAsTheyWere)
+{
+    Add_Imyou* w = open();
+    ASSERT_NE(w, nullptr);
+    search(w, QStringLiteral("ニホンウナギ"));
+    ASSERT_EQ(column(w->SS_Imyou, 1), (QStringList{QStringLiteral("ウナギ"), QStringLiteral("アオウナギ"), QString()}));
+    // Two names pasted from the typing row down: the grid grows to take them.
+    QApplication::clipboard()->setText(QStringLiteral("カニクイ\r\nゴマウナギ\r\n"));
+    w->SS_Imyou->SetActiveCell(1, 3);
+    QMenu* m = rightClickSynonymGrid(w->SS_Imyou, 1, 3);
+    ASSERT_NE(m, nullptr) << "a right click on the synonym grid opens no menu";
+    EXPECT_EQ(m->title(), QStringLiteral("編集"));
+    ASSERT_NE(synonymMenuAction(m, QStringLiteral("コピー")), nullptr);
+    QAction* paste = synonymMenuAction(m, QStringLiteral("貼付け"));
+    ASSERT_NE(paste, nullptr);
+    EXPECT_TRUE(paste->isEnabled());
+    paste->trigger();
+    m->hide();
+    QApplication::processEvents();
+    EXPECT_EQ(column(w->SS_Imyou, 1),
+              (QStringList{QStringLiteral("ウナギ"), QStringLiteral("アオウナギ"), QStringLiteral("カニクイ"),
+                           QStringLiteral("ゴマウナギ"), QString()}));
+    EXPECT_TRUE(w->Command1[1]->isEnabled());
+    // Pasting over the stored synonyms passes them over.
+    QApplication::clipboard()->setText(QStringLiteral("ダミー\r\n"));
+    w->SS_Imyou->SetActiveCell(1, 2);
+    m = rightClickSynonymGrid(w->SS_Imyou, 1, 2);
+    ASSERT_NE(m, nullptr);
+    synonymMenuAction(m, QStringLiteral("貼付け"))->trigger();
+    m->hide();
+    QApplication::processEvents();
+    EXPECT_EQ(w->SS_Imyou->GetText(1, 2), QStringLiteral("アオウナギ"));
+    QTest::mouseClick(w->Command1[1], Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(count("SELECT Count(*) FROM 異名_未掲載 WHERE 種コード = ? AND 異名和名 IN ('カニクイ', 'ゴマウナギ')", {kUnagi}), 2);
+    EXPECT_EQ(count("SELECT Count(*) FROM 異名_未掲載 WHERE 異名和名 = 'ダミー'"), 0);
+    EXPECT_EQ(count("SELECT Count(*) FROM 異名_未掲載 WHERE 整列番号 = 40 AND 異名和名 = 'アオウナギ'"), 1);
+    // コピー puts the chosen cell on the clipboard.
+    w->SS_Imyou->SetActiveCell(1, 1);
+    m = rightClickSynonymGrid(w->SS_Imyou, 1, 1);
+    ASSERT_NE(m, nullptr);
+    synonymMenuAction(m, QStringLiteral("コピー"))->trigger();
+    m->hide();
+    EXPECT_EQ(QApplication::clipboard()->text().trimmed(), QStringLiteral("ウナギ"));
+}
+
 TEST_F(SynonymTest, CancelOnMovingToAnotherSpeciesKeepsTheTyping)
 {
     Add_Imyou* w = open();
@@ -233,6 +322,16 @@ TEST_F(SynonymTest, ListWindowShowsEverySynonymOfTheGroupWithdrawnOnesToo)
     EXPECT_EQ(w->SS1->GetText(2, anago), QStringLiteral("テストウナギ"));
     EXPECT_EQ(w->SS1->BackColorAt(1, ao), QColor(255, 192, 192));
     EXPECT_NE(w->SS1->BackColorAt(1, unagi), QColor(255, 192, 192));
+    // The 編集 pop-up copies; the list takes no paste.
+    w->SS1->SetActiveCell(3, anago);
+    QMenu* m = rightClickSynonymGrid(w->SS1, 3, anago);
+    ASSERT_NE(m, nullptr) << "a right click on the list opens no menu";
+    EXPECT_EQ(synonymMenuAction(m, QStringLiteral("貼付け")), nullptr);
+    QAction* copy = synonymMenuAction(m, QStringLiteral("コピー"));
+    ASSERT_NE(copy, nullptr);
+    copy->trigger();
+    m->hide();
+    EXPECT_EQ(QApplication::clipboard()->text().trimmed(), QStringLiteral("テストアナゴ"));
     const QString path = dbs->folder() + QStringLiteral("/Mas_IMyou.png");
     w->grab().save(path);
     KeepOutput(path, QStringLiteral("Mas_IMyou.png"));
