@@ -251,7 +251,7 @@ TEST_F(ProgramEndTest, QuittingWithYesClosesEveryWindowThenTheDatabasesAndEnds)
     EXPECT_TRUE(DeliverQuit());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(quitSink.reached(), 1) << "the quit goes on to the application once every window is closed";
-    EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox()});
+    EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox(QStringLiteral("B"))});
     // each window asked once, then closed child first while the databases are open
     EXPECT_EQ(log, QStringList({QStringLiteral("ask B"), QStringLiteral("ask A"), QStringLiteral("unload B db open"),
                                 QStringLiteral("unload A db open")}));
@@ -286,7 +286,7 @@ TEST_F(ProgramEndTest, TheSessionsRequestToSaveClosesTheProgramOrCancelsTheEnd)
     PlayedSaveRequest kept(true);
     boxes.answer(vbNo);
     AnswerSessionSaveRequest(window, kept);
-    EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox()});
+    EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox(QStringLiteral("B"))});
     EXPECT_EQ(kept.calls, QStringList({QStringLiteral("release"), QStringLiteral("cancel")}));
     ASSERT_TRUE(window && a && b);
     EXPECT_TRUE(window->isVisible() && a->isVisible() && b->isVisible());
@@ -300,7 +300,7 @@ TEST_F(ProgramEndTest, TheSessionsRequestToSaveClosesTheProgramOrCancelsTheEnd)
     boxes.answer(vbYes);
     AnswerSessionSaveRequest(window, ended);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox()});
+    EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox(QStringLiteral("B"))});
     EXPECT_EQ(ended.calls, QStringList{QStringLiteral("release")});
     EXPECT_EQ(log, QStringList({QStringLiteral("ask B"), QStringLiteral("ask A"), QStringLiteral("unload B db open"),
                                 QStringLiteral("unload A db open")}));
@@ -465,7 +465,7 @@ TEST_P(ProgramEndOverTheSampleTest, QuittingAsksTheFormNoKeepsTheProgramAndYesEn
     boxes.answer(vbYes);
     EXPECT_TRUE(DeliverQuit());
     EXPECT_EQ(quitSink.reached(), 1);
-    EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox()});
+    EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox(formTitle)});
     expectAllClosed();
     EXPECT_EQ(storedNames(), QStringList{original});
 }
