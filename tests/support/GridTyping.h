@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QTest>
@@ -94,6 +95,27 @@ inline void ChooseCell(SpreadGrid* g, int col, int row, int index, bool selChang
     if (selChange) Q_EMIT g->ComboSelChange(col, row);
     Q_EMIT g->Change(col, row);
     QApplication::processEvents();
+}
+
+// A right click on a cell, as the user gives it; the menu it opened (the
+// first shown menu of the grid's window), or null.
+inline QMenu* RightClickCell(SpreadGrid* grid, int col, int row)
+{
+    const QPoint at = grid->visualRect(grid->model()->index(row - 1, col - 1)).center();
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, at);
+    QApplication::processEvents();
+    for (QMenu* m : grid->window()->findChildren<QMenu*>())
+        if (m->isVisible()) return m;
+    return nullptr;
+}
+
+// The shown action of a menu with that text, or null.
+inline QAction* MenuAction(QMenu* menu, const QString& text)
+{
+    if (!menu) return nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text() == text && a->isVisible()) return a;
+    return nullptr;
 }
 
 }  // namespace fendle::test

@@ -9,6 +9,12 @@
 #include "platform/ui/FieldEdits.h"
 #include "support/GridTyping.h"
 
+#include <QApplication>
+
+#include <QMenu>
+
+#include <QClipboard>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -344,6 +350,36 @@ TEST_F(AmphibianDistrictMoveTest, LeavingAChangedDistrictAsksAndAFailedCheckKeep
     EXPECT_EQ(f->Text3->text(), QStringLiteral("St.2"));
     EXPECT_FALSE(f->Command1[0]->isEnabled());
     EXPECT_TRUE(scalar(QStringLiteral("SELECT 地区名 FROM T_昆虫調査地区 WHERE 調査地区 = 1")).isNull());
+}
+
+TEST_F(AmphibianDistrictFormTest, ARightClickOnAnInsectLandUseGridCopiesAndPastesItsCells)
+{
+    openProject(6);
+    ScriptedMessages boxes;
+    auto* f = open<Kon_G_Tiku>(false);
+    addDistrict(f, 1);
+    for (SpreadGrid* grid : {static_cast<SpreadGrid*>(f->OutsideGrid), static_cast<SpreadGrid*>(f->InlandGrid)}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        test::TypeCell(grid, 1, 1, QStringLiteral("10"));
+        grid->SetActiveCell(1, 1);
+        QApplication::clipboard()->clear();
+        QMenu* m = test::RightClickCell(grid, 1, 1);
+        ASSERT_NE(m, nullptr) << "a right click on the grid opens no menu";
+        EXPECT_EQ(m->title(), QStringLiteral("編集"));
+        ASSERT_NE(test::MenuAction(m, QStringLiteral("コピー")), nullptr);
+        test::MenuAction(m, QStringLiteral("コピー"))->trigger();
+        m->hide();
+        EXPECT_EQ(QApplication::clipboard()->text().trimmed(), QStringLiteral("10"));
+        // 貼付け puts the clipboard into the cell clicked, in this grid.
+        QApplication::clipboard()->setText(QStringLiteral("+"));
+        grid->SetActiveCell(2, 1);
+        m = test::RightClickCell(grid, 2, 1);
+        ASSERT_NE(m, nullptr);
+        ASSERT_NE(test::MenuAction(m, QStringLiteral("貼付け")), nullptr);
+        test::MenuAction(m, QStringLiteral("貼付け"))->trigger();
+        m->hide();
+        EXPECT_EQ(grid->GetText(2, 1), QStringLiteral("+"));
+    }
 }
 
 }  // namespace

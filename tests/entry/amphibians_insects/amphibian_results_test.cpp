@@ -10,6 +10,9 @@
 #include "entry/common/StageMenu.h"
 #include "foundation/UpdateNotices.h"
 #include "support/GridColors.h"
+#include <QApplication>
+#include <QMenu>
+#include <QClipboard>
 #include "support/GridTyping.h"
 
 #include <QGroupBox>
@@ -595,6 +598,24 @@ TEST_F(AmphibianResultsTest, TheFieldMenuOpensTheThreeForms)
         EXPECT_TRUE(m->isEnabled()) << name;
         EXPECT_EQ(boxes.count(), 0) << name << " " << firstText(boxes).toStdString();
     }
+}
+
+TEST_F(AmphibianResultsTest, ARightClickOnThePlacementGridCopiesItsCells)
+{
+    amphDistrict(1, {1});
+    ScriptedMessages quiet;
+    auto* f = open<Ryo_G_Syurui>(false);
+    TypeCell(f->vaSpread1, Ryo_G_Syurui::ColBait, 1, QStringLiteral("ピーナッツ"));
+    f->vaSpread1->SetActiveCell(Ryo_G_Syurui::ColBait, 1);
+    QApplication::clipboard()->clear();
+    QMenu* m = fendle::test::RightClickCell(f->vaSpread1, Ryo_G_Syurui::ColBait, 1);
+    ASSERT_NE(m, nullptr) << "a right click on the placement grid opens no menu";
+    EXPECT_EQ(m->title(), QStringLiteral("編集"));
+    ASSERT_NE(fendle::test::MenuAction(m, QStringLiteral("貼付け")), nullptr);
+    ASSERT_NE(fendle::test::MenuAction(m, QStringLiteral("コピー")), nullptr);
+    fendle::test::MenuAction(m, QStringLiteral("コピー"))->trigger();
+    m->hide();
+    EXPECT_EQ(QApplication::clipboard()->text().trimmed(), QStringLiteral("ピーナッツ"));
 }
 
 }  // namespace

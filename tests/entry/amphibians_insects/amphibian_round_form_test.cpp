@@ -10,6 +10,9 @@
 #include "platform/ui/FieldEdits.h"
 #include "support/GridTyping.h"
 
+#include <QClipboard>
+#include <QMenu>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -320,6 +323,29 @@ TEST_F(AmphibianRoundAddTest, TheRegistryNamesEveryTableTheFormsStampOrFileStaff
         {u"T_昆虫調査地区", 3080},   {u"T_昆虫調査回", 3081},    {u"T_昆虫調査採集", 3082},   {u"T_昆虫調査設定", 3083},
         {u"T_昆虫時期設定", 3084},   {u"T_昆虫調査結果", 3056},  {u"T_調査担当者一覧", 3091}};
     for (const auto& [name, number] : tables) EXPECT_EQ(tableNo(QString::fromUtf16(name)), number) << QString::fromUtf16(name).toStdString();
+}
+
+TEST_F(AmphibianRoundFormTest, ARightClickOnTheTrapStatusGridCopiesAndPastesItsCells)
+{
+    groupFive();
+    ScriptedMessages boxes;
+    auto* f = open<Ryo_Kai_T>(false);
+    QApplication::clipboard()->setText(QStringLiteral("2026/06/03"));
+    f->SS->SetActiveCell(1, 1);
+    QMenu* m = test::RightClickCell(f->SS, 1, 1);
+    ASSERT_NE(m, nullptr) << "a right click on the status grid opens no menu";
+    EXPECT_EQ(m->title(), QStringLiteral("編集"));
+    ASSERT_NE(test::MenuAction(m, QStringLiteral("貼付け")), nullptr);
+    test::MenuAction(m, QStringLiteral("貼付け"))->trigger();
+    m->hide();
+    EXPECT_EQ(f->SS->GetText(1, 1), QStringLiteral("2026/06/03"));
+    QApplication::clipboard()->clear();
+    m = test::RightClickCell(f->SS, 1, 1);
+    ASSERT_NE(m, nullptr);
+    ASSERT_NE(test::MenuAction(m, QStringLiteral("コピー")), nullptr);
+    test::MenuAction(m, QStringLiteral("コピー"))->trigger();
+    m->hide();
+    EXPECT_EQ(QApplication::clipboard()->text().trimmed(), QStringLiteral("2026/06/03"));
 }
 
 }  // namespace

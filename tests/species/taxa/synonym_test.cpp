@@ -8,6 +8,7 @@
 #include "platform/ui/SpreadGrid.h"
 #include "species/CatalogWindows.h"
 #include "species/AddedSynonyms.h"
+#include "support/GridTyping.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabases.h"
 #include "support/TestEnv.h"
@@ -103,22 +104,6 @@ protected:
 
     long count(const QString& sql, const SqlParams& p = {}) { return vb::CLng(dbs->input().Scalar(sql, p)); }
 
-    // A right click on a cell, as the user gives it; the menu that opened, or null.
-    static QMenu* rightClickSynonymGrid(SpreadGrid* grid, int col, int row)
-    {
-        const QPoint at = grid->visualRect(grid->model()->index(row - 1, col - 1)).center();
-        QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, at);
-        QApplication::processEvents();
-        for (QMenu* m : grid->window()->findChildren<QMenu*>())
-            if (m->isVisible()) return m;
-        return nullptr;
-    }
-    static QAction* synonymMenuAction(QMenu* m, const QString& text)
-    {
-        for (QAction* a : m->actions())
-            if (a->text() == text && a->isVisible()) return a;
-        return nullptr;
-    }
 
     std::unique_ptr<TestDatabases> dbs;
     std::unique_ptr<QWidget> menu;
@@ -234,11 +219,11 @@ TEST_F(SynonymTest, PastedSynonymsFromTheEditMenuAreStoredAndStoredOnesStayAsThe
     // Two names pasted from the typing row down: the grid grows to take them.
     QApplication::clipboard()->setText(QStringLiteral("カニクイ\r\nゴマウナギ\r\n"));
     w->SS_Imyou->SetActiveCell(1, 3);
-    QMenu* m = rightClickSynonymGrid(w->SS_Imyou, 1, 3);
+    QMenu* m = RightClickCell(w->SS_Imyou, 1, 3);
     ASSERT_NE(m, nullptr) << "a right click on the synonym grid opens no menu";
     EXPECT_EQ(m->title(), QStringLiteral("編集"));
-    ASSERT_NE(synonymMenuAction(m, QStringLiteral("コピー")), nullptr);
-    QAction* paste = synonymMenuAction(m, QStringLiteral("貼付け"));
+    ASSERT_NE(MenuAction(m, QStringLiteral("コピー")), nullptr);
+    QAction* paste = MenuAction(m, QStringLiteral("貼付け"));
     ASSERT_NE(paste, nullptr);
     EXPECT_TRUE(paste->isEnabled());
     paste->trigger();
@@ -251,9 +236,9 @@ TEST_F(SynonymTest, PastedSynonymsFromTheEditMenuAreStoredAndStoredOnesStayAsThe
     // Pasting over the stored synonyms passes them over.
     QApplication::clipboard()->setText(QStringLiteral("ダミー\r\n"));
     w->SS_Imyou->SetActiveCell(1, 2);
-    m = rightClickSynonymGrid(w->SS_Imyou, 1, 2);
+    m = RightClickCell(w->SS_Imyou, 1, 2);
     ASSERT_NE(m, nullptr);
-    synonymMenuAction(m, QStringLiteral("貼付け"))->trigger();
+    MenuAction(m, QStringLiteral("貼付け"))->trigger();
     m->hide();
     QApplication::processEvents();
     EXPECT_EQ(w->SS_Imyou->GetText(1, 2), QStringLiteral("アオウナギ"));
@@ -264,9 +249,9 @@ TEST_F(SynonymTest, PastedSynonymsFromTheEditMenuAreStoredAndStoredOnesStayAsThe
     EXPECT_EQ(count("SELECT Count(*) FROM 異名_未掲載 WHERE 整列番号 = 40 AND 異名和名 = 'アオウナギ'"), 1);
     // コピー puts the chosen cell on the clipboard.
     w->SS_Imyou->SetActiveCell(1, 1);
-    m = rightClickSynonymGrid(w->SS_Imyou, 1, 1);
+    m = RightClickCell(w->SS_Imyou, 1, 1);
     ASSERT_NE(m, nullptr);
-    synonymMenuAction(m, QStringLiteral("コピー"))->trigger();
+    MenuAction(m, QStringLiteral("コピー"))->trigger();
     m->hide();
     EXPECT_EQ(QApplication::clipboard()->text().trimmed(), QStringLiteral("ウナギ"));
 }
@@ -324,10 +309,10 @@ TEST_F(SynonymTest, ListWindowShowsEverySynonymOfTheGroupWithdrawnOnesToo)
     EXPECT_NE(w->SS1->BackColorAt(1, unagi), QColor(255, 192, 192));
     // The 編集 pop-up copies; the list takes no paste.
     w->SS1->SetActiveCell(3, anago);
-    QMenu* m = rightClickSynonymGrid(w->SS1, 3, anago);
+    QMenu* m = RightClickCell(w->SS1, 3, anago);
     ASSERT_NE(m, nullptr) << "a right click on the list opens no menu";
-    EXPECT_EQ(synonymMenuAction(m, QStringLiteral("貼付け")), nullptr);
-    QAction* copy = synonymMenuAction(m, QStringLiteral("コピー"));
+    EXPECT_EQ(MenuAction(m, QStringLiteral("貼付け")), nullptr);
+    QAction* copy = MenuAction(m, QStringLiteral("コピー"));
     ASSERT_NE(copy, nullptr);
     copy->trigger();
     m->hide();
