@@ -51,12 +51,18 @@ TEST_P(BenthicRoundLayoutTest, EveryRoundShowsEveryBoxWholeAndADataRowOfEveryGri
             ASSERT_TRUE(o.window);
             forms.insert(name);
             QWidget* w = o.window;
+            // On a real display the window system resizes the window to its
+            // minimum a moment after it is shown.
+            (void)QTest::qWaitFor([w] { return w->width() >= w->minimumWidth() && w->height() >= w->minimumHeight(); }, kHangGuardMs);
+            QApplication::processEvents();
             EXPECT_EQ(FrameOutside(area, w), QString());
             SpreadGrid* units = UnitList(w);
             const int rounds = units ? units->MaxRows() : 1;
             int filled = 0;
             for (int r = 1; r <= rounds; ++r) {
                 ShowUnit(w, r);
+                (void)QTest::qWaitFor([w] { return w->width() >= w->minimumWidth() && w->height() >= w->minimumHeight(); }, kHangGuardMs);
+                QApplication::processEvents();
                 filled = std::max(filled, FilledBoxes(w));
                 for (const QString& f : CutBoxTexts(w) + GridsWithoutDataRow(w))
                     found << QStringLiteral("%1 round %2: %3").arg(name).arg(r).arg(f);
