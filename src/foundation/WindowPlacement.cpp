@@ -6,6 +6,8 @@
 #include <QMargins>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -22,11 +24,16 @@ ScreenAreaFunction& areaFunction()
     return f;
 }
 
-// The frame a window manager puts round a window is known only once some
-// window has been shown; until then a title bar and thin borders are assumed.
+FrameMarginsFunction& marginsFunction()
+{
+    static FrameMarginsFunction f;
+    return f;
+}
+
+// The frame last reported for a window; null until a window was framed.
 QMargins& knownFrame()
 {
-    static QMargins m(4, 30, 4, 4);
+    static QMargins m;
     return m;
 }
 
@@ -43,16 +50,33 @@ QWidget* ownerOf(const QWidget* window)
     return nullptr;
 }
 
+// The frame the window system reports round a window; null while it has not
+// framed the window.
+QMargins reportedFrame(const QWidget* window)
+{
+    if (marginsFunction()) return marginsFunction()(window);
+    const QWindow* handle = window->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+// What is kept free round a window whose frame is not known yet: the frame
+// another window was given, or else the title bar the style draws and its
+// borders.
+QMargins reserveFor(const QWidget* window)
+{
+    if (!knownFrame().isNull()) return knownFrame();
+    const QStyle* style = window->style();
+    const int border = std::max(1, style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window));
+    const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    return QMargins(border, title + border, border, border);
+}
+
 QMargins frameOf(const QWidget* window)
 {
-    if (const QWindow* handle = window->windowHandle()) {
-        const QMargins m = handle->frameMargins();
-        if (!m.isNull()) {
-            knownFrame() = m;
-            return m;
-        }
-    }
-    return knownFrame();
+    const QMargins m = reportedFrame(window);
+    if (m.isNull()) return reserveFor(window);
+    knownFrame() = m;
+    return m;
 }
 
 bool placedByUs(const QWidget* w)
@@ -78,6 +102,9 @@ bool insideArea(const QWidget* w)
     return area.isEmpty() || area.contains(w->geometry().marginsAdded(frameOf(w)));
 }
 
+// Windows shown before the window system framed them: each is checked again,
+// with its own frame, when it is next painted, moved or resized after it
+// was framed.
 class WindowPlacementFilter : public QObject {
 public:
     using QObject::QObject;
@@ -85,16 +112,43 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() != QEvent::Show || e->spontaneous() || !o->isWidgetType()) return false;
-        auto* w = static_cast<QWidget*>(o);
-        if (!placedByUs(w)) return false;
-        FitWindowToScreen(w);
-        // The window's own loading may still change its size or place.
-        QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] {
-            if (p && p->isVisible() && placedByUs(p) && !insideArea(p)) FitWindowToScreen(p);
-        });
-        return false;
+        if (!o->isWidgetType()) return false;
+        switch (e->type()) {
+        case QEvent::Show: {
+            if (e->spontaneous()) return false;
+            auto* w = static_cast<QWidget*>(o);
+            if (!placedByUs(w)) return false;
+            FitWindowToScreen(w);
+            if (reportedFrame(w).isNull() && !awaitingFrame_.contains(w)) {
+                awaitingFrame_.insert(w);
+                connect(w, &QObject::destroyed, this, [this, w] { awaitingFrame_.remove(w); });
+            }
+            // The window's own loading may still change its size or place.
+            QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] {
+                if (p && p->isVisible() && placedByUs(p) && !insideArea(p)) FitWindowToScreen(p);
+            });
+            return false;
+        }
+        case QEvent::Paint:
+        case QEvent::Move:
+        case QEvent::Resize: {
+            if (awaitingFrame_.isEmpty()) return false;
+            auto* w = static_cast<QWidget*>(o);
+            if (!awaitingFrame_.contains(w) || reportedFrame(w).isNull()) return false;
+            awaitingFrame_.remove(w);
+            if (w->isVisible() && placedByUs(w) && !insideArea(w))
+                QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] {
+                    if (p && p->isVisible() && placedByUs(p)) FitWindowToScreen(p);
+                });
+            return false;
+        }
+        default:
+            return false;
+        }
     }
+
+private:
+    QSet<QWidget*> awaitingFrame_;
 };
 
 QPointer<WindowPlacementFilter>& installed()
@@ -119,6 +173,12 @@ void KeepWindowsOnScreen(bool on)
 bool WindowsKeptOnScreen() { return !installed().isNull(); }
 
 void SetScreenAreaFunction(ScreenAreaFunction area) { areaFunction() = std::move(area); }
+
+void SetFrameMarginsFunction(FrameMarginsFunction margins)
+{
+    marginsFunction() = std::move(margins);
+    knownFrame() = QMargins();
+}
 
 QRect ScreenAreaOf(const QWidget* window)
 {
@@ -153,7 +213,11 @@ void FitWindowToScreen(QWidget* w)
     // its top left corner (and title bar) in view.
     topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.left() + area.width() - outer.width())));
     topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.top() + area.height() - outer.height())));
-    if (topLeft != w->geometry().topLeft() - QPoint(frame.left(), frame.top()) || !w->testAttribute(Qt::WA_Moved)) w->move(topLeft);
+    // The window itself goes inside its frame: before the window system framed
+    // a window, a move would put the window where its frame is to stand and
+    // the frame would come above and left of it.
+    const QPoint inside = topLeft + QPoint(frame.left(), frame.top());
+    if (inside != w->geometry().topLeft() || !w->testAttribute(Qt::WA_Moved)) w->setGeometry(QRect(inside, size));
 }
 
 }  // namespace fendle

@@ -254,6 +254,8 @@ void AmphibianRoundForm::buildFields()
             SS->SetHeaderText(0, c, heads[c - 1]);
             SS->SetColWidth(c, c == ColDate ? 11 : 8);
         }
+        // A date is shown whole, in whatever font the grid has.
+        SS->SetColFitTexts(ColDate, {QStringLiteral("0000/00/00")});
         v->addWidget(SS);
         fields->addWidget(box, row, 0, 1, 4);
         ++row;

@@ -143,13 +143,15 @@ void StageMenu::build()
     }
     // Default frame, title image and form size; a menu's frame layout may replace them.
     const int frameBottom = maxBottom + 300;
-    Place(frame_, QRect(300, 300, std::max(maxRight + 300, 4200), frameBottom - 300));
+    const int frameWidth = std::max(maxRight + 300, 4200);
+    Place(frame_, QRect(300, 300, frameWidth, frameBottom - 300));
     frame_->lower();
     Place(image1_, QRect(300, frameBottom + 390, 1800, 900));
     for (const MenuStep& s : steps_)
         if (s.target.isEmpty() && s.twips.isNull()) Place(buttons_.value(s.index), QRect(2400, frameBottom + 480, 1200, 735));
     setProperty("TwipsHeight", frameBottom + 1770);
-    resize(std::max(620, (maxRight + 600) / kTwipsPerPixel), kHeaderHeight + (frameBottom + 1770) / kTwipsPerPixel);
+    // The frame keeps the margin on its right that it has on its left.
+    resize(std::max(620, (300 + frameWidth + 300) / kTwipsPerPixel), kHeaderHeight + (frameBottom + 1770) / kTwipsPerPixel);
     placeTitle();
 }
 

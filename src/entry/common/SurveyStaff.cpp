@@ -15,6 +15,8 @@
 #include "platform/ui/MessageService.h"
 
 #include <QBoxLayout>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QStringList>
 #include <algorithm>
@@ -218,6 +220,7 @@ void SS_Tanto::Prepare(const ProjectStaffList& staff, Names names)
     const auto& classes = MasterCacheLists.調査者区分マスタ;
     for (int i = 1; i <= UBound(classes); ++i) roles << classes[i].区分名;
     setList(this, ColRole, roles);
+    fitColumns();
     // Without project staff no person can be entered for any unit.
     SetCol(-1);
     SetRow(-1);
@@ -246,8 +249,39 @@ void SS_Tanto::ShowEntries(const std::vector<StaffEntry>& staff)
         SetText(ColOrganisation, row, e.所属);
         SetText(ColStored, row, QString::number(e.整列番号));
     }
+    shown_ = staff;
+    fitColumns();
     loading_ = was;
     UpdateRowDeleteButton();
+}
+
+QSize SS_Tanto::minimumSizeHint() const
+{
+    QSize s = SpreadGrid::minimumSizeHint();
+    int w = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    if (!verticalHeader()->isHidden()) w += std::max(verticalHeader()->width(), verticalHeader()->sizeHint().width());
+    for (int c = 0; c < model()->columnCount(); ++c)
+        if (!isColumnHidden(c)) w += columnWidth(c);
+    s.setWidth(std::max(s.width(), w));
+    return s;
+}
+
+void SS_Tanto::fitColumns()
+{
+    QStringList roles, names, organisations;
+    const auto& classes = MasterCacheLists.調査者区分マスタ;
+    for (int i = 1; i <= UBound(classes); ++i) roles << classes[i].区分名;
+    for (const ProjectStaffMember& m : staff_) {
+        names << m.氏名;
+        organisations << m.所属;
+    }
+    for (const StaffEntry& e : shown_) {
+        names << e.氏名;
+        organisations << e.所属;
+    }
+    SetColFitTexts(ColRole, roles);
+    SetColFitTexts(ColName, names);
+    SetColFitTexts(ColOrganisation, organisations);
 }
 
 void SS_Tanto::ClearEntries()

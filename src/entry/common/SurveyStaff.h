@@ -8,7 +8,9 @@
 // 整列番号 order), 2 氏名 (a choice of the project's staff T_調査担当者,
 // kept in GyomuTanto), 3 所属 (set from the chosen person), 4 the 整列番号
 // the row was stored under (hidden). It ends with one empty row. Without
-// project staff the whole grid is locked.
+// project staff the whole grid is locked. Each column is at least as wide
+// as the roles, the project's names and organisations and the rows shown
+// need, and the grid asks its layout for room for the columns in view.
 //
 // A sheet's rows are filed under the テーブル番号 that テーブル名称マスタ gives
 // the sheet's own table, looked up by name each time; a failed look-up
@@ -137,6 +139,9 @@ public:
     // Whether changes count as edits (off while the form fills the grid).
     void SetLoading(bool loading) { loading_ = loading; }
 
+    // Room for the row numbers, every column in view and the scroll bar.
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     // A cell changed outside loading: the form marks itself changed.
     void StaffEdited();
@@ -148,10 +153,14 @@ private:
     const ProjectStaffMember* chosenMember(int row) const;
     void keepTrailingRow();
     void removeRow(int row);
+    // Each column as wide as the texts it can show: the roles, the project's
+    // names and organisations and those of the rows shown.
+    void fitColumns();
 
     QString owningTable_;
     int32_t tableNo_ = -1;
     ProjectStaffList staff_;
+    std::vector<StaffEntry> shown_;  // the rows ShowEntries showed last
     Names names_ = Names::FromList;
     bool roleShown_ = true;
     bool loading_ = false;

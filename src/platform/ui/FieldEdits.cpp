@@ -3,6 +3,8 @@
 #include "platform/text/Vb.h"
 
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QTextEdit>
@@ -141,6 +143,31 @@ int zeroDigitsOf(const QString& format)
 
 }  // namespace
 
+QSize LineEditSizeFor(const QLineEdit* box, const QString& text)
+{
+    const QFontMetrics fm(box->font());
+    QChar widest = u'0';
+    for (char16_t d = u'0'; d <= u'9'; ++d)
+        if (fm.horizontalAdvance(QChar(d)) > fm.horizontalAdvance(widest)) widest = QChar(d);
+    QString shown = text;
+    for (QChar& c : shown)
+        if (c.isDigit()) c = widest;
+    // The box draws its text 2 px inside its text margins, with a 1 px
+    // cursor after it.
+    constexpr int kTextMargin = 2;
+    const QMargins tm = box->textMargins();
+    const int w = fm.horizontalAdvance(shown) + 2 * kTextMargin + 1 + tm.left() + tm.right();
+    const QSize base = box->QLineEdit::minimumSizeHint();
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.rect = box->rect();
+    opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    const QSize outer = box->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(w, fm.height()), box);
+    return QSize(std::max(base.width(), outer.width()), base.height());
+}
+
 NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -188,6 +215,12 @@ QString NumberEdit::FormattedText(double v) const
     if (zeros == 0 && s.startsWith(u'0') && s.size() > 1 && s[1] != u'.') s.remove(0, 1);
     if (zeros == 0 && s == QStringLiteral("0")) s.clear();
     return (r < 0 ? QStringLiteral("-") : QString()) + s;
+}
+
+QSize NumberEdit::minimumSizeHint() const
+{
+    const QString low = FormattedText(min_), high = FormattedText(max_);
+    return LineEditSizeFor(this, low.size() > high.size() ? low : high);
 }
 
 Value NumberEdit::GetValue() const
@@ -312,6 +345,8 @@ void DateEdit::SetRange(const QDate& minDate, const QDate& maxDate)
     max_ = maxDate;
 }
 
+QSize DateEdit::minimumSizeHint() const { return LineEditSizeFor(this, QStringLiteral("0000/00/00")); }
+
 QDate DateEdit::DateValue() const { return value_.isNull() ? QDate() : value_.rawDate().date(); }
 
 Value DateEdit::GetValue() const
@@ -354,6 +389,8 @@ TimeEdit::TimeEdit(QWidget* parent) : QLineEdit(parent)
     setPlaceholderText(QStringLiteral("__:__"));
     connect(this, &QLineEdit::editingFinished, this, &TimeEdit::commitTyped);
 }
+
+QSize TimeEdit::minimumSizeHint() const { return LineEditSizeFor(this, QStringLiteral("00:00")); }
 
 QTime TimeEdit::TimeValue() const { return value_.isNull() ? QTime() : value_.rawDate().time(); }
 

@@ -26,6 +26,11 @@ void SetImeMode(QWidget* box, int mode);
 QString ControlText(const QWidget* control);
 void SetControlText(QWidget* control, const QString& text);
 
+// The size a one-line box needs to show a text whole: the text in the box's
+// font, with the widest digit of the font for every digit of it, inside the
+// margins and frame the box draws.
+QSize LineEditSizeFor(const QLineEdit* box, const QString& text);
+
 // --- NumberEdit ------------------------------------------------------------
 // Formats in use: "0", "00", "000", "##0", "###0", "####0", "###0.0"
 // ("0" digits pad with zeros, "#" digits do not, ".0" one decimal place).
@@ -63,6 +68,9 @@ public:
     bool SetValue(const Value& v);
     QString FormattedText(double v) const;
 
+    // Never narrower than the widest number of its format and range.
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     void ValueChanged();
 
@@ -93,6 +101,8 @@ public:
     bool SetValue(const Value& v);
     bool HasDate() const { return !value_.isNull(); }
     QDate DateValue() const;
+    // Never narrower than a whole date.
+    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     void ValueChanged();
@@ -117,6 +127,8 @@ public:
     bool SetValue(const Value& v);
     bool HasTime() const { return !value_.isNull(); }
     QTime TimeValue() const;
+    // Never narrower than a whole time.
+    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     void ValueChanged();

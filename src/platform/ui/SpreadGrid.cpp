@@ -1301,6 +1301,35 @@ void SpreadGrid::SetColWidth(int col, double chars)
     requestFit();
 }
 
+void SpreadGrid::SetColFitTexts(int col, const QStringList& texts)
+{
+    if (col < 1 || col > MaxCols()) return;
+    model_->colData(col).fitTexts = texts;
+    requestFit();
+}
+
+int SpreadGrid::CellTextWidth(const QString& text) const
+{
+    if (text.isEmpty()) return 0;
+    // The item view draws a cell's text inside its rectangle less the focus
+    // frame's margin and one pixel on either side, left of the grid line.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int grid = showGrid() ? 1 : 0;
+    return fontMetrics().horizontalAdvance(text) + 2 * margin + grid;
+}
+
+QSize SpreadGrid::minimumSizeHint() const
+{
+    QSize s = QTableView::minimumSizeHint();
+    int h = 2 * frameWidth();
+    if (!horizontalHeader()->isHidden())
+        h += std::max(horizontalHeader()->minimumHeight(), header_->sizeHint().height());
+    h += MaxRows() >= 1 ? std::max(rowHeight(0), verticalHeader()->defaultSectionSize()) : verticalHeader()->defaultSectionSize();
+    if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) h += horizontalScrollBar()->sizeHint().height();
+    s.setHeight(std::max(s.height(), h));
+    return s;
+}
+
 int SpreadGrid::headingWidth(const QString& text) const
 {
     if (text.isEmpty()) return 0;
@@ -1341,6 +1370,7 @@ void SpreadGrid::fitColumns()
         const double chars = model_->colData(c).width;
         if (chars <= 0) continue;  // given no width: out of view
         int px = static_cast<int>(chars * perChar) + 8;
+        for (const QString& t : model_->colData(c).fitTexts) px = std::max(px, CellTextWidth(t));
         for (int hr = 0; hr < model_->headerRows; ++hr)
             if (HeaderCellArea(hr, c).size() == QSize(1, 1)) px = std::max(px, headingWidth(model_->headerText(hr, c)));
         width[static_cast<size_t>(c)] = px;
@@ -1375,6 +1405,8 @@ void SpreadGrid::fitColumns()
     // The header is as high as its rows and their lines.
     header_->setMinimumHeight(header_->sizeHint().height());
     updateGeometries();
+    // Widths and headings the layout's minimum sizes depend on.
+    updateGeometry();
     header_->viewport()->update();
 }
 

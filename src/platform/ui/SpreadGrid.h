@@ -10,7 +10,9 @@
 // A column is never narrower than its heading: the width a form gives (in
 // characters of the grid's font) grows to the widest line of the column's
 // heading in the header's font, and the columns a spanning heading covers
-// together to that heading's widest line. A column given no width (0) stays
+// together to that heading's widest line; nor narrower than the texts a form
+// names for it (SetColFitTexts). A grid is never laid out so low that its
+// headings and one data row are not seen. A column given no width (0) stays
 // out of view. The columns are fitted once for a whole set-up or batch of
 // heading changes: when the grid is shown, or when the event loop next turns
 // after a change. A width a surveyor dragged on the header stays; a later fit
@@ -186,6 +188,13 @@ public:
 
     double ColWidth(int col) const;           // in characters
     void SetColWidth(int col, double chars);
+    // The texts a column is to show whole (its choices, the values it holds):
+    // the fit makes the column at least as wide as the widest of them needs
+    // in a cell, in the grid's font. Replaces the texts given before.
+    void SetColFitTexts(int col, const QStringList& texts);
+    // The pixels a text needs across in a cell of the grid: the text in the
+    // grid's font and the margins the cell draws it within.
+    int CellTextWidth(const QString& text) const;
     // Row height in points (1/72 inch); -1 for every row.
     double RowHeight(int row) const;
     void SetRowHeight(int row, double points);
@@ -253,6 +262,9 @@ protected:
     void inputMethodEvent(QInputMethodEvent* e) override;
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // Never so low that the headings and one data row (and the horizontal
+    // scroll bar) are not seen whole.
+    QSize minimumSizeHint() const override;
 
 private:
     friend class SpreadDelegate;

@@ -61,6 +61,7 @@ struct SpreadColumn {
     CellFmt fmt;
     bool hidden = false;
     double width = 9.0;
+    QStringList fitTexts;  // texts the column is to show whole
 };
 
 struct HeaderSpan {

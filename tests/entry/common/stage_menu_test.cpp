@@ -3,12 +3,17 @@
 // layout, gating by update stamps, the load and close order, the header.
 
 #include "CommonFixture.h"
+#include "entry/amphibians_insects/AmphibianMenus.h"
 #include "entry/common/StageMenu.h"
+#include "entry/fish/FishMenus.h"
+#include "entry/plants/PlantMenus.h"
 #include "foundation/UpdateNotices.h"
 #include "foundation/WindowRegistry.h"
 #include "support/StandInWindow.h"
 
 #include <QLabel>
+#include <functional>
+#include <memory>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -177,3 +182,37 @@ TEST_F(StageMenuTest, TheHeaderGoesToTheMenusOwnLabelsAndAResultsMenuLeavesTheMa
 }
 
 }  // namespace
+
+// The frame round the steps of the field menus stands inside the window with
+// the margin it keeps on its left on every side, in both editions (the
+// amphibian, fish and base-map field menus had it run into the window's
+// right edge).
+TEST_F(StageMenuTest, TheStepFrameOfTheFieldMenusStandsInsideTheWindowWithAMargin)
+{
+    ScriptedMessages boxes;
+    struct Menu {
+        const char* name;
+        std::function<StageMenu*()> make;
+    };
+    const Menu menus[] = {
+        {"Ryo_M_Genti", [] { return new Ryo_M_Genti; }},
+        {"Kon_M_Genti", [] { return new Kon_M_Genti; }},
+        {"Gyo_M_Genti", [] { return new Gyo_M_Genti; }},
+        {"Syo_M_Genti2", [] { return new Syo_M_Genti2; }},
+    };
+    for (const bool dam : {false, true})
+        for (const Menu& menu : menus) {
+            SCOPED_TRACE(testing::Message() << menu.name << (dam ? " dam" : " river"));
+            AppConfig.Systemflag = dam ? 1 : 0;
+            std::unique_ptr<StageMenu> m(menu.make());
+            m->setAttribute(Qt::WA_DeleteOnClose, false);
+            m->show();
+            ASSERT_TRUE(fendle::test::WaitExposed(m.get()));
+            const QRect frame = m->ButtonFrame()->geometry();
+            const int margin = frame.left();
+            EXPECT_GE(margin, 8);
+            EXPECT_GE(m->width() - 1 - frame.right(), margin) << "frame right " << frame.right() << ", window " << m->width();
+            EXPECT_GT(m->height() - 1 - frame.bottom(), margin);
+            m->hide();
+        }
+}

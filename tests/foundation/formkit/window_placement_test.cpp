@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -49,6 +50,16 @@ private:
     std::function<void(QWidget*)> onLoad_;
 };
 
+// Waits for the frame the window system puts round a window (a window
+// manager does so only after the window is shown; offscreen at once), and
+// for the placement's check of the window once framed.
+void waitFramed(QWidget* w)
+{
+    (void)QTest::qWaitFor([w] { return w->frameGeometry() != w->geometry(); }, kHangGuardMs);
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
 }  // namespace
 
 TEST(WindowPlacement, EveryWindowOpensInsideTheArea)
@@ -79,12 +90,13 @@ TEST(WindowPlacement, EveryWindowOpensInsideTheArea)
         owner.move(c.ownerAt);
         owner.show();
         ASSERT_TRUE(fendle::test::WaitExposed(&owner));
+        waitFramed(&owner);
         auto* w = new PlacedWindow(c.size, c.minimum, c.onLoad);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         std::unique_ptr<PlacedWindow> keep(w);
         w->ShowFrom(&owner);
         ASSERT_TRUE(fendle::test::WaitExposed(w));
-        QApplication::processEvents();
+        waitFramed(w);
         EXPECT_EQ(test::FrameOutside(area, w), QString());
         const QRect frame = w->frameGeometry();
         EXPECT_EQ(w->width() < c.size.width() || w->height() < c.size.height(), c.shrinks);
@@ -182,4 +194,73 @@ TEST(WindowPlacement, TheProgramsStartUpKeepsEveryWindowOnTheScreen)
     ASSERT_TRUE(fendle::test::WaitExposed(&w));
     QApplication::processEvents();
     EXPECT_EQ(test::FrameOutside(area, &w), QString()) << "the window was left where it was put";
+}
+
+// The tallest forms (業務設定入力 812 px, 魚類調査対象環境区分データ入力 820,
+// 河川環境基図作成調査現地調査結果入力 817, the dam 底生回データ入力 763),
+// opened from a window at the top of the screen, keep their whole frame,
+// title bar included, on the screen. A window manager frames a window only
+// after it is shown (X11): the test waits for the frame it puts round the
+// window, and on a real display shows where the frame went.
+TEST(WindowPlacement, TallWindowsKeepTheirWholeFrameWithTheTitleBarOnTheScreen)
+{
+    const test::PlacementGuard placing;  // the screen's own area
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const int height : {812, 820, 817, 763}) {
+        SCOPED_TRACE(height);
+        QWidget owner;
+        owner.resize(860, 560);
+        owner.move(area.topLeft() + QPoint(400, 0));
+        owner.show();
+        ASSERT_TRUE(fendle::test::WaitExposed(&owner));
+        waitFramed(&owner);
+        auto* w = new PlacedWindow(QSize(1100, height), QSize(100, 100));
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        std::unique_ptr<PlacedWindow> keep(w);
+        w->ShowFrom(&owner);
+        ASSERT_TRUE(fendle::test::WaitExposed(w));
+        waitFramed(w);
+        EXPECT_NE(w->frameGeometry(), w->geometry()) << "the window got no frame";
+        EXPECT_EQ(test::FrameOutside(area, w), QString()) << "client at " << w->geometry().y();
+        keep.reset();
+        FormStack().reset();
+    }
+}
+
+// A window system that frames a window only once it is on the screen (X11)
+// reports no frame while the window is placed: room is kept above the
+// window for a title bar, and once the window is framed it is checked again
+// with its own frame (here a title bar higher than the room kept).
+TEST(WindowPlacement, AWindowNotFramedYetKeepsRoomForItsTitleBarAndIsCheckedAgainOnceFramed)
+{
+    const QRect area(0, 40, 1600, 1000);
+    const test::PlacementGuard placing(area);
+    bool framed = false;
+    const QMargins frame(3, 48, 3, 3);
+    SetFrameMarginsFunction([&](const QWidget*) { return framed ? frame : QMargins(); });
+    struct ReportedFrames {
+        ~ReportedFrames() { SetFrameMarginsFunction({}); }
+    } reported;
+    QWidget owner;
+    owner.resize(860, 560);
+    owner.move(400, 40);
+    owner.show();
+    ASSERT_TRUE(fendle::test::WaitExposed(&owner));
+    PlacedWindow w(QSize(1100, 900), QSize(100, 100));
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    w.ShowFrom(&owner);
+    ASSERT_TRUE(fendle::test::WaitExposed(&w));
+    QApplication::processEvents();
+    const int title = w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w);
+    ASSERT_GT(title, 0);
+    EXPECT_GE(w.geometry().top(), area.top() + title) << "no room kept for the title bar above the window";
+    EXPECT_EQ(w.height(), 900);
+
+    framed = true;
+    w.update();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_GE(w.geometry().top() - frame.top(), area.top()) << "the frame reported later was not checked";
+    EXPECT_LE(w.geometry().bottom() + frame.bottom(), area.bottom());
+    FormStack().reset();
 }

@@ -7,7 +7,12 @@
 #include "reports/fish/FishCaseHelpers.h"
 #include "reports/fish/FishReportFixture.h"
 
+#include "platform/xlsx/Style.h"
 #include "platform/xlsx/Worksheet.h"
+
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetricsF>
 
 namespace fendle::test {
 namespace {
@@ -214,6 +219,52 @@ TEST_F(FieldSurveySheetTest, ValuesTheSpotFormTookUnderTheirUnitsAndHoursOnlyOfB
         EXPECT_EQ(ws->text(10, 29), U("水温(℃)"));
         EXPECT_EQ(ws->text(17, 25), U("調査時間(h)"));
     }
+}
+
+}  // namespace
+}  // namespace fendle::test
+
+namespace fendle::test {
+namespace {
+
+// The 29 water-edge headings of page row 14 stand as stacked vertical text
+// (each character a line): on every page, first and continuation, the row is
+// as high as the longest heading's characters need, one line of the cell's
+// font each (its ascent and descent, measured in the font itself) and a
+// point of margin above and below, so the office suite prints them whole
+// ("コンクリートブロック" had printed as "コンクリートブロ").
+TEST_F(FieldSurveySheetTest, TheVerticalWaterEdgeHeadingsFitTheirRowOnEveryPage)
+{
+    start(SampleEdition::River);
+    shapeRows(16, true);
+    staff(1, U("責任一"), 1);
+    QString path;
+    auto wb = make(U("water_edge_headings"), path);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    int headings = 0;
+    int longest = 0;
+    for (const int page : {0, 1}) {
+        const int row = 49 * page + 14;
+        for (int c = 4; c <= 33; ++c) {
+            const QString text = ws->text(row, c);
+            if (text.isEmpty()) continue;
+            SCOPED_TRACE(text.toStdString());
+            const xlsx::CellStyle& style = ws->style(row, c);
+            EXPECT_EQ(style.align.rotation, 255) << "stacked vertical text";
+            QFont font(style.font.name);
+            font.setPixelSize(1000);
+            ASSERT_TRUE(QFontInfo(font).family().contains(QStringLiteral("IPA"))) << QFontInfo(font).family().toStdString();
+            const double linePoints = QFontMetricsF(font).height() / 1000.0 * style.font.size;
+            const double needs = text.size() * linePoints + 2.0;
+            EXPECT_GE(ws->rowHeight(row), needs) << "row " << row << " column " << c;
+            longest = std::max(longest, int(text.size()));
+            ++headings;
+        }
+    }
+    EXPECT_EQ(headings, 58);
+    EXPECT_EQ(longest, 10);
+    expectPrintedPages(path, 2);
 }
 
 }  // namespace

@@ -1,0 +1,146 @@
+#pragma once
+// Whether a window shows what it holds whole, as a surveyor reads it at the
+// window's size: the text of every box in view inside the box's contents
+// (measured in the box's own font, against the rectangle the box draws its
+// text in), a data row of every grid in view below its headings, and the
+// text of a grid cell inside the cell. Each check gives what it found, one
+// line each ("name: text (needs n px, has m)"), empty when all is whole.
+
+#include "platform/ui/SpreadGrid.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QStringList>
+#include <QWidget>
+
+namespace fendle::test {
+
+// The name a finding gives a control: its object name, else its class.
+inline QString ShownWholeName(const QWidget* w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// The pixels a one-line box has for its text: its contents less the frame
+// the style draws (SE_LineEditContents), its text margins and the 2 px the
+// box keeps on either side of the text.
+inline int LineEditTextRoom(const QLineEdit* box)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.rect = box->contentsRect();
+    opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    const QRect r = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).marginsRemoved(box->textMargins());
+    return r.width() - 2 * 2;
+}
+
+// The pixels a drop-down has for its current text: its edit field
+// (SC_ComboBoxEditField) less the pixel the label keeps on either side.
+inline int ComboTextRoom(const QComboBox* box)
+{
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    opt.editable = box->isEditable();
+    opt.frame = box->hasFrame();
+    opt.currentText = box->currentText();
+    const QRect r = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box);
+    return r.width() - 2;
+}
+
+// The boxes in view whose text is cut: one-line boxes (number, date, time
+// and text boxes) and drop-downs.
+inline QStringList CutBoxTexts(QWidget* window)
+{
+    QStringList cut;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (!box->isVisibleTo(window) || box->text().isEmpty()) continue;
+        // A drop-down's own line edit is measured as the drop-down.
+        if (qobject_cast<QComboBox*>(box->parentWidget())) continue;
+        if (box->echoMode() != QLineEdit::Normal) continue;
+        const int needs = QFontMetrics(box->font()).horizontalAdvance(box->text());
+        const int has = LineEditTextRoom(box);
+        if (needs > has) cut << QStringLiteral("%1: %2 (needs %3 px, has %4)").arg(ShownWholeName(box), box->text()).arg(needs).arg(has);
+    }
+    for (QComboBox* box : window->findChildren<QComboBox*>()) {
+        if (!box->isVisibleTo(window) || box->currentText().isEmpty()) continue;
+        const int needs = QFontMetrics(box->font()).horizontalAdvance(box->currentText());
+        const int has = ComboTextRoom(box);
+        if (needs > has)
+            cut << QStringLiteral("%1: %2 (needs %3 px, has %4)").arg(ShownWholeName(box), box->currentText()).arg(needs).arg(has);
+    }
+    return cut;
+}
+
+// The grids in view that show no whole data row below their headings, or
+// whose header is lower than its heading rows need.
+inline QStringList GridsWithoutDataRow(QWidget* window)
+{
+    QStringList found;
+    for (SpreadGrid* g : window->findChildren<SpreadGrid*>()) {
+        if (!g->isVisibleTo(window) || g->MaxRows() < 1) continue;
+        const int top = g->rowViewportPosition(0);
+        if (top < 0 || top + g->rowHeight(0) > g->viewport()->height())
+            found << QStringLiteral("%1: no whole data row (viewport %2 px high, row %3 px)")
+                         .arg(ShownWholeName(g))
+                         .arg(g->viewport()->height())
+                         .arg(g->rowHeight(0));
+        const QHeaderView* header = g->horizontalHeader();
+        if (!header->isHidden() && header->height() < header->sizeHint().height())
+            found << QStringLiteral("%1: headings cut (header %2 px high, needs %3)")
+                         .arg(ShownWholeName(g))
+                         .arg(header->height())
+                         .arg(header->sizeHint().height());
+    }
+    return found;
+}
+
+// The pixels a grid cell has for its text: the cell's rectangle (the table
+// view's visual rectangle, left of the grid line) less the margin the item
+// view keeps on either side of the text.
+inline int GridCellTextRoom(const SpreadGrid* g, int col, int row)
+{
+    const QRect r = g->visualRect(g->model()->index(row - 1, col - 1));
+    const int margin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    return r.width() - 2 * margin;
+}
+
+// The cells of a grid's columns in view whose text the cell cuts, and (with
+// wholeColumns) the columns a person has to scroll to: "grid (col,row):
+// text (needs, has)".
+inline QStringList CutGridCells(const SpreadGrid* g, bool wholeColumns)
+{
+    QStringList cut;
+    const QFontMetrics fm(g->font());
+    for (int c = 1; c <= g->MaxCols(); ++c) {
+        if (g->IsColHidden(c) || g->columnWidth(c - 1) == 0) continue;
+        if (wholeColumns) {
+            const int left = g->columnViewportPosition(c - 1);
+            if (left < 0 || left + g->columnWidth(c - 1) > g->viewport()->width())
+                cut << QStringLiteral("%1 column %2: outside the grid's view (at %3, %4 px wide; view %5 px, grid %6 px)")
+                           .arg(ShownWholeName(g))
+                           .arg(c)
+                           .arg(left)
+                           .arg(g->columnWidth(c - 1))
+                           .arg(g->viewport()->width())
+                           .arg(g->width());
+        }
+        for (int r = 1; r <= g->MaxRows(); ++r) {
+            const QString text = g->model()->index(r - 1, c - 1).data(Qt::DisplayRole).toString();
+            if (text.isEmpty()) continue;
+            const int needs = fm.horizontalAdvance(text);
+            const int has = GridCellTextRoom(g, c, r);
+            if (needs > has)
+                cut << QStringLiteral("%1 (%2,%3): %4 (needs %5 px, has %6)").arg(ShownWholeName(g)).arg(c).arg(r).arg(text).arg(needs).arg(has);
+        }
+    }
+    return cut;
+}
+
+}  // namespace fendle::test
