@@ -444,9 +444,8 @@ void AmphibianDistrictForm::connectEdits()
     for (LandUseGrid* grid : {OutsideGrid, InlandGrid, EnvGrid}) connect(grid, &SpreadGrid::Change, this, [this] { MarkChanged(); });
     if (group_ == kGroupInsects)
         for (LandUseGrid* grid : {OutsideGrid, InlandGrid})
-            connect(grid, &SpreadGrid::RightClick, this, [this, grid](int clickType, int, int, const QPoint& at) {
-                if (clickType == 2) openGridMenu(grid, at);
-            });
+            connect(grid, &SpreadGrid::RightClick, this,
+                    [this, grid](int, int, int, const QPoint& at) { openGridMenu(grid, at); });
 }
 
 bool AmphibianDistrictForm::eventFilter(QObject* o, QEvent* e)
@@ -458,11 +457,13 @@ bool AmphibianDistrictForm::eventFilter(QObject* o, QEvent* e)
 void AmphibianDistrictForm::openGridMenu(SpreadGrid* grid, const QPoint& at)
 {
     menuGrid_ = grid;
-    QMenu menu(QStringLiteral("編集"), this);
-    menu.setObjectName(QStringLiteral("mnuChange"));
-    menu.addAction(QStringLiteral("コピー"), this, [this] { CopyFromMenuGrid(); });
-    menu.addAction(QStringLiteral("貼付け"), this, [this] { PasteToMenuGrid(); });
-    menu.exec(at);
+    if (!gridMenu_) {
+        gridMenu_ = new QMenu(QStringLiteral("編集"), this);
+        gridMenu_->setObjectName(QStringLiteral("mnuChange"));
+        gridMenu_->addAction(QStringLiteral("コピー"), this, [this] { CopyFromMenuGrid(); });
+        gridMenu_->addAction(QStringLiteral("貼付け"), this, [this] { PasteToMenuGrid(); });
+    }
+    gridMenu_->popup(at);
 }
 
 void AmphibianDistrictForm::CopyFromMenuGrid()

@@ -22,6 +22,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -173,6 +174,7 @@ private:
     AmphibianDistrictRecord record_;
     QString sectionText_;
     SpreadGrid* menuGrid_ = nullptr;
+    QMenu* gridMenu_ = nullptr;  // 編集 of the land-use grids
 };
 
 class Ryo_G_Tiku : public AmphibianDistrictForm {

@@ -114,9 +114,8 @@ void Ryo_G_Syurui::build()
             Q_EMIT vaSpread1->Change(col, row);
         }
     });
-    connect(vaSpread1, &SpreadGrid::RightClick, this, [this](int type, int, int, const QPoint& at) {
-        if (type == 2) vaSpread1->EditMenu()->popup(at);
-    });
+    // 編集 on a right click: コピー, and 貼付け adding rows for the lines pasted.
+    AttachGridEditMenu(vaSpread1, QStringLiteral("MM"));
     resize(1100, 520);
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
 #include "foundation/DbAccess.h"
+#include "foundation/GridOps.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/InputChecks.h"
 #include "foundation/MasterCache.h"
@@ -265,9 +266,8 @@ void AmphibianRoundForm::buildFields()
             Command1[0]->setEnabled(true);
             Command1[2]->setEnabled(true);
         });
-        connect(SS, &SpreadGrid::RightClick, this, [this](int clickType, int, int, const QPoint& at) {
-            if (clickType == 2 && SS->EditMenu()) SS->EditMenu()->exec(at);
-        });
+        // 編集 on a right click: コピー, and 貼付け over the cells from the current one.
+        AttachGridEditMenu(SS, QStringLiteral("S"));
         // The Delete key empties a weather or wind cell of the status grid.
         SetClearOnDeleteCells(SS, [](int col, int) { return col == ColWeather || col == ColWind; });
     }
