@@ -41,9 +41,25 @@ QLineEdit* textBox(QWidget* parent, const char* name, const QString& tag, int by
     return box;
 }
 
+// A word-wrapped note that keeps the height its lines need at the width the
+// layout gives it: a window's layout sizes a wrapped label from the width of
+// its size hint, and a narrower column leaves it a line short.
+class NoteLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QLabel::resizeEvent(e);
+        const int need = heightForWidth(width());
+        if (need > 0 && need != minimumHeight()) setMinimumHeight(need);
+    }
+};
+
 QLabel* red(QWidget* parent, const QString& text)
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new NoteLabel(text, parent);
     l->setStyleSheet(QStringLiteral("color: red;"));
     l->setWordWrap(true);
     return l;

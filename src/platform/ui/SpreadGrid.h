@@ -10,8 +10,11 @@
 // A column is never narrower than its heading: the width a form gives (in
 // characters of the grid's font) grows to the widest line of the column's
 // heading in the header's font, and the columns a spanning heading covers
-// together to that heading's widest line. A column given no width (0) stays
-// out of view. The columns are fitted once for a whole set-up or batch of
+// together to that heading's widest line. Nor is it narrower than the
+// widest text its cells hold (in the grid's font, up to kCellFitCapChars
+// full-width characters): a code, a date or a name is shown whole; a longer
+// text (a remark) shows whole in the cell's tooltip. A column given no width
+// (0) stays out of view. The columns are fitted once for a whole set-up or batch of
 // heading changes: when the grid is shown, or when the event loop next turns
 // after a change. A width a surveyor dragged on the header stays; a later fit
 // widens that column only when its heading comes to need more.
@@ -78,6 +81,10 @@ class SpreadGrid : public QTableView {
 public:
     explicit SpreadGrid(QWidget* parent = nullptr);
     ~SpreadGrid() override;
+
+    // The widest a column grows to show its cells' texts, in full-width
+    // characters of the grid's font.
+    static constexpr int kCellFitCapChars = 32;
 
     // --- size ---------------------------------------------------------
     int MaxRows() const;
@@ -253,6 +260,8 @@ protected:
     void inputMethodEvent(QInputMethodEvent* e) override;
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // A cell too narrow for its text shows the whole text as its tooltip.
+    bool viewportEvent(QEvent* e) override;
 
 private:
     friend class SpreadDelegate;
@@ -287,6 +296,15 @@ private:
     void sectionResized(int section, int size);
     // Pixels a heading needs across: its widest line and the header's margins.
     int headingWidth(const QString& text) const;
+    // Pixels a column needs across to show the widest text of its cells
+    // (capped), measured again for the columns whose cells were all replaced.
+    int cellsWidth(int col);
+    // The cells of a range changed: their texts are measured, and the columns
+    // fitted again where one grew.
+    void cellTextsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    // The widest text of a cell of the column, from the cells it holds now.
+    int measureColumnTexts(int col) const;
+    int cellTextAdvance(int col, int row) const;
 
     SpreadModel* model_;
     SpreadDelegate* delegate_;
@@ -311,6 +329,9 @@ private:
     bool fitQueued_ = false;
     bool fitting_ = false;
     std::vector<int> fittedNeed_;  // by column: the width the last fit found needed (px)
+    // By column: the widest cell text measured (px); -1 when to be measured
+    // again from every cell (after a reset, a font change, a whole refresh).
+    std::vector<int> cellTextNeed_;
     struct DraggedWidth {
         int px = 0;    // the width the surveyor left
         int need = 0;  // the column's need when it was dragged (raised as the need grows)
