@@ -48,13 +48,28 @@ class NoteLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    QSize minimumSizeHint() const override
+    {
+        QSize s = QLabel::minimumSizeHint();
+        if (need_ > 0) s.setHeight(need_);
+        return s;
+    }
+
 protected:
     void resizeEvent(QResizeEvent* e) override
     {
         QLabel::resizeEvent(e);
+        // The widths a layout tries before the window is shown would leave
+        // the window higher than its notes need.
+        if (!isVisible()) return;
         const int need = heightForWidth(width());
-        if (need > 0 && need != minimumHeight()) setMinimumHeight(need);
+        if (need == need_) return;
+        need_ = need;
+        updateGeometry();
     }
+
+private:
+    int need_ = 0;  // the height the lines need at the width given last
 };
 
 QLabel* red(QWidget* parent, const QString& text)
