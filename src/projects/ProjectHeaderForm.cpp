@@ -41,35 +41,20 @@ QLineEdit* textBox(QWidget* parent, const char* name, const QString& tag, int by
     return box;
 }
 
-// A word-wrapped note that keeps the height its lines need at the width the
-// layout gives it: a window's layout sizes a wrapped label from the width of
-// its size hint, and a narrower column leaves it a line short.
+// A word-wrapped note never laid out narrower than the width it would like,
+// nor lower than its lines need at that width: a window's layout takes a
+// wrapped label's height from its minimum size, not from the width it gives
+// it, and a narrower column left the note a line short. A wider column
+// needs no more lines.
 class NoteLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
     QSize minimumSizeHint() const override
     {
-        QSize s = QLabel::minimumSizeHint();
-        if (need_ > 0) s.setHeight(need_);
-        return s;
+        const int w = sizeHint().width();
+        return QSize(w, heightForWidth(w));
     }
-
-protected:
-    void resizeEvent(QResizeEvent* e) override
-    {
-        QLabel::resizeEvent(e);
-        // The widths a layout tries before the window is shown would leave
-        // the window higher than its notes need.
-        if (!isVisible()) return;
-        const int need = heightForWidth(width());
-        if (need == need_) return;
-        need_ = need;
-        updateGeometry();
-    }
-
-private:
-    int need_ = 0;  // the height the lines need at the width given last
 };
 
 QLabel* red(QWidget* parent, const QString& text)
