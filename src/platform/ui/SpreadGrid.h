@@ -10,14 +10,16 @@
 // A column is never narrower than its heading: the width a form gives (in
 // characters of the grid's font) grows to the widest line of the column's
 // heading in the header's font, and the columns a spanning heading covers
-// together to that heading's widest line. Nor is it narrower than the
-// widest text its cells hold (in the grid's font, up to kCellFitCapChars
-// full-width characters): a code, a date or a name is shown whole; a longer
-// text (a remark) shows whole in the cell's tooltip. A column given no width
-// (0) stays out of view. The columns are fitted once for a whole set-up or batch of
+// together to that heading's widest line. A column given no width (0) stays
+// out of view. The columns are fitted once for a whole set-up or batch of
 // heading changes: when the grid is shown, or when the event loop next turns
 // after a change. A width a surveyor dragged on the header stays; a later fit
 // widens that column only when its heading comes to need more.
+//
+// Nor is a column narrower than the widest text its cells hold (in the grid's
+// font, up to kCellFitCapChars full-width characters): a code, a date or a
+// name is shown whole; a longer text (a remark) shows whole in the cell's
+// tooltip. A dragged column is widened when a longer text comes into it.
 //
 // Rows and columns count from 1; row 0 is the (top) header row. Row = -1 with
 // a column addresses the whole column, Col = -1 with a row the whole row, both
@@ -257,11 +259,11 @@ protected:
     using QTableView::edit;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // A cell too narrow for its text shows the whole text as its tooltip.
+    bool viewportEvent(QEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    // A cell too narrow for its text shows the whole text as its tooltip.
-    bool viewportEvent(QEvent* e) override;
 
 private:
     friend class SpreadDelegate;
