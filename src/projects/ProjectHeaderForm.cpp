@@ -41,9 +41,25 @@ QLineEdit* textBox(QWidget* parent, const char* name, const QString& tag, int by
     return box;
 }
 
+// A word-wrapped note never laid out narrower than the width it would like,
+// nor lower than its lines need at that width: a window's layout takes a
+// wrapped label's height from its minimum size, not from the width it gives
+// it, and a narrower column left the note a line short. A wider column
+// needs no more lines.
+class NoteLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    QSize minimumSizeHint() const override
+    {
+        const int w = sizeHint().width();
+        return QSize(w, heightForWidth(w));
+    }
+};
+
 QLabel* red(QWidget* parent, const QString& text)
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new NoteLabel(text, parent);
     l->setStyleSheet(QStringLiteral("color: red;"));
     l->setWordWrap(true);
     return l;

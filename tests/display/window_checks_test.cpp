@@ -77,6 +77,9 @@ TEST_F(WindowChecksTest, BoxesFindACutCellAndAGridWithoutADataRow)
     g->SetColWidth(2, 4);
     g->setGeometry(10, 10, 600, 300);
     show();
+    // The grid widens a column for its texts: narrowed on the header, as a
+    // person drags it, the column cuts its long name.
+    g->setColumnWidth(1, 40);
     const QStringList cut = BoxesCut(window.get());
     ASSERT_EQ(cut.size(), 1) << text(cut);
     EXPECT_TRUE(cut[0].startsWith(QStringLiteral("SS_Tanto column 2 ")) && cut[0].contains(QStringLiteral("北海道環境調査株式会社"))) << cut[0].toStdString();

@@ -503,3 +503,23 @@ TEST_F(DamFormTest, RiverCodeLookupsBindTheCodeText)
 }
 
 }  // namespace
+
+// The red notes under the boxes wrap at the width the form gives them and
+// are shown whole, in both editions: the form is as high as their lines.
+TEST_F(DamFormTest, TheNotesAboutFixedFieldsAreShownWhole)
+{
+    for (const ProjectEdition& e : {RiverProjectEdition(), DamProjectEdition()}) {
+        SCOPED_TRACE(e.formName.toStdString());
+        AppConfig.Systemflag = e.dam ? 1 : 0;
+        open(e, -1, 11);
+        QCoreApplication::processEvents();
+        for (QLabel* note : {form->Label3, form->Label4}) {
+            SCOPED_TRACE(note->text().toStdString());
+            ASSERT_TRUE(note->isVisible());
+            EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+            EXPECT_GE(note->width(), note->minimumSizeHint().width());
+        }
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
+        form.reset();
+    }
+}

@@ -17,6 +17,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace fendle {
 
@@ -414,6 +417,14 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent)
     horizontalHeader()->setMinimumSectionSize(0);
     connect(verticalHeader(), &QHeaderView::sectionPressed, this, [this](int) { rowsSelected_ = true; });
     connect(header_, &QHeaderView::sectionResized, this, [this](int section, int, int size) { sectionResized(section, size); });
+    connect(model_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& tl, const QModelIndex& br) { cellTextsChanged(tl, br); });
+    const auto remeasure = [this] {
+        std::fill(cellTextNeed_.begin(), cellTextNeed_.end(), -1);
+        requestFit();
+    };
+    connect(model_, &QAbstractItemModel::modelReset, this, remeasure);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, remeasure);
     SetMaxCols(5);
     SetMaxRows(10);
 }
@@ -1373,6 +1384,7 @@ void SpreadGrid::fitColumns()
         for (const QString& t : model_->colData(c).fitTexts) px = std::max(px, CellTextWidth(t));
         for (int hr = 0; hr < model_->headerRows; ++hr)
             if (HeaderCellArea(hr, c).size() == QSize(1, 1)) px = std::max(px, headingWidth(model_->headerText(hr, c)));
+        px = std::max(px, cellsWidth(c));
         width[static_cast<size_t>(c)] = px;
     }
     // A spanning heading widens the last column of its span in view.
@@ -1410,6 +1422,91 @@ void SpreadGrid::fitColumns()
     header_->viewport()->update();
 }
 
+int SpreadGrid::cellTextAdvance(int col, int row) const
+{
+    if (model_->cell(col, row).text.isEmpty()) return 0;
+    const int type = CellTypeAt(col, row);
+    if (type == CellTypeButton || type == CellTypeCheckBox) return 0;
+    const QFontMetrics fm = fontMetrics();
+    int widest = 0;
+    for (const QString& line : model_->displayText(col, row).split(u'\n')) widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+int SpreadGrid::measureColumnTexts(int col) const
+{
+    int widest = 0;
+    for (int r = 1; r <= model_->rows(); ++r) widest = std::max(widest, cellTextAdvance(col, r));
+    return widest;
+}
+
+int SpreadGrid::cellsWidth(int col)
+{
+    if (cellTextNeed_.size() != static_cast<size_t>(MaxCols()) + 1) cellTextNeed_.assign(static_cast<size_t>(MaxCols()) + 1, -1);
+    int& need = cellTextNeed_[static_cast<size_t>(col)];
+    if (need < 0) need = measureColumnTexts(col);
+    if (need == 0) return 0;
+    const int cap = kCellFitCapChars * fontMetrics().horizontalAdvance(QChar(0x3042));
+    // The item view draws a cell's text inside its rectangle less the focus
+    // frame's margin and one pixel on either side, left of the grid line.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return std::min(need, cap) + 2 * margin + (showGrid() ? 1 : 0);
+}
+
+void SpreadGrid::cellTextsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+{
+    if (cellTextNeed_.size() != static_cast<size_t>(MaxCols()) + 1) {
+        cellTextNeed_.assign(static_cast<size_t>(MaxCols()) + 1, -1);
+        requestFit();
+        return;
+    }
+    const int row1 = topLeft.row() + 1, row2 = bottomRight.row() + 1;
+    bool grew = false;
+    for (int c = topLeft.column() + 1; c <= bottomRight.column() + 1 && c <= MaxCols(); ++c) {
+        int& need = cellTextNeed_[static_cast<size_t>(c)];
+        if (need < 0) {
+            grew = true;
+            continue;
+        }
+        if (row2 - row1 + 1 == model_->rows() && row1 == 1) {
+            // The whole column written again (a load, a refresh): texts may
+            // have gone as well as come.
+            need = -1;
+            grew = true;
+            continue;
+        }
+        for (int r = row1; r <= row2; ++r) {
+            const int w = cellTextAdvance(c, r);
+            if (w > need) {
+                need = w;
+                grew = true;
+            }
+        }
+    }
+    if (grew) requestFit();
+}
+
+bool SpreadGrid::viewportEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        const QPoint at = static_cast<QHelpEvent*>(e)->pos();
+        const QModelIndex index = indexAt(at);
+        if (index.isValid()) {
+            const QRect cell = visualRect(index);
+            const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+            const int need = cellTextAdvance(index.column() + 1, index.row() + 1);
+            if (need > cell.width() - 2 * margin) {
+                QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), index.data(Qt::DisplayRole).toString(), viewport(), cell);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        e->ignore();
+        return true;
+    }
+    return QTableView::viewportEvent(e);
+}
+
 void SpreadGrid::sectionResized(int section, int size)
 {
     if (fitting_ || !header_->byHand()) return;
@@ -1425,7 +1522,10 @@ void SpreadGrid::changeEvent(QEvent* e)
     QTableView::changeEvent(e);
     // Widths count characters of the grid's font and headings are measured
     // in the header's: both are measured again with a new font.
-    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) requestFit();
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+        std::fill(cellTextNeed_.begin(), cellTextNeed_.end(), -1);
+        requestFit();
+    }
 }
 
 namespace {

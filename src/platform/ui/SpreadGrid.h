@@ -18,6 +18,11 @@
 // after a change. A width a surveyor dragged on the header stays; a later fit
 // widens that column only when its heading comes to need more.
 //
+// Nor is a column narrower than the widest text its cells hold (in the grid's
+// font, up to kCellFitCapChars full-width characters): a code, a date or a
+// name is shown whole; a longer text (a remark) shows whole in the cell's
+// tooltip. A dragged column is widened when a longer text comes into it.
+//
 // Rows and columns count from 1; row 0 is the (top) header row. Row = -1 with
 // a column addresses the whole column, Col = -1 with a row the whole row, both
 // -1 the whole grid. With BlockMode on, property writes cover the block
@@ -80,6 +85,10 @@ class SpreadGrid : public QTableView {
 public:
     explicit SpreadGrid(QWidget* parent = nullptr);
     ~SpreadGrid() override;
+
+    // The widest a column grows to show its cells' texts, in full-width
+    // characters of the grid's font.
+    static constexpr int kCellFitCapChars = 32;
 
     // --- size ---------------------------------------------------------
     int MaxRows() const;
@@ -259,6 +268,8 @@ protected:
     using QTableView::edit;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // A cell too narrow for its text shows the whole text as its tooltip.
+    bool viewportEvent(QEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -299,6 +310,15 @@ private:
     void sectionResized(int section, int size);
     // Pixels a heading needs across: its widest line and the header's margins.
     int headingWidth(const QString& text) const;
+    // Pixels a column needs across to show the widest text of its cells
+    // (capped), measured again for the columns whose cells were all replaced.
+    int cellsWidth(int col);
+    // The cells of a range changed: their texts are measured, and the columns
+    // fitted again where one grew.
+    void cellTextsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    // The widest text of a cell of the column, from the cells it holds now.
+    int measureColumnTexts(int col) const;
+    int cellTextAdvance(int col, int row) const;
 
     SpreadModel* model_;
     SpreadDelegate* delegate_;
@@ -323,6 +343,9 @@ private:
     bool fitQueued_ = false;
     bool fitting_ = false;
     std::vector<int> fittedNeed_;  // by column: the width the last fit found needed (px)
+    // By column: the widest cell text measured (px); -1 when to be measured
+    // again from every cell (after a reset, a font change, a whole refresh).
+    std::vector<int> cellTextNeed_;
     struct DraggedWidth {
         int px = 0;    // the width the surveyor left
         int need = 0;  // the column's need when it was dragged (raised as the need grows)

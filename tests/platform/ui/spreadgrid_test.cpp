@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QStyle>
 #include <QStyleOption>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -614,6 +615,112 @@ TEST(SpreadGrid, AHeadingMadeLongerWidensItsColumn)
     QCoreApplication::processEvents();
     EXPECT_EQ(f.grid->HeaderText(0, 5), longer);
     EXPECT_GE(f.grid->columnWidth(4), headingNeed(f.grid, longer));
+}
+
+namespace {
+
+// Whether a cell shows its whole text: the text's widest line in the grid's
+// font inside the cell's rectangle less the item view's margins.
+int cellRoom(SpreadGrid* g, int col, int row)
+{
+    const int margin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    return g->visualRect(g->model()->index(row - 1, col - 1)).width() - 2 * margin;
+}
+
+}  // namespace
+
+// A column is never narrower than the texts its cells hold: a date, a code or
+// a name written into a column the form gave fewer characters shows whole, as
+// the form loads it before or after the grid is shown, cell by cell or with
+// drawing held; a longer text widens its column only up to the cap, and shows
+// whole in the cell's tooltip.
+TEST(SpreadGrid, AColumnIsNeverNarrowerThanTheTextsItHolds)
+{
+    struct Case {
+        const char* name;
+        double chars;  // the width the form gives
+        QString text;
+    };
+    const Case cases[] = {
+        {"a date in a column of 9 characters", 9, QStringLiteral("2026/05/21")},
+        {"a river code", 8, QStringLiteral("1-81-001-001-001-0")},
+        {"an office name of full-width characters", 8, QStringLiteral("相模川水系広域ダム管理事務所")},
+        {"a scientific name", 12, QStringLiteral("Anaphalis margaritacea subsp. yedoensis")},
+    };
+    enum Load { BeforeShow, AfterShow, DrawingHeld };
+    for (const Case& c : cases)
+        for (const Load load : {BeforeShow, AfterShow, DrawingHeld}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", load " << load);
+            GridTestForm f;
+            SpreadGrid* g = f.grid;
+            g->SetColWidth(5, c.chars);
+            const auto write = [&] {
+                if (load == DrawingHeld) g->SetReDraw(false);
+                g->SetText(5, 3, c.text);
+                g->SetText(1, 3, QStringLiteral("短"));
+                if (load == DrawingHeld) g->SetReDraw(true);
+            };
+            if (load == BeforeShow) write();
+            f.resize(900, 360);
+            f.showActive();
+            QCoreApplication::processEvents();
+            if (load != BeforeShow) write();
+            QCoreApplication::processEvents();
+            EXPECT_GE(cellRoom(g, 5, 3), g->fontMetrics().horizontalAdvance(c.text));
+            EXPECT_DOUBLE_EQ(g->ColWidth(5), c.chars) << "the form's width is kept";
+            EXPECT_EQ(g->columnWidth(0), static_cast<int>(14 * g->fontMetrics().averageCharWidth()) + 8)
+                << "a column of short texts keeps its given width";
+        }
+
+    // Typed into a cell: the column grows when the text is stored.
+    {
+        GridTestForm f;
+        f.resize(900, 360);
+        f.showActive();
+        SpreadGrid* g = f.grid;
+        g->SetColWidth(5, 4);
+        QCoreApplication::processEvents();
+        const QString typed = QStringLiteral("北海道環境調査株式会社");
+        ASSERT_LT(cellRoom(g, 5, 1), g->fontMetrics().horizontalAdvance(typed));
+        g->SetText(5, 1, typed);
+        QCoreApplication::processEvents();
+        EXPECT_GE(cellRoom(g, 5, 1), g->fontMetrics().horizontalAdvance(typed));
+        // A column a surveyor dragged narrower keeps the drag until a longer text comes.
+        const int fitted = g->columnWidth(4);
+        dragColumnEdge(g, 5, -40);
+        ASSERT_EQ(g->columnWidth(4), fitted - 40);
+        g->SetText(5, 2, QStringLiteral("短い"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g->columnWidth(4), fitted - 40);
+        const QString longer = typed + QStringLiteral("札幌支店");
+        g->SetText(5, 2, longer);
+        QCoreApplication::processEvents();
+        EXPECT_GE(cellRoom(g, 5, 2), g->fontMetrics().horizontalAdvance(longer));
+    }
+
+    // A remark longer than the cap: the column stops at the cap, the cell's
+    // tooltip shows the whole remark; a cell whose text fits shows none.
+    GridTestForm f;
+    SpreadGrid* g = f.grid;
+    QString remark;
+    while (remark.size() < 3 * SpreadGrid::kCellFitCapChars) remark += QStringLiteral("産卵場所は流入河川の上流部。");
+    g->SetText(5, 2, remark);
+    g->SetText(5, 3, QStringLiteral("備考"));
+    f.resize(900, 360);
+    f.showActive();
+    QCoreApplication::processEvents();
+    const int cap = SpreadGrid::kCellFitCapChars * g->fontMetrics().horizontalAdvance(QChar(0x3042));
+    EXPECT_GE(cellRoom(g, 5, 2), cap);
+    EXPECT_LT(cellRoom(g, 5, 2), cap + g->fontMetrics().averageCharWidth());
+    const auto tipAt = [g](int col, int row) {
+        const QPoint at = cellCenter(g, col, row);
+        QHelpEvent help(QEvent::ToolTip, at, g->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(g->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    g->scrollTo(g->model()->index(1, 4));
+    EXPECT_EQ(tipAt(5, 3), QString());
+    EXPECT_EQ(tipAt(5, 2), remark);
 }
 
 // A form of many columns set up heading by heading and width by width is
