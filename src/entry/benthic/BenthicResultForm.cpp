@@ -390,7 +390,7 @@ void Tei_G_Kekka::WriteKekkaRows(const QString& table, int32_t settingId, const 
 
 bool Tei_G_Kekka::LoadBenthicResults()
 {
-    return ReadKekkaRows(resultTable_, SurveyContext.調査設定ID, QStringLiteral("入力順2, 入力順1"), rows_);
+    return ReadKekkaRows(resultTable_, setting_, QStringLiteral("入力順2, 入力順1"), rows_);
 }
 
 void Tei_G_Kekka::FillBenthicResultGrid()
@@ -436,6 +436,16 @@ QString Tei_G_Kekka::GetBenthicUnitGisLinkKey()
     return key;
 }
 
+void Tei_G_Kekka::enterUnitContext()
+{
+    SurveyContext.調査地区 = district_;
+    SurveyContext.調査回 = round_;
+    SurveyContext.箇所番号 = spot_;
+    SurveyContext.底生調査区分コード = static_cast<int16_t>(unitKind_);
+    SurveyContext.コドラート番号 = static_cast<int16_t>(key_);
+    SurveyContext.調査設定ID = setting_;
+}
+
 bool Tei_G_Kekka::SaveBenthicResults()
 {
     const int32_t before = SurveyContext.調査設定ID;
@@ -444,11 +454,7 @@ bool Tei_G_Kekka::SaveBenthicResults()
         tx.require();
         // The unit's setting may be gone (its last row deleted): find or
         // make it again inside this save, so no row goes under a dead ID.
-        SurveyContext.調査地区 = district_;
-        SurveyContext.調査回 = round_;
-        SurveyContext.箇所番号 = spot_;
-        SurveyContext.底生調査区分コード = static_cast<int16_t>(unitKind_);
-        SurveyContext.コドラート番号 = static_cast<int16_t>(key_);
+        enterUnitContext();
         if (!FindOrCreateSurveySetting(QString())) throw VbError(3021, QStringLiteral("調査設定が見つかりません。"));
         const int32_t setting = SurveyContext.調査設定ID;
         WriteKekkaRows(resultTable_, setting, GetBenthicUnitGisLinkKey(), rows_);
@@ -459,6 +465,7 @@ bool Tei_G_Kekka::SaveBenthicResults()
         if (!MarkTableUpdated(resultTable_, setting)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
         unitReady_ = true;
+        setting_ = setting;
         return true;
     } catch (const VbError& e) {
         SurveyContext.調査設定ID = before;
@@ -490,6 +497,7 @@ void Tei_G_Kekka::SS_Kasyo_LeaveCell(int, int newRow, bool& cancel)
     SurveyContext.底生調査区分コード = static_cast<int16_t>(unitKind_);
     SurveyContext.コドラート番号 = static_cast<int16_t>(key_);
     unitReady_ = FindOrCreateSurveySetting(QString());
+    setting_ = unitReady_ ? SurveyContext.調査設定ID : 0;
     setLoading(true);
     rows_.clear();
     if (unitReady_ && LoadBenthicResults()) FillBenthicResultGrid();
@@ -532,7 +540,12 @@ void Tei_G_Kekka::Command1_Click(int index)
         if (MsgBox(QString::number(n) + QStringLiteral("行目を削除します。"), vbOKCancel | vbCritical, QStringLiteral("行削除")) != vbOK) return;
         const int64_t identity = cellLong(vaSpread1->GetText(ColOrder1, n));
         const bool stored = identity > 0 && !vaSpread1->GetText(ColIndex, n).trimmed().isEmpty();
-        if (stored && !DeleteResultRow(resultTable_, SurveyContext.調査設定ID, QStringLiteral("入力順1"), identity)) return;
+        if (stored) {
+            // The stored row and, when it was the last, the setting are this
+            // form's unit's, whatever unit another form chose since.
+            enterUnitContext();
+            if (!DeleteResultRow(resultTable_, setting_, QStringLiteral("入力順1"), identity)) return;
+        }
         vaSpread1->RemoveGridRow(n);
         if (vaSpread1->DataRowCnt() == 0) {
             Command1[0]->setEnabled(false);

@@ -150,6 +150,10 @@ private:
     int32_t district_ = 0, round_ = 0, spot_ = 0, unitKind_ = 0, key_ = 0;
     int unitRow_ = 0;
     bool unitReady_ = false;
+    // The chosen unit's survey setting: the shared context may since name
+    // the unit another result form chose.
+    int32_t setting_ = 0;
+    void enterUnitContext();
 };
 
 }  // namespace fendle

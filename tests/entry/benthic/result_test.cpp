@@ -440,3 +440,38 @@ TEST_F(BenthicResultTest, LeavingAUnitWithEditsAsksAndCancelKeepsTheUnitAndTheRo
 }
 
 }  // namespace
+
+TEST_F(BenthicResultTest, ARowDeleteAfterTheOtherResultFormChoseAUnitTakesItsOwnRowAndLeavesTheOtherSetting)
+{
+    start(true);
+    district(1, 0);
+    category(false, 1, 1, 1, 2, 0, 1);
+    district(2, 1);
+    category(true, 2, 1, 1, 3, 0, 1);
+    ScriptedMessages boxes;
+    Tei_G_Kekka* river = openForm(Tei_G_Kekka::RiverDistricts, true);
+    typeRow(river, 1, QStringLiteral("シロハラコカゲロウ"), QStringLiteral("12"));
+    click(river->Command1[0]);
+    ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
+    // Both forms are open at once; the lake form's unit is chosen last.
+    Tei_G_Kekka* lake = openForm(Tei_G_Kekka::LakeDistricts, true);
+    typeRow(lake, 1, QStringLiteral("オオユスリカ"), QStringLiteral("40"));
+    click(lake->Command1[0]);
+    ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
+    const int32_t lakeSetting = SurveyContext.調査設定ID;
+    river->vaSpread1->SetActiveCell(Tei_G_Kekka::ColName, 1);
+    boxes.answer(vbOK);
+    click(river->Command1[2]);
+    EXPECT_EQ(boxes.unusedAnswers(), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_底生調査結果")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_底生調査設定 WHERE 調査地区 = 1")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_底生調査設定 WHERE 調査設定ID = ?"), {Value(lakeSetting)}), 1);
+    EXPECT_EQ(stored(QStringLiteral("T_底生調査結果_ダム湖")), QStringList{QStringLiteral("1:オオユスリカ:40")});
+    // The lake form still deletes its own row afterwards.
+    lake->vaSpread1->SetActiveCell(Tei_G_Kekka::ColName, 1);
+    boxes.answer(vbOK);
+    click(lake->Command1[2]);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_底生調査結果_ダム湖")), 0);
+    river->close();
+    lake->close();
+}
