@@ -3,7 +3,8 @@
 // with its district's river and the staff's affiliations, the required cells
 // of each kind and edition, moves keeping names and codes together, the
 // automatic fetch replacing a longer register for good, a delete removing
-// exactly the loaded row of two alike, and a save that cannot be written.
+// exactly the loaded row of two alike, a save that cannot be written, and a
+// base-map row whose district number another listed district shares.
 
 #include "PlantFixture.h"
 #include "entry/plants/PlantSpecimenRegister.h"
