@@ -424,12 +424,22 @@ void SpecimenRegisterForm::showRows(const std::vector<SqlParams>& rows, const st
                 switch (d.kind) {
                 case RC::Date: SS1->SetText(c, row, RegisterDateText(value)); break;
                 case RC::District: {
-                    // The stored district by its number, else by its label.
+                    // The stored district by its number and label together;
+                    // else the first by its number, else the first by its
+                    // label. A list drawn from two district tables (the base
+                    // map's quadrats and cross-sections) can carry one number
+                    // twice under different labels.
                     const Value& number = rows[r][v++].value();
                     const QString text = value.isNull() ? QStringLiteral("0") : vb::CStr(value);
-                    int sel = -1;
-                    for (size_t k = 0; k < districts_.size() && sel < 0; ++k)
-                        if (number.isNull() ? districts_[k].地区番号 == text : districts_[k].調査地区 == vb::CLng(number)) sel = static_cast<int>(k);
+                    int sel = -1, byNumber = -1, byLabel = -1;
+                    for (size_t k = 0; k < districts_.size() && sel < 0; ++k) {
+                        const bool sameNumber = !number.isNull() && districts_[k].調査地区 == vb::CLng(number);
+                        const bool sameLabel = districts_[k].地区番号 == text;
+                        if (sameNumber && sameLabel) sel = static_cast<int>(k);
+                        if (sameNumber && byNumber < 0) byNumber = static_cast<int>(k);
+                        if (sameLabel && byLabel < 0) byLabel = static_cast<int>(k);
+                    }
+                    if (sel < 0) sel = number.isNull() ? byLabel : byNumber;
                     if (sel >= 0) keyed = &districts_[static_cast<size_t>(sel)];
                     if (d.typed) {
                         // A typed cell shows the stored text of a district no longer listed.

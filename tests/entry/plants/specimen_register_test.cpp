@@ -3,7 +3,8 @@
 // with its district's river and the staff's affiliations, the required cells
 // of each kind and edition, moves keeping names and codes together, the
 // automatic fetch replacing a longer register for good, a delete removing
-// exactly the loaded row of two alike, and a save that cannot be written.
+// exactly the loaded row of two alike, a save that cannot be written, and a
+// base-map row whose district number another listed district shares.
 
 #include "PlantFixture.h"
 #include "entry/plants/PlantSpecimenRegister.h"
@@ -342,6 +343,28 @@ TEST_F(PlantSpecimenTest, AFailedSaveLeavesTheTableAsItWas)
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     EXPECT_EQ(f->SS1->GetText(Syo_Hyo_Kanri::ColSpecies, 2), QStringLiteral("オギ"));
     EXPECT_TRUE(f->SS1->GetText(Syo_Hyo_Kanri::ColId, 2).isEmpty());
+}
+
+// A base-map project lists the quadrat and the cross-section districts
+// together, and the two tables number their districts on their own: a stored
+// row shows (and is saved again with) the district of its label and number,
+// not the first district that carries its number.
+TEST_F(PlantSpecimenTest, ABaseMapRowKeepsItsDistrictWhereTwoShareANumber)
+{
+    prepare(2, false);
+    // Quadrat district 2 and cross-section district 2 (St.2) share the number 2.
+    exec(QStringLiteral("INSERT INTO T_植物組成調査地区 (業務コード, 調査地区, 河川コード, 地区番号) VALUES (?, 2, ?, 'Q-2')"), {Value(kProject), Value(kIshikari)});
+    storeRow(1, QStringLiteral("P-1"), QStringLiteral("ヨシ"));
+    exec(QStringLiteral("UPDATE T_植物標本管理表 SET 地区番号 = 'St.2', 調査地区 = 2, 河川コード = ? WHERE 業務コード = ?"), {Value(kSorachi), Value(kProject)});
+    ScriptedMessages boxes;
+    Syo_Hyo_Kanri* f = show<Syo_Hyo_Kanri>(kStageField);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->SS1->GetText(Syo_Hyo_Kanri::ColDistrict, 1), QStringLiteral("St.2"));
+    TypeCell(f->SS1, Syo_Hyo_Kanri::ColRemarks, 1, QStringLiteral("再同定"));
+    click(f->Command1[0]);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(stored(QStringLiteral("標本番号, 地区番号, 調査地区, 河川コード, 備考")),
+              QStringList{QStringLiteral("P-1|St.2|2|%1|再同定").arg(kSorachi)});
 }
 
 TEST_F(PlantSpecimenTest, TheNameCheckTakesTheRegisterOfBothKinds)
