@@ -357,17 +357,26 @@ public:
         RecordsetPtr rs = openSelection(table, nestedWhere(spotColumn(s_.group)));
         if (!rs) return false;
         try {
-            QString otherLine;
-            if (s_.group == 5) otherLine = s_.variant != 0 ? QStringLiteral("T_両爬哺調査結果T") : QStringLiteral("T_両爬哺調査結果F");
+            // The amphibian setting is shared by both lines: deleting one line's
+            // rows keeps a setting the other line still uses (its results, and
+            // for the trap line also its placements, which a field-sign delete
+            // leaves in place).
+            QStringList otherLine;
+            if (s_.group == 5)
+                otherLine = s_.variant != 0 ? QStringList{QStringLiteral("T_両爬哺調査結果T"), QStringLiteral("T_両爬哺調査種類T")}
+                                            : QStringList{QStringLiteral("T_両爬哺調査結果F")};
             if (!rs->Eof()) rs->MoveFirst();
             while (!rs->Eof()) {
                 bool keep = false;
-                if (!otherLine.isEmpty()) {
+                for (const QString& other : otherLine) {
                     QList<int32_t> used;
                     Where w;
                     w.eq(QStringLiteral("調査設定ID"), rs->Fields(QStringLiteral("調査設定ID")).Lng());
-                    if (!readIds(otherLine, QStringLiteral("調査設定ID"), w, used)) return false;
-                    keep = !used.isEmpty();
+                    if (!readIds(other, QStringLiteral("調査設定ID"), w, used)) return false;
+                    if (!used.isEmpty()) {
+                        keep = true;
+                        break;
+                    }
                 }
                 if (!keep) rs->Delete();
                 rs->MoveNext();

@@ -222,6 +222,31 @@ TEST_F(AmphibianRoundFormTest, DeletingATrapRoundKeepsTheSettingTheFieldSignResu
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_両爬哺調査種類T")), 0);
 }
 
+TEST_F(AmphibianRoundFormTest, DeletingAFieldSignRoundKeepsTheSettingTheTrapPlacementsUse)
+{
+    groupFive();
+    exec(QStringLiteral("INSERT INTO T_両爬哺調査回T (業務コード, 調査地区, 調査回, 季節コード) VALUES (?, 1, 1, 1)"), {Value(kProject)});
+    exec(QStringLiteral("INSERT INTO T_両爬哺調査回F (業務コード, 調査地区, 調査回, 季節コード) VALUES (?, 1, 1, 1)"), {Value(kProject)});
+    exec(QStringLiteral("INSERT INTO T_両爬哺調査設定 (業務コード, 調査地区, 調査回) VALUES (?, 1, 1)"), {Value(kProject)});
+    const Value id = scalar(QStringLiteral("SELECT Max(調査設定ID) FROM T_両爬哺調査設定"));
+    // Placements entered for the trap round, no trap result yet; one sighting.
+    exec(QStringLiteral("INSERT INTO T_両爬哺調査種類T (調査設定ID, トラップ箇所番号) VALUES (?, 1)"), {id});
+    exec(QStringLiteral("INSERT INTO T_両爬哺調査結果F (調査設定ID, 種名) VALUES (?, 'タヌキ')"), {id});
+    ScriptedMessages boxes;
+    auto* form = open<Ryo_Kai_F>(false);
+    ASSERT_TRUE(form->Command1[2]->isEnabled());
+    boxes.answer(vbOK);
+    QTest::mouseClick(form->Command1[2], Qt::LeftButton);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_両爬哺調査回F")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_両爬哺調査結果F")), 0);
+    // The trap round keeps its placements under the setting they were entered with.
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_両爬哺調査回T")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_両爬哺調査種類T p JOIN T_両爬哺調査設定 s ON s.調査設定ID = p.調査設定ID "
+                                   "WHERE s.業務コード = ? AND s.調査地区 = 1 AND s.調査回 = 1"),
+                    {Value(kProject)}),
+              1);
+}
+
 TEST_F(AmphibianRoundFormTest, AnInsectPeriodRoundLoadsAsFoundAndASeasonChangeAsksOnClose)
 {
     openProject(6);
