@@ -160,4 +160,25 @@ TEST_F(StockingTest, LeavingAnEditedRowAsks)
     EXPECT_EQ(stored().at(1), QStringLiteral("ウグイ|999999|NULL|True|False|False|支川"));
 }
 
+
+TEST_F(StockingTest, ADecimalDistanceComesBackAsTypedAndLeavingTheRowAsksNothing)
+{
+    ScriptedMessages boxes;
+    Gyo_Sanran* f = openSheet();
+    ASSERT_NE(f, nullptr);
+    fill(f, QStringLiteral("ヤマメ"), 1, QStringLiteral("12.3"), true, false);
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    f->close();
+    QApplication::processEvents();
+    Gyo_Sanran* again = openSheet();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->SS1->GetText(Gyo_Sanran::ColDistance, 1), QStringLiteral("12.3"));
+    EXPECT_EQ(again->ImN_Kyori->text(), QStringLiteral("12.3"));
+    // Nothing was edited: moving to the empty row asks no question and keeps 保存 off.
+    again->SS1->SetActiveCell(1, 2);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_FALSE(again->Command1[0]->isEnabled());
+}
+
 }  // namespace
