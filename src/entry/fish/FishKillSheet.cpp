@@ -351,7 +351,26 @@ bool Gyo_Fujyosi::SaveFishKillRows()
         ShowErrorMessage(e.info(), QString());
         return false;
     }
-    // Committed: the list and the grid's column 10 take the saved cases.
+    // Committed: the list and the grid's column 10 take the saved cases. A row
+    // whose cells were all emptied was not collected; its stored case stays in
+    // the table, so the row keeps pointing at it and the row delete can still
+    // remove it.
+    std::set<int64_t> savedIds;
+    std::set<int> savedRows;
+    for (const FishKillCase& c : saved) {
+        savedIds.insert(c.id);
+        savedRows.insert(c.gridRow);
+    }
+    for (int r = 1; r <= vaSpread1->MaxRows(); ++r) {
+        if (savedRows.count(r)) continue;
+        const QString k = vaSpread1->GetText(ColIndex, r);
+        const int index = k.isEmpty() ? 0 : vb::CInt(Value(k));
+        if (index < 1 || index > static_cast<int>(cases_.size())) continue;
+        const FishKillCase& left = cases_[static_cast<size_t>(index - 1)];
+        if (left.id <= 0 || !savedIds.insert(left.id).second) continue;
+        saved.push_back(left);
+        saved.back().gridRow = r;
+    }
     cases_ = saved;
     loading_ = true;
     for (int r = 1; r <= vaSpread1->MaxRows(); ++r) vaSpread1->SetText(ColIndex, r, QString());

@@ -369,8 +369,8 @@ bool Gyo_Sanran::DeleteStockingRow()
     if (r < 1) return false;
     if (MsgBox(QString::number(r) + QStringLiteral("行目を削除します。"), vbOKCancel | vbCritical, QStringLiteral("行削除")) != vbOK) return false;
     const qint64 id = SS1->GetText(ColId, r).toLongLong();
-    if (id <= 0) {
-        // A row never saved: the panel's texts are emptied.
+    if (id <= 0 && !rowHasData(r)) {
+        // The empty row below the list: the panel's texts are emptied.
         filling_ = true;
         for (int i : {0, 3, 4}) Text1[i]->clear();
         ImN_Kyori->clear();
@@ -378,7 +378,9 @@ bool Gyo_Sanran::DeleteStockingRow()
         if (!rowHasData(r)) Command1[2]->setEnabled(false);
         return true;
     }
-    if (!DeleteRecords(kFishStockingTable, QStringLiteral("SELECT * FROM ") + kFishStockingTable + QStringLiteral(" WHERE 業務コード = ? AND 放流産卵ID = ?"), -1, true, -1,
+    // A row whose save failed never reached the table: it leaves the list only.
+    if (id > 0 &&
+        !DeleteRecords(kFishStockingTable, QStringLiteral("SELECT * FROM ") + kFishStockingTable + QStringLiteral(" WHERE 業務コード = ? AND 放流産卵ID = ?"), -1, true, -1,
                        {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<double>(id))}))
         return false;
     quietGrid_ = true;

@@ -331,4 +331,32 @@ TEST_F(FishKillTest, ClosingWithChangesAsks)
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類へい死一覧表")), 0);
 }
 
+
+TEST_F(FishKillTest, ACaseEmptiedAndSavedIsStillRemovedByTheRowDelete)
+{
+    storeCase(QStringLiteral("2025/07/01"), 810101, 1.5, 0, 10, QStringLiteral("アユ"), QStringLiteral("酸欠"));
+    storeCase(QStringLiteral("2025/08/02"), 810102, 0, 0, 4, QStringLiteral("フナ"), QStringLiteral("薬品"));
+    ScriptedMessages boxes;
+    Gyo_Fujyosi* f = open();
+    ASSERT_NE(f, nullptr);
+    SpreadGrid* g = f->vaSpread1;
+    // Every cell of the first case emptied: the save leaves its stored row alone.
+    for (int c : {int(Gyo_Fujyosi::ColDate), int(Gyo_Fujyosi::ColCity), int(Gyo_Fujyosi::ColDist1), int(Gyo_Fujyosi::ColCount),
+                  int(Gyo_Fujyosi::ColSpecies), int(Gyo_Fujyosi::ColCause)})
+        fendle::test::ClearCell(g, c, 1);
+    chooseRiver(g, 1, -1);
+    fendle::test::ClearCell(g, Gyo_Fujyosi::ColCause, 2);
+    TypeCell(g, Gyo_Fujyosi::ColCause, 2, QStringLiteral("濁水"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("2025/07/01|810101|札幌市|NULL|1.5|0|10|アユ|酸欠"),
+                                     QStringLiteral("2025/08/02|810102|札幌市|NULL|0|0|4|フナ|濁水")}));
+    // The emptied row still stands for its case: the row delete removes it from the table.
+    g->SetActiveCell(1, 1);
+    boxes.answer(vbOK);
+    QTest::mouseClick(f->Command1[2], Qt::LeftButton);
+    EXPECT_EQ(stored(), QStringList{QStringLiteral("2025/08/02|810102|札幌市|NULL|0|0|4|フナ|濁水")});
+    EXPECT_EQ(g->GetText(Gyo_Fujyosi::ColSpecies, 1), QStringLiteral("フナ"));
+}
+
 }  // namespace

@@ -160,4 +160,55 @@ TEST_F(StockingTest, LeavingAnEditedRowAsks)
     EXPECT_EQ(stored().at(1), QStringLiteral("ウグイ|999999|NULL|True|False|False|支川"));
 }
 
+
+TEST_F(StockingTest, ADecimalDistanceComesBackAsTypedAndLeavingTheRowAsksNothing)
+{
+    ScriptedMessages boxes;
+    Gyo_Sanran* f = openSheet();
+    ASSERT_NE(f, nullptr);
+    fill(f, QStringLiteral("ヤマメ"), 1, QStringLiteral("12.3"), true, false);
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    f->close();
+    QApplication::processEvents();
+    Gyo_Sanran* again = openSheet();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->SS1->GetText(Gyo_Sanran::ColDistance, 1), QStringLiteral("12.3"));
+    EXPECT_EQ(again->ImN_Kyori->text(), QStringLiteral("12.3"));
+    // Nothing was edited: moving to the empty row asks no question and keeps 保存 off.
+    again->SS1->SetActiveCell(1, 2);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_FALSE(again->Command1[0]->isEnabled());
+}
+
+
+TEST_F(StockingTest, DeletingAnEntryWhoseSaveFailedTakesItOffTheList)
+{
+    storeEntry(QStringLiteral("アユ"), Value(810101), QStringLiteral("上流"));
+    ScriptedMessages boxes;
+    Gyo_Sanran* f = openSheet();
+    ASSERT_NE(f, nullptr);
+    f->SS1->SetActiveCell(1, 2);
+    fill(f, QStringLiteral("ヤマメ"), 1, QString(), true, false);
+    exec(QStringLiteral("ALTER TABLE T_データ更新日 RENAME TO T_データ更新日_退避"));
+    boxes.answer(vbNo).answer(vbNo);
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    exec(QStringLiteral("ALTER TABLE T_データ更新日_退避 RENAME TO T_データ更新日"));
+    ASSERT_GE(boxes.count(), 1);
+    ASSERT_EQ(f->SS1->GetText(Gyo_Sanran::ColSpecies, 2), QStringLiteral("ヤマメ"));
+    // The entry never reached the table; deleting its row takes it off the list, so no later save stores it.
+    f->SS1->SetActiveCell(1, 2);
+    boxes.clear();
+    boxes.answer(vbOK);
+    QTest::mouseClick(f->Command1[2], Qt::LeftButton);
+    EXPECT_EQ(boxes.calls().first().text, QStringLiteral("2行目を削除します。"));
+    EXPECT_EQ(f->SS1->GetText(Gyo_Sanran::ColSpecies, 2), QString());
+    f->SS1->SetActiveCell(1, 1);
+    f->Text1[4]->setText(QStringLiteral("中流"));
+    boxes.clear();
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(stored(), QStringList{QStringLiteral("アユ|810101|NULL|True|False|False|中流")});
+}
+
 }  // namespace
