@@ -18,6 +18,7 @@
 #include <QLineEdit>
 
 #include <iostream>
+#include <vector>
 
 namespace fendle::test {
 namespace {
@@ -90,26 +91,7 @@ struct KnownKeyFinding {
     int editions;
     const char16_t* window;
 };
-const KnownKeyFinding kKnownKeyFindings[] = {
-    {kBoth, u"Cho_Bunpu"},
-    {kRiver, u"Cho_G_Kai"},
-    {kDam, u"Cho_G_Kasyo"},
-    {kRiver, u"Cho_G_Tiku"},
-    {kDam, u"Gyo_G_Kai_Dam"},
-    {kBoth, u"Gyo_G_Kasyo"},
-    {kBoth, u"Gyo_G_Tiku"},
-    {kBoth, u"Kon_G_Kai"},
-    {kBoth, u"Kon_G_Tiku"},
-    {kDam, u"Ptn_G_Kai"},
-    {kBoth, u"Ryo_G_Tiku"},
-    {kBoth, u"Ryo_Kai_F"},
-    {kRiver, u"Syo_Danmen_Tiku"},
-    {kBoth, u"Syo_G_Tiku_Sosei"},
-    {kRiver, u"Syo_G_Tiku_Sou"},
-    {kBoth, u"Tei_G_Kai"},
-    {kDam, u"Tei_G_Kai_Dam"},
-    {kRiver, u"Tei_G_Tiku"},
-};
+const std::vector<KnownKeyFinding> kKnownKeyFindings = {};
 
 class RealKeysTest : public StageTest {
 protected:

@@ -53,52 +53,10 @@ struct KnownFinding {
     const char16_t* window;
 };
 const KnownFinding kKnownFindings[] = {
-    // Where a window opens depends on when the window manager's frame of its
-    // owner became known: the tall windows and the menus open now with their
-    // title bar above the screen, now inside it. Every window is excused.
-    {kBoth, StageCheck::Frame, u"*"},
     // A remark of free length is longer than a grid column grows for its
     // texts (SpreadGrid::kCellFitCapChars): the cell shows its start, its
     // tooltip the whole remark, and the column can be dragged wider.
     {kDam, StageCheck::Boxes, u"Gyo_Sanran"},
-    {kBoth, StageCheck::Boxes, u"Tei_G_Kai"},
-    {kDam, StageCheck::Boxes, u"Tei_G_Kai_Dam"},
-    {kBoth, StageCheck::Captions, u"Tei_G_Kai"},
-    {kDam, StageCheck::Captions, u"Tei_G_Kai_Dam"},
-    {kBoth, StageCheck::Pictures, u"All_M_BKikitori"},
-    {kBoth, StageCheck::Pictures, u"All_Syuukei"},
-    {kBoth, StageCheck::Pictures, u"Cho_M_BKikitori"},
-    {kRiver, StageCheck::Pictures, u"Cho_M_Genti"},
-    {kDam, StageCheck::Pictures, u"Cho_M_Genti2"},
-    {kBoth, StageCheck::Pictures, u"Cho_M_Keikaku"},
-    {kBoth, StageCheck::Pictures, u"Cho_M_Seiri"},
-    {kBoth, StageCheck::Pictures, u"Gyo_M_BKikitori"},
-    {kRiver, StageCheck::Pictures, u"Gyo_M_Genti"},
-    {kDam, StageCheck::Pictures, u"Gyo_M_Genti2"},
-    {kBoth, StageCheck::Pictures, u"Gyo_M_Keikaku"},
-    {kBoth, StageCheck::Pictures, u"Gyo_M_Seiri"},
-    {kBoth, StageCheck::Pictures, u"Kon_M_Genti"},
-    {kBoth, StageCheck::Pictures, u"Kon_M_Keikaku"},
-    {kBoth, StageCheck::Pictures, u"Kon_M_Seiri"},
-    {kDam, StageCheck::Pictures, u"Ptn_M_Genti"},
-    {kDam, StageCheck::Pictures, u"Ptn_M_Keikaku"},
-    {kDam, StageCheck::Pictures, u"Ptn_M_Seiri"},
-    {kBoth, StageCheck::Pictures, u"Ryo_M_Genti"},
-    {kBoth, StageCheck::Pictures, u"Ryo_M_Keikaku"},
-    {kBoth, StageCheck::Pictures, u"Ryo_M_Seiri"},
-    {kBoth, StageCheck::Pictures, u"Syo_M_Genti"},
-    {kBoth, StageCheck::Pictures, u"Syo_M_Genti2"},
-    {kRiver, StageCheck::Pictures, u"Syo_M_Genti2_1"},
-    {kDam, StageCheck::Pictures, u"Syo_M_Genti2_1_Dam"},
-    {kBoth, StageCheck::Pictures, u"Syo_M_Genti2_2"},
-    {kBoth, StageCheck::Pictures, u"Syo_M_Keikaku"},
-    {kBoth, StageCheck::Pictures, u"Syo_M_Seiri"},
-    {kBoth, StageCheck::Pictures, u"Syo_M_Seiri2"},
-    {kBoth, StageCheck::Pictures, u"Syok_Main"},
-    {kRiver, StageCheck::Pictures, u"Tei_M_Genti"},
-    {kDam, StageCheck::Pictures, u"Tei_M_Genti2"},
-    {kBoth, StageCheck::Pictures, u"Tei_M_Keikaku"},
-    {kBoth, StageCheck::Pictures, u"Tei_M_Seiri"},
 };
 
 class WindowStageTest : public StageTest {};

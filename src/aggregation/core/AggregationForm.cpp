@@ -117,7 +117,10 @@ void All_Syuukei::Form_Load()
     setWindowTitle(GetBunyaDisplayName() + QStringLiteral("データ集計"));
     resize(width(), kHeightTwips / kTwips);
     const PictureStore& pics = PictureStore::instance();
-    Image1->setPixmap(pics.picture(PictureStore::Title));
+    // The banner at its own proportions in the height of its place.
+    const QPixmap title = pics.picture(PictureStore::Title).scaledToHeight(Image1->height(), Qt::SmoothTransformation);
+    Image1->setPixmap(title);
+    Image1->resize(title.size());
     Command1[1]->setText(QString());
     Command1[1]->setIcon(QIcon(pics.picture(PictureStore::ExitButton)));
     Command1[1]->setIconSize(pics.picture(PictureStore::ExitButton).size());
