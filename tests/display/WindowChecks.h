@@ -17,6 +17,7 @@
 //    ratio than its picture's (2 % tolerance), or cut by its label.
 
 #include "platform/ui/SpreadGrid.h"
+#include "support/ShownWhole.h"
 #include "support/StageWindowWalk.h"
 
 #include <QAbstractItemView>
@@ -73,16 +74,10 @@ inline QStringList BoxesCut(QWidget* window)
         if (!e->isVisible() || InItemView(e, window)) continue;
         const QString text = e->displayText();
         if (text.isEmpty()) continue;
-        QStyleOptionFrame opt;
-        opt.initFrom(e);
-        opt.rect = e->rect();
-        opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
-        opt.midLineWidth = 0;
-        opt.state |= QStyle::State_Sunken;
-        const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
+        const QRect r = LineEditTextRect(e);
         const QFontMetrics fm(e->font());
         // The line edit keeps 2 px each side of its text and a cursor's pixel.
-        const int room = r.width() - 4;
+        const int room = LineEditTextRoom(e);
         const int need = fm.horizontalAdvance(text) + 1;
         if (need > room) cut << QStringLiteral("%1 \"%2\" (needs %3 px, has %4)").arg(WidgetName(e), text).arg(need).arg(room);
         if (fm.height() > r.height())

@@ -4,6 +4,7 @@
 
 #include "platform/ui/SpreadGrid.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QTest>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 namespace fendle::test {
 
@@ -116,6 +118,18 @@ inline QAction* MenuAction(QMenu* menu, const QString& text)
     for (QAction* a : menu->actions())
         if (a->text() == text && a->isVisible()) return a;
     return nullptr;
+}
+
+// Presses 保存 as a person does: the button has to be enabled. True when the
+// form wrote its rows: a save that went through greys 保存 out again, one
+// that stopped at a message leaves it enabled.
+inline bool PressSaveButton(QAbstractButton* save)
+{
+    EXPECT_TRUE(save->isEnabled()) << "保存 is greyed out";
+    if (!save->isEnabled()) return false;
+    QTest::mouseClick(save, Qt::LeftButton);
+    QApplication::processEvents();
+    return !save->isEnabled();
 }
 
 }  // namespace fendle::test

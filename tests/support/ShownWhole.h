@@ -26,10 +26,9 @@ inline QString ShownWholeName(const QWidget* w)
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
 
-// The pixels a one-line box has for its text: its contents less the frame
-// the style draws (SE_LineEditContents), its text margins and the 2 px the
-// box keeps on either side of the text.
-inline int LineEditTextRoom(const QLineEdit* box)
+// Where a one-line box draws its text: its contents less the frame the
+// style draws (SE_LineEditContents) and its text margins.
+inline QRect LineEditTextRect(const QLineEdit* box)
 {
     QStyleOptionFrame opt;
     opt.initFrom(box);
@@ -37,9 +36,12 @@ inline int LineEditTextRoom(const QLineEdit* box)
     opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
     opt.midLineWidth = 0;
     opt.state |= QStyle::State_Sunken;
-    const QRect r = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).marginsRemoved(box->textMargins());
-    return r.width() - 2 * 2;
+    return box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).marginsRemoved(box->textMargins());
 }
+
+// The pixels a one-line box has for its text: LineEditTextRect less the
+// 2 px the box keeps on either side of the text.
+inline int LineEditTextRoom(const QLineEdit* box) { return LineEditTextRect(box).width() - 2 * 2; }
 
 // The pixels a drop-down has for its current text: its edit field
 // (SC_ComboBoxEditField) less the pixel the label keeps on either side.

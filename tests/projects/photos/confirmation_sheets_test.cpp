@@ -1,6 +1,7 @@
 #include "PhotoFixture.h"
 
 #include "projects/ConfirmationSheets.h"
+#include "support/GridTyping.h"
 
 #include <QPushButton>
 
@@ -22,17 +23,7 @@ protected:
              {Value(kPhotoProject), Value(kPhotoProject)});
         SurveyContext.調査項目名 = QStringLiteral("魚類");
     }
-    // Presses 保存 as a person does: the button has to be enabled. True when
-    // the rows were written: a save that went through greys 保存 out again,
-    // one that stopped at a message leaves it enabled.
-    bool pressSave(KakuninSheet* f)
-    {
-        EXPECT_TRUE(f->Command1[0]->isEnabled()) << "保存 is greyed out";
-        if (!f->Command1[0]->isEnabled()) return false;
-        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
-        QApplication::processEvents();
-        return !f->Command1[0]->isEnabled();
-    }
+    bool pressSave(KakuninSheet* f) { return PressSaveButton(f->Command1[0]); }
     KakuninSheet* openSheet(const QString& name)
     {
         auto* f = open<KakuninSheet>(name);

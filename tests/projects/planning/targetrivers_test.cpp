@@ -3,6 +3,7 @@
 #include "foundation/UpdateNotices.h"
 #include "platform/ui/FieldEdits.h"
 #include "projects/TargetRivers.h"
+#include "support/GridTyping.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -29,17 +30,7 @@ protected:
                                    "T_調査対象河川流域 WHERE 業務コード = ? ORDER BY 整列番号"),
                     {Value(kProject)});
     }
-    // Presses 保存 as a person does: the button has to be enabled. True when
-    // the list was written: a save that went through greys 保存 out again,
-    // one that stopped at a message leaves it enabled.
-    bool pressSave(TTaisyoksn* f)
-    {
-        EXPECT_TRUE(f->Command1[0]->isEnabled()) << "保存 is greyed out";
-        if (!f->Command1[0]->isEnabled()) return false;
-        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
-        QApplication::processEvents();
-        return !f->Command1[0]->isEnabled();
-    }
+    bool pressSave(TTaisyoksn* f) { return PressSaveButton(f->Command1[0]); }
     TTaisyoksn* openForm() { return open<TTaisyoksn>(QStringLiteral("TTaisyoksn")); }
     void chooseRiver(TTaisyoksn* f, int code)
     {
