@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -201,9 +202,20 @@ QString startStage()
     const std::string display = s.display.toStdString();
     s.x = XOpenDisplay(display.c_str());
     if (!s.x) return QStringLiteral("Xvfb started on %1 but takes no connection").arg(s.display);
-    s.manager = spawn({"openbox"}, display);
+    // openbox names itself on the root window before it has taken over the
+    // screen; the command it runs "after starting" tells that it has, and a
+    // window shown before it could be left unmapped.
+    const std::string ready = QDir::temp().filePath(QStringLiteral("fendle-stage-%1.ready").arg(getpid())).toStdString();
+    std::remove(ready.c_str());
+    s.manager = spawn({"openbox", "--startup", "touch " + ready}, display);
     if (!waitForManager(s.x, s.manager, guard))
         return QStringLiteral("openbox did not start on %1 (no _NET_SUPPORTING_WM_CHECK within %2 s)").arg(s.display).arg(kHangGuardMs / 1000);
+    while (access(ready.c_str(), F_OK) != 0) {
+        if (guard.hasExpired() || !running(s.manager))
+            return QStringLiteral("openbox did not finish starting on %1 within %2 s").arg(s.display).arg(kHangGuardMs / 1000);
+        poll(nullptr, 0, 20);
+    }
+    std::remove(ready.c_str());
     setenv("DISPLAY", display.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     return QString();
