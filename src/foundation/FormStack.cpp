@@ -1,10 +1,12 @@
 #include "foundation/FormStack.h"
 
 #include "foundation/WindowForward.h"
+#include "foundation/WindowPlacement.h"
 #include "platform/ui/MessageOnBehalf.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QTimer>
 #include <QWindow>
 
@@ -22,6 +24,23 @@ uint64_t& loadCounter()
 {
     static uint64_t n = 0;
     return n;
+}
+
+// What the loading changed (pictures, texts, grid rows) is laid out before
+// the window reaches the screen, and the window placed again at the size its
+// layout then asks for: a window that grows once it is on the screen has
+// the window system place it a second time, and under load that can take it
+// back to the screen's corner with its title bar out of reach.
+void settleBeforeMapping(QWidget* w)
+{
+    if (!w->isWindow() || !w->layout()) return;
+    for (int round = 0; round < 3 && w->layout(); ++round) {
+        const QSize before = w->size();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        w->layout()->activate();
+        if (w->size() == before) break;
+    }
+    if (WindowsKeptOnScreen()) FitWindowToScreen(w);
 }
 
 // A window that keeps the program open comes forward, unless a child it
@@ -234,6 +253,7 @@ void FormStackWindow::showEvent(QShowEvent* e)
     loaded_ = true;
     loadOrder_ = ++loadCounter();
     Form_Load();
+    settleBeforeMapping(this);
     opener_ = FormStack().enter();
     entered_ = true;
 }

@@ -9,10 +9,12 @@
 #include <QSet>
 #include <QStyle>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace fendle {
 
@@ -129,8 +131,10 @@ protected:
             });
             return false;
         }
-        case QEvent::Paint:
         case QEvent::Move:
+            if (e->spontaneous()) titleBarKeptInReach(static_cast<QWidget*>(o));
+            [[fallthrough]];
+        case QEvent::Paint:
         case QEvent::Resize: {
             if (awaitingFrame_.isEmpty()) return false;
             auto* w = static_cast<QWidget*>(o);
@@ -148,6 +152,30 @@ protected:
     }
 
 private:
+    // A framed window the window system moved (not the program) so that its
+    // title bar went above the area: under load a window whose layout grew
+    // it just after it was shown can be put back where it stood before it
+    // was placed (the area's corner, the title bar out of reach). It is
+    // placed again, a few times at most, so that a window system that keeps
+    // putting it there cannot make the two take turns for ever. A frame
+    // dragged elsewhere by the user (its title bar still in reach) is left.
+    static void titleBarKeptInReach(QWidget* w)
+    {
+        if (!w->isWindow() || !w->isVisible() || !placedByUs(w)) return;
+        const QMargins frame = reportedFrame(w);
+        if (frame.isNull()) return;
+        const QRect area = ScreenAreaOf(w);
+        if (area.isEmpty() || w->geometry().top() - frame.top() >= area.top()) return;
+        static const char* const kTimes = "fendlePlacedAgain";
+        const int times = w->property(kTimes).toInt();
+        if (times >= kPlacedAgainAtMost) return;
+        w->setProperty(kTimes, times + 1);
+        QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] {
+            if (p && p->isVisible() && placedByUs(p) && !insideArea(p)) FitWindowToScreen(p);
+        });
+    }
+    static constexpr int kPlacedAgainAtMost = 3;
+
     QSet<QWidget*> awaitingFrame_;
 };
 

@@ -13,7 +13,11 @@
 // or resized. Protocol windows, dialogs, the main windows and message boxes
 // all pass through it; popups, menus and tool tips are left alone. A window
 // that changes its own size or place while it loads is checked once more
-// when its showing is done.
+// when its showing is done. A framed window that the window system moves so
+// that its title bar goes above the area (not a move the program asked for)
+// is placed again, three times at most. A protocol window lays out what its
+// loading changed before it reaches the screen and is placed at that size
+// (FormStack.cpp), so that it does not grow once it is there.
 //
 // The programs install the filter at start through StartProgramWindows
 // (ProgramStart.h: varnel, quandel, caddow).

@@ -37,14 +37,21 @@ protected:
             QCoreApplication::processEvents();
         }
         const WId id = w->winId();
-        return QTest::qWaitFor(
-            [&] {
-                // A window its layout made larger waits for the window manager
-                // to carry the resize out before the server has its new size.
-                return xstage::FramedGeometry(id, client, frame) && *client == w->geometry() &&
-                       w->size().expandedTo(w->minimumSize()) == w->size();
-            },
-            kHangGuardMs);
+        const auto settled = [&] {
+            // A window its layout made larger waits for the window manager
+            // to carry the resize out before the server has its new size.
+            return xstage::FramedGeometry(id, client, frame) && *client == w->geometry() &&
+                   w->size().expandedTo(w->minimumSize()) == w->size();
+        };
+        // What the last move reported asked of the placement is done before
+        // the second look: the window is where both the server and the
+        // program last had it, twice running.
+        for (int look = 0; look < 2; ++look) {
+            if (!QTest::qWaitFor(settled, kHangGuardMs)) return false;
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        return true;
     }
 };
 

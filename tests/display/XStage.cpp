@@ -273,10 +273,11 @@ KeySym symbolOf(Key key)
 const QString& StageError() { return stage().error; }
 const QString& StageDisplay() { return stage().display; }
 
-bool FramedGeometry(unsigned long window, QRect* client, QRect* frame)
+namespace {
+
+// FramedGeometry's reading, with the server held by the caller.
+bool readFramedGeometry(Display* x, Window window, QRect* client, QRect* frame)
 {
-    Display* x = stage().x;
-    if (!x || window == 0) return false;
     const Window root = DefaultRootWindow(x);
     static const Atom extents = XInternAtom(x, "_NET_FRAME_EXTENTS", False);
     Atom type = 0;
@@ -285,6 +286,9 @@ bool FramedGeometry(unsigned long window, QRect* client, QRect* frame)
     unsigned char* data = nullptr;
     if (XGetWindowProperty(x, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &items, &after, &data) != Success || !data)
         return false;
+    long edge[4] = {0, 0, 0, 0};  // left, right, top, bottom
+    if (items == 4 && format == 32)
+        for (int i = 0; i < 4; ++i) edge[i] = reinterpret_cast<const long*>(data)[i];
     XFree(data);
     if (items != 4) return false;
     // The window manager's frame: the client's ancestor that is a child of the root.
@@ -309,7 +313,26 @@ bool FramedGeometry(unsigned long window, QRect* client, QRect* frame)
     Window childAt = 0;
     if (!XGetWindowAttributes(x, window, &c) || !XTranslateCoordinates(x, window, root, 0, 0, &cx, &cy, &childAt)) return false;
     *client = QRect(cx, cy, c.width, c.height);
-    return true;
+    // The window manager moves and sizes the frame and the client one after
+    // the other: a frame that does not yet stand round the client by its
+    // announced extents is still on its way.
+    return client->left() - frame->left() == edge[0] && frame->right() - client->right() == edge[1] &&
+           client->top() - frame->top() == edge[2] && frame->bottom() - client->bottom() == edge[3];
+}
+
+}  // namespace
+
+bool FramedGeometry(unsigned long window, QRect* client, QRect* frame)
+{
+    Display* x = stage().x;
+    if (!x || window == 0) return false;
+    // One reading of the frame and the client together: the window manager
+    // waits while the server is held.
+    XGrabServer(x);
+    const bool framed = readFramedGeometry(x, window, client, frame);
+    XUngrabServer(x);
+    XSync(x, False);
+    return framed;
 }
 
 bool FocusWindow(unsigned long window)

@@ -182,9 +182,8 @@ void RealKeysTest::colonyListsEmptyOn(xstage::Key key)
 TEST_P(RealKeysTest, TheKeypadDeleteEmptiesTheColonyListsDropDowns) { colonyListsEmptyOn(xstage::Key::KeypadDelete); }
 
 // The Delete key carries "\x7f", which a drop-down takes for its keyboard
-// search unless the form has the key first. Switched off while the colony
-// list keeps its choice on it: the DISABLED_ goes once the list empties.
-TEST_P(RealKeysTest, DISABLED_TheDeleteKeyEmptiesTheColonyListsDropDowns) { colonyListsEmptyOn(xstage::Key::Delete); }
+// search unless the form has the key first.
+TEST_P(RealKeysTest, TheDeleteKeyEmptiesTheColonyListsDropDowns) { colonyListsEmptyOn(xstage::Key::Delete); }
 
 // Every drop-down outside the grids and every list cell of the first row of
 // an entry grid (a choice made, then Delete), every box

@@ -264,3 +264,78 @@ TEST(WindowPlacement, AWindowNotFramedYetKeepsRoomForItsTitleBarAndIsCheckedAgai
     EXPECT_LE(w.geometry().bottom() + frame.bottom(), area.bottom());
     FormStack().reset();
 }
+
+// Under load a window system can put a window that was placed, framed and
+// shown back in the area's corner (its layout grew it just after it was
+// shown, and an early report of its place came back): the title bar is then
+// above the screen, out of reach. Such a move, which the program did not ask
+// for, places the window again; one that leaves the title bar in reach (a
+// drag by the user) is left where it went; and a window system that keeps
+// putting the window back has its way after three tries, so that the two
+// never take turns for ever.
+TEST(WindowPlacement, AWindowTheWindowSystemMovesWithItsTitleBarAboveTheScreenIsPlacedAgain)
+{
+    const QRect area(0, 0, 1600, 1000);
+    const test::PlacementGuard placing(area);
+    const QMargins frame(1, 20, 1, 1);
+    SetFrameMarginsFunction([&](const QWidget*) { return frame; });
+    struct ReportedFrames {
+        ~ReportedFrames() { SetFrameMarginsFunction({}); }
+    } reported;
+    PlacedWindow w(QSize(1100, 833), QSize(100, 100));
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    w.show();
+    ASSERT_TRUE(fendle::test::WaitExposed(&w));
+    QApplication::processEvents();
+    ASSERT_GE(w.geometry().top() - frame.top(), area.top());
+
+    // The window system puts the client where the frame's corner is to be.
+    const auto movedBySystem = [&](const QPoint& to) {
+        w.windowHandle()->setPosition(to);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    };
+    movedBySystem(QPoint(0, 0));
+    EXPECT_GE(w.geometry().top() - frame.top(), area.top()) << "the title bar was left above the screen";
+    EXPECT_GE(w.geometry().left() - frame.left(), area.left());
+
+    // Dragged by the user with the title bar in reach: left there.
+    const QPoint dragged(300, 120);
+    movedBySystem(dragged);
+    EXPECT_EQ(w.geometry().topLeft(), dragged);
+
+    // Put back again and again: placed again at most three times in all.
+    int placedAgain = 0;
+    for (int i = 0; i < 6; ++i) {
+        movedBySystem(QPoint(0, 0));
+        if (w.geometry().top() - frame.top() >= area.top()) ++placedAgain;
+    }
+    EXPECT_EQ(placedAgain, 2) << "one try went to the first move, two are left";
+    EXPECT_LT(w.geometry().top() - frame.top(), area.top()) << "the window system has its way in the end";
+    FormStack().reset();
+}
+
+// What a window's loading adds is laid out before the window reaches the
+// screen: the window is shown at the size its layout asks for then, and
+// placed at that size, never grown (and placed by the window system a
+// second time) once it is there.
+TEST(WindowPlacement, AWindowIsShownAtTheSizeItsLoadingAsksFor)
+{
+    const QRect area(0, 0, 1600, 1000);
+    const test::PlacementGuard placing(area);
+    // The loading puts a picture and a text in the body, which grows.
+    PlacedWindow w(QSize(600, 400), QSize(100, 100), [](QWidget* self) {
+        auto* body = self->findChild<QLabel*>();
+        body->setText(QStringLiteral("読み込みで入った本文"));
+        body->setMinimumSize(500, 800);
+    });
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    w.show();
+    // As show() returns the window is mapped; nothing posted has run yet.
+    const int shownHeight = w.height();
+    const QRect shownAt = w.geometry();
+    EXPECT_GE(shownHeight, 800) << "the window reached the screen before its loading was laid out";
+    EXPECT_TRUE(area.contains(shownAt.marginsAdded(w.windowHandle()->frameMargins()))) << "placed at its old size";
+    QApplication::processEvents();
+    EXPECT_EQ(w.geometry(), shownAt) << "the window moved or grew once it was on the screen";
+    FormStack().reset();
+}
