@@ -517,6 +517,33 @@ TEST_F(PhotoSheetTest, SpeciesCodesStayWithTheirNameOnly)
     EXPECT_EQ(photos().value(1), QStringLiteral("2|マルタ成魚|NULL|3|マルタ|NULL|NULL"));
 }
 
+// A stored target position the 左右岸マスタ list does not hold (6) and a
+// district number the project no longer has show no choice; saving the
+// photo for another edit keeps both, also at the next save of the row.
+// A choice the user makes is written.
+TEST_F(PhotoSheetTest, APositionAndDistrictTheListsDoNotHoldStayAsStored)
+{
+    exec(QStringLiteral("INSERT INTO T_魚類調査地区 (業務コード, 調査地区, 地区番号, 距離1, 距離2, 地区名) VALUES (?, 1, '石狩1', 12.5, 13, '石狩大橋')"),
+         {Value(kPhotoProject)});
+    addPhoto(1, QStringLiteral("上流"));
+    exec(QStringLiteral("UPDATE T_写真表 SET 地区番号 = '石狩9'"));
+    const QString stored = QStringLiteral("SELECT 写真表題, 地区番号, 対象位置 FROM T_写真表");
+    auto* f = openSheet();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Cmb_tiku->currentIndex(), -1);
+    EXPECT_EQ(f->Cmb_Taisyo->currentIndex(), -1);
+    setText(f->Text1, QStringLiteral("上流の瀬"));
+    ASSERT_TRUE(f->SaveClicked());
+    EXPECT_EQ(rows(stored), QStringList{QStringLiteral("上流の瀬|石狩9|6")});
+    setText(f->Text1, QStringLiteral("上流の淵"));
+    ASSERT_TRUE(f->SaveClicked());
+    EXPECT_EQ(rows(stored), QStringList{QStringLiteral("上流の淵|石狩9|6")});
+    f->Cmb_Taisyo->setCurrentIndex(1);
+    f->Cmb_tiku->setCurrentIndex(0);
+    ASSERT_TRUE(f->SaveClicked());
+    EXPECT_EQ(rows(stored), QStringList{QStringLiteral("上流の淵|石狩1|2")});
+}
+
 TEST_F(PhotoSheetTest, TheAssistantFillsTheSpeciesNameOnFocusWhenSwitchedOn)
 {
     int asked = 0;
