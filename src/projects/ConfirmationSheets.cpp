@@ -713,7 +713,9 @@ bool KakuninSheet::writeRows()
                 case K::LongZero:
                 case K::LongStrict: v = Value(t.isEmpty() ? 0 : t.toInt()); break;
                 case K::Date: v = t.isEmpty() ? Value::null() : Value(vb::CDate(Value(t))); break;
-                case K::Check: v = Value(t == QStringLiteral("1") ? 1 : 0); break;
+                case K::Check:  // a ticked cell other than 1 (a stored -1) keeps its value
+                    v = Value(t.isEmpty() || t == QStringLiteral("0") ? 0 : t == QStringLiteral("1") ? 1 : t.toInt());
+                    break;
                 case K::SpeciesCode: v = t.toInt() == 0 ? Value::null() : Value(t.toInt()); break;
                 case K::CatalogCode: v = t.isEmpty() || t.toInt() == -1 ? Value::null() : Value(t.toInt()); break;
                 case K::GroupCombo: {
