@@ -520,7 +520,7 @@ TEST_F(PhotoSheetTest, SpeciesCodesStayWithTheirNameOnly)
 // A stored target position the 左右岸マスタ list does not hold (6) and a
 // district number the project no longer has show no choice; saving the
 // photo for another edit keeps both, also at the next save of the row.
-// A choice the user makes is written.
+// Delete in the combo or a choice the user makes is written.
 TEST_F(PhotoSheetTest, APositionAndDistrictTheListsDoNotHoldStayAsStored)
 {
     exec(QStringLiteral("INSERT INTO T_魚類調査地区 (業務コード, 調査地区, 地区番号, 距離1, 距離2, 地区名) VALUES (?, 1, '石狩1', 12.5, 13, '石狩大橋')"),
@@ -538,6 +538,12 @@ TEST_F(PhotoSheetTest, APositionAndDistrictTheListsDoNotHoldStayAsStored)
     setText(f->Text1, QStringLiteral("上流の淵"));
     ASSERT_TRUE(f->SaveClicked());
     EXPECT_EQ(rows(stored), QStringList{QStringLiteral("上流の淵|石狩9|6")});
+    // Delete in the district combo clears the stored number too
+    f->Cmb_tiku->setFocus();
+    QTest::keyClick(f->Cmb_tiku, Qt::Key_Delete);
+    ASSERT_TRUE(f->Command1[0]->isEnabled());
+    ASSERT_TRUE(f->SaveClicked());
+    EXPECT_EQ(rows(stored), QStringList{QStringLiteral("上流の淵|NULL|6")});
     f->Cmb_Taisyo->setCurrentIndex(1);
     f->Cmb_tiku->setCurrentIndex(0);
     ASSERT_TRUE(f->SaveClicked());
