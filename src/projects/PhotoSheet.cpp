@@ -277,7 +277,10 @@ All_Pic_Hyo::All_Pic_Hyo(QWidget* parent) : FormStackWindow(parent)
     });
     connect(Num_Seiri, &NumberEdit::ValueChanged, this, [this] { markChanged(); });
     for (NumberEdit* n : Num_Kyori) connect(n, &NumberEdit::ValueChanged, this, [this] { markChanged(); });
-    connect(imDate1, &DateEdit::ValueChanged, this, [this] { markChanged(); });
+    connect(imDate1, &DateEdit::ValueChanged, this, [this] {
+        if (!loading_) keepDate_ = false;
+        markChanged();
+    });
     connect(Cmb_tiku, &QComboBox::currentIndexChanged, this, [this] {
         if (!loading_) keepTiku_ = false;
         markChanged();
@@ -505,7 +508,9 @@ void All_Pic_Hyo::showRow(int r)
     const QString no = SS_Seiri->GetText(cNo, r);
     Num_Seiri->SetValue(Value(no.isEmpty() ? 0 : no.toInt()));
     const QString d = SS_Seiri->GetText(cDate, r);
-    imDate1->SetValue(d.isEmpty() ? Value::null() : Value(QDate::fromString(d, QStringLiteral("yyyyMMdd"))));
+    // a date the box cannot show leaves it empty (never the date of the row shown before)
+    keepDate_ = !d.isEmpty() && !imDate1->SetValue(Value(QDate::fromString(d, QStringLiteral("yyyyMMdd"))));
+    if (d.isEmpty() || keepDate_) imDate1->SetValue(Value::null());
     Cmb_tiku->setCurrentIndex(Cmb_tiku->findText(SS_Seiri->GetText(cTiku, r), Qt::MatchExactly));
     Cmb_Taisyo->setCurrentIndex(Cmb_Taisyo->findText(SS_Seiri->GetText(cTaisyo, r), Qt::MatchExactly));
     Cmb_SKubun->setCurrentIndex(Cmb_SKubun->findText(SS_Seiri->GetText(cKubun, r), Qt::MatchExactly));
@@ -535,7 +540,7 @@ void All_Pic_Hyo::clearPanel()
     Num_Seiri->SetValue(Value(0));
     imDate1->SetValue(Value::null());
     Cmb_tiku->setCurrentIndex(-1);
-    keepTiku_ = keepTaisyo_ = false;
+    keepTiku_ = keepTaisyo_ = keepDate_ = false;
     Txt_TName->clear();
     const bool emptyDistances = group_ == kBunyaPlant && kind_ != 1;
     for (NumberEdit* n : Num_Kyori) n->SetValue(emptyDistances ? Value::null() : Value(0));
@@ -762,7 +767,7 @@ bool All_Pic_Hyo::save(int row)
             rs->Edit();
         }
         rs->Fields(QStringLiteral("整列番号")) = Value(static_cast<int>(number));
-        rs->Fields(QStringLiteral("撮影年月日")) = imDate1->GetValue();
+        if (!keepDate_) rs->Fields(QStringLiteral("撮影年月日")) = imDate1->GetValue();
         if (!keepTiku_) rs->Fields(QStringLiteral("地区番号")) = TextOrNull(Cmb_tiku->currentText());
         rs->Fields(QStringLiteral("地区名")) = TextOrNull(Txt_TName->text());
         rs->Fields(QStringLiteral("距離1")) = Num_Kyori[0]->GetValue();
@@ -826,7 +831,7 @@ void All_Pic_Hyo::storePanel(int row)
     const bool nameChanged = Txt_SName->text() != SS_Seiri->GetText(cSName, row);
     const Value no = Num_Seiri->GetValue();
     SS_Seiri->SetText(cNo, row, QString::number(no.isNull() ? 0 : static_cast<long>(no.rawNumber())));
-    SS_Seiri->SetText(cDate, row, imDate1->HasDate() ? imDate1->DateValue().toString(QStringLiteral("yyyyMMdd")) : QString());
+    if (!keepDate_) SS_Seiri->SetText(cDate, row, imDate1->HasDate() ? imDate1->DateValue().toString(QStringLiteral("yyyyMMdd")) : QString());
     if (!keepTiku_) SS_Seiri->SetText(cTiku, row, Cmb_tiku->currentText());
     for (int i = 0; i < 2; ++i) SS_Seiri->SetText(i == 0 ? cKyori1 : cKyori2, row, MeasuredCellText(Num_Kyori[i]->GetValue()));
     SS_Seiri->SetText(cTaisyo, row, Cmb_Taisyo->currentText());

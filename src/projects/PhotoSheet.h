@@ -129,6 +129,8 @@ private:
     // the row shown holds a district number or target position that its
     // list does not offer; the save leaves it as stored until one is chosen
     bool keepTiku_ = false, keepTaisyo_ = false;
+    // likewise a shooting date the date box cannot show
+    bool keepDate_ = false;
     bool moving_ = false;
     QString sourcePath_;
     QString previewPath_;

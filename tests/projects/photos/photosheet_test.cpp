@@ -550,6 +550,25 @@ TEST_F(PhotoSheetTest, APositionAndDistrictTheListsDoNotHoldStayAsStored)
     EXPECT_EQ(rows(stored), QStringList{QStringLiteral("上流の淵|石狩1|2")});
 }
 
+// A shooting date the date box cannot show (before 1900) leaves the box
+// empty, not holding the date of the row shown before, and a save for another
+// edit keeps the stored date.
+TEST_F(PhotoSheetTest, ADateTheBoxCannotShowStaysAsStored)
+{
+    addPhoto(1, QStringLiteral("上流"));
+    addPhoto(2, QStringLiteral("下流"));
+    exec(QStringLiteral("UPDATE T_写真表 SET 撮影年月日 = ? WHERE 整列番号 = 2"), {Value(QDate(1899, 12, 30))});
+    auto* f = openSheet();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->imDate1->HasDate());  // row 1: 2026/05/20
+    f->SS_Seiri->SetActiveCell(1, 2);
+    EXPECT_FALSE(f->imDate1->HasDate());
+    setText(f->Text1, QStringLiteral("下流の淵"));
+    ASSERT_TRUE(f->SaveClicked());
+    EXPECT_EQ(rows(QStringLiteral("SELECT 整列番号, 撮影年月日 FROM T_写真表 ORDER BY 整列番号")),
+              (QStringList{QStringLiteral("1|2026/05/20"), QStringLiteral("2|1899/12/30")}));
+}
+
 TEST_F(PhotoSheetTest, TheAssistantFillsTheSpeciesNameOnFocusWhenSwitchedOn)
 {
     int asked = 0;
