@@ -2,6 +2,7 @@
 
 #include "foundation/ErrorBox.h"
 #include "platform/ini/IniFile.h"
+#include "platform/text/Cp932.h"
 #include "platform/text/Vb.h"
 
 #include <QDate>
@@ -10,9 +11,14 @@ namespace fendle {
 
 SystemConfig AppConfig;
 
+namespace {
+constexpr int kIniValueBytes = 254;       // what the reader takes of a value
+constexpr int kWholeValueBytes = 1 << 20;  // enough for any value of the files
+}  // namespace
+
 QString ReadIniValue(const QString& file, const QString& section, const QString& key, const QString& defaultValue)
 {
-    QString v = ini::GetPrivateProfileString(section, key, defaultValue, file, 255);
+    QString v = ini::GetPrivateProfileString(section, key, defaultValue, file, kIniValueBytes + 1);
     int nul = v.indexOf(QChar(0));
     if (nul >= 0) v = v.left(nul);
     if (v.isEmpty()) v = defaultValue;
@@ -87,6 +93,15 @@ bool SetIniDataIn(const QString& folder)
         {&db, "DataBase", "Mokuroku", AppConfig.MokurokuDbPath},
     };
     for (const Entry& e : entries) {
+        // A value longer than the reader takes was read cut: while the run has
+        // not changed it, the file keeps its whole value.
+        const QString section = QString::fromLatin1(e.section), key = QString::fromLatin1(e.key);
+        const QString whole = ini::GetPrivateProfileString(section, key, QString(), *e.file, kWholeValueBytes);
+        if (cp932::byteLength(whole) > kIniValueBytes) {
+            QString asRead = ReadIniValue(*e.file, section, key, QString());
+            if (section == QStringLiteral("Path")) asRead = withSlash(asRead);
+            if (e.value == asRead) continue;
+        }
         if (!ini::WritePrivateProfileString(QString::fromLatin1(e.section), QString::fromLatin1(e.key), e.value,
                                             *e.file)) {
             ErrInfo err{75, QStringLiteral("パス/ファイル アクセス エラーです。 (") + *e.file + u')', QString()};

@@ -393,6 +393,8 @@ bool KakuninSheet::loadRows()
         int sel = -2;  // -2: a text cell
     };
     std::vector<std::vector<Cell>> rows;
+    unlistedCodes_.clear();
+    const int key1 = ColOf(QStringLiteral("入力順1"));
     try {
         if (!OpenRecordset(spec_.table, rs,
                            QStringLiteral("SELECT * FROM [%1] WHERE 業務コード = ? ORDER BY 入力順3, 入力順2, 入力順1").arg(spec_.table), true,
@@ -479,6 +481,19 @@ bool KakuninSheet::loadRows()
                     break;
                 }
                 }
+            }
+            // A code no list entry holds shows no choice, a season 0 the
+            // first season; the save leaves such a code as stored while the
+            // cell keeps the choice it was given.
+            for (int c = 1; c <= n && key1 > 0; ++c) {
+                const K kind = spec_.cols[c - 1].kind;
+                if (kind != K::BankCombo && kind != K::FishLifeCombo && kind != K::SeasonCombo) continue;
+                const Value v = rs->Fields(spec_.cols[c - 1].field).Value();
+                if (v.isNull()) continue;
+                const int code = static_cast<int>(v.rawNumber());
+                const int sel = row[c - 1].sel;
+                if ((sel < 0 && code != -1) || (kind == K::SeasonCombo && code == 0))
+                    unlistedCodes_[{row[key1 - 1].text.toInt(), c}] = sel;
             }
             rows.push_back(std::move(row));
             rs->MoveNext();
@@ -665,7 +680,8 @@ bool KakuninSheet::writeRows()
             if (!OpenRecordset(spec_.table, rs, QStringLiteral("SELECT * FROM [%1] WHERE 業務コード = ? AND 入力順1 = ?").arg(spec_.table), true,
                                kRsDefault, {Value(static_cast<int>(gyomu_)), Value(id)}))
                 return false;
-            if (rs->Eof()) {
+            const bool stored = !rs->Eof();
+            if (!stored) {
                 rs->AddNew();
                 rs->Fields(QStringLiteral("業務コード")) = Value(static_cast<int>(gyomu_));
                 // A dam-edition movement row gets its map link key once, when added.
@@ -680,6 +696,10 @@ bool KakuninSheet::writeRows()
                 const KakuninColumn& col = spec_.cols[c - 1];
                 const QString t = vaSpread1->GetText(c, r);
                 const int sel = vaSpread1->ComboCurSelAt(c, r);
+                if (stored) {
+                    const auto unlisted = unlistedCodes_.find({id, c});
+                    if (unlisted != unlistedCodes_.end() && unlisted->second == sel) continue;  // the stored code stays
+                }
                 Value v;
                 switch (col.kind) {
                 case K::Order:
@@ -693,7 +713,9 @@ bool KakuninSheet::writeRows()
                 case K::LongZero:
                 case K::LongStrict: v = Value(t.isEmpty() ? 0 : t.toInt()); break;
                 case K::Date: v = t.isEmpty() ? Value::null() : Value(vb::CDate(Value(t))); break;
-                case K::Check: v = Value(t == QStringLiteral("1") ? 1 : 0); break;
+                case K::Check:  // a ticked cell other than 1 (a stored -1) keeps its value
+                    v = Value(t.isEmpty() || t == QStringLiteral("0") ? 0 : t == QStringLiteral("1") ? 1 : t.toInt());
+                    break;
                 case K::SpeciesCode: v = t.toInt() == 0 ? Value::null() : Value(t.toInt()); break;
                 case K::CatalogCode: v = t.isEmpty() || t.toInt() == -1 ? Value::null() : Value(t.toInt()); break;
                 case K::GroupCombo: {

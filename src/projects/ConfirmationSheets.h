@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -120,6 +122,9 @@ private:
     bool firstActivation_ = true;
     std::vector<Staff> staff_;
     std::vector<int> groupCodes_;  // codes of the group list entries
+    // (入力順1, column) of the loaded code cells whose stored code the list
+    // does not show as itself, with the choice the cell was given
+    std::map<std::pair<int, int>, int> unlistedCodes_;
     struct Round {
         int32_t round = 0;
         int32_t season = -1;

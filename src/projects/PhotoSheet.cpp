@@ -277,12 +277,17 @@ All_Pic_Hyo::All_Pic_Hyo(QWidget* parent) : FormStackWindow(parent)
     });
     connect(Num_Seiri, &NumberEdit::ValueChanged, this, [this] { markChanged(); });
     for (NumberEdit* n : Num_Kyori) connect(n, &NumberEdit::ValueChanged, this, [this] { markChanged(); });
-    connect(imDate1, &DateEdit::ValueChanged, this, [this] { markChanged(); });
+    connect(imDate1, &DateEdit::ValueChanged, this, [this] {
+        if (!loading_) keepDate_ = false;
+        markChanged();
+    });
     connect(Cmb_tiku, &QComboBox::currentIndexChanged, this, [this] {
+        if (!loading_) keepTiku_ = false;
         markChanged();
         if (!loading_) districtLookup();
     });
     connect(Cmb_Taisyo, &QComboBox::currentIndexChanged, this, [this] {
+        if (!loading_) keepTaisyo_ = false;
         markChanged();
         applyTaisyoRule();
     });
@@ -333,6 +338,11 @@ bool All_Pic_Hyo::eventFilter(QObject* o, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         if ((o == Cmb_tiku || o == Cmb_Taisyo) && k->key() == Qt::Key_Delete) {
             auto* combo = static_cast<QComboBox*>(o);
+            bool& keep = o == Cmb_tiku ? keepTiku_ : keepTaisyo_;
+            if (keep && combo->currentIndex() < 0) {  // Delete clears the stored value too
+                keep = false;
+                markChanged();
+            }
             combo->setCurrentIndex(-1);
             return true;
         }
@@ -498,10 +508,14 @@ void All_Pic_Hyo::showRow(int r)
     const QString no = SS_Seiri->GetText(cNo, r);
     Num_Seiri->SetValue(Value(no.isEmpty() ? 0 : no.toInt()));
     const QString d = SS_Seiri->GetText(cDate, r);
-    imDate1->SetValue(d.isEmpty() ? Value::null() : Value(QDate::fromString(d, QStringLiteral("yyyyMMdd"))));
+    // a date the box cannot show leaves it empty (never the date of the row shown before)
+    keepDate_ = !d.isEmpty() && !imDate1->SetValue(Value(QDate::fromString(d, QStringLiteral("yyyyMMdd"))));
+    if (d.isEmpty() || keepDate_) imDate1->SetValue(Value::null());
     Cmb_tiku->setCurrentIndex(Cmb_tiku->findText(SS_Seiri->GetText(cTiku, r), Qt::MatchExactly));
     Cmb_Taisyo->setCurrentIndex(Cmb_Taisyo->findText(SS_Seiri->GetText(cTaisyo, r), Qt::MatchExactly));
     Cmb_SKubun->setCurrentIndex(Cmb_SKubun->findText(SS_Seiri->GetText(cKubun, r), Qt::MatchExactly));
+    keepTiku_ = Cmb_tiku->currentIndex() < 0 && !SS_Seiri->GetText(cTiku, r).isEmpty();
+    keepTaisyo_ = Cmb_Taisyo->currentIndex() < 0 && !SS_Seiri->GetText(cTaisyoCode, r).isEmpty();
     applyTaisyoRule();
     applyKubunRule();
     for (int i = 0; i < 2; ++i) {
@@ -526,6 +540,7 @@ void All_Pic_Hyo::clearPanel()
     Num_Seiri->SetValue(Value(0));
     imDate1->SetValue(Value::null());
     Cmb_tiku->setCurrentIndex(-1);
+    keepTiku_ = keepTaisyo_ = keepDate_ = false;
     Txt_TName->clear();
     const bool emptyDistances = group_ == kBunyaPlant && kind_ != 1;
     for (NumberEdit* n : Num_Kyori) n->SetValue(emptyDistances ? Value::null() : Value(0));
@@ -752,12 +767,13 @@ bool All_Pic_Hyo::save(int row)
             rs->Edit();
         }
         rs->Fields(QStringLiteral("整列番号")) = Value(static_cast<int>(number));
-        rs->Fields(QStringLiteral("撮影年月日")) = imDate1->GetValue();
-        rs->Fields(QStringLiteral("地区番号")) = TextOrNull(Cmb_tiku->currentText());
+        if (!keepDate_) rs->Fields(QStringLiteral("撮影年月日")) = imDate1->GetValue();
+        if (!keepTiku_) rs->Fields(QStringLiteral("地区番号")) = TextOrNull(Cmb_tiku->currentText());
         rs->Fields(QStringLiteral("地区名")) = TextOrNull(Txt_TName->text());
         rs->Fields(QStringLiteral("距離1")) = Num_Kyori[0]->GetValue();
         rs->Fields(QStringLiteral("距離2")) = Num_Kyori[1]->GetValue();
-        rs->Fields(QStringLiteral("対象位置")) = Cmb_Taisyo->currentIndex() < 0 ? Value::null() : Value(Cmb_Taisyo->currentData().toInt());
+        if (!keepTaisyo_)
+            rs->Fields(QStringLiteral("対象位置")) = Cmb_Taisyo->currentIndex() < 0 ? Value::null() : Value(Cmb_Taisyo->currentData().toInt());
         rs->Fields(QStringLiteral("対象位置その他")) = TextOrNull(Text4->text());
         rs->Fields(QStringLiteral("写真区分")) = Cmb_SKubun->currentIndex() < 0 ? Value::null() : Value(Cmb_SKubun->currentData().toInt());
         rs->Fields(QStringLiteral("写真表題")) = TextOrNull(Text1->text());
@@ -815,8 +831,8 @@ void All_Pic_Hyo::storePanel(int row)
     const bool nameChanged = Txt_SName->text() != SS_Seiri->GetText(cSName, row);
     const Value no = Num_Seiri->GetValue();
     SS_Seiri->SetText(cNo, row, QString::number(no.isNull() ? 0 : static_cast<long>(no.rawNumber())));
-    SS_Seiri->SetText(cDate, row, imDate1->HasDate() ? imDate1->DateValue().toString(QStringLiteral("yyyyMMdd")) : QString());
-    SS_Seiri->SetText(cTiku, row, Cmb_tiku->currentText());
+    if (!keepDate_) SS_Seiri->SetText(cDate, row, imDate1->HasDate() ? imDate1->DateValue().toString(QStringLiteral("yyyyMMdd")) : QString());
+    if (!keepTiku_) SS_Seiri->SetText(cTiku, row, Cmb_tiku->currentText());
     for (int i = 0; i < 2; ++i) SS_Seiri->SetText(i == 0 ? cKyori1 : cKyori2, row, MeasuredCellText(Num_Kyori[i]->GetValue()));
     SS_Seiri->SetText(cTaisyo, row, Cmb_Taisyo->currentText());
     SS_Seiri->SetText(cTaisyoEtc, row, Text4->text());

@@ -126,6 +126,11 @@ private:
     int group_ = 0;
     int kind_ = 0;
     bool loading_ = false;
+    // the row shown holds a district number or target position that its
+    // list does not offer; the save leaves it as stored until one is chosen
+    bool keepTiku_ = false, keepTaisyo_ = false;
+    // likewise a shooting date the date box cannot show
+    bool keepDate_ = false;
     bool moving_ = false;
     QString sourcePath_;
     QString previewPath_;

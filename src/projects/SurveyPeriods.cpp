@@ -197,6 +197,7 @@ void JikiItiran::loadList(int selectRow)
 
     SS_List->SetReDraw(false);
     SS_List->SetMaxRows(0);
+    unlistedSeasons_.clear();
     RecordsetPtr rs;
     int b = 0;
     try {
@@ -208,8 +209,10 @@ void JikiItiran::loadList(int selectRow)
                 const int32_t kai = rs->Fields(QStringLiteral("調査回")).LngOr(0);
                 if (kai != b) renumber_ = true;
                 SS_List->SetRowItemData(b, kai);
-                const int idx = Cmb_Kisetu->findData(static_cast<int>(rs->Fields(QStringLiteral("季節コード")).IntOr(0)));
+                const Value season = rs->Fields(QStringLiteral("季節コード")).Value();
+                const int idx = Cmb_Kisetu->findData(season.isNull() ? 0 : static_cast<int>(season.rawNumber()));
                 SS_List->SetText(1, b, idx >= 0 ? Cmb_Kisetu->itemText(idx) : QString());
+                if (idx < 0 && !season.isNull()) unlistedSeasons_[kai] = static_cast<int>(season.rawNumber());
                 SS_List->SetText(2, b, rs->Fields(QStringLiteral("季節その他")).StrOr());
                 SS_List->SetText(3, b, rs->Fields(QStringLiteral("時期")).StrOr());
                 SS_List->SetText(4, b, rs->Fields(QStringLiteral("選定根拠")).StrOr());
@@ -319,7 +322,10 @@ bool JikiItiran::save(int t)
                 rs->AddNew();
                 rs->Fields(QStringLiteral("業務コード")) = Value(static_cast<int>(n));
                 rs->Fields(QStringLiteral("調査回")) = Value(r);
-                const int code = seasonCodeOf(SS_List->GetText(1, r));
+                int code = seasonCodeOf(SS_List->GetText(1, r));
+                // a season the list does not offer is shown empty and stays as stored
+                const auto unlisted = unlistedSeasons_.find(SS_List->RowItemData(r));
+                if (code < 0 && SS_List->GetText(1, r).isEmpty() && unlisted != unlistedSeasons_.end()) code = unlisted->second;
                 rs->Fields(QStringLiteral("季節コード")) = code < 0 ? Value::null() : Value(code);
                 rs->Fields(QStringLiteral("季節その他")) = TextOrNull(SS_List->GetText(2, r));
                 rs->Fields(QStringLiteral("時期")) = TextOrNull(SS_List->GetText(3, r));

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <map>
 
 class QComboBox;
 class QLabel;
@@ -73,6 +74,8 @@ private:
     bool changed_ = false;
     bool moved_ = false;
     bool renumber_ = false;
+    // stored 調査回 → 季節コード of the rows whose season the list does not offer
+    std::map<int32_t, int> unlistedSeasons_;
     bool loading_ = false;
     bool filling_ = false;
 };

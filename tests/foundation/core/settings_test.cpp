@@ -110,3 +110,24 @@ TEST_F(SettingsTest, WriteFailureIsReported)
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.endsWith(QStringLiteral("SetIniData")));
 }
+
+// A value longer than the 254 bytes the reader takes is read cut; writing the
+// settings back at the end of a run leaves the file's whole value, so the
+// settings program still shows the path the user gave. A value the run
+// changed is written.
+TEST_F(SettingsTest, WriteBackKeepsAValueLongerThanTheReaderTakes)
+{
+    const QString longInput = QStringLiteral("/srv/") + QString(140, QChar(u'河')) + QStringLiteral("/Input.mdb");
+    const QString longData = QStringLiteral("/srv/") + QString(130, QChar(u'写')) + QStringLiteral("/Data");
+    write("TovSys.ini", QStringLiteral("[Path]\r\nDataPath=") + longData + QStringLiteral("\r\n"));
+    write("TovDB.ini", QStringLiteral("[DataBase]\r\nInput=") + longInput + QStringLiteral("\r\nOutput=/d/o.mdb\r\n"));
+    ASSERT_TRUE(LoadSettings());
+    EXPECT_LE(cp932::byteLength(AppConfig.InputDbPath), 254);  // read cut, never inside a character
+    EXPECT_GE(cp932::byteLength(AppConfig.InputDbPath), 253);
+    AppConfig.OutputDbPath = QStringLiteral("/d/o2.mdb");
+    ASSERT_TRUE(SetIniData());
+    const QString sys = dir.file("TovSys.ini"), db = dir.file("TovDB.ini");
+    EXPECT_EQ(ini::GetPrivateProfileString("DataBase", "Input", "", db, 4096), longInput);
+    EXPECT_EQ(ini::GetPrivateProfileString("Path", "DataPath", "", sys, 4096), longData);
+    EXPECT_EQ(ini::GetPrivateProfileString("DataBase", "Output", "", db, 4096), QStringLiteral("/d/o2.mdb"));
+}

@@ -345,6 +345,41 @@ TEST_F(KakuninTest, MovementSheetCaptionsColumnsAndSeasons)
     EXPECT_EQ(boxes.count(), 1);
 }
 
+// Codes the combo lists do not offer (a season beyond the first seven, a
+// bank or life-type code no longer in the masters) and a season 0, shown as
+// the first season, stay as stored when the row is saved for another edit; a
+// code the user chooses is written. A photo mark stored as -1 shows ticked
+// and stays ticked.
+TEST_F(KakuninTest, CodesTheListsDoNotOfferStayAsStoredOnSave)
+{
+    exec(QStringLiteral("INSERT INTO T_調査地区外確認状況 (業務コード, 入力順2, 種名, 魚類生活型コード, 左右岸コード, 調査回, 季節コード, 河川コード, "
+                        "同定者氏名, 写真の有無) VALUES (?, 1, 'ウグイ', 4, 6, 1, 9, 810101, '山田太郎', -1), (?, 2, 'アユ', 2, 1, 1, 0, 810101, '山田太郎', 0)"),
+         {Value(kPhotoProject), Value(kPhotoProject)});
+    addSonota(QStringLiteral("ヤマセミ"), 1, 4, Value(810102), 7);
+    const QString cyosa = QStringLiteral("SELECT 種名, 魚類生活型コード, 左右岸コード, 季節コード, 確認状況, 写真の有無 <> 0 FROM T_調査地区外確認状況 ORDER BY 入力順2");
+    auto* c = openSheet(QStringLiteral("CyosaTikugai"));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->vaSpread1->ComboCurSelAt(2, 1), -1);
+    EXPECT_EQ(c->vaSpread1->GetText(7, 2), QStringLiteral("春季"));
+    typeCell(c->vaSpread1, 10, 1, QStringLiteral("瀬"));
+    typeCell(c->vaSpread1, 10, 2, QStringLiteral("淵"));
+    ASSERT_TRUE(pressSave(c));
+    EXPECT_EQ(rows(cyosa), (QStringList{QStringLiteral("ウグイ|4|6|9|瀬|1"), QStringLiteral("アユ|2|1|0|淵|0")}));
+    // chosen entries are written; the row moved up keeps its own codes
+    choose(c->vaSpread1, 2, 1, 0);
+    choose(c->vaSpread1, 7, 1, 2);
+    c->vaSpread1->SetActiveCell(1, 2);
+    QTest::mouseClick(c->Command2[0], Qt::LeftButton);
+    ASSERT_TRUE(pressSave(c));
+    EXPECT_EQ(rows(cyosa), (QStringList{QStringLiteral("アユ|2|1|0|淵|0"), QStringLiteral("ウグイ|1|6|3|瀬|1")}));
+    c->close();
+    QApplication::processEvents();
+    auto* f = openSheet(QStringLiteral("Sonota_SKakuninHyo"));
+    typeCell(f->vaSpread1, 9, 1, QStringLiteral("飛翔"));
+    ASSERT_TRUE(pressSave(f));
+    EXPECT_EQ(rows(QStringLiteral("SELECT 位置, 確認状況 FROM T_その他の生物確認状況")), QStringList{QStringLiteral("7|飛翔")});
+}
+
 TEST_F(KakuninTest, AssistOnEnteringTheSpeciesColumnAndCtrlE)
 {
     QList<bool> calls;

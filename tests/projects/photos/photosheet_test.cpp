@@ -517,6 +517,58 @@ TEST_F(PhotoSheetTest, SpeciesCodesStayWithTheirNameOnly)
     EXPECT_EQ(photos().value(1), QStringLiteral("2|マルタ成魚|NULL|3|マルタ|NULL|NULL"));
 }
 
+// A stored target position the 左右岸マスタ list does not hold (6) and a
+// district number the project no longer has show no choice; saving the
+// photo for another edit keeps both, also at the next save of the row.
+// Delete in the combo or a choice the user makes is written.
+TEST_F(PhotoSheetTest, APositionAndDistrictTheListsDoNotHoldStayAsStored)
+{
+    exec(QStringLiteral("INSERT INTO T_魚類調査地区 (業務コード, 調査地区, 地区番号, 距離1, 距離2, 地区名) VALUES (?, 1, '石狩1', 12.5, 13, '石狩大橋')"),
+         {Value(kPhotoProject)});
+    addPhoto(1, QStringLiteral("上流"));
+    exec(QStringLiteral("UPDATE T_写真表 SET 地区番号 = '石狩9'"));
+    const QString stored = QStringLiteral("SELECT 写真表題, 地区番号, 対象位置 FROM T_写真表");
+    auto* f = openSheet();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Cmb_tiku->currentIndex(), -1);
+    EXPECT_EQ(f->Cmb_Taisyo->currentIndex(), -1);
+    setText(f->Text1, QStringLiteral("上流の瀬"));
+    ASSERT_TRUE(f->SaveClicked());
+    EXPECT_EQ(rows(stored), QStringList{QStringLiteral("上流の瀬|石狩9|6")});
+    setText(f->Text1, QStringLiteral("上流の淵"));
+    ASSERT_TRUE(f->SaveClicked());
+    EXPECT_EQ(rows(stored), QStringList{QStringLiteral("上流の淵|石狩9|6")});
+    // Delete in the district combo clears the stored number too
+    f->Cmb_tiku->setFocus();
+    QTest::keyClick(f->Cmb_tiku, Qt::Key_Delete);
+    ASSERT_TRUE(f->Command1[0]->isEnabled());
+    ASSERT_TRUE(f->SaveClicked());
+    EXPECT_EQ(rows(stored), QStringList{QStringLiteral("上流の淵|NULL|6")});
+    f->Cmb_Taisyo->setCurrentIndex(1);
+    f->Cmb_tiku->setCurrentIndex(0);
+    ASSERT_TRUE(f->SaveClicked());
+    EXPECT_EQ(rows(stored), QStringList{QStringLiteral("上流の淵|石狩1|2")});
+}
+
+// A shooting date the date box cannot show (before 1900) leaves the box
+// empty, not holding the date of the row shown before, and a save for another
+// edit keeps the stored date.
+TEST_F(PhotoSheetTest, ADateTheBoxCannotShowStaysAsStored)
+{
+    addPhoto(1, QStringLiteral("上流"));
+    addPhoto(2, QStringLiteral("下流"));
+    exec(QStringLiteral("UPDATE T_写真表 SET 撮影年月日 = ? WHERE 整列番号 = 2"), {Value(QDate(1899, 12, 30))});
+    auto* f = openSheet();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->imDate1->HasDate());  // row 1: 2026/05/20
+    f->SS_Seiri->SetActiveCell(1, 2);
+    EXPECT_FALSE(f->imDate1->HasDate());
+    setText(f->Text1, QStringLiteral("下流の淵"));
+    ASSERT_TRUE(f->SaveClicked());
+    EXPECT_EQ(rows(QStringLiteral("SELECT 整列番号, 撮影年月日 FROM T_写真表 ORDER BY 整列番号")),
+              (QStringList{QStringLiteral("1|2026/05/20"), QStringLiteral("2|1899/12/30")}));
+}
+
 TEST_F(PhotoSheetTest, TheAssistantFillsTheSpeciesNameOnFocusWhenSwitchedOn)
 {
     int asked = 0;

@@ -80,6 +80,22 @@ TEST_F(PeriodsTest, StoredRoundsWithGapsAreRenumberedAtTheNextSave)
     screenshot(f, QStringLiteral("Gyo_Tei_Ryo_JikiItiran.png"));
 }
 
+// A stored season the form's list does not offer (a bird season in the fish
+// table) shows empty; renumbering the rows keeps its code.
+TEST_F(PeriodsTest, ARenumberedRowKeepsASeasonTheListDoesNotOffer)
+{
+    const QString t = QStringLiteral("T_魚類時期設定");
+    addPeriod(t, 1, 1, QStringLiteral("2026年5月"));
+    addPeriod(t, 3, 11, QStringLiteral("2026年6月"), QStringLiteral("繁殖期に合わせる"));
+    auto* f = openFish();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Renumber());
+    EXPECT_EQ(f->SS_List->GetText(1, 2), QString());
+    setText(f->Txt_Jiki, QStringLiteral("2026年5月中旬"));
+    ASSERT_TRUE(f->SaveClicked());
+    EXPECT_EQ(periods(), (QStringList{QStringLiteral("1|1|NULL|2026年5月中旬|NULL"), QStringLiteral("2|11|NULL|2026年6月|繁殖期に合わせる")}));
+}
+
 TEST_F(PeriodsTest, AMovedRowIsStoredAtItsNewPositionWithTheEditFields)
 {
     const QString t = QStringLiteral("T_魚類時期設定");
