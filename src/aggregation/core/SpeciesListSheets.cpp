@@ -28,11 +28,14 @@ int CurrentYearSlot(const KeinenYears& years)
     return c;
 }
 
-QString JyuyoDistanceText(double from, double to)
+QString JyuyoDistanceText(const Value& from, const Value& to)
 {
-    const QString a = vb::CStr(Value(from));
-    if (from != 0 && to == 0) return a;
-    return a + QStringLiteral("～") + vb::CStr(Value(to));
+    // A distance nobody entered prints nothing of its own (never a 0); the range mark stays.
+    const bool hasFrom = !from.isNullOrEmpty();
+    const bool hasTo = !to.isNullOrEmpty();
+    const QString a = hasFrom ? vb::CStr(from) : QString();
+    if (hasFrom && hasTo && vb::CDbl(from) != 0 && vb::CDbl(to) == 0) return a;
+    return a + QStringLiteral("～") + (hasTo ? vb::CStr(to) : QString());
 }
 
 int32_t GetMikeisaiBunkenNo(int32_t code, int level, int32_t levelCode)
@@ -190,7 +193,7 @@ int SaveJyuyoIchiran(int32_t code, const QString& word, const KeinenYears& years
             rs.Fields(QStringLiteral("重要種区分名")) = src->Fields(QStringLiteral("特定種区分名")).Value();
             if (position) rs.Fields(QStringLiteral("位置")) = src->Fields(QStringLiteral("左右岸")).Value();
             rs.Fields(QStringLiteral("距離")) =
-                Value(JyuyoDistanceText(src->Fields(QStringLiteral("距離１")).DblOr(), src->Fields(QStringLiteral("距離２")).DblOr()));
+                Value(JyuyoDistanceText(src->Fields(QStringLiteral("距離１")).Value(), src->Fields(QStringLiteral("距離２")).Value()));
             const Value before = src->Fields(QStringLiteral("前回年度")).Value();
             const bool known = src->Fields(QStringLiteral("前回情報")).LngOr() == 1 && !before.isNullOrEmpty();
             const double beforeYear = known ? vb::Val(vb::CStr(before)) : 0;

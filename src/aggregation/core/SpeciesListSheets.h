@@ -11,6 +11,7 @@
 // Each step returns 1 done or -1 error (shown or logged).
 
 #include "aggregation/core/CatalogueNumbering.h"
+#include "platform/text/Value.h"
 
 #include <QString>
 #include <array>
@@ -38,7 +39,8 @@ int SaveJyuyoIchiran2(int32_t code, const QString& word, const KeinenYears& year
 
 // The slot of the current survey year: the last slot not 0 (1 when all are 0).
 int CurrentYearSlot(const KeinenYears& years);
-// "距離１" alone when it is not 0 and 距離２ is 0, else "距離１～距離２".
-QString JyuyoDistanceText(double from, double to);
+// "距離１" alone when it is not 0 and 距離２ is 0, else "距離１～距離２"; a
+// distance that is Null gives no text of its own ("～" for neither).
+QString JyuyoDistanceText(const Value& from, const Value& to);
 
 }  // namespace fendle

@@ -500,16 +500,17 @@ bool Gyo_G_Hohou::CollectMethodRows()
             MethodRow m;
             m.整列番号 = r;
             m.魚類調査方法コード = RowMethodCode(r);
-            m.捕獲方法 = g->GetText(ColGear, r).trimmed();
-            for (int n = 1; n <= 6; ++n) m.規格[static_cast<size_t>(n)] = g->GetText(specNameCol(n), r).trimmed();
-            m.規格_数1 = g->GetText(specValueCol(1), r).trimmed();
-            m.規格_数2 = g->GetText(specValueCol(2), r).trimmed();
+            // Texts are kept as typed (a leading full-width blank included); an empty cell is stored Null.
+            m.捕獲方法 = g->GetText(ColGear, r);
+            for (int n = 1; n <= 6; ++n) m.規格[static_cast<size_t>(n)] = g->GetText(specNameCol(n), r);
+            m.規格_数1 = g->GetText(specValueCol(1), r);
+            m.規格_数2 = g->GetText(specValueCol(2), r);
             for (int n = 3; n <= 6; ++n) m.規格_数[static_cast<size_t>(n)] = number(specValueCol(n), r);
-            m.努力量1 = g->GetText(effortNameCol(1), r).trimmed();
-            m.努力量2 = g->GetText(effortNameCol(2), r).trimmed();
+            m.努力量1 = g->GetText(effortNameCol(1), r);
+            m.努力量2 = g->GetText(effortNameCol(2), r);
             m.努力量_数1 = number(effortValueCol(1), r);
             m.努力量_数2 = number(effortValueCol(2), r);
-            m.備考 = g->GetText(ColRemark, r).trimmed();
+            m.備考 = g->GetText(ColRemark, r);
             const QString id = g->GetText(ColMethodId, r).trimmed();
             m.方法ID = id.isEmpty() ? 0 : CLng(Value(id));
             list.push_back(m);

@@ -245,6 +245,10 @@ TEST_P(SummarySampleTest, TheImportantSpeciesListNumbersSpeciesAndMarksTheYears)
     set(1, QStringLiteral("アカザ"), QStringLiteral("2016"), 0, 0);
     set(2, QStringLiteral("カジカ"), QStringLiteral("2010"), 12.5, 0);
     set(3, QStringLiteral("アカザ"), QStringLiteral("2024"), 30, 31.5);
+    // a record whose distances nobody entered (an imported one)
+    EXPECT_EQ(in().Execute(QStringLiteral("UPDATE T_重要種一覧表 SET 距離1 = NULL, 距離2 = NULL WHERE 業務コード = ? AND 整列番号 = 4"),
+                           {Value(p.code)}),
+              1);
     ASSERT_EQ(run(), 1) << runLog.text().toStdString();
 
     // years: the earlier surveys (the river edition's from 1986 on), 2016, the
@@ -261,6 +265,8 @@ TEST_P(SummarySampleTest, TheImportantSpeciesListNumbersSpeciesAndMarksTheYears)
     EXPECT_EQ(rows[1], QStringLiteral("2|2|カジカ|12.5|0|0")) << "a year without survey marks nothing";
     // a new number at every change of name: rows 1 and 3 share a name, not a number
     EXPECT_EQ(rows[2], QStringLiteral("3|3|アカザ|30～31.5|0|1"));
+    // no distance prints no number: only the range mark stands
+    EXPECT_EQ(table(QStringLiteral("T_魚類_重要種一覧表"), QStringLiteral("出力順, 距離"))[3], QStringLiteral("4|～"));
     // the current year's column holds 今回情報
     const QStringList now = QueryRows(in(), QStringLiteral("SELECT 今回情報 FROM T_重要種一覧表 WHERE 業務コード = ? ORDER BY 整列番号"), {Value(p.code)});
     EXPECT_EQ(table(QStringLiteral("T_魚類_重要種一覧表"), QStringLiteral("年度%1").arg(y.current)), now);

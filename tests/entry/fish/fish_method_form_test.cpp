@@ -518,8 +518,10 @@ TEST_F(FishMethodFormTest, LakeFormListsReservoirMethodsAndPosition15IsCode99)
     EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Hohou::ColMethod, 1), QStringLiteral("その他"));
     EXPECT_EQ(f->vaSpread1->GetText(4, 1), QStringLiteral("規格1"));
     EXPECT_EQ(f->vaSpread1->GetText(16, 1), QStringLiteral("努力量1"));
-    TypeCell(f->vaSpread1, 5, 1, QStringLiteral("延縄"));
-    TypeCell(f->vaSpread1, Gyo_G_Hohou::ColGear, 1, QStringLiteral("浮き延縄"));
+    // Texts are stored as typed, blanks included.
+    TypeCell(f->vaSpread1, 5, 1, QStringLiteral("　延縄 "));
+    TypeCell(f->vaSpread1, Gyo_G_Hohou::ColGear, 1, QStringLiteral("　浮き延縄 "));
+    TypeCell(f->vaSpread1, Gyo_G_Hohou::ColRemark, 1, QStringLiteral("　沖側 "));
     choose(f->vaSpread1, 2, 6);
     TypeCell(f->vaSpread1, 5, 2, QStringLiteral("25"));
     // The lake form paints an empty effort-1 name cyan; the other empty names stay light cyan.
@@ -530,11 +532,13 @@ TEST_F(FishMethodFormTest, LakeFormListsReservoirMethodsAndPosition15IsCode99)
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
 
-    const auto stored = rows(QStringLiteral("SELECT 魚類調査方法コード, 規格_数1, 調査設定ID, 捕獲方法 FROM T_魚類調査方法_ダム湖 ORDER BY 方法ID"));
+    const auto stored = rows(QStringLiteral("SELECT 魚類調査方法コード, 規格_数1, 調査設定ID, 捕獲方法, 備考 FROM T_魚類調査方法_ダム湖 ORDER BY 方法ID"));
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(vb::CLng(stored[0][0]), 99);
-    EXPECT_EQ(str(stored[0][1]), QStringLiteral("延縄"));
-    EXPECT_EQ(str(stored[0][3]), QStringLiteral("浮き延縄"));
+    EXPECT_EQ(str(stored[0][1]), QStringLiteral("　延縄 "));
+    EXPECT_EQ(str(stored[0][3]), QStringLiteral("　浮き延縄 "));
+    EXPECT_EQ(str(stored[0][4]), QStringLiteral("　沖側 "));
+    EXPECT_TRUE(stored[1][4].isNull());  // an empty remark stays Null
     EXPECT_EQ(vb::CLng(stored[1][0]), 6);
     EXPECT_EQ(vb::CLng(stored[0][2]), settingId(3, 1, 1));
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査方法")), 0);
@@ -545,7 +549,7 @@ TEST_F(FishMethodFormTest, LakeFormListsReservoirMethodsAndPosition15IsCode99)
     pickUnit(f, 2);
     pickUnit(f, 1);
     EXPECT_EQ(f->vaSpread1->ComboCurSelAt(Gyo_G_Hohou::ColMethod, 1), 15);
-    EXPECT_EQ(f->vaSpread1->GetText(5, 1), QStringLiteral("延縄"));
+    EXPECT_EQ(f->vaSpread1->GetText(5, 1), QStringLiteral("　延縄 "));
     screenshot(f, QStringLiteral("Gyo_G_Hohou_Dam.png"));
 
     // Deleting a lake method takes the lake results, not the river ones.
