@@ -6,6 +6,7 @@
 #include "foundation/ErrorBox.h"
 #include "projects/ProjectRecord.h"
 #include "foundation/ExcelOps.h"
+#include "platform/db/Recordset.h"
 #include "platform/text/Vb.h"
 #include "platform/xlsx/PictureData.h"
 #include "platform/xlsx/Range.h"
@@ -28,6 +29,12 @@ QString ProjectPictureFolder(const QString& subFolder, const QString& entryName)
     QString base = ReportLib.AppConfig.DataPath;
     if (!base.isEmpty() && !base.endsWith(u'/')) base += u'/';
     return base + number + u'/' + subFolder + u'/';
+}
+
+QString StoredPictureName(const Field& field)
+{
+    const Value stored = field.Value();
+    return stored.isNullOrEmpty() ? QString() : vb::CStr(stored);
 }
 
 QString PictureInFolder(const QString& folder, const QString& fileName, const QString& entryName)

@@ -11,6 +11,7 @@
 
 namespace fendle {
 
+class Field;
 struct ReportModuleSpec;
 namespace xlsx {
 class Worksheet;
@@ -20,6 +21,12 @@ class Worksheet;
 // "Tiku"); empty, with a log line naming the report entry, when the
 // project's 調査管理番号 is no single path component.
 QString ProjectPictureFolder(const QString& subFolder, const QString& entryName);
+
+// A picture's ファイル名 as the entry form stored it (the name of the file it
+// copied into the folder), "" for Null: never trimmed, since a blank at
+// either end belongs to the file's own name. The sheets print the name
+// through NullToText; they look the picture up by this one.
+QString StoredPictureName(const Field& field);
 
 // folder & fileName; empty when the folder is empty or the name is empty,
 // and, with a log line naming the report entry, when the name is no single

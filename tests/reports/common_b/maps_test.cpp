@@ -186,6 +186,51 @@ TEST_P(SpotMapTest, NoSpotMapKeepsTheSheetNameAndTheTextInA3)
 INSTANTIATE_TEST_SUITE_P(Editions, SpotMapTest, ::testing::Values(0, 1),
                          [](const auto& info) { return info.param == 1 ? std::string("dam") : std::string("river"); });
 
+// The map form stores the name as typed or chosen and copies the file under
+// it, so a blank at either end belongs to the file's name; the folder holds
+// no file of the name without it.
+struct BlankNameMap {
+    const char* name;
+    int bunya;
+    int32_t id;
+    const char* table;
+    const char* sheet;
+    int secondRow;
+};
+
+class MapBlankNameTest : public MapGroupTest, public ::testing::WithParamInterface<BlankNameMap> {};
+
+TEST_P(MapBlankNameTest, ANameWithABlankAtEitherEndIsThePictureOfThatFile)
+{
+    const BlankNameMap& c = GetParam();
+    start(c.bunya);
+    QDir().mkpath(mapFolder());
+    const QStringList names = {S(" 上流端の図.jpg"), S("下流端の図.jpg ")};
+    std::vector<QByteArray> bytes;
+    for (int i = 0; i < names.size(); ++i) {
+        QImage img(40 + 10 * i, 30, QImage::Format_RGB32);
+        img.fill(i == 0 ? Qt::darkRed : Qt::darkBlue);
+        ASSERT_TRUE(img.save(mapFolder() + names[i], "JPG"));
+        ASSERT_FALSE(QFileInfo::exists(mapFolder() + names[i].trimmed()));
+        bytes.push_back(FileBytes(mapFolder() + names[i]));
+        output().Execute(S("INSERT INTO [%1] (業務コード, 出力順, ファイル名) VALUES (41001, ?, ?)").arg(S(c.table)), {i + 1, names[i]});
+    }
+    const QString path = runGenchi(c.id, S(c.sheet));
+    ASSERT_FALSE(path.isEmpty()) << lastMessage.toStdString();
+    auto wb = open(path, S("map_blank_names_%1.xlsx").arg(S(c.name)));
+    xlsx::Worksheet* ws = wb->sheet(1);
+    ASSERT_EQ(pictureRows(ws), (std::vector<int>{5, c.secondRow}));
+    for (int i = 1; i <= 2; ++i) {
+        const xlsx::Shape* p = ws->picture(i);
+        EXPECT_EQ(p->imageData, bytes[p->anchorRow == 5 ? 0 : 1]) << p->anchorRow;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, MapBlankNameTest,
+                         ::testing::Values(BlankNameMap{"district", 5, 9, "T_調査地区位置図", "調査地区位置図", 40},
+                                           BlankNameMap{"spot", 4, 407, "T_調査箇所位置図", "調査箇所位置図", 54}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MapGroupTest, AProjectNumberThatIsNoFolderNameOrAnUnsafeFileNamePlacesNothing)
 {
     createReport(0);

@@ -198,6 +198,36 @@ TEST_F(PhotoSheetSampleTest, MissingFilesAndNamesThatAreNoFileNameLeaveTheirArea
     EXPECT_FALSE(log.contains(S("無い写真.jpg")));
 }
 
+TEST_F(PhotoSheetSampleTest, ANameWithABlankAtEitherEndIsThePictureOfThatFile)
+{
+    start(SampleEdition::River);
+    photoRows(0);
+    // The photo form copies a chosen file under its own name and stores that
+    // name as it is: a blank at either end belongs to the file's name, and no
+    // file of the name without it lies in the folder.
+    const QStringList names = {S(" 上流端の写真.jpg"), S("下流端の写真.jpg ")};
+    const QStringList from = {S("St1_全景.jpg"), S("St1_投網.jpg")};
+    for (int i = 0; i < 2; ++i) {
+        writeFile(photoFolder() + names[i], FileBytes(photoFolder() + from[i]));
+        ASSERT_FALSE(QFileInfo::exists(photoFolder() + names[i].trimmed()));
+        output().Execute(S("INSERT INTO T_写真票 (業務コード, 出力順, 写真表題, ファイル名) VALUES (?, ?, ?, ?)"),
+                         {project.code, i + 1, S("写真%1").arg(i + 1), names[i]});
+    }
+    const QString path = runGenchi(3, S("写真票"));
+    ASSERT_FALSE(path.isEmpty()) << lastMessage.toStdString();
+    auto wb = open(path, S("photo_sheet_blank_names.xlsx"));
+    xlsx::Worksheet* ws = wb->sheet(1);
+    const auto pictures = picturesByCell(ws);
+    ASSERT_EQ(pictures.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        const int r = 4 + i * 16;
+        ASSERT_TRUE(pictures.count({r + 4, 6})) << r;
+        EXPECT_EQ(pictures.at({r + 4, 6})->imageData, FileBytes(photoFolder() + from[i])) << r;
+        // The printed name is the name's text without its blanks, as every cell of the sheet.
+        EXPECT_EQ(ws->text(r + 15, 1), names[i].trimmed()) << r;
+    }
+}
+
 TEST_F(PhotoSheetSampleTest, APortraitPhotoStandsUprightAndACameraPhotoShrinksTo200Dpi)
 {
     start(SampleEdition::River);

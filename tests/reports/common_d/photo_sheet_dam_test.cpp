@@ -149,6 +149,26 @@ TEST_F(DamPhotoSheetTest, MissingFilesAndNamesThatLeaveTheFolderGetNoPicture)
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join(S(" / ")).toStdString();
 }
 
+TEST_F(DamPhotoSheetTest, ANameWithABlankAtEitherEndIsThePictureOfThatFile)
+{
+    start(1, 2);
+    // Stored as the photo form stored them: the blanks belong to the files' names.
+    writePhoto(S(" 湖岸の写真.jpg"));
+    writePhoto(S("湖岸の写真2.jpg "));
+    ASSERT_FALSE(QFileInfo::exists(photoFolder() + S("湖岸の写真.jpg")));
+    ASSERT_FALSE(QFileInfo::exists(photoFolder() + S("湖岸の写真2.jpg")));
+    addPhoto(1, S(" 湖岸の写真.jpg"));
+    addPhoto(2, S("湖岸の写真2.jpg "));
+    ASSERT_TRUE(runReport(1, 3, kSyashinhyo)) << lastMessage.toStdString();
+    const MadeReport m = reopen(kSyashinhyo, S("ダム_写真票_空白のある名前"));
+    const auto pictures = picturesByCell(m.ws);
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_TRUE(pictures.count({8, 6}));
+    EXPECT_TRUE(pictures.count({24, 6}));
+    EXPECT_EQ(m.cell(S("A19")), S("　　湖岸の写真.jpg"));
+    EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join(S(" / ")).toStdString();
+}
+
 TEST_F(DamPhotoSheetTest, AGroupWithoutALayoutEndsWithTheEntrysBoxAndNoDataSaysSo)
 {
     // Plants with a 種別コード that is neither 1 nor 2.

@@ -81,8 +81,7 @@ bool WriteMapSheet(const MapSheet& map, const QString& sheetName)
     spec.pages = FixedPageLayout{map.pageRows, kHeaderRows, 1, map.pageRows, kLastColumn};
     spec.writeRecord = [entry, folder](ReportRecord& r) {
         // The name as the map entry stored it: a blank at its end belongs to the file's name.
-        const Value stored = r.rs->Fields(QStringLiteral("ファイル名")).Value();
-        const QString name = stored.isNullOrEmpty() ? QString() : vb::CStr(stored);
+        const QString name = StoredPictureName(r.rs->Fields(QStringLiteral("ファイル名")));
         if (name.isEmpty()) return;
         const QString path = PictureInFolder(*folder, name, entry);
         // A missing file leaves its page without a picture.

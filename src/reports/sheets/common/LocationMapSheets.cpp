@@ -37,7 +37,8 @@ ReportModuleSpec mapSpec(const QString& entry, const QString& table, QString& fo
         if (entry == QLatin1String("C_ChosaIchizu") || flag == 0 || flag == 1) WriteSurveyHeader(ws, kMapHeader);
     };
     spec.writeRecord = [entry, &folder](ReportRecord& r) {
-        InsertPictureInCell(r.sheet, r.row, 1, PictureInFolder(folder, NullToText(r.rs->Fields(QStringLiteral("ファイル名"))), entry));
+        // The name as the map entry stored it: a blank at either end belongs to the file's name.
+        InsertPictureInCell(r.sheet, r.row, 1, PictureInFolder(folder, StoredPictureName(r.rs->Fields(QStringLiteral("ファイル名"))), entry));
     };
     return spec;
 }

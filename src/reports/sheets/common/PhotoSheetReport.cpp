@@ -111,9 +111,10 @@ bool A_Syashinhyo(const QString& sheetName)
                                    NullToText(rs.Fields(QStringLiteral("対象位置その他"))), code, 99));
         }
         SetCellText(ws, top + layout.fileNameOffset, 1, file);
-        // The picture in the block's picture area; a missing file leaves it empty.
+        // The picture in the block's picture area, by the name as the photo sheet stored it (a
+        // blank at either end belongs to the file's name); a missing file leaves it empty.
         InsertPictureInCell(ws, top + PhotoSheetLayout::kPictureOffset, PhotoSheetLayout::kPictureColumn,
-                            PictureInFolder(folder, file, kEntry));
+                            PictureInFolder(folder, StoredPictureName(rs.Fields(QStringLiteral("ファイル名"))), kEntry));
     };
     spec.afterRecords = [layout](xlsx::Worksheet* ws, long count, long lastRow) {
         // The last page keeps only the blocks it filled; the print area ends with it.
@@ -209,8 +210,9 @@ bool A_Syashinhyo_D(const QString& sheetName)
             break;
         }
         put(layout.blockRows - 1, 1, file);
-        // The picture in the block's frame; a missing or unsafe name leaves it empty.
-        InsertPictureInCell(ws, top + L::kPictureOffset, L::kPictureColumn, PictureInFolder(folder, file, entry));
+        // The picture in the block's frame, by the name as stored; a missing or unsafe name leaves it empty.
+        InsertPictureInCell(ws, top + L::kPictureOffset, L::kPictureColumn,
+                            PictureInFolder(folder, StoredPictureName(rs.Fields(QStringLiteral("ファイル名"))), entry));
     };
     spec.afterRecords = [layout](xlsx::Worksheet* ws, long count, long lastRow) {
         // The last page keeps only the blocks it filled; the print area stays over whole pages.
