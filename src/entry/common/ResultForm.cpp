@@ -270,7 +270,7 @@ bool ResultForm::LoadResultRows()
     const QString& table = storage_.resultTable;
     try {
         SqlParams unit;
-        const QString where = unitWhere(SurveyContext.調査設定ID, unit);
+        const QString where = unitWhere(setting_, unit);
         if (!OpenRecordset(table, rs, QStringLiteral("SELECT * FROM ") + table + where + QStringLiteral(" ORDER BY 入力順3, 入力順2, 入力順1"), false,
                            kRsReadOnly, unit))
             return false;
@@ -314,12 +314,18 @@ bool ResultForm::SaveResultRows()
 {
     RecordsetPtr rs;
     const QString& table = storage_.resultTable;
+    const SurveyContextRecord before = SurveyContext;
     try {
         WorkspaceTransaction tx;
         tx.require();
         // The setting is found (or made again, after a row delete took the
-        // emptied one away) inside the save.
-        if (!FindOrCreateSurveySetting(QString())) return false;
+        // emptied one away) inside the save, for this form's unit whatever
+        // unit another result form chose since.
+        enterUnitContext();
+        if (!FindOrCreateSurveySetting(QString())) {
+            SurveyContext = before;
+            return false;
+        }
         const int32_t setting = SurveyContext.調査設定ID;
         const QString mapKey = UnitMapKey();
         SqlParams unit;
@@ -340,12 +346,22 @@ bool ResultForm::SaveResultRows()
         }
         if (!MarkTableUpdated(table, setting)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
+        setting_ = setting;
         return true;
     } catch (const VbError& e) {
         CloseRecordset(rs);
+        SurveyContext = before;
         ShowErrorMessage(&e.info(), QString());
         return false;
     }
+}
+
+void ResultForm::enterUnitContext()
+{
+    SurveyContext.調査地区 = district_;
+    SurveyContext.調査回 = round_;
+    SurveyContext.箇所番号 = spot_;
+    SurveyContext.調査設定ID = setting_;
 }
 
 // --------------------------------------------------------------------------
@@ -386,6 +402,7 @@ void ResultForm::SS_Kasyo_LeaveCell(int, int newRow, bool& cancel)
     UnitChosen();
     ClearRows();
     const bool ready = FindOrCreateSurveySetting(QString());
+    setting_ = ready ? SurveyContext.調査設定ID : 0;
     if (ready) {
         setLoading(true);
         if (LoadResultRows()) ShowResultRows();
@@ -433,7 +450,10 @@ void ResultForm::deleteActiveRow()
     if (n < 1 || n >= vaSpread1->MaxRows()) return;
     if (MsgBox(QString::number(n) + QStringLiteral("行目を削除します。"), vbOKCancel | vbCritical, QStringLiteral("行削除")) != vbOK) return;
     const int64_t key = cellId(vaSpread1->GetText(storage_.identityColumn, n));
-    if (key == 0 || DeleteResultRow(storage_.resultTable, SurveyContext.調査設定ID, QStringLiteral("入力順1"), key)) vaSpread1->RemoveGridRow(n);
+    // The stored row and, with the last one, the setting are this form's
+    // unit's, whatever unit another result form chose since.
+    if (key != 0) enterUnitContext();
+    if (key == 0 || DeleteResultRow(storage_.resultTable, setting_, QStringLiteral("入力順1"), key)) vaSpread1->RemoveGridRow(n);
     followActiveRow();
     // With the last row gone nothing is left to save or delete.
     if (vaSpread1->DataRowCnt() == 0) {

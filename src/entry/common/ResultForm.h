@@ -160,6 +160,9 @@ protected:
     UnitList units_;
     int32_t method_ = -1;
     int32_t district_ = 0, round_ = 0, spot_ = 0;  // keys of the chosen unit, 32-bit
+    // The chosen unit's survey setting: the shared SurveyContext may since
+    // name the unit another result form chose.
+    int32_t setting_ = 0;
     bool quiet_ = false;  // moves and fills made by the form itself
 
 private:
@@ -168,6 +171,8 @@ private:
     QString unitWhere(int32_t setting, SqlParams& params) const;
     void onKeyDown(int& keyCode, int shift);
     void deleteActiveRow();
+    // Puts the chosen unit's keys and setting back into SurveyContext.
+    void enterUnitContext();
     // Finds (or makes) the setting of a unit row into SurveyContext; on a
     // failure SurveyContext is left as it was.
     bool settingOfUnitRow(int row);

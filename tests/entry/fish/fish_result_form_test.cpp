@@ -674,3 +674,65 @@ TEST_F(FishResultTest, RowDeletedRightAfterItsFirstSaveLeavesTheTableAndItsNumbe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FishResultTest, TwoResultFormsOpenEachSavesAndDeletesUnderItsOwnUnit)
+{
+    const int32_t riverMethod = riverUnit();
+    const int32_t riverSetting = settingId;
+    district(2, 1);
+    spot(2, 1, 1, true);
+    const int32_t lakeSetting = setting(2, 1, 1);
+    method(lakeSetting, 0, QStringLiteral("18節"), true);
+    ScriptedMessages boxes;
+    Gyo_G_Kekka* river = open(Gyo_G_Kekka::RiverDistricts, true);
+    QPointer<QWidget> riverOpener = opener;
+    typeRow(river, 1, QStringLiteral("アユ"), QStringLiteral("3"));
+    QTest::mouseClick(river->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
+    // The lake form is opened beside it and its unit is chosen last.
+    Gyo_G_Kekka* lake = open(Gyo_G_Kekka::LakeDistricts, true);
+    typeRow(lake, 1, QStringLiteral("ワカサギ"), QStringLiteral("40"));
+    QTest::mouseClick(lake->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
+    ASSERT_EQ(SurveyContext.調査設定ID, lakeSetting);
+    // A row typed and saved in the river form goes under the river unit.
+    river->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(river));
+    typeRow(river, 2, QStringLiteral("ウナギ"), QStringLiteral("2"));
+    QTest::mouseClick(river->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査結果 WHERE 調査設定ID = ? AND 方法ID = ?"), {Value(riverSetting), Value(riverMethod)}), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査結果 WHERE 調査設定ID = ?"), {Value(lakeSetting)}), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査結果_ダム湖 WHERE 調査設定ID = ?"), {Value(lakeSetting)}), 1);
+    // The lake form saves again; the river form's row delete takes its own row.
+    lake->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(lake));
+    typeCell(lake->vaSpread1, Gyo_G_Kekka::ColCount, 1, QStringLiteral("41"));
+    QTest::mouseClick(lake->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(SurveyContext.調査設定ID, lakeSetting);
+    river->vaSpread1->SetActiveCell(Gyo_G_Kekka::ColName, 1);
+    boxes.answer(vbOK);
+    QTest::mouseClick(river->Command1[2], Qt::LeftButton);
+    EXPECT_EQ(boxes.unusedAnswers(), 0);
+    EXPECT_EQ(gridNames(river), QStringList{QStringLiteral("ウナギ")});
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査結果 WHERE 種名 = 'アユ'")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査結果 WHERE 種名 = 'ウナギ' AND 調査設定ID = ?"), {Value(riverSetting)}), 1);
+    // The lake unit keeps its setting and its row.
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査設定 WHERE 調査設定ID = ?"), {Value(lakeSetting)}), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査結果_ダム湖 WHERE 種名 = 'ワカサギ' AND 個体数 = 41 AND 調査設定ID = ?"),
+                    {Value(lakeSetting)}),
+              1);
+    // And the lake form deletes its own row afterwards.
+    lake->vaSpread1->SetActiveCell(Gyo_G_Kekka::ColName, 1);
+    boxes.answer(vbOK);
+    QTest::mouseClick(lake->Command1[2], Qt::LeftButton);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査結果_ダム湖")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査結果")), 1);
+    river->close();
+    lake->close();
+    delete riverOpener.data();
+}
+
+}  // namespace
