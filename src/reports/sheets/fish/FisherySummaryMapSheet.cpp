@@ -5,7 +5,9 @@
 // the template from A5, two to a page, on the district map's picture pages,
 // each fitted into its block (never enlarged) and centred.
 // The pictures are the files the fish pre-survey form keeps in the project's
-// "Jizen" folder; a name that is no single file name places nothing.
+// "Jizen" folder under the name the form stored, blanks at either end
+// included (the form copies the chosen file under exactly that name, so a
+// trimmed name would miss it); a name that is no single file name places nothing.
 
 #include "reports/frame/ReportModules.h"
 #include "reports/frame/ReportPictures.h"
@@ -14,6 +16,7 @@
 #include "reports/frame/SurveyHeader.h"
 
 #include "foundation/ExcelOps.h"
+#include "platform/text/Vb.h"
 #include "platform/xlsx/Worksheet.h"
 
 namespace fendle {
@@ -45,8 +48,9 @@ bool G_Soukatsuzu(const QString& sheetName)
     // Each picture fitted into its block as the cross-section figures are:
     // at most 95 % of the block's width and height, never enlarged, centred.
     spec.writeRecord = [&folder, entry](ReportRecord& r) {
-        PlacePictureInArea(r.sheet, r.row, 1,
-                           PictureInFolder(folder, NullToText(r.rs->Fields(QStringLiteral("ファイル名"))), entry));
+        const Value stored = r.rs->Fields(QStringLiteral("ファイル名")).Value();
+        const QString name = stored.isNullOrEmpty() ? QString() : vb::CStr(stored);
+        PlacePictureInArea(r.sheet, r.row, 1, PictureInFolder(folder, name, entry));
     };
     return RunReportModule(spec, sheetName);
 }
