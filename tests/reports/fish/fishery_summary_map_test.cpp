@@ -176,6 +176,30 @@ TEST_F(FisherySummaryMapTest, TheSamplesDrawingsAreFittedIntoTheirBlocks)
     expectPrintedPages(path, 1);
 }
 
+// A file that holds no picture: one error box for it, its block stays empty,
+// the other pictures are placed and the workbook is written.
+TEST_F(FisherySummaryMapTest, ADamagedPictureShowsItsBoxAndLeavesOnlyItsBlockEmpty)
+{
+    start(SampleEdition::Dam);
+    picture(U("総括図1.jpg"));
+    picture(U("総括図3.jpg"));
+    {
+        QFile bad(folder() + U("壊れ.jpg"));
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write("no picture here");
+    }
+    listed({U("総括図1.jpg"), U("壊れ.jpg"), U("総括図3.jpg")});
+    label = U("damaged");
+    const QString path = run(0, 105, kSheet);
+    ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
+    EXPECT_EQ(messages().size(), 1) << messages().join(u'\n').toStdString();
+    auto wb = reopen(path, kSheet);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    EXPECT_EQ(pictureRows(ws), (std::vector<int>{5, 75}));
+    EXPECT_EQ(ws->pageSetup().printArea, U("$A$1:$AI$144"));
+}
+
 TEST_F(FisherySummaryMapTest, MorePicturesThanTheTemplatesBlocksGetItsLastPageCopiedOn)
 {
     start(SampleEdition::Dam);

@@ -7,7 +7,9 @@
 // The pictures are the files the fish pre-survey form keeps in the project's
 // "Jizen" folder under the name the form stored, blanks at either end
 // included (the form copies the chosen file under exactly that name, so a
-// trimmed name would miss it); a name that is no single file name places nothing.
+// trimmed name would miss it); a name that is no single file name places
+// nothing, a file that holds no picture shows its error box and leaves its
+// block empty.
 
 #include "reports/frame/ReportModules.h"
 #include "reports/frame/ReportPictures.h"
@@ -15,6 +17,7 @@
 #include "reports/frame/ReportTextHelpers.h"
 #include "reports/frame/SurveyHeader.h"
 
+#include "foundation/ErrorBox.h"
 #include "foundation/ExcelOps.h"
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Worksheet.h"
@@ -50,7 +53,13 @@ bool G_Soukatsuzu(const QString& sheetName)
     spec.writeRecord = [&folder, entry](ReportRecord& r) {
         const Value stored = r.rs->Fields(QStringLiteral("ファイル名")).Value();
         const QString name = stored.isNullOrEmpty() ? QString() : vb::CStr(stored);
-        PlacePictureInArea(r.sheet, r.row, 1, PictureInFolder(folder, name, entry));
+        try {
+            PlacePictureInArea(r.sheet, r.row, 1, PictureInFolder(folder, name, entry));
+        } catch (const VbError& e) {
+            // A file that holds no picture: its box, its block left empty,
+            // and the next picture still placed.
+            ShowErrorMessage(e.info(), QStringLiteral("[") + entry + QStringLiteral("]"), vbCritical, true, true);
+        }
     };
     return RunReportModule(spec, sheetName);
 }
