@@ -192,7 +192,8 @@ TEST_F(FisherySummaryMapTest, ADamagedPictureShowsItsBoxAndLeavesOnlyItsBlockEmp
     label = U("damaged");
     const QString path = run(0, 105, kSheet);
     ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
-    EXPECT_EQ(messages().size(), 1) << messages().join(u'\n').toStdString();
+    ASSERT_EQ(messages().size(), 1) << messages().join(u'\n').toStdString();
+    EXPECT_TRUE(messages()[0].contains(U("[G_Soukatsuzu]"))) << messages()[0].toStdString();
     auto wb = reopen(path, kSheet);
     ASSERT_TRUE(wb);
     xlsx::Worksheet* ws = wb->sheet(1);
