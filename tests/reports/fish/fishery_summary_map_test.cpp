@@ -2,7 +2,9 @@
 // through the report run for the dam sample's fish project: the pictures
 // listed for the project, one in each 35-row block from A5, two to a page,
 // the print area ending with the last page that holds one; a missing file or
-// a name that is no single file name leaves its block empty.
+// a name that is no single file name leaves its block empty; a name stored
+// with blanks at its ends (the form keeps the file under exactly that name)
+// places its picture.
 
 #include "reports/fish/FishCaseHelpers.h"
 #include "reports/fish/FishReportFixture.h"
@@ -74,7 +76,7 @@ protected:
 TEST_F(FisherySummaryMapTest, PicturesStandInTheirBlocksAndAMissingOrUnsafeNameLeavesItsBlockEmpty)
 {
     start(SampleEdition::Dam);
-    for (const char* n : {"総括図1.jpg", "総括図2.jpg", "総括図3.jpg"}) picture(U(n));
+    for (const char* n : {"総括図1.jpg", "総括図2.jpg", "総括図3.jpg", "総括図4.jpg ", " 総括図5.jpg"}) picture(U(n));
     // A file outside the folder, reachable only through "../".
     picture(U("外.jpg"));
     QFile::rename(folder() + U("外.jpg"), folder() + U("../外.jpg"));
@@ -89,6 +91,7 @@ TEST_F(FisherySummaryMapTest, PicturesStandInTheirBlocksAndAMissingOrUnsafeNameL
         {"three", {U("総括図1.jpg"), U("総括図2.jpg"), U("総括図3.jpg")}, {5, 40, 75}, 144},
         {"missing", {U("総括図1.jpg"), U("ない.jpg"), U("総括図3.jpg")}, {5, 75}, 144},
         {"unsafe", {U("../外.jpg"), U("総括図2.jpg")}, {40}, 74},
+        {"blanks at the ends", {U("総括図4.jpg "), U(" 総括図5.jpg")}, {5, 40}, 74},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,7 +104,7 @@ TEST_F(FisherySummaryMapTest, PicturesStandInTheirBlocksAndAMissingOrUnsafeNameL
         EXPECT_EQ(pictureRows(ws), c.rows);
         EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$AI$%1").arg(c.lastRow));
         EXPECT_EQ(ws->activeCell, U("A1"));
-        if (c.rows.front() == 5) {
+        if (c.rows.front() == 5 && ws->pictureCount() > 0) {
             EXPECT_EQ(ws->picture(1)->imageData, fileBytes(folder() + c.files.front()));
         }
         const QJsonObject sheet = openpyxlSheet(path, kSheet);
@@ -171,6 +174,31 @@ TEST_F(FisherySummaryMapTest, TheSamplesDrawingsAreFittedIntoTheirBlocks)
     }
     EXPECT_EQ(ws->pageSetup().printArea, U("$A$1:$AI$74"));
     expectPrintedPages(path, 1);
+}
+
+// A file that holds no picture: one error box for it, its block stays empty,
+// the other pictures are placed and the workbook is written.
+TEST_F(FisherySummaryMapTest, ADamagedPictureShowsItsBoxAndLeavesOnlyItsBlockEmpty)
+{
+    start(SampleEdition::Dam);
+    picture(U("総括図1.jpg"));
+    picture(U("総括図3.jpg"));
+    {
+        QFile bad(folder() + U("壊れ.jpg"));
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write("no picture here");
+    }
+    listed({U("総括図1.jpg"), U("壊れ.jpg"), U("総括図3.jpg")});
+    label = U("damaged");
+    const QString path = run(0, 105, kSheet);
+    ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
+    ASSERT_EQ(messages().size(), 1) << messages().join(u'\n').toStdString();
+    EXPECT_TRUE(messages()[0].contains(U("[G_Soukatsuzu]"))) << messages()[0].toStdString();
+    auto wb = reopen(path, kSheet);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    EXPECT_EQ(pictureRows(ws), (std::vector<int>{5, 75}));
+    EXPECT_EQ(ws->pageSetup().printArea, U("$A$1:$AI$144"));
 }
 
 TEST_F(FisherySummaryMapTest, MorePicturesThanTheTemplatesBlocksGetItsLastPageCopiedOn)

@@ -5,7 +5,11 @@
 // the template from A5, two to a page, on the district map's picture pages,
 // each fitted into its block (never enlarged) and centred.
 // The pictures are the files the fish pre-survey form keeps in the project's
-// "Jizen" folder; a name that is no single file name places nothing.
+// "Jizen" folder under the name the form stored, blanks at either end
+// included (the form copies the chosen file under exactly that name, so a
+// trimmed name would miss it); a name that is no single file name places
+// nothing, a file that holds no picture shows its error box and leaves its
+// block empty.
 
 #include "reports/frame/ReportModules.h"
 #include "reports/frame/ReportPictures.h"
@@ -13,7 +17,9 @@
 #include "reports/frame/ReportTextHelpers.h"
 #include "reports/frame/SurveyHeader.h"
 
+#include "foundation/ErrorBox.h"
 #include "foundation/ExcelOps.h"
+#include "platform/text/Vb.h"
 #include "platform/xlsx/Worksheet.h"
 
 namespace fendle {
@@ -45,8 +51,15 @@ bool G_Soukatsuzu(const QString& sheetName)
     // Each picture fitted into its block as the cross-section figures are:
     // at most 95 % of the block's width and height, never enlarged, centred.
     spec.writeRecord = [&folder, entry](ReportRecord& r) {
-        PlacePictureInArea(r.sheet, r.row, 1,
-                           PictureInFolder(folder, NullToText(r.rs->Fields(QStringLiteral("ファイル名"))), entry));
+        const Value stored = r.rs->Fields(QStringLiteral("ファイル名")).Value();
+        const QString name = stored.isNullOrEmpty() ? QString() : vb::CStr(stored);
+        try {
+            PlacePictureInArea(r.sheet, r.row, 1, PictureInFolder(folder, name, entry));
+        } catch (const VbError& e) {
+            // A file that holds no picture: its box, its block left empty,
+            // and the next picture still placed.
+            ShowErrorMessage(e.info(), QStringLiteral("[") + entry + QStringLiteral("]"), vbCritical, true, true);
+        }
     };
     return RunReportModule(spec, sheetName);
 }
