@@ -19,7 +19,6 @@
 
 #include "foundation/ErrorBox.h"
 #include "foundation/ExcelOps.h"
-#include "platform/text/Vb.h"
 #include "platform/xlsx/Worksheet.h"
 
 namespace fendle {
@@ -51,8 +50,7 @@ bool G_Soukatsuzu(const QString& sheetName)
     // Each picture fitted into its block as the cross-section figures are:
     // at most 95 % of the block's width and height, never enlarged, centred.
     spec.writeRecord = [&folder, entry](ReportRecord& r) {
-        const Value stored = r.rs->Fields(QStringLiteral("ファイル名")).Value();
-        const QString name = stored.isNullOrEmpty() ? QString() : vb::CStr(stored);
+        const QString name = StoredPictureName(r.rs->Fields(QStringLiteral("ファイル名")));
         try {
             PlacePictureInArea(r.sheet, r.row, 1, PictureInFolder(folder, name, entry));
         } catch (const VbError& e) {
