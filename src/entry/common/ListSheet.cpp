@@ -109,18 +109,8 @@ bool DeleteListSheetRow(const ListSheetKey& key, int32_t order, qint64 rowId)
         WorkspaceTransaction tx;
         tx.require();
         if (rowId > 0) {
-            // The one stored row the grid row shows.
-            RecordsetPtr rs;
-            try {
-                if (!OpenRecordset(key.table, rs, QStringLiteral("SELECT * FROM ") + key.table + where, true, kRsDefault, params))
-                    throw VbError(3011, key.table + QStringLiteral("を開けませんでした。"));
-                if (!rs->MoveToRowId(rowId)) throw VbError(3021, key.table + QStringLiteral("の行が見つかりません。"));
-                rs->Delete();
-                CloseRecordset(rs);
-            } catch (...) {
-                CloseRecordset(rs);
-                throw;
-            }
+            // The one stored row the grid row shows (its box shown on failure).
+            if (!DeleteRecordById(key.table, QStringLiteral("SELECT * FROM ") + key.table + where, params, rowId, -1)) return false;
             const bool numberKept =
                 order <= 0 ||
                 vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM ") + key.table + where + QStringLiteral(" AND 整列番号 = ?"), withOrder)) > 0;

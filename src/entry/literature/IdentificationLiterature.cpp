@@ -658,20 +658,7 @@ bool Dou_Bunken::DeleteDouBunkenRow()
     const Value project(static_cast<int>(SurveyContext.業務コード));
     if (const int32_t rowId = SS1->RowItemData(n); rowId > 0) {
         // The stored row the grid row shows, and no other of its number.
-        const bool deleted = InTransaction([&] {
-            RecordsetPtr rs;
-            try {
-                if (!OpenRecordset(kUse, rs, QStringLiteral("SELECT * FROM T_同定文献調査 WHERE 業務コード = ?"), true, kRsDefault, {project})) return false;
-                if (!rs->MoveToRowId(rowId)) throw VbError(3021, QStringLiteral("T_同定文献調査の行が見つかりません。"));
-                rs->Delete();
-                CloseRecordset(rs);
-            } catch (...) {
-                CloseRecordset(rs);
-                throw;
-            }
-            return MarkTableUpdated(kUse, -1);
-        });
-        if (!deleted) return false;
+        if (!DeleteRecordById(kUse, QStringLiteral("SELECT * FROM T_同定文献調査 WHERE 業務コード = ?"), {project}, rowId, -1)) return false;
     } else if (!k.isEmpty() && !DeleteRecords(kUse, QStringLiteral("SELECT * FROM T_同定文献調査 WHERE 業務コード = ? AND 整列番号 = ?"), -1, true, -1,
                                               {project, Value(k.toInt())})) {
         return false;

@@ -1,14 +1,11 @@
 #include "entry/literature/ListDetailForm.h"
 
-#include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
 #include "foundation/DeleteCascade.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/GridOps.h"
 #include "foundation/InputChecks.h"
-#include "foundation/ScopedTransaction.h"
 #include "foundation/SharedState.h"
-#include "platform/db/Recordset.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
@@ -221,22 +218,7 @@ int ListDetailForm::DeleteStoredRecord(const QString& table, int row)
     const ListDetailRecord* rec = row >= 1 && row <= static_cast<int>(records_.size()) ? &records_[static_cast<size_t>(row - 1)] : nullptr;
     const QString shown = list_->GetText(OrderColumn(), row);
     if (rec && rec->rowId > 0 && (shown.isEmpty() ? rec->order == -1 : shown.toInt() == rec->order)) {
-        const qint64 rowId = rec->rowId;
-        const bool deleted = InTransaction([&] {
-            RecordsetPtr rs;
-            try {
-                if (!OpenRecordset(table, rs, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE 業務コード = ?"), true, kRsDefault, {project}))
-                    return false;
-                if (!rs->MoveToRowId(rowId)) throw VbError(3021, table + QStringLiteral("の行が見つかりません。"));
-                rs->Delete();
-                CloseRecordset(rs);
-            } catch (...) {
-                CloseRecordset(rs);
-                throw;
-            }
-            return MarkTableUpdated(table, -1);
-        });
-        return deleted ? 1 : -1;
+        return DeleteRecordById(table, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE 業務コード = ?"), {project}, rec->rowId, -1) ? 1 : -1;
     }
     if (shown.isEmpty()) return 0;
     return DeleteRecords(table, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE 業務コード = ? AND 整列番号 = ?"), -1, true, -1,

@@ -228,21 +228,7 @@ bool Bun_HData::DeleteHDataRow()
     const Value project(static_cast<int>(SurveyContext.業務コード));
     if (const int32_t rowId = vaSpread1->RowItemData(n); rowId > 0) {
         // The stored row shown, and no twin of its 元和名 and number.
-        const bool deleted = InTransaction([&] {
-            RecordsetPtr rs;
-            try {
-                if (!OpenRecordset(kNameChangeListTable, rs, QStringLiteral("SELECT * FROM T_種名変更 WHERE 業務コード = ?"), true, kRsDefault, {project}))
-                    return false;
-                if (!rs->MoveToRowId(rowId)) throw VbError(3021, QStringLiteral("T_種名変更の行が見つかりません。"));
-                rs->Delete();
-                CloseRecordset(rs);
-            } catch (...) {
-                CloseRecordset(rs);
-                throw;
-            }
-            return MarkTableUpdated(kNameChangeListTable, -1);
-        });
-        if (!deleted) return false;
+        if (!DeleteRecordById(kNameChangeListTable, QStringLiteral("SELECT * FROM T_種名変更 WHERE 業務コード = ?"), {project}, rowId, -1)) return false;
     } else if (!order.isEmpty() &&
         !DeleteRecords(kNameChangeListTable, QStringLiteral("SELECT * FROM T_種名変更 WHERE 業務コード = ? AND 原記載種名_和名 = ? AND 整列番号 = ?"), -1, true, -1,
                        {Value(static_cast<int>(SurveyContext.業務コード)), Value(vaSpread1->GetText(ColNameKey, n)), Value(order.toInt())}))
