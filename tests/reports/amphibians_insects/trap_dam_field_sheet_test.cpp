@@ -219,6 +219,23 @@ TEST_F(TrapDamFieldSheetTest, RoundSettingVisitAndCaptureValueCases)
     EXPECT_EQ(wb->sheet(1)->text(17, 44), U("0℃")) << "a temperature of 0 is a value";
 }
 
+// The measurements to one decimal, a half rounded up (12.35 is 12.4, 0.15 is 0.2).
+TEST_F(TrapDamFieldSheetTest, MeasurementsRoundTheirHalvesUp)
+{
+    startDam();
+    const auto round = keepOneRound();
+    replaceCaptures(round, {U("a")}, false);
+    update(U(kT4), {{U("頭胴長"), Value(12.35)}, {U("尾長"), Value(2.25)}, {U("後趾長"), Value(1.05)},
+                    {U("耳長"), Value(0.45)}, {U("体重"), Value(0.15)}, {U("前趾長"), Value(3.35)},
+                    {U("前趾幅"), Value(2.05)}});
+    auto wb = makeSheet(U("halves"));
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    const std::pair<long, const char*> cases[] = {{24, "12.4"}, {27, "2.3"}, {29, "1.1"}, {31, "0.5"}, {35, "0.2"},
+                                                   {38, "3.4×2.1"}};
+    for (const auto& [column, shown] : cases) EXPECT_EQ(ws->text(28, column), U(shown)) << "column " << column;
+}
+
 // 6 persons, 9 placements and 1 capture: three pages; five placements: two;
 // districts of three and one rounds: four pages.
 TEST_F(TrapDamFieldSheetTest, StaffPlacementsAndRoundsMakeTheirPages)

@@ -192,6 +192,25 @@ TEST_F(TrapFieldSheetTest, SettingVisitAndMeasurementValueCases)
     EXPECT_EQ(wb->sheet(1)->text(10, 33), U("床止め")) << "side 2's text replaces side 1's";
 }
 
+// A measurement prints as typed to one decimal, a half rounded up as the
+// surveyor reads it: 12.35 mm is 12.4, 0.15 g is 0.2 (their binary values
+// lie just below the half).
+TEST_F(TrapFieldSheetTest, MeasurementsRoundTheirHalvesUp)
+{
+    start(kBunyaRyohaho);
+    const auto round = keepOneRound();
+    replaceCaptures(round, {U("a")});
+    update(U(kT4), {{U("頭胴長"), Value(12.35)}, {U("尾長"), Value(2.25)}, {U("後趾長"), Value(1.05)},
+                    {U("耳長"), Value(0.45)}, {U("体重"), Value(0.15)}, {U("前趾長"), Value(3.35)},
+                    {U("前趾幅"), Value(2.05)}});
+    auto wb = makeSheet(U("halves"));
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    const std::pair<long, const char*> cases[] = {{14, "12.4"}, {16, "2.3"}, {17, "1.1"}, {21, "0.5"}, {24, "0.2"},
+                                                   {26, "3.4×2.1"}};
+    for (const auto& [column, shown] : cases) EXPECT_EQ(ws->text(33, column), U(shown)) << "column " << column;
+}
+
 // Staff of 6 and 7 persons and five traps; districts of three and one rounds.
 TEST_F(TrapFieldSheetTest, StaffTrapsAndRoundsMakeTheirPages)
 {
