@@ -223,17 +223,8 @@ TEST_F(TrapDamFieldSheetTest, RoundSettingVisitAndCaptureValueCases)
 TEST_F(TrapDamFieldSheetTest, MeasurementsRoundTheirHalvesUp)
 {
     startDam();
-    const auto round = keepOneRound();
-    replaceCaptures(round, {U("a")}, false);
-    update(U(kT4), {{U("頭胴長"), Value(12.35)}, {U("尾長"), Value(2.25)}, {U("後趾長"), Value(1.05)},
-                    {U("耳長"), Value(0.45)}, {U("体重"), Value(0.15)}, {U("前趾長"), Value(3.35)},
-                    {U("前趾幅"), Value(2.05)}});
-    auto wb = makeSheet(U("halves"));
-    ASSERT_TRUE(wb);
-    xlsx::Worksheet* ws = wb->sheet(1);
-    const std::pair<long, const char*> cases[] = {{24, "12.4"}, {27, "2.3"}, {29, "1.1"}, {31, "0.5"}, {35, "0.2"},
-                                                   {38, "3.4×2.1"}};
-    for (const auto& [column, shown] : cases) EXPECT_EQ(ws->text(28, column), U(shown)) << "column " << column;
+    replaceCaptures(keepOneRound(), {U("a")}, false);
+    expectMeasurementHalvesRoundUp(U(kT4), 28, {24, 27, 29, 31, 35, 38}, [this] { return makeSheet(U("halves")); });
 }
 
 // 6 persons, 9 placements and 1 capture: three pages; five placements: two;

@@ -198,17 +198,8 @@ TEST_F(TrapFieldSheetTest, SettingVisitAndMeasurementValueCases)
 TEST_F(TrapFieldSheetTest, MeasurementsRoundTheirHalvesUp)
 {
     start(kBunyaRyohaho);
-    const auto round = keepOneRound();
-    replaceCaptures(round, {U("a")});
-    update(U(kT4), {{U("頭胴長"), Value(12.35)}, {U("尾長"), Value(2.25)}, {U("後趾長"), Value(1.05)},
-                    {U("耳長"), Value(0.45)}, {U("体重"), Value(0.15)}, {U("前趾長"), Value(3.35)},
-                    {U("前趾幅"), Value(2.05)}});
-    auto wb = makeSheet(U("halves"));
-    ASSERT_TRUE(wb);
-    xlsx::Worksheet* ws = wb->sheet(1);
-    const std::pair<long, const char*> cases[] = {{14, "12.4"}, {16, "2.3"}, {17, "1.1"}, {21, "0.5"}, {24, "0.2"},
-                                                   {26, "3.4×2.1"}};
-    for (const auto& [column, shown] : cases) EXPECT_EQ(ws->text(33, column), U(shown)) << "column " << column;
+    replaceCaptures(keepOneRound(), {U("a")});
+    expectMeasurementHalvesRoundUp(U(kT4), 33, {14, 16, 17, 21, 24, 26}, [this] { return makeSheet(U("halves")); });
 }
 
 // Staff of 6 and 7 persons and five traps; districts of three and one rounds.
