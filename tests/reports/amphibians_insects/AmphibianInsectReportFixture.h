@@ -19,6 +19,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
+#include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -174,6 +176,24 @@ protected:
             if (shown < species.size()) expectBandLeftPlain(ws, sheet, lastKept, top + spareRow, lastColumn);
         }
         return pages;
+    }
+
+    // The trap sheets' capture measurements whose halves lie just below the
+    // half in binary (12.35, 0.15, 2.05 …) written into every capture row of
+    // the capture table, then read back from the capture row `row` of the
+    // sheet made: columns are those of 頭胴長, 尾長, 後趾長, 耳長, 体重 and
+    // 前趾長×前趾幅; each must show its half rounded up (12.4, 0.2 …).
+    void expectMeasurementHalvesRoundUp(const QString& captureTable, long row, const std::array<long, 6>& columns,
+                                        const std::function<std::unique_ptr<xlsx::Workbook>()>& make)
+    {
+        update(captureTable, {{U("頭胴長"), Value(12.35)}, {U("尾長"), Value(2.25)}, {U("後趾長"), Value(1.05)},
+                              {U("耳長"), Value(0.45)}, {U("体重"), Value(0.15)}, {U("前趾長"), Value(3.35)},
+                              {U("前趾幅"), Value(2.05)}});
+        auto wb = make();
+        ASSERT_TRUE(wb);
+        const char* const shown[] = {"12.4", "2.3", "1.1", "0.5", "0.2", "3.4×2.1"};
+        for (size_t i = 0; i < columns.size(); ++i)
+            EXPECT_EQ(wb->sheet(1)->text(int(row), int(columns[i])), U(shown[i])) << "column " << columns[i];
     }
 
     // n species of the group (the catalog's flag column) in catalog order,

@@ -219,6 +219,14 @@ TEST_F(TrapDamFieldSheetTest, RoundSettingVisitAndCaptureValueCases)
     EXPECT_EQ(wb->sheet(1)->text(17, 44), U("0℃")) << "a temperature of 0 is a value";
 }
 
+// The measurements to one decimal, a half rounded up (12.35 is 12.4, 0.15 is 0.2).
+TEST_F(TrapDamFieldSheetTest, MeasurementsRoundTheirHalvesUp)
+{
+    startDam();
+    replaceCaptures(keepOneRound(), {U("a")}, false);
+    expectMeasurementHalvesRoundUp(U(kT4), 28, {24, 27, 29, 31, 35, 38}, [this] { return makeSheet(U("halves")); });
+}
+
 // 6 persons, 9 placements and 1 capture: three pages; five placements: two;
 // districts of three and one rounds: four pages.
 TEST_F(TrapDamFieldSheetTest, StaffPlacementsAndRoundsMakeTheirPages)

@@ -192,6 +192,16 @@ TEST_F(TrapFieldSheetTest, SettingVisitAndMeasurementValueCases)
     EXPECT_EQ(wb->sheet(1)->text(10, 33), U("床止め")) << "side 2's text replaces side 1's";
 }
 
+// A measurement prints as typed to one decimal, a half rounded up as the
+// surveyor reads it: 12.35 mm is 12.4, 0.15 g is 0.2 (their binary values
+// lie just below the half).
+TEST_F(TrapFieldSheetTest, MeasurementsRoundTheirHalvesUp)
+{
+    start(kBunyaRyohaho);
+    replaceCaptures(keepOneRound(), {U("a")});
+    expectMeasurementHalvesRoundUp(U(kT4), 33, {14, 16, 17, 21, 24, 26}, [this] { return makeSheet(U("halves")); });
+}
+
 // Staff of 6 and 7 persons and five traps; districts of three and one rounds.
 TEST_F(TrapFieldSheetTest, StaffTrapsAndRoundsMakeTheirPages)
 {

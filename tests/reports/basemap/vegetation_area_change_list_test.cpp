@@ -10,6 +10,7 @@
 #include "reports/SelectionWindowDriver.h"
 
 #include "platform/xlsx/Worksheet.h"
+#include "platform/xlsx/XlConstants.h"
 
 #include <QJsonArray>
 #include <set>
@@ -235,6 +236,31 @@ TEST_F(VegetationAreaChangeListTest, PagesOfASectionAndTwoSections)
         }
         expectPrintedPages(path, int(c.pages));
     }
+}
+
+// A class whose lines end exactly on a page's 36th line, another class
+// after it: the page is closed as any page the section runs past (its totals
+// row blank, caption included, a medium line under its last line), and the
+// totals stand on the section's last page only.
+TEST_F(VegetationAreaChangeListTest, AClassEndingOnAFullPageBeforeAnotherLeavesNoTotalsRow)
+{
+    startAggregated();
+    ASSERT_FALSE(HasFatalFailure());
+    clearAll();
+    section(1);
+    sectionClass(1, 1, 36);
+    sectionClass(1, 2, 1);
+    totals(1, 8.0);
+    QString path;
+    auto wb = make(U("class_ends_on_full_page"), &path);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$S$%1").arg(2 * P));
+    EXPECT_EQ(ws->text(P + 9, 1), U("分類2")) << "the second class on page 2";
+    EXPECT_EQ(ws->text(P + 45, 6), U("8.00")) << "the totals on the last page";
+    for (long c : {1L, 6L}) EXPECT_TRUE(ws->text(45, int(c)).isEmpty()) << "page 1 keeps no totals row, column " << c;
+    EXPECT_EQ(ws->borderAt(44, 1, xlsx::xlEdgeBottom), xlsx::LineStyle::Medium) << "the page closed under its last line";
+    expectPrintedPages(path, 2);
 }
 
 // No sections: the notice under the header, a saved sheet.

@@ -167,10 +167,13 @@ void writeMeasure(xlsx::Worksheet* ws, long row, long column, const QString& tex
     }
 }
 
+// A measurement to one decimal as the field sheet's "0.0" shows it: a half
+// rounded up on the value as typed (12.35 is 12.4, 0.15 is 0.2, although
+// their binary values lie just below the half); empty for 0 or none.
 QString measureText(Recordset& rs, const char* name)
 {
     const double v = vb::CDbl(Value(NumToText(rs.Fields(QString::fromUtf8(name)))));
-    return v == 0 ? QString() : QString::number(v, 'f', 1);
+    return v == 0 ? QString() : vb::Format(Value(v), QStringLiteral("0.0"));
 }
 
 // A cell of a column the sheet may lack (0).

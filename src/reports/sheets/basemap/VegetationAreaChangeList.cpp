@@ -84,6 +84,11 @@ struct SectionPages {
     long used = 0;       // heights of the lines on the page
     long progress = 0;
     bool pending = false;  // the page is full: the next line starts a new one
+    // The page was filled exactly by a class's last line and still holds its
+    // totals row: the next line of the section closes it as any page the
+    // section runs past (the page test closes such a page itself only when
+    // its list goes on).
+    bool totalsRowKept = false;
 
     // A full page: the next page is made when a line is to be written on it,
     // so a section that ends with a full page gets no empty page after it.
@@ -92,6 +97,13 @@ struct SectionPages {
     {
         if (!pending) return;
         pending = false;
+        if (totalsRowKept) {
+            totalsRowKept = false;
+            run.ws->deleteRows(int(row + 1), int(row + 1));
+            run.ws->insertRows(int(row + 1), 1);
+            run.ws->setRowHeight(int(row + 1), double(kLineHeight));
+            SetRangeBorders(run.ws, row, 1, row, kLastColumn, 0, 0, 0, 1, 0, 0, xlsx::xlMedium);
+        }
         ++page;
         if (page > run.pageCount) AddKukanHendoPage(run, page);
         row = page * kPageRows + kFirstLineRow;
@@ -183,6 +195,7 @@ bool Ki_KasenDataSet(ChangeRun& run, const Value& river, const Value& zone)
             ++k;
             if (s.full(run, *details, height)) {
                 s.nextPage();
+                s.totalsRowKept = details->Eof();
             } else {
                 ++s.row;
                 details->MoveNext();
