@@ -31,9 +31,10 @@ QString ProjectPictureFolder(const QString& subFolder, const QString& entryName)
     return base + number + u'/' + subFolder + u'/';
 }
 
-QString StoredPictureName(const Field& field)
+QString StoredPictureName(const Field& field) { return StoredPictureName(field.Value()); }
+
+QString StoredPictureName(const Value& stored)
 {
-    const Value stored = field.Value();
     return stored.isNullOrEmpty() ? QString() : vb::CStr(stored);
 }
 

@@ -12,6 +12,7 @@
 namespace fendle {
 
 class Field;
+class Value;
 struct ReportModuleSpec;
 namespace xlsx {
 class Worksheet;
@@ -27,6 +28,7 @@ QString ProjectPictureFolder(const QString& subFolder, const QString& entryName)
 // either end belongs to the file's own name. The sheets print the name
 // through NullToText; they look the picture up by this one.
 QString StoredPictureName(const Field& field);
+QString StoredPictureName(const Value& stored);
 
 // folder & fileName; empty when the folder is empty or the name is empty,
 // and, with a log line naming the report entry, when the name is no single

@@ -10,6 +10,7 @@
 #include "reports/frame/ReportSelectionForm.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QTest>
 
@@ -198,6 +199,30 @@ TEST_F(CompositionPictureSheetTest, TheSelectionWindowMakesItInBothEditions)
         EXPECT_EQ(ws->text(6, 17), bank);
         closeProject();
     }
+}
+
+// A picture the form stored under a name with a blank at either end (the
+// file is kept under exactly that name, and no file of the trimmed name
+// exists) stands in its plot's frame.
+TEST_F(CompositionPictureSheetTest, AStoredNameWithBlanksAtItsEndsPlacesItsPicture)
+{
+    start();
+    std::vector<OutputValues> rows = threePlots();
+    rows[0].back().second = Value(U("plot1.jpg "));
+    rows[1].back().second = Value(U(" plot2.jpg"));
+    rows[2].back().second = Value(U("　plot3.jpg"));
+    plots(rows);
+    picture(U("plot1.jpg "), 40);
+    picture(U(" plot2.jpg"), 200);
+    picture(U("　plot3.jpg"), 300);
+    ASSERT_FALSE(QFileInfo::exists(pictureFolder() + U("plot1.jpg")));
+    QString path;
+    auto wb = make(U("blanks"), &path);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    const int N = int(pageRows());
+    EXPECT_EQ(pictureRows(ws), (std::vector<int>{10, N + 10, 2 * N + 10}));
+    EXPECT_EQ(openpyxlSheet(path, U(kSheet)).value(U("images")).toInt(), 3);
 }
 
 TEST_F(CompositionPictureSheetTest, ACancelSavesNothing)

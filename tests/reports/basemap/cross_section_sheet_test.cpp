@@ -406,6 +406,39 @@ TEST_F(CrossSectionSheetTest, NamesOutsideTheSectionFolderShowNoPicture)
     EXPECT_TRUE(ws->shapes().size() == 1u);
 }
 
+// A figure stored under a name with a blank at either end is the file of
+// exactly that name; a file that holds no picture shows its one error box,
+// leaves its page's picture area empty, and the other pages are written.
+TEST_F(CrossSectionSheetTest, BlanksInTheStoredNameAndADamagedFigure)
+{
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    makePicture(U("断面A.png "), 200, 100);
+    makePicture(U(" 断面B.png"), 100, 200);
+    {
+        QFile bad(sectionFolder() + U("壊れ.png"));
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write("no picture here");
+    }
+    sections({{1, 1, Value(), Value(), U("D-1"), U("a"), U("断面A.png ")},
+              {1, 1, Value(), Value(), U("D-1"), U("b"), U("壊れ.png")},
+              {1, 1, Value(), Value(), U("D-1"), U("c"), U(" 断面B.png")}});
+    bands({});
+    QString path;
+    auto wb = make(U("blanks_damaged"), &path, false);
+    ASSERT_TRUE(wb) << messages().join(u'\n').toStdString();
+    ASSERT_EQ(messages().size(), 1) << messages().join(u'\n').toStdString();
+    EXPECT_TRUE(messages()[0].contains(U(" Genchi_17 "))) << messages()[0].toStdString();
+    xlsx::Worksheet* ws = wb->sheet(1);
+    for (long page = 0; page < 3; ++page) EXPECT_TRUE(ws->text(int(page * P + 8), 2).isEmpty()) << page;
+    const auto pictures = ofKind(ws, xlsx::Shape::Kind::Picture);
+    ASSERT_EQ(pictures.size(), 2u);
+    expectInside(ws, pictures[0], 8, 40);
+    expectInside(ws, pictures[1], 2 * P + 8, 2 * P + 40);
+    EXPECT_EQ(ws->rowBreaks(), (std::set<int>{67, 133}));
+    expectPrintedPages(path, 3);
+}
+
 // No section: one page with the notice in B8; a kind other than 3 touches
 // nothing; 206 bands go past column IV of the work table.
 TEST_F(CrossSectionSheetTest, NoSectionsKindAndManyBands)

@@ -7,7 +7,8 @@
 // district number in D6, the distances in J6 ("km" after them in the dam
 // edition), the position in Q6, the community in D8, and the plot's picture
 // in the frame merged from A10, from the project's folder
-// DataPath/調査管理番号/Sosei/. A plot without a file name, or with a name
+// DataPath/調査管理番号/Sosei/, under the file name as stored (a blank at
+// either end belongs to it). A plot without a file name, or with a name
 // that is not a plain file name, gets no picture (a log line for the
 // latter); a file that is not there leaves the frame empty. Table
 // T_植物_群落組成調査票2 in 出力順.
@@ -56,7 +57,11 @@ void writePlot(ReportRecord& r, bool dam, const QString& folder)
     SetCellText(ws, row + 2, 17,
                 ChooseText(field(rs, "位置"), field(rs, "位置その他"), long(vb::Val(number(rs, "左右岸コード"))), 99));
     SetCellText(ws, row + 4, 4, field(rs, "群落名"));
-    const QString picture = PictureInFolder(folder, field(rs, "ファイル名"), kEntry);
+    // Looked up under the name as the form stored it: the form copies the
+    // chosen file under exactly that name, blanks at either end included.
+    const QString fileField = QStringLiteral("ファイル名");
+    const QString stored = rs.HasField(fileField) ? StoredPictureName(rs.Fields(fileField)) : QString();
+    const QString picture = PictureInFolder(folder, stored, kEntry);
     if (!picture.isEmpty()) InsertPictureInCell(ws, row + 6, 1, picture);
 }
 

@@ -87,8 +87,10 @@ xlsx::Shape* PlaceSectionPicture(xlsx::Worksheet* ws, long top, const Value& sto
     using namespace cross_section_drawing;
     const long row = top + kPictureRow;
     // Only a file of the project's cross-section folder: a stored path of
-    // any other place (or one naming a parent folder) is left out.
-    const QString name = storedName.isNull() ? QString() : NullToText(storedName);
+    // any other place (or one naming a parent folder) is left out. The name
+    // is the one the form stored and copied the file under, a blank at
+    // either end included.
+    const QString name = StoredPictureName(storedName);
     const QString path = name.isEmpty() ? QString() : PictureInFolder(run.pictureFolder, name, run.entry);
     if (path.isEmpty() || !QFileInfo(path).isFile() || QFileInfo(path).fileName() != name) {
         SetCellText(ws, row, kFirstColumn, QStringLiteral("画像がありません"));

@@ -139,7 +139,13 @@ bool K_DanmenChousa1(int32_t kind, const QString& sheetName)
                 writeSectionHeader(ws, top + kSectionRow, *rs);
                 const auto it = species.find({keyNumber(rs->Fields(QStringLiteral("調査地区"))), keyNumber(rs->Fields(QStringLiteral("調査回")))});
                 if (it != species.end()) DrawBandTable(ws, top, it->second, drawing);
-                PlaceSectionPicture(ws, top, rs->Fields(QStringLiteral("ファイル名")).Value(), drawing);
+                try {
+                    PlaceSectionPicture(ws, top, rs->Fields(QStringLiteral("ファイル名")).Value(), drawing);
+                } catch (const VbError&) {
+                    // A file that holds no picture: the sheet's box for it, its
+                    // picture area left empty, and the next section still written.
+                    showError();
+                }
                 rs->MoveNext();
                 SetProgBarValue(int32_t(written + 1));
             }
