@@ -235,9 +235,6 @@ Gyo_M_Seiri::Gyo_M_Seiri(QWidget* parent)
     : StageMenu(kStageResults, QStringLiteral("Gyo_M_Seiri"), QStringLiteral("魚類結果とりまとめ"), QStringLiteral("結果とりまとめ"),
                     seiriSteps(), parent)
 {
-    // The arrow under 重要種一覧表 sits closer to it in the dam edition.
-    if (IsDam())
-        if (QLabel* a = Image(QStringLiteral("Image3"), 0)) Place(a, tw(2475, 1785, 255, 255));
 }
 
 }  // namespace fendle
