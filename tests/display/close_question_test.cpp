@@ -10,12 +10,11 @@
 #include "foundation/GroupDataMenu.h"
 #include "foundation/MainWindow.h"
 #include "foundation/UpdateNotices.h"
-#include "platform/ui/MessageService.h"
+#include "support/CloseQuestion.h"
 #include "support/GridTyping.h"
 #include "support/MainWindowSteps.h"
 
 #include <QPointer>
-#include <QWindow>
 
 namespace fendle::test {
 namespace {
@@ -46,26 +45,13 @@ TEST_P(CloseQuestionStageTest, TheFormAskedComesToTheFrontAndItsQuestionNamesIt)
     ASSERT_TRUE(form->Command1[0]->isEnabled()) << "保存 offers the change";
 
     // The surveyor goes to the main window, behind the menus, and closes it.
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == main; }, kHangGuardMs));
-    QWidget* activeAtTheBox = nullptr;
-    QString title;
-    int asked = 0;
-    MessageService::setHandler([&](const MessageBoxCall& box) {
-        ++asked;
-        QTest::qWaitFor([&] { return QApplication::activeWindow() == form; }, kHangGuardMs);
-        activeAtTheBox = QApplication::activeWindow();
-        title = box.title;
-        return vbNo;
-    });
     ASSERT_TRUE(main->windowHandle());
-    const bool closed = main->windowHandle()->close();
-    MessageService::setHandler({});
-    EXPECT_FALSE(closed);
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(activeAtTheBox, form.data()) << "active at the question: "
-                                           << (activeAtTheBox ? activeAtTheBox->objectName().toStdString() : std::string("none"));
-    EXPECT_EQ(title, formTitle + QStringLiteral(" - 終了処理"));
+    const CloseQuestionSeen seen = CloseMainAnsweringNo(main, form);
+    EXPECT_FALSE(seen.closed);
+    EXPECT_EQ(seen.asked, 1);
+    EXPECT_EQ(seen.activeAtTheBox, form.data())
+        << "active at the question: " << (seen.activeAtTheBox ? seen.activeAtTheBox->objectName().toStdString() : std::string("none"));
+    EXPECT_EQ(seen.title, formTitle + QStringLiteral(" - 終了処理"));
     ASSERT_TRUE(form);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->Text4->text(), changed);
