@@ -15,11 +15,18 @@
 //  - PicturesWrong: a title picture (the label named Image1, Image2,
 //    Image1(0) or Image1(1)) without a picture, drawn at another aspect
 //    ratio than its picture's (2 % tolerance), or cut by its label.
+//  - ArrowsAstray: a step arrow of a menu (a label of the arrow arrays
+//    Image2, Image3 and Image4) that overlaps a button, or that does not
+//    stand in the gap between two buttons facing each other across it
+//    (one above the other with the arrow in the columns both span, or side
+//    by side with the arrow in the rows both span), or that overlaps another
+//    arrow.
 
 #include "platform/ui/SpreadGrid.h"
 #include "support/ShownWhole.h"
 #include "support/StageWindowWalk.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -37,6 +44,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace fendle::test {
 
@@ -247,6 +256,52 @@ inline QStringList PicturesWrong(QWidget* window)
                          .arg(qRound(own.height()));
     }
     return wrong;
+}
+
+// The rectangle of a widget in its window's coordinates.
+inline QRect RectInWindow(const QWidget* w, const QWidget* window) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); }
+
+// Whether a rectangle lies in the gap between two buttons facing each other
+// across it (a before b, above or to the left).
+inline bool BetweenSteps(const QRect& r, const QRect& a, const QRect& b)
+{
+    const bool stacked = a.bottom() < r.top() && r.bottom() < b.top() && r.left() >= std::max(a.left(), b.left()) &&
+                         r.right() <= std::min(a.right(), b.right());
+    const bool sideBySide = a.right() < r.left() && r.right() < b.left() && r.top() >= std::max(a.top(), b.top()) &&
+                            r.bottom() <= std::min(a.bottom(), b.bottom());
+    return stacked || sideBySide;
+}
+
+inline QStringList ArrowsAstray(QWidget* window)
+{
+    QStringList astray;
+    std::vector<std::pair<QString, QRect>> buttons;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->isVisible() && !InItemView(b, window) && !qobject_cast<QCheckBox*>(b) && !qobject_cast<QRadioButton*>(b))
+            buttons.emplace_back(WidgetName(b), RectInWindow(b, window));
+    static const QStringList arrays = {QStringLiteral("Image2"), QStringLiteral("Image3"), QStringLiteral("Image4")};
+    std::vector<std::pair<QString, QRect>> arrows;
+    for (QLabel* l : window->findChildren<QLabel*>()) {
+        if (!l->isVisible() || !arrays.contains(l->property("ControlArray").toString())) continue;
+        const QRect r = RectInWindow(l, window);
+        const QString where = QStringLiteral("%1 (at %2,%3 %4x%5)").arg(l->objectName()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        for (const auto& [name, other] : arrows)
+            if (other.intersects(r)) astray << QStringLiteral("%1 overlaps %2").arg(where, name);
+        arrows.emplace_back(l->objectName(), r);
+        bool overlaps = false;
+        for (const auto& [name, g] : buttons)
+            if (g.intersects(r)) {
+                astray << QStringLiteral("%1 overlaps %2").arg(where, name);
+                overlaps = true;
+            }
+        if (overlaps) continue;
+        bool between = false;
+        for (const auto& a : buttons)
+            for (const auto& b : buttons)
+                between = between || BetweenSteps(r, a.second, b.second);
+        if (!between) astray << QStringLiteral("%1 stands between no two steps").arg(where);
+    }
+    return astray;
 }
 
 }  // namespace fendle::test

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -150,6 +151,57 @@ TEST_F(WindowChecksTest, PicturesFindAMissingAndAStretchedTitlePicture)
     EXPECT_EQ(text(PicturesWrong(window.get())), "Image2 drawn 120x56, its picture is 480x56");
     empty->setGeometry(10, 100, 480, 56);
     EXPECT_TRUE(PicturesWrong(window.get()).isEmpty()) << text(PicturesWrong(window.get()));
+}
+
+TEST_F(WindowChecksTest, ArrowsFindAnArrowOverAButtonAndOneBetweenNoSteps)
+{
+    // Two steps one above the other, a third beside the lower one.
+    const auto button = [&](const char* name, QRect g) {
+        auto* b = new QPushButton(QString::fromLatin1(name), window.get());
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(g);
+    };
+    button("Command1(0)", QRect(40, 40, 200, 49));
+    button("Command1(1)", QRect(40, 103, 200, 49));
+    button("Command1(2)", QRect(280, 103, 200, 49));
+    QPixmap arrow(40, 24);
+    arrow.fill(Qt::darkGreen);
+    const auto image = [&](const char* array, int index, QRect g) {
+        auto* l = new QLabel(window.get());
+        l->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromLatin1(array)).arg(index));
+        l->setProperty("ControlArray", QString::fromLatin1(array));
+        l->setScaledContents(true);
+        l->setPixmap(arrow);
+        l->setGeometry(g);
+        return l;
+    };
+    // As the arrows stood: 300 twips above their step, over the bottom of the step before.
+    QLabel* down = image("Image3", 0, QRect(132, 83, 17, 17));
+    // Beside a step with no step facing it.
+    QLabel* out = image("Image4", 0, QRect(250, 40, 20, 12));
+    QLabel* across = image("Image2", 0, QRect(250, 120, 20, 12));
+    show();
+    QStringList astray = ArrowsAstray(window.get());
+    astray.sort();
+    ASSERT_EQ(astray.size(), 2) << text(astray);
+    EXPECT_EQ(astray[0], QStringLiteral("Image3(0) (at 132,83 17x17) overlaps Command1(0)"));
+    EXPECT_EQ(astray[1], QStringLiteral("Image4(0) (at 250,40 20x12) stands between no two steps"));
+    // In the gap of the two stacked steps, and out of the buttons' columns.
+    down->setGeometry(130, 90, 20, 12);
+    out->setGeometry(250, 90, 20, 12);
+    EXPECT_EQ(text(ArrowsAstray(window.get())), "Image4(0) (at 250,90 20x12) stands between no two steps");
+    // Beside the lower step: it faces the step to its right, and reaches past its top.
+    out->setGeometry(250, 100, 20, 12);
+    EXPECT_EQ(text(ArrowsAstray(window.get())), "Image4(0) (at 250,100 20x12) stands between no two steps");
+    out->hide();
+    across->setGeometry(250, 110, 20, 12);
+    EXPECT_TRUE(ArrowsAstray(window.get()).isEmpty()) << text(ArrowsAstray(window.get()));
+    // Two arrows on one another in the same gap.
+    out->setGeometry(255, 115, 20, 12);
+    out->show();
+    astray = ArrowsAstray(window.get());
+    ASSERT_EQ(astray.size(), 1) << text(astray);
+    EXPECT_TRUE(astray[0].contains(QStringLiteral(" overlaps Image"))) << astray[0].toStdString();
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 //  2. every box and grid cell shows its whole value at the window's opening
 //     size, and every grid shows a data row (WindowChecks.h, BoxesCut);
 //  3. every grid heading and every caption is whole (CaptionsCut);
-//  4. every title picture is there, at its own proportions (PicturesWrong).
+//  4. every title picture is there, at its own proportions (PicturesWrong);
+//  5. every step arrow of a menu stands between two steps, clear of every
+//     button (ArrowsAstray).
 // Findings in the windows of kKnownFindings are printed, not failed; an
 // entry there that finds nothing any more fails, so the list is emptied as
 // the windows are mended.
@@ -29,7 +31,7 @@
 namespace fendle::test {
 namespace {
 
-enum class StageCheck { Frame, Boxes, Captions, Pictures };
+enum class StageCheck { Frame, Boxes, Captions, Pictures, Arrows };
 
 const char* checkTitle(StageCheck c)
 {
@@ -38,6 +40,7 @@ const char* checkTitle(StageCheck c)
     case StageCheck::Boxes: return "boxes and grid cells that do not show their whole value, grids without a data row";
     case StageCheck::Captions: return "headings and captions that are cut";
     case StageCheck::Pictures: return "title pictures missing or out of proportion";
+    case StageCheck::Arrows: return "step arrows over a button or between no two steps";
     }
     return "";
 }
@@ -91,6 +94,7 @@ TEST_P(WindowStageTest, EveryWindowShowsItsWholeContentInsideTheScreen)
             note(StageCheck::Boxes, name, where, BoxesCut(w));
             note(StageCheck::Captions, name, where, CaptionsCut(w));
             note(StageCheck::Pictures, name, where, PicturesWrong(w));
+            note(StageCheck::Arrows, name, where, ArrowsAstray(w));
             if (keep) {
                 const QString file = QStringLiteral("stage-%1-%2%3.png").arg(SampleEditionName(GetParam()), name, QString(where).remove(u' ').remove(u':'));
                 w->grab().save(prog.file(file));
@@ -115,7 +119,7 @@ TEST_P(WindowStageTest, EveryWindowShowsItsWholeContentInsideTheScreen)
     EXPECT_EQ(framed, windows);
 
     const int edition = dam() ? kDam : kRiver;
-    for (const StageCheck check : {StageCheck::Frame, StageCheck::Boxes, StageCheck::Captions, StageCheck::Pictures}) {
+    for (const StageCheck check : {StageCheck::Frame, StageCheck::Boxes, StageCheck::Captions, StageCheck::Pictures, StageCheck::Arrows}) {
         std::set<QString> mended;
         for (const KnownFinding& b : kKnownFindings)
             if ((b.editions & edition) && b.check == check) mended.insert(QString::fromUtf16(b.window));

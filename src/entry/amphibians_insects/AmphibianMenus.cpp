@@ -28,9 +28,14 @@ constexpr int kFirstTop = 675;
 QRect tw(int left, int top) { return QRect(left, top, kButtonWidth, kButtonHeight); }
 QRect column(int left, int row) { return tw(left, kFirstTop + row * kRowPitch); }
 QRect arrowAbove(const QRect& button) { return QRect(button.left() + button.width() / 2 - 127, button.top() - 300, 255, 255); }
-MenuArrow arrow(const char* array, int index, const QRect& button, const QString& tag = QString())
+MenuArrow arrow(const char* array, int index, const QRect& button, const QString& tag = QString(), int from = MenuArrow::kNearestGap)
 {
-    return {QString::fromLatin1(array), index, tag, arrowAbove(button)};
+    return {QString::fromLatin1(array), index, tag, arrowAbove(button), from};
+}
+// An arrow kept for its gating that links no two steps, and is not shown.
+MenuArrow unshown(const char* array, int index, const QRect& twips, const QString& tag = QString())
+{
+    return {QString::fromLatin1(array), index, tag, twips, MenuArrow::kNoStep};
 }
 
 MenuStep step(int index, const QString& caption, const QString& target, const QRect& twips, std::vector<MenuArrow> arrows = {},
@@ -104,7 +109,8 @@ std::vector<MenuStep> keikakuSteps(bool amphibians)
 
 // --------------------------------------------------------------------------
 // Stage 3, group 5: left column districts, periods, the field-sign line;
-// middle column the trap line; right column the shared sheets.
+// middle column the trap line, from beside the periods; right column the
+// shared sheets.
 
 std::vector<MenuStep> ryoGentiSteps()
 {
@@ -120,31 +126,35 @@ std::vector<MenuStep> ryoGentiSteps()
     s.push_back(step(3, QString(7, QLatin1Char(' ')) + QStringLiteral("調査結果入力") + kCrLf + QStringLiteral("（目撃法・ﾌｨｰﾙﾄﾞｻｲﾝ法）"),
                      QStringLiteral("Ryo_G_Kekka_F"), column(left, 3), {arrow("Image3", 1, column(left, 3), QStringLiteral("Kekka_F"))},
                      QStringLiteral("Kekka_F")));
-    MenuArrow intoTrap{QStringLiteral("Image2"), 0, QStringLiteral("Kai_T"), QRect(3750, column(middle, 2).top() + 240, 255, 255)};
-    MenuArrow trapDown{QStringLiteral("Image2"), 4, QStringLiteral("Kai_T"), QRect(3750, column(middle, 2).top() - 300, 255, 255)};
-    s.push_back(step(2, QStringLiteral("調査回入力") + kCrLf + QStringLiteral(" （ﾄﾗｯﾌﾟ法）"), QStringLiteral("Ryo_Kai_T"), column(middle, 2),
-                     {intoTrap, trapDown, arrow("Image3", 2, column(middle, 2), QStringLiteral("Kai_T"))}, QStringLiteral("Kai_T")));
-    s.push_back(step(5, QStringLiteral("ﾄﾗｯﾌﾟの種類入力"), QStringLiteral("Ryo_G_Syurui"), column(middle, 3),
-                     {arrow("Image3", 3, column(middle, 3), QStringLiteral("Syurui"))}, QStringLiteral("Syurui")));
-    s.push_back(step(4, QStringLiteral("調査結果入力") + kCrLf + QStringLiteral("  （ﾄﾗｯﾌﾟ法）"), QStringLiteral("Ryo_G_Kekka_T"), column(middle, 4),
-                     {arrow("Image3", 4, column(middle, 4), QStringLiteral("Kekka_T"))}, QStringLiteral("Kekka_T")));
-    // Untagged arrows and marks of the shared sheets.
-    s.push_back(step(6, QStringLiteral("同定文献"), QStringLiteral("Dou_Bunken"), rightAt(450), {arrow("Image3", 5, rightAt(450))}));
+    // The trap line follows the periods: one arrow across from 調査時期入力.
+    const QRect trapRound = column(middle, 1);
+    s.push_back(step(2, QStringLiteral("調査回入力") + kCrLf + QStringLiteral(" （ﾄﾗｯﾌﾟ法）"), QStringLiteral("Ryo_Kai_T"), trapRound,
+                     {arrow("Image2", 0, trapRound, QStringLiteral("Kai_T"), 10), unshown("Image2", 4, arrowAbove(trapRound), QStringLiteral("Kai_T")),
+                      unshown("Image3", 2, arrowAbove(trapRound), QStringLiteral("Kai_T"))},
+                     QStringLiteral("Kai_T")));
+    s.push_back(step(5, QStringLiteral("ﾄﾗｯﾌﾟの種類入力"), QStringLiteral("Ryo_G_Syurui"), column(middle, 2),
+                     {arrow("Image3", 3, column(middle, 2), QStringLiteral("Syurui"))}, QStringLiteral("Syurui")));
+    s.push_back(step(4, QStringLiteral("調査結果入力") + kCrLf + QStringLiteral("  （ﾄﾗｯﾌﾟ法）"), QStringLiteral("Ryo_G_Kekka_T"), column(middle, 3),
+                     {arrow("Image3", 4, column(middle, 3), QStringLiteral("Kekka_T"))}, QStringLiteral("Kekka_T")));
+    // Untagged arrows of the shared sheets, one between each two of them;
+    // the one above the first sheet and the Image2 marks beside the trap
+    // line link none of them.
+    s.push_back(step(6, QStringLiteral("同定文献"), QStringLiteral("Dou_Bunken"), rightAt(450), {unshown("Image3", 5, arrowAbove(rightAt(450)))}));
     s.push_back(step(7, QStringLiteral("標本管理"), QStringLiteral("Ryo_Hyo_Kanri"), rightAt(1395),
-                     {arrow("Image3", 6, rightAt(1395)), arrow("Image2", 1, tw(middle, 1395))}));
+                     {arrow("Image3", 6, rightAt(1395)), unshown("Image2", 1, arrowAbove(tw(middle, 1395)))}));
     s.push_back(step(11, QStringLiteral("その他の生物"), QStringLiteral("Sonota_SKakuninHyo"), rightAt(2340),
-                     {arrow("Image3", 7, rightAt(2340)), arrow("Image2", 2, tw(middle, 450))}));
+                     {arrow("Image3", 7, rightAt(2340)), unshown("Image2", 2, arrowAbove(tw(middle, 450)))}));
     s.push_back(step(13, QStringLiteral("写真の整理"), QStringLiteral("All_Pic_Hyo"), rightAt(3285),
-                     {arrow("Image3", 9, rightAt(3285)), arrow("Image2", 3, tw(middle, 5400))}));
+                     {arrow("Image3", 9, rightAt(3285)), unshown("Image2", 3, arrowAbove(tw(middle, 5400)))}));
     MenuStep moving = step(8, QStringLiteral("移動中などの確認"), QStringLiteral("CyosaTikugai"), rightAt(4230), {arrow("Image3", 10, rightAt(4230))});
     moving.dam = false;
     s.push_back(moving);
     MenuStep map = step(12, QStringLiteral("調査地区位置図"), QStringLiteral("All_TikuItizu"), rightAt(5400),
-                        {arrow("Image3", 11, rightAt(5400)), arrow("Image2", 5, tw(middle, 6345))});
+                        {arrow("Image3", 11, rightAt(5400)), unshown("Image2", 5, arrowAbove(tw(middle, 6345)))});
     map.damTwips = rightAt(5175);
     s.push_back(map);
     MenuStep overview = step(14, QStringLiteral("現地調査結果の概要"), QStringLiteral("CyosaGaiyo"), rightAt(6345),
-                             {{QStringLiteral("Image4"), 0, QString(), QRect(right - 330, 6585, 255, 255)}});
+                             {{QStringLiteral("Image4"), 0, QString(), QRect(right - 330, 6585, 255, 255), 12}});
     overview.damTwips = rightAt(6120);
     s.push_back(overview);
     MenuStep important = step(15, QStringLiteral("重要な位置情報"), QStringLiteral("All_JyuyoIti"), rightAt(7290));
@@ -171,9 +181,9 @@ std::vector<MenuStep> konGentiSteps()
     s.push_back(step(2, QStringLiteral("調査方法入力"), QStringLiteral("Kon_G_Hohou"), column(left, 3),
                      {arrow("Image3", 1, column(left, 3), QStringLiteral("Hohou"))}, QStringLiteral("Hohou")));
     s.push_back(step(3, QStringLiteral("調査結果入力"), QStringLiteral("Kon_G_Kekka"), column(left, 4),
-                     {arrow("Image3", 2, column(left, 4), QStringLiteral("Kekka")), {QStringLiteral("Image4"), 0, QString(), QRect(270, 4695, 255, 255)}},
+                     {arrow("Image3", 2, column(left, 4), QStringLiteral("Kekka")), unshown("Image4", 0, QRect(270, 4695, 255, 255))},
                      QStringLiteral("Kekka")));
-    s.push_back(step(4, QStringLiteral("同定文献"), QStringLiteral("Dou_Bunken"), tw(right, 225), {arrow("Image3", 3, tw(right, 225))}));
+    s.push_back(step(4, QStringLiteral("同定文献"), QStringLiteral("Dou_Bunken"), tw(right, 225), {unshown("Image3", 3, arrowAbove(tw(right, 225)))}));
     s.push_back(step(5, QStringLiteral("標本管理"), QStringLiteral("Kon_Hyo_Kanri"), tw(right, 1170), {arrow("Image3", 4, tw(right, 1170))}));
     s.push_back(step(11, QStringLiteral("写真の整理"), QStringLiteral("All_Pic_Hyo"), tw(right, 2115), {arrow("Image3", 5, tw(right, 2115))}));
     MenuStep important = step(13, QStringLiteral("重要な位置情報"), QStringLiteral("All_JyuyoIti"), tw(right, 3060));

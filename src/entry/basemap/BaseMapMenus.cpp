@@ -14,10 +14,10 @@ namespace {
 constexpr int kLeft = 600, kWidth = 3000, kHeight = 735;
 
 QRect at(int top) { return QRect(kLeft, top, kWidth, kHeight); }
-// The mark of a step: a 255-twips square left of its button.
+// The mark of a step: an arrow in the gap above its button, from the step before.
 MenuArrow mark(int index, const QRect& button)
 {
-    return {QStringLiteral("Image3"), index, QString(), QRect(button.left() - 390, button.top() + button.height() / 2 - 127, 255, 255)};
+    return {QStringLiteral("Image3"), index, QString(), QRect(button.left() + button.width() / 2 - 127, button.top() - 300, 255, 255)};
 }
 
 MenuStep step(int index, const QString& caption, const QString& target, const QRect& where, int markIndex = -1)

@@ -14,7 +14,10 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 QRect tw(int left, int top, int width, int height) { return QRect(left, top, width, height); }
 
-MenuArrow arrow(const QString& array, int index, const QString& tag, QRect r) { return {array, index, tag, r}; }
+MenuArrow arrow(const QString& array, int index, const QString& tag, QRect r, int from = MenuArrow::kNearestGap)
+{
+    return {array, index, tag, r, from};
+}
 MenuArrow img3(int index, QRect r, const QString& tag = QString()) { return arrow(QStringLiteral("Image3"), index, tag, r); }
 MenuArrow img2(int index, QRect r, const QString& tag = QString()) { return arrow(QStringLiteral("Image2"), index, tag, r); }
 
@@ -127,7 +130,7 @@ std::vector<MenuStep> teiGentiDamSteps()
     s.push_back({0, QStringLiteral("調査地区入力"), {}, QStringLiteral("Tiku"), QStringLiteral("Tei_G_Tiku"), {}, true, true,
                  tw(2250, 375, kW, kH), {}, {}});
     s.push_back({13, jiki + kCrLf + sheet1, {}, QStringLiteral("Jiki"), QStringLiteral("Gyo_JikiItiran_Dam"), {}, true, true, A(0), {},
-                 {img2(0, tw(300, 1365, 255, 255), QStringLiteral("Jiki"))}});
+                 {arrow(QStringLiteral("Image2"), 0, QStringLiteral("Jiki"), tw(300, 1365, 255, 255), MenuArrow::kNoStep)}});
     s.push_back({14, kai + kCrLf + sheet1, {}, QStringLiteral("Kai_Dam"), QStringLiteral("Tei_G_Kai_Dam"), {}, true, true, A(1), {},
                  {img3(0, arrowAbove(A(1)), QStringLiteral("Kai_Dam"))}});
     s.push_back({15, kasyo + kCrLf + sheet1, {}, QStringLiteral("Kasyo_Dam"), QStringLiteral("Tei_G_Kasyo_Dam"), {}, true, true, A(2), {},

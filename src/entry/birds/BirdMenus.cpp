@@ -126,7 +126,11 @@ std::vector<MenuStep> bkikitoriSteps()
 // map (untagged) in the river edition and the spot form (tag "Kasyo") in the
 // dam edition, so each edition has its own table.
 
-MenuArrow image4Beside(const QRect& button) { return {QStringLiteral("Image4"), 0, QString(), tw(button.left() - 330, button.top() + 240, 255, 255)}; }
+// The mark beside the results, which links no two steps: kept for its gating, not shown.
+MenuArrow image4Beside(const QRect& button)
+{
+    return {QStringLiteral("Image4"), 0, QString(), tw(button.left() - 330, button.top() + 240, 255, 255), MenuArrow::kNoStep};
+}
 
 std::vector<MenuStep> gentiRiverSteps()
 {

@@ -139,6 +139,7 @@ void StageMenu::build()
             Place(image, ag);
             image->setVisible(shown);
             images_.insert(a.array + QString::number(a.index), image);
+            arrows_.push_back({image, s.index, a.from});
         }
     }
     // Default frame, title image and form size; a menu's frame layout may replace them.
@@ -153,6 +154,149 @@ void StageMenu::build()
     // The frame keeps the margin on its right that it has on its left.
     resize(std::max(620, (300 + frameWidth + 300) / kTwipsPerPixel), kHeaderHeight + (frameBottom + 1770) / kTwipsPerPixel);
     placeTitle();
+    PlaceArrows();
+}
+
+namespace {
+
+bool spanOverlap(int a0, int a1, int b0, int b1) { return a0 <= b1 && b0 <= a1; }
+
+// One above the other with columns in common, or side by side with rows in
+// common, and a gap between them.
+bool facing(const QRect& a, const QRect& b)
+{
+    const bool stacked = spanOverlap(a.left(), a.right(), b.left(), b.right()) && (a.bottom() + 1 < b.top() || b.bottom() + 1 < a.top());
+    const bool sideBySide = spanOverlap(a.top(), a.bottom(), b.top(), b.bottom()) && (a.right() + 1 < b.left() || b.right() + 1 < a.left());
+    return stacked || sideBySide;
+}
+
+}  // namespace
+
+void StageMenu::PlaceArrows()
+{
+    const auto shown = [](const QWidget* w) { return w && !w->isHidden(); };
+    // The room between two facing buttons, where no other shown button stands.
+    const auto gapBetween = [&](const QPushButton* a, const QPushButton* b) -> std::optional<QRect> {
+        const QRect ga = a->geometry(), gb = b->geometry();
+        if (!facing(ga, gb)) return std::nullopt;
+        QRect gap;
+        if (spanOverlap(ga.left(), ga.right(), gb.left(), gb.right()))
+            gap = QRect(QPoint(std::max(ga.left(), gb.left()), std::min(ga.bottom(), gb.bottom()) + 1),
+                        QPoint(std::min(ga.right(), gb.right()), std::max(ga.top(), gb.top()) - 1));
+        else
+            gap = QRect(QPoint(std::min(ga.right(), gb.right()) + 1, std::max(ga.top(), gb.top())),
+                        QPoint(std::max(ga.left(), gb.left()) - 1, std::min(ga.bottom(), gb.bottom())));
+        for (const QPushButton* c : buttons_)
+            if (c != a && c != b && shown(c) && c->geometry().intersects(gap)) return std::nullopt;
+        return gap;
+    };
+    // How far a point is from a rectangle (0 inside).
+    const auto distance = [](const QPoint& p, const QRect& r) {
+        const int dx = std::max({r.left() - p.x(), 0, p.x() - r.right()}), dy = std::max({r.top() - p.y(), 0, p.y() - r.bottom()});
+        return dx + dy;
+    };
+    constexpr int kReach = 20;  // pixels from a gap an arrow drawn for it may stand
+    // The arrows of each link, in the table's order.
+    struct Gap {
+        const QPushButton* a;
+        const QPushButton* b;
+        std::vector<QLabel*> images;
+    };
+    std::vector<Gap> gaps;
+    QList<int> indexes = buttons_.keys();
+    std::sort(indexes.begin(), indexes.end());
+    for (ArrowLink& l : arrows_) {
+        if (l.image->isHidden()) continue;
+        if (l.from == MenuArrow::kNoStep) {
+            l.image->hide();
+            continue;
+        }
+        if (!l.link && l.from >= 0) l.link = std::make_pair(l.step, l.from);
+        if (!l.link) {
+            // The facing pair of shown buttons whose gap is nearest where the arrow was drawn.
+            const QPoint centre = l.image->geometry().center();
+            int best = kReach + 1;
+            for (int i = 0; i < indexes.size(); ++i)
+                for (int j = i + 1; j < indexes.size(); ++j) {
+                    const QPushButton* a = buttons_.value(indexes[i]);
+                    const QPushButton* b = buttons_.value(indexes[j]);
+                    if (!shown(a) || !shown(b)) continue;
+                    const std::optional<QRect> gap = gapBetween(a, b);
+                    if (gap && distance(centre, *gap) < best) {
+                        best = distance(centre, *gap);
+                        l.link = std::make_pair(indexes[i], indexes[j]);
+                    }
+                }
+            if (!l.link) continue;  // drawn away from every gap: left where it is
+        }
+        const QPushButton* a = buttons_.value(l.link->first);
+        const QPushButton* b = buttons_.value(l.link->second);
+        if (!shown(a) || !shown(b) || !gapBetween(a, b)) {
+            l.image->hide();
+            continue;
+        }
+        auto it = std::find_if(gaps.begin(), gaps.end(), [&](const Gap& g) { return (g.a == a && g.b == b) || (g.a == b && g.b == a); });
+        if (it == gaps.end()) it = gaps.insert(gaps.end(), Gap{a, b, {}});
+        it->images.push_back(l.image);
+    }
+    // The arrow picture's proportions (every arrow picture has them).
+    const QSize picture = PictureStore::instance().stepOpen(0).size();
+    constexpr int kClear = 1;  // pixels kept free next to a button
+    // A gap as if one button stood above the other: x across the gap's
+    // columns, y down the gap (side by side buttons are transposed).
+    const auto transpose = [](const QRect& r) { return r.transposed().translated(r.y() - r.x(), r.x() - r.y()); };
+    struct Room {
+        bool stacked;
+        int gapTop, gapLength, crossLeft, crossLength;
+    };
+    const auto roomOf = [&](const Gap& gap) {
+        QRect a = gap.a->geometry(), b = gap.b->geometry();
+        Room r;
+        r.stacked = spanOverlap(a.left(), a.right(), b.left(), b.right());
+        if (!r.stacked) {
+            a = transpose(a);
+            b = transpose(b);
+        }
+        if (b.top() < a.top()) std::swap(a, b);
+        r.gapTop = a.bottom() + 1 + kClear;
+        r.gapLength = b.top() - a.bottom() - 1 - 2 * kClear;
+        r.crossLeft = std::max(a.left(), b.left());
+        r.crossLength = std::min(a.right(), b.right()) - r.crossLeft + 1;
+        return r;
+    };
+    // Every arrow of the menu at one size: the largest its tightest gap takes,
+    // its arrows one after the other down the gap or side by side across it.
+    const int pw = picture.width(), ph = picture.height();
+    int height = ph;
+    for (const Gap& gap : gaps) {
+        const Room r = roomOf(gap);
+        const int n = static_cast<int>(gap.images.size());
+        const int crossEach = r.crossLength / n - 2 * kClear;
+        const int inLine = r.stacked ? std::min(r.gapLength / n, r.crossLength * ph / pw) : std::min(r.gapLength / n * ph / pw, r.crossLength);
+        const int across = r.stacked ? std::min(r.gapLength, crossEach * ph / pw) : std::min(r.gapLength * ph / pw, crossEach);
+        height = std::min(height, std::max(inLine, across));
+    }
+    height = std::max(height, 1);
+    const int width = height * picture.width() / picture.height();
+    for (const Gap& gap : gaps) {
+        const Room room = roomOf(gap);
+        const int n = static_cast<int>(gap.images.size());
+        const int thick = room.stacked ? height : width, wide = room.stacked ? width : height;
+        const int gapTop = room.gapTop, gapLength = room.gapLength, crossLeft = room.crossLeft, crossLength = room.crossLength;
+        const bool inLine = n * thick <= gapLength;  // one after the other down the gap
+        for (int k = 0; k < n; ++k) {
+            QRect r;
+            if (inLine)
+                r = QRect(crossLeft + (crossLength - wide) / 2, gapTop + gapLength * k / n + (gapLength / n - thick) / 2, wide, thick);
+            else
+                r = QRect(crossLeft + crossLength * k / n + (crossLength / n - wide) / 2, gapTop + (gapLength - thick) / 2, wide, thick);
+            if (!room.stacked) r = transpose(r);
+            QLabel* image = gap.images[static_cast<size_t>(k)];
+            image->setGeometry(r);
+            image->setProperty("Twips", QRect(r.x() * kTwipsPerPixel, (r.y() - kHeaderHeight) * kTwipsPerPixel, r.width() * kTwipsPerPixel,
+                                              r.height() * kTwipsPerPixel));
+        }
+    }
 }
 
 void StageMenu::SetFrameLayout(const std::optional<MenuFrameLayout>& river, const std::optional<MenuFrameLayout>& dam)
@@ -227,6 +371,7 @@ void StageMenu::Form_Load()
         if (dam_ && !s.damCaption.isEmpty()) buttons_.value(s.index)->setText(s.damCaption);
     ApplyEditionLayout();
     placeTitle();
+    PlaceArrows();
     // 4. Header.
     values_[GroupCode]->setText(QString::number(SurveyContext.分野コード));
     values_[ProjectName]->setText(SurveyContext.業務名);

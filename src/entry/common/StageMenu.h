@@ -17,6 +17,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QFrame;
@@ -26,12 +27,20 @@ class QPushButton;
 namespace fendle {
 
 // An arrow image of a step: its control array ("Image2", "Image3",
-// "Image4"), index, gating tag (empty: none) and place in twips.
+// "Image4"), index, gating tag (empty: none), place in twips as drawn, and
+// the two steps it links. The menu stands the arrow in the gap between the
+// two steps' buttons (StageMenu::PlaceArrows), one above the other or side
+// by side.
 struct MenuArrow {
+    // from: the two steps whose gap is nearest the place the arrow is drawn.
+    static constexpr int kNearestGap = -1;
+    // from: none; the arrow keeps its gating but is not shown.
+    static constexpr int kNoStep = -2;
     QString array;
     int index = 0;
     QString tag;
     QRect twips;  // left, top, width, height
+    int from = kNearestGap;  // else the Command1 index linked to the arrow's own step
 };
 
 struct MenuStep {
@@ -102,6 +111,13 @@ public:
 
     // Places a control at a twips geometry below the header (the menus' unit).
     static void Place(QWidget* w, const QRect& twips);
+    // Stands every shown arrow in the gap between the buttons of the two
+    // steps it links, clear of both, every arrow of the menu at one size at
+    // its picture's proportions, the arrows of one link one after the other;
+    // an arrow of kNoStep, or whose steps do not both show, is hidden. An
+    // arrow drawn far from every gap keeps its place. Called again whenever
+    // the edition moves a button.
+    void PlaceArrows();
 
 protected:
     void Form_Load() override;
@@ -122,6 +138,14 @@ private:
     MenuBehaviour behaviour_;
     QHash<int, QPushButton*> buttons_;
     QHash<QString, QLabel*> images_;
+    // Each arrow's label, its own step and the step it links.
+    struct ArrowLink {
+        QLabel* image;
+        int step;
+        int from;
+        std::optional<std::pair<int, int>> link;  // Command1 indexes, once found
+    };
+    std::vector<ArrowLink> arrows_;
     std::vector<QLabel*> values_;
     QFrame* frame_ = nullptr;
     QLabel* image1_ = nullptr;

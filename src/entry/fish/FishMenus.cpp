@@ -17,6 +17,18 @@ QRect tw(int left, int top, int width, int height) { return QRect(left, top, wid
 MenuArrow arrow(const QString& array, int index, const QString& tag, QRect r) { return {array, index, tag, r}; }
 MenuArrow img3(int index, QRect r, const QString& tag = QString()) { return arrow(QStringLiteral("Image3"), index, tag, r); }
 MenuArrow img2(int index, QRect r, const QString& tag = QString()) { return arrow(QStringLiteral("Image2"), index, tag, r); }
+// An arrow from the step of Command1(from) (down the 1-2 column past its empty row).
+MenuArrow linked(MenuArrow a, int from)
+{
+    a.from = from;
+    return a;
+}
+// An arrow kept for its gating that links no two steps, and is not shown.
+MenuArrow unshown(MenuArrow a)
+{
+    a.from = MenuArrow::kNoStep;
+    return a;
+}
 
 // An arrow of 255 twips square centred above a button of the given geometry.
 QRect arrowAbove(const QRect& button) { return tw(button.left() + button.width() / 2 - 127, button.top() - 300, 255, 255); }
@@ -93,7 +105,7 @@ std::vector<MenuStep> bkikitoriSteps()
                  QStringLiteral("Gyo_Sanran"), {}, true, true, R(2), {}, {img3(1, arrowAbove(R(2)))}});
     s.push_back({7, QStringLiteral("漁業・遊漁実態及び") + kCrLf + QStringLiteral("主要魚種の総括図"), {}, {},
                  QStringLiteral("Gyo_Soukatuzu"), {}, false, true, R(3), {}, {img3(3, arrowAbove(R(3)))}});
-    s.push_back({8, QStringLiteral("終了"), {}, {}, {}, {}, true, true, {}, {}, {img3(0, tw(600, 4635, 255, 255))}});
+    s.push_back({8, QStringLiteral("終了"), {}, {}, {}, {}, true, true, {}, {}, {unshown(img3(0, tw(600, 4635, 255, 255)))}});
     return s;
 }
 
@@ -152,9 +164,10 @@ std::vector<MenuStep> gentiDamSteps()
                   kekka = QStringLiteral("　　　   調査結果");
     std::vector<MenuStep> s;
     s.push_back({0, QStringLiteral("調査地区入力"), {}, QStringLiteral("Tiku"), QStringLiteral("Gyo_G_Tiku"), {}, true, true,
-                 tw(2250, 375, w, h), {}, {img2(1, tw(1950, 1200, 255, 255)), img2(2, tw(3750, 1200, 255, 255)), img2(3, tw(5250, 1200, 255, 255))}});
+                 tw(2250, 375, w, h), {}, {unshown(img2(1, tw(1950, 1200, 255, 255))), unshown(img2(2, tw(3750, 1200, 255, 255))),
+                  unshown(img2(3, tw(5250, 1200, 255, 255)))}});
     s.push_back({12, jiki + kCrLf + sheet1, {}, QStringLiteral("Jiki"), QStringLiteral("Gyo_Tei_Ryo_JikiItiran"), {}, true, true, A(0), {},
-                 {img3(9, arrowAbove(A(0)), QStringLiteral("Jiki")), img2(0, tw(300, 1365, 255, 255), QStringLiteral("Jiki"))}});
+                 {img3(9, arrowAbove(A(0)), QStringLiteral("Jiki")), unshown(img2(0, tw(300, 1365, 255, 255), QStringLiteral("Jiki")))}});
     s.push_back({1, kai + kCrLf + sheet1b, {}, QStringLiteral("Kai"), QStringLiteral("Gyo_G_Kai"), {}, true, true, A(1), {},
                  {img3(0, arrowAbove(A(1)), QStringLiteral("Kai"))}});
     s.push_back({2, kasyo + kCrLf + sheet1b, {}, QStringLiteral("Kasyo"), QStringLiteral("Gyo_G_Kasyo"), {}, true, true, A(2), {},
@@ -163,13 +176,13 @@ std::vector<MenuStep> gentiDamSteps()
                  {img3(2, arrowAbove(A(3)), QStringLiteral("Hohou"))}});
     s.push_back({3, kekka + kCrLf + sheet1b, {}, QStringLiteral("Kekka"), QStringLiteral("Gyo_G_Kekka"), {}, true, true, A(4), {},
                  {img3(3, arrowAbove(A(4)), QStringLiteral("Kekka")),
-                  arrow(QStringLiteral("Image4"), 0, {}, tw(1950, 1665 + 5 * 990 - 300, 255, 255))}});
+                  unshown(arrow(QStringLiteral("Image4"), 0, {}, tw(1950, 1665 + 5 * 990 - 300, 255, 255)))}});
     s.push_back({14, jiki + kCrLf + sheet2, {}, QStringLiteral("Jiki"), QStringLiteral("Gyo_JikiItiran_Dam"), {}, true, true, B(0), {},
-                 {img3(10, arrowAbove(B(0)), QStringLiteral("Jiki")), img2(4, tw(3600, 1365, 255, 255), QStringLiteral("Jiki"))}});
+                 {img3(10, arrowAbove(B(0)), QStringLiteral("Jiki")), unshown(img2(4, tw(3600, 1365, 255, 255), QStringLiteral("Jiki")))}});
     s.push_back({15, kai + kCrLf + sheet2b, {}, QStringLiteral("Kai_Dam"), QStringLiteral("Gyo_G_Kai_Dam"), {}, true, true, B(1), {},
                  {img3(11, arrowAbove(B(1)), QStringLiteral("Kai_Dam"))}});
     s.push_back({17, hohou + kCrLf + sheet2b, {}, QStringLiteral("Hohou_Dam"), QStringLiteral("Gyo_G_Hohou_Dam"), {}, true, true, B(3), {},
-                 {img3(12, tw(5250, B(2).top(), 255, 255)), img3(13, arrowAbove(B(3)), QStringLiteral("Hohou_Dam"))}});
+                 {linked(img3(12, tw(5250, B(2).top(), 255, 255)), 15), img3(13, arrowAbove(B(3)), QStringLiteral("Hohou_Dam"))}});
     s.push_back({18, kekka + kCrLf + sheet2b, {}, QStringLiteral("Kekka_Dam"), QStringLiteral("Gyo_G_Kekka_Dam"), {}, true, true, B(4), {},
                  {img3(14, arrowAbove(B(4)), QStringLiteral("Kekka_Dam"))}});
     const std::vector<std::pair<int, std::pair<const char16_t*, const char16_t*>>> side = {
@@ -222,9 +235,6 @@ Gyo_M_Seiri::Gyo_M_Seiri(QWidget* parent)
     : StageMenu(kStageResults, QStringLiteral("Gyo_M_Seiri"), QStringLiteral("魚類結果とりまとめ"), QStringLiteral("結果とりまとめ"),
                     seiriSteps(), parent)
 {
-    // The arrow under 重要種一覧表 sits closer to it in the dam edition.
-    if (IsDam())
-        if (QLabel* a = Image(QStringLiteral("Image3"), 0)) Place(a, tw(2475, 1785, 255, 255));
 }
 
 }  // namespace fendle

@@ -14,7 +14,7 @@ std::vector<MenuStep> steps()
     s.push_back({0, QStringLiteral("文献概要記録票"), {}, {}, QStringLiteral("Bun_Gaiyo"), {}, true, true, at(0), {}, {}});
     s.push_back({1, QStringLiteral("助言・聞き取り等調査票"), QStringLiteral("助言・聞き取り  調査票"), {}, QStringLiteral("Jyo_Kikitori"), {}, true,
                  true, at(1), {}, {}});
-    s.push_back({2, QStringLiteral("終了"), {}, {}, {}, {}, true, true, at(2), {}, {MenuArrow{QStringLiteral("Image3"), 0, {}, QRect(300, 915, 255, 255)}}});
+    s.push_back({2, QStringLiteral("終了"), {}, {}, {}, {}, true, true, at(2), {}, {MenuArrow{QStringLiteral("Image3"), 0, {}, QRect(300, 915, 255, 255), MenuArrow::kNoStep}}});
     return s;
 }
 

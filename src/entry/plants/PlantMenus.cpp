@@ -12,7 +12,10 @@ namespace {
 
 QRect tw(int left, int top, int width, int height) { return QRect(left, top, width, height); }
 
-MenuArrow img(const QString& array, int index, QRect r, const QString& tag = QString()) { return {array, index, tag, r}; }
+MenuArrow img(const QString& array, int index, QRect r, const QString& tag = QString(), int from = MenuArrow::kNearestGap)
+{
+    return {array, index, tag, r, from};
+}
 MenuArrow img3(int index, QRect r, const QString& tag = QString()) { return img(QStringLiteral("Image3"), index, r, tag); }
 MenuArrow img2(int index, QRect r, const QString& tag = QString()) { return img(QStringLiteral("Image2"), index, r, tag); }
 
@@ -107,7 +110,8 @@ std::vector<MenuStep> gentiSteps()
     auto R = [](int row) { return tw(4500, 675 + row * 855, 3000, 645); };
     std::vector<MenuStep> s;
     MenuStep districts = step(0, u"植物相調査地区入力", QStringLiteral("Tiku_Sou"), u"Syo_G_Tiku_Sou", L(0));
-    districts.arrows = {img3(0, arrowAbove(L(1))), img(QStringLiteral("Image4"), 0, arrowLeft(R(0)))};
+    // Across to the location map, which the dam edition moves away: no arrow there.
+    districts.arrows = {img3(0, arrowAbove(L(1))), img(QStringLiteral("Image4"), 0, arrowLeft(R(0)), QString(), 3)};
     s.push_back(districts);
     MenuStep periods = step(16, u"調査時期入力", QStringLiteral("Jiki"), u"Syo_JikiItiran", L(1));
     periods.arrows = {img3(3, arrowAbove(L(2)), QStringLiteral("Jiki"))};
@@ -116,7 +120,8 @@ std::vector<MenuStep> gentiSteps()
     rounds.arrows = {img3(4, arrowAbove(L(3)), QStringLiteral("Kai_Sou"))};
     s.push_back(rounds);
     MenuStep results = step(2, u"植物相調査結果入力", QStringLiteral("Kekka_Sou"), u"Syo_G_Kekka_Sou", L(3));
-    results.arrows = {img3(5, tw(2000, L(3).bottom() + 60, 255, 255), QStringLiteral("Kekka_Sou"))};
+    // Below the last step of the line, linking none: kept for its gating, not shown.
+    results.arrows = {img(QStringLiteral("Image3"), 5, tw(2000, L(3).bottom() + 60, 255, 255), QStringLiteral("Kekka_Sou"), MenuArrow::kNoStep)};
     s.push_back(results);
 
     // The shared sheets of the right column (never gated); connectors between them.
@@ -128,7 +133,8 @@ std::vector<MenuStep> gentiSteps()
     important.damTwips = tw(4500, 3150, 3000, 645);
     s.push_back(important);
     MenuStep literature = step(9, u"同定文献", {}, u"Dou_Bunken", R(1));
-    literature.arrows = {img3(8, arrowAbove(R(1)))};
+    // From the location map, above it in the river edition only.
+    literature.arrows = {img(QStringLiteral("Image3"), 8, arrowAbove(R(1)), QString(), 3)};
     s.push_back(literature);
     MenuStep specimens = step(10, u"標本管理", {}, u"Syo_Hyo_Kanri", R(2));
     specimens.arrows = {img3(9, arrowAbove(R(2)))};
@@ -171,7 +177,7 @@ std::vector<MenuStep> genti2Steps()
     std::vector<MenuStep> s;
     MenuStep periods = step(16, u"調査時期入力", QStringLiteral("Jiki"), u"Syo_JikiItiran", tw(2250, 375, 3000, 735));
     periods.arrows = {img2(0, tw(1950, 1200, 255, 255), QStringLiteral("Jikis")), img2(1, tw(5250, 1200, 255, 255), QStringLiteral("Jikis")),
-                      img2(2, tw(300, 4000, 255, 255)), img2(3, tw(3600, 4000, 255, 255)), img2(4, tw(300, 5500, 255, 255)),
+                      img(QStringLiteral("Image2"), 2, tw(300, 4000, 255, 255), QString(), MenuArrow::kNoStep), img2(3, tw(3600, 4000, 255, 255)), img2(4, tw(300, 5500, 255, 255)),
                       img2(5, tw(3600, 5500, 255, 255))};
     s.push_back(periods);
     MenuStep sosTiku = step(3, u"群落組成調査地区入力", QStringLiteral("Tiku_Sos"), u"Syo_G_Tiku_Sosei", A(0));

@@ -135,7 +135,12 @@ TEST_F(StageMenuTest, TheDamEditionTakesItsCaptionsTargetsPlacesAndFrame)
     EXPECT_TRUE(m->Command1(4)->isVisible());
     EXPECT_EQ(m->Command1(3)->text(), QStringLiteral("調査位置図"));
     EXPECT_EQ(StageMenu::TwipsOf(m->Command1(2)).top(), 3645);
-    EXPECT_EQ(StageMenu::TwipsOf(m->Image(QStringLiteral("Image3"), 1)).top(), 3645 - 300);  // the arrow moves with its button
+    // The arrow moves with its button: into the gap the dam edition widens, clear of both steps.
+    const QRect arrow = m->Image(QStringLiteral("Image3"), 1)->geometry();
+    EXPECT_GT(arrow.top(), m->Command1(1)->geometry().bottom());
+    EXPECT_LT(arrow.bottom(), m->Command1(2)->geometry().top());
+    EXPECT_GE(arrow.left(), m->Command1(2)->geometry().left());
+    EXPECT_LE(arrow.right(), m->Command1(2)->geometry().right());
     EXPECT_EQ(StageMenu::TwipsOf(m->ButtonFrame()).height(), 4500);
     EXPECT_EQ(StageMenu::TwipsOf(m->TitleImage()).top(), 6000);
     EXPECT_EQ(StageMenu::TwipsOf(m->Command1(9)).top(), 6100);

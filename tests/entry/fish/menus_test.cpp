@@ -164,7 +164,10 @@ TEST_F(FishMenuTest, SummaryMenuOfTheDamEditionShowsTwoButtons)
     EXPECT_TRUE(m->Command1(3)->isVisible());
     EXPECT_EQ(StageMenu::TwipsOf(m->Command1(1)), QRect(2250, 1440, 2400, 645));
     EXPECT_EQ(StageMenu::TwipsOf(m->Command1(4)).topLeft(), QPoint(2250, 2385));
-    EXPECT_EQ(StageMenu::TwipsOf(m->Image(QStringLiteral("Image3"), 0)).topLeft(), QPoint(2475, 1785));
+    // The arrow under 重要種一覧表 stands in the gap to 種名変更状況一覧表, which the dam edition narrows.
+    const QRect arrow = m->Image(QStringLiteral("Image3"), 0)->geometry();
+    EXPECT_GT(arrow.top(), m->Command1(1)->geometry().bottom());
+    EXPECT_LT(arrow.bottom(), m->Command1(4)->geometry().top());
     screenshot(m, QStringLiteral("Gyo_M_Seiri_dam.png"));
     m->close();
     delete opener.data();

@@ -25,6 +25,7 @@
 #include "foundation/WindowRegistry.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/SpreadGrid.h"
+#include "support/CloseQuestion.h"
 #include "support/GridTyping.h"
 #include "support/ModalDriver.h"
 #include "support/QuitRequest.h"
@@ -474,27 +475,14 @@ TEST_P(ProgramEndOverTheSampleTest, TheFormAskedComesToTheFrontAndItsQuestionNam
 {
     ASSERT_NO_FATAL_FAILURE(openAndChange());
     // the surveyor goes to the main window (behind its menus) and closes it
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == main; }, kHangGuardMs));
-    QWidget* activeAtTheBox = nullptr;
-    QString title;
-    int asked = 0;
-    MessageService::setHandler([&](const MessageBoxCall& box) {
-        ++asked;
-        QTest::qWaitFor([&] { return QApplication::activeWindow() == form; }, kHangGuardMs);
-        activeAtTheBox = QApplication::activeWindow();
-        title = box.title;
-        return vbNo;
-    });
     ASSERT_TRUE(main->windowHandle());
-    const bool closed = main->windowHandle()->close();
-    MessageService::setHandler({});
-    EXPECT_FALSE(closed);
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(activeAtTheBox, form.data()) << "active at the question: "
-                                           << (activeAtTheBox ? activeAtTheBox->objectName().toStdString() : std::string("none"));
-    EXPECT_TRUE(title.contains(formTitle)) << title.toStdString();
-    EXPECT_EQ(title, formTitle + QStringLiteral(" - 終了処理"));
+    const CloseQuestionSeen seen = CloseMainAnsweringNo(main, form);
+    EXPECT_FALSE(seen.closed);
+    EXPECT_EQ(seen.asked, 1);
+    EXPECT_EQ(seen.activeAtTheBox, form.data())
+        << "active at the question: " << (seen.activeAtTheBox ? seen.activeAtTheBox->objectName().toStdString() : std::string("none"));
+    EXPECT_TRUE(seen.title.contains(formTitle)) << seen.title.toStdString();
+    EXPECT_EQ(seen.title, formTitle + QStringLiteral(" - 終了処理"));
     expectAsItWas();
 }
 
