@@ -42,6 +42,16 @@ QString number(Recordset& rs, const char* name)
     return rs.HasField(n) ? NumToText(rs.Fields(n)) : QStringLiteral("0");
 }
 
+// The picture's file name as stored: the plot form keeps it as typed and
+// copies the picture under it, blanks at its ends included.
+QString storedFileName(Recordset& rs)
+{
+    const QString n = QStringLiteral("ファイル名");
+    if (!rs.HasField(n)) return QString();
+    const Value v = rs.Fields(n).Value();
+    return v.isNullOrEmpty() ? QString() : vb::CStr(v);
+}
+
 void writePlot(ReportRecord& r, bool dam, const QString& folder)
 {
     xlsx::Worksheet* ws = r.sheet;
@@ -56,7 +66,7 @@ void writePlot(ReportRecord& r, bool dam, const QString& folder)
     SetCellText(ws, row + 2, 17,
                 ChooseText(field(rs, "位置"), field(rs, "位置その他"), long(vb::Val(number(rs, "左右岸コード"))), 99));
     SetCellText(ws, row + 4, 4, field(rs, "群落名"));
-    const QString picture = PictureInFolder(folder, field(rs, "ファイル名"), kEntry);
+    const QString picture = PictureInFolder(folder, storedFileName(rs), kEntry);
     if (!picture.isEmpty()) InsertPictureInCell(ws, row + 6, 1, picture);
 }
 

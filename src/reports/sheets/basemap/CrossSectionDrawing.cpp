@@ -4,6 +4,7 @@
 #include "reports/sheets/basemap/CrossSectionDrawing.h"
 
 #include "foundation/ExcelOps.h"
+#include "platform/text/Vb.h"
 #include "platform/os/ProgramFolder.h"
 #include "platform/xlsx/PictureData.h"
 #include "platform/xlsx/Shape.h"
@@ -87,8 +88,10 @@ xlsx::Shape* PlaceSectionPicture(xlsx::Worksheet* ws, long top, const Value& sto
     using namespace cross_section_drawing;
     const long row = top + kPictureRow;
     // Only a file of the project's cross-section folder: a stored path of
-    // any other place (or one naming a parent folder) is left out.
-    const QString name = storedName.isNull() ? QString() : NullToText(storedName);
+    // any other place (or one naming a parent folder) is left out. The name
+    // is taken as stored: the cross-section form keeps it as typed and
+    // copies the picture under it, blanks at its ends included.
+    const QString name = storedName.isNullOrEmpty() ? QString() : vb::CStr(storedName);
     const QString path = name.isEmpty() ? QString() : PictureInFolder(run.pictureFolder, name, run.entry);
     if (path.isEmpty() || !QFileInfo(path).isFile() || QFileInfo(path).fileName() != name) {
         SetCellText(ws, row, kFirstColumn, QStringLiteral("画像がありません"));
