@@ -132,6 +132,8 @@ TEST_F(CompositionPictureSheetTest, ValuesAndFileNames)
     picture(U("plot1.jpg"), 40);
     QDir().mkpath(root.path() + u'/' + project.kanri);
     picture(U("../outside.jpg"), 90);
+    picture(U("plot 2.jpg "), 120);  // no "plot 2.jpg" nor "plot3.jpg" beside them
+    picture(U(" plot3.jpg"), 160);
     const struct {
         OutputValues row;
         std::vector<std::pair<std::pair<int, int>, QString>> cells;
@@ -147,6 +149,11 @@ TEST_F(CompositionPictureSheetTest, ValuesAndFileNames)
          {{{6, 10}, U("1.2～3.4")}, {{6, 17}, U("右岸")}, {{4, 4}, U("2015年7月11日")}},
          0},
         {{{U("距離1"), Value(5)}, {U("ファイル名"), Value(U("../outside.jpg"))}}, {{{6, 10}, U("5")}}, 0},
+        // The plot form stores the name as typed and copies the picture
+        // under it: a blank at either end is part of the name.
+        {{{U("距離1"), Value(6)}, {U("ファイル名"), Value(U("plot 2.jpg "))}}, {{{6, 10}, U("6")}}, 1},
+        {{{U("距離1"), Value(7)}, {U("ファイル名"), Value(U(" plot3.jpg"))}}, {{{6, 10}, U("7")}}, 1},
+        {{{U("距離1"), Value(8)}, {U("ファイル名"), Value(U("  "))}}, {{{6, 10}, U("8")}}, 0},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);

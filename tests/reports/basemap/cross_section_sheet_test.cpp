@@ -439,6 +439,34 @@ TEST_F(CrossSectionSheetTest, BlanksInTheStoredNameAndADamagedFigure)
     expectPrintedPages(path, 3);
 }
 
+// The cross-section form stores the file name as typed, blanks at its ends
+// included, and copies the picture under that name: the sheet finds it
+// under the same name, and a name of blanks alone is no picture.
+TEST_F(CrossSectionSheetTest, AFileNameWithBlanksAtItsEndsIsPlaced)
+{
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList stored{U("断面B.png "), U(" 断面C.png"), U("断面D.png　")};
+    for (const QString& name : stored) makePicture(name, 200, 100);
+    makePicture(U("断面B.png"), 40, 40);  // the trimmed name is another picture
+    sections({{1, 1, Value(), Value(), U("D-1"), U("a"), stored[0]},
+              {1, 1, Value(), Value(), U("D-1"), U("b"), stored[1]},
+              {1, 1, Value(), Value(), U("D-1"), U("c"), stored[2]},
+              {1, 1, Value(), Value(), U("D-1"), U("d"), U("  ")}});
+    bands({});
+    auto wb = make(U("picture_blanks"));
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    const auto pictures = ofKind(ws, xlsx::Shape::Kind::Picture);
+    ASSERT_EQ(pictures.size(), 3u);
+    for (long page = 0; page < 3; ++page) {
+        EXPECT_TRUE(ws->text(int(page * P + 8), 2).isEmpty()) << page;
+        expectInside(ws, pictures[size_t(page)], page * P + 8, page * P + 40);
+        EXPECT_NEAR(pictures[size_t(page)]->width / pictures[size_t(page)]->height, 2.0, 0.01) << page;
+    }
+    EXPECT_EQ(ws->text(int(3 * P + 8), 2), U("画像がありません"));
+}
+
 // No section: one page with the notice in B8; a kind other than 3 touches
 // nothing; 206 bands go past column IV of the work table.
 TEST_F(CrossSectionSheetTest, NoSectionsKindAndManyBands)
