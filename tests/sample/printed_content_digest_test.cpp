@@ -56,8 +56,8 @@ TEST(PrintedContentDigest, TheTimeOfWritingDoesNotCountAndEverythingElseDoes)
     TempFolder tmp;
     const QString first = tmp.file(QStringLiteral("first.xlsx"));
     SaveBook(first, QStringLiteral("対象データがありません"));
-    const QByteArray digest = PrintedContentDigest(first);
-    ASSERT_FALSE(digest.isEmpty());
+    const std::string digest = PrintedContentDigest(first).toStdString();
+    ASSERT_FALSE(digest.empty());
 
     // Written at another time: other stamps in core.xml, other zip times.
     const QString later = tmp.file(QStringLiteral("later.xlsx"));
@@ -66,19 +66,24 @@ TEST(PrintedContentDigest, TheTimeOfWritingDoesNotCountAndEverythingElseDoes)
         return core.replace(stamp, QStringLiteral(">1999-01-02T03:04:05Z<"));
     });
     ASSERT_NE(Bytes(later), Bytes(first));
-    ASSERT_TRUE(Bytes(later).contains("1999-01-02T03:04:05Z"));
-    EXPECT_EQ(PrintedContentDigest(later), digest);
+    {
+        QMap<QString, QByteArray> members;
+        QString why;
+        ASSERT_TRUE(xlsx::readZip(later, &members, &why)) << why.toStdString();
+        ASSERT_TRUE(members.value(QStringLiteral("docProps/core.xml")).contains("<dcterms:created xsi:type=\"dcterms:W3CDTF\">1999-01-02T03:04:05Z<"));
+    }
+    EXPECT_EQ(PrintedContentDigest(later).toStdString(), digest);
 
     // Another text in a cell, another title in core.xml: another workbook.
     const QString otherCell = tmp.file(QStringLiteral("other_cell.xlsx"));
     SaveBook(otherCell, QStringLiteral("対象データがあります"));
-    EXPECT_NE(PrintedContentDigest(otherCell), digest);
+    EXPECT_NE(PrintedContentDigest(otherCell).toStdString(), digest);
     const QString otherTitle = tmp.file(QStringLiteral("other_title.xlsx"));
     Rewrite(first, otherTitle, [](QString core) {
         return core.replace(QStringLiteral("<dc:creator>"), QStringLiteral("<dc:title>別の表題</dc:title><dc:creator>"));
     });
     ASSERT_TRUE(Bytes(otherTitle).size() > 0);
-    EXPECT_NE(PrintedContentDigest(otherTitle), digest);
+    EXPECT_NE(PrintedContentDigest(otherTitle).toStdString(), digest);
 
     // A file that is no zip is taken byte for byte.
     const QString damaged = tmp.file(QStringLiteral("damaged.xlsx"));
@@ -91,8 +96,8 @@ TEST(PrintedContentDigest, TheTimeOfWritingDoesNotCountAndEverythingElseDoes)
         ASSERT_EQ(f.write(bytes), bytes.size());
     }
     EXPECT_FALSE(PrintedContentDigest(damaged).isEmpty());
-    EXPECT_EQ(PrintedContentDigest(damagedToo), PrintedContentDigest(damaged));
-    EXPECT_NE(PrintedContentDigest(damagedOther), PrintedContentDigest(damaged));
+    EXPECT_EQ(PrintedContentDigest(damagedToo).toStdString(), PrintedContentDigest(damaged).toStdString());
+    EXPECT_NE(PrintedContentDigest(damagedOther).toStdString(), PrintedContentDigest(damaged).toStdString());
     EXPECT_TRUE(PrintedContentDigest(tmp.file(QStringLiteral("missing.xlsx"))).isEmpty());
 }
 
