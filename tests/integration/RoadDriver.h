@@ -272,13 +272,16 @@ protected:
     QMap<QString, int> checkWorkbooks(const QStringList& paths, const QStringList& headerTexts)
     {
         QMap<QString, int> pages;
-        for (const QString& path : paths) {
+        // The independent reader reads them all in one run.
+        const std::vector<QJsonObject> dumps = openpyxlDumps(paths);
+        for (qsizetype book = 0; book < paths.size(); ++book) {
+            const QString& path = paths[book];
             SCOPED_TRACE(QFileInfo(path).fileName().toStdString());
             QString why;
             auto wb = xlsx::Workbook::open(path, &why);
             EXPECT_TRUE(wb) << why.toStdString();
             if (!wb) continue;
-            const QJsonObject dump = openpyxlDump(path);
+            const QJsonObject& dump = dumps[size_t(book)];
             EXPECT_FALSE(dump.contains(QStringLiteral("error"))) << dump.value(QStringLiteral("error")).toString().toStdString();
             QStringList readerSheets;
             for (const auto& v : dump.value(QStringLiteral("sheets")).toArray()) readerSheets << v.toString();

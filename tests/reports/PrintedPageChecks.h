@@ -3,7 +3,7 @@
 // names each workbook with the pages it expects (expect), and check() has
 // them compared. Under CTest the copies go into the run's workbook spool with
 // their counts, and the suite's print comparison (tests/platform/print), which
-// converts every spooled workbook in one run of the office suite anyway,
+// converts the spool's part in one run of the office suite anyway,
 // compares them, naming the test; a test program run on its own converts its
 // copies together in one start of the office suite and compares at once.
 // Without the office suite the print checks are left out. Every PDF is kept

@@ -47,6 +47,7 @@
 #include <iostream>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace fendle::test {
 
@@ -63,6 +64,7 @@ protected:
 
     void TearDown() override
     {
+        checkReaderSheets();
         checkPrintedPages();
         closeProject();
     }
@@ -194,6 +196,34 @@ protected:
         return dump.value(U("ws")).toObject().value(sheetName).toObject();
     }
 
+    // The independent reader is to read the sheet of the workbook at path
+    // without error, the sheet holding cells (`cells`) or at least its view.
+    // A test of many workbooks has them read together, in one run of the
+    // reader (its start and imports, a third of a CPU-second, once), when it
+    // ends or calls checkReaderSheets(); a failure names the workbook's copy
+    // (the test's label and the sheet). The workbook is copied, so its
+    // project may close in between.
+    void expectReaderSheet(const QString& path, const QString& sheetName, bool cells = false)
+    {
+        const QString copy = readerCopies_.file(QStringLiteral("%1_%2_%3.xlsx").arg(readerSheets_.size() + 1).arg(label, sheetName));
+        ASSERT_TRUE(QFile::copy(path, copy)) << path.toStdString();
+        readerSheets_.push_back({copy, sheetName, cells});
+    }
+    void checkReaderSheets()
+    {
+        const auto sheets = std::exchange(readerSheets_, {});
+        QStringList paths;
+        for (const ReaderSheet& s : sheets) paths << s.copy;
+        const std::vector<QJsonObject> views = openpyxlDumps(paths);
+        for (size_t i = 0; i < sheets.size(); ++i) {
+            SCOPED_TRACE(QFileInfo(sheets[i].copy).fileName().toStdString());
+            EXPECT_FALSE(views[i].contains(U("error"))) << views[i].value(U("error")).toString().toStdString();
+            const QJsonObject sheet = views[i].value(U("ws")).toObject().value(sheets[i].sheet).toObject();
+            if (sheets[i].cells) EXPECT_FALSE(sheet.value(U("cells")).toObject().isEmpty());
+            else EXPECT_FALSE(sheet.isEmpty());
+        }
+    }
+
     // LibreOffice is to print the workbook on `pages` pages; the workbooks of
     // a test are printed together when it ends (one start of the office
     // suite); without the suite the print checks are left out.
@@ -212,6 +242,12 @@ protected:
 
 private:
     QString keepPrefix_;
+    struct ReaderSheet {
+        QString copy, sheet;
+        bool cells;
+    };
+    std::vector<ReaderSheet> readerSheets_;
+    TempFolder readerCopies_;
 
 protected:
     PrintedPageChecks printed;

@@ -1,10 +1,14 @@
 #include "support/TestEnv.h"
+#include "support/SpoolDigest.h"
+
+#include "platform/xlsx/Zip.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 
@@ -57,25 +61,53 @@ QString BuildersFingerprint()
     return fingerprint;
 }
 
+// A report written twice from the same data (a report test and a road over
+// one sample project) gives one digest.
+QByteArray PrintedContentDigest(const QString& path)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    QMap<QString, QByteArray> members;
+    QString why;
+    if (!xlsx::readZip(path, &members, &why)) {
+        QFile source(path);
+        if (!source.open(QIODevice::ReadOnly) || !hash.addData(&source)) return QByteArray();
+        return hash.result().toHex();
+    }
+    static const QRegularExpression stamp(QStringLiteral("(<dcterms:(created|modified)[^>]*>)[^<]*(</dcterms:)"));
+    for (auto m = members.cbegin(); m != members.cend(); ++m) {
+        const QByteArray name = m.key().toUtf8();
+        QByteArray bytes = m.value();
+        if (m.key() == QLatin1String("docProps/core.xml"))
+            bytes = QString::fromUtf8(bytes).replace(stamp, QStringLiteral("\\1\\3")).toUtf8();
+        // Lengths first, so that no two packages run together into one digest.
+        hash.addData(QByteArray::number(name.size()) + ':' + name + QByteArray::number(bytes.size()) + ':');
+        hash.addData(bytes);
+    }
+    return hash.result().toHex();
+}
+
 namespace {
 
-// Under CTest every workbook a test keeps also goes into the spool folder,
-// where the last test of the run converts them all to PDF in one run of the
-// spreadsheet program. The folder exists only while CTest runs the suite.
-// A workbook spooled before with the same bytes (a report test keeps a
-// workbook and then has its pages checked) is not spooled again: a
-// "<sha1>.same" file in the spool names the first copy. Returns the spooled
-// copy's path (empty when nothing was spooled).
+// Under CTest every workbook a test keeps also goes into the spool folder's
+// part of its test ($FENDLE_WORKBOOK_SPOOL_PART: roads, reports or rest, set
+// by CTest, tests/CMakeLists.txt), where a test of the print comparison
+// converts them all to PDF in one run of the spreadsheet program once every
+// test of the part has ended. The part's folder exists only while CTest runs
+// the suite. A workbook spooled before with the same content (a report test keeps a
+// workbook and then has its pages checked; a road writes a report that a
+// report test wrote from the same sample project) is not spooled again: a
+// "<digest>.same" file in the spool names the first copy
+// (PrintedContentDigest: the time of writing does not count). Returns the
+// spooled copy's path (empty when nothing was spooled).
 QString spoolWorkbook(const QString& path, const QString& name)
 {
-    const QString spool = QStringLiteral(FENDLE_WORKBOOK_SPOOL);
+    const QString part = qEnvironmentVariable("FENDLE_WORKBOOK_SPOOL_PART", QStringLiteral("rest"));
+    const QString spool = QStringLiteral(FENDLE_WORKBOOK_SPOOL "/") + part;
+    if (part.isEmpty() || part.contains(u'/') || part.startsWith(u'.')) return QString();
     if (!name.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) || !QFileInfo(spool).isDir()) return QString();
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly)) return QString();
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    if (!hash.addData(&source)) return QString();
-    source.close();
-    const QString marker = spool + u'/' + QString::fromLatin1(hash.result().toHex()) + QStringLiteral(".same");
+    const QByteArray digest = PrintedContentDigest(path);
+    if (digest.isEmpty()) return QString();
+    const QString marker = spool + u'/' + QString::fromLatin1(digest) + QStringLiteral(".same");
     {
         QFile same(marker);
         if (same.open(QIODevice::ReadOnly)) {

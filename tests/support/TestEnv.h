@@ -51,15 +51,15 @@ using StartUpHook = int (*)(int argc, char** argv);
 StartUpHook& ProgramStartUp();
 
 // Copies a file a test wrote into $FENDLE_TEST_OUTPUT (when set) for a person to open.
-// A workbook (.xlsx) also goes into the run's workbook spool under CTest, so the
-// suite's last test prints every workbook the suite wrote (tests/platform/print):
+// A workbook (.xlsx) also goes into its part of the run's workbook spool under CTest,
+// printed with every workbook of the part when its tests have ended (tests/platform/print):
 // keep only workbooks that are meant to open and print (not deliberately damaged ones).
 void KeepOutput(const QString& path, const QString& name = QString());
 
 // Under CTest: spools a copy of the workbook (as `name`) with the number of
 // pages LibreOffice is to print it on and the test that expects them (a
-// "<copy>.pages" file beside it), for the suite's last test to check in its
-// one conversion of every spooled workbook. False when no spool is open (the
+// "<copy>.pages" file beside it), for the print comparison to check in its
+// one conversion of the spool's part. False when no spool is open (the
 // test program runs on its own) or the copy failed: the caller converts it.
 inline constexpr const char* PrintedPagesSuffix = ".pages";
 bool SpoolPrintedPageCheck(const QString& path, const QString& name, int pages, const QString& test);

@@ -3,10 +3,12 @@
 // page within its margins and as wide as its ruled table.
 //
 // The workbooks arrive through test::KeepOutput, which under CTest copies
-// each into the run's spool folder; CTest runs this program after every other
-// test program (a fixture cleanup, tests/CMakeLists.txt). A few probe
-// workbooks of known pagination go into the same run, so the page model
-// below is itself checked against hand-counted pages. A spooled workbook
+// each into its part of the run's spool folder (the roads, the report tests,
+// the rest); a test of this program per part converts the part's workbooks
+// once every test of the part has ended (a cleanup of the part's fixture,
+// tests/CMakeLists.txt). A few probe workbooks of known pagination go into
+// each part's run, so the page model below is itself checked against
+// hand-counted pages in every run. A spooled workbook
 // with a "<name>.pages" file beside it (test::SpoolPrintedPageCheck) also
 // carries the page count a report test expects of it: that count is
 // checked here too, under the test's name. A workbook whose cells say
@@ -37,6 +39,7 @@
 #include <atomic>
 #include <functional>
 #include <iostream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -124,8 +127,7 @@ const Probe kProbes[] = {
      1},
 };
 
-// The cores this process may run on (CTest runs this program alone, after
-// every other).
+// The cores this process may run on.
 int UsableCores()
 {
     cpu_set_t set;
@@ -240,17 +242,29 @@ std::vector<BookPages> MeasureOnEveryCore(const QStringList& books, const QStrin
     return measured;
 }
 
-// Removes the spool folder when the run is over, so that test programs started
-// by hand afterwards spool nothing.
+// Removes the part's spool folder when its run is over, so that test programs
+// started by hand afterwards spool nothing into it.
 struct SpoolCloser {
-    ~SpoolCloser() { QDir(QStringLiteral(FENDLE_WORKBOOK_SPOOL)).removeRecursively(); }
+    QString folder;
+    ~SpoolCloser() { QDir(folder).removeRecursively(); }
 };
+
+// The parts of the spool (tests/CMakeLists.txt names them).
+std::vector<std::string> SpoolParts()
+{
+    std::vector<std::string> parts;
+    for (const QString& p : QStringLiteral(FENDLE_WORKBOOK_SPOOL_PARTS).split(u',', Qt::SkipEmptyParts)) parts.push_back(p.toStdString());
+    return parts;
+}
+
+class WorkbooksAsPdf : public ::testing::TestWithParam<std::string> {};
 
 }  // namespace
 
-TEST(WorkbooksAsPdf, EveryWrittenWorkbookPrintsThePagesItsSetupMakes)
+TEST_P(WorkbooksAsPdf, EveryWrittenWorkbookPrintsThePagesItsSetupMakes)
 {
-    SpoolCloser closeSpool;
+    const QString part = QString::fromStdString(GetParam());
+    SpoolCloser closeSpool{QStringLiteral(FENDLE_WORKBOOK_SPOOL "/") + part};
     ASSERT_FALSE(print::FindPdfConverter().isEmpty())
         << "LibreOffice is not installed: install the Debian package libreoffice-calc (scripts/test installs it)";
 
@@ -273,10 +287,10 @@ TEST(WorkbooksAsPdf, EveryWrittenWorkbookPrintsThePagesItsSetupMakes)
         handCounted.insert(path, probe.pages);
         if (probe.noDataWhole >= 0) wholeNoDataTexts.insert(path, probe.noDataWhole);
     }
-    const QDir spool(QStringLiteral(FENDLE_WORKBOOK_SPOOL));
+    const QDir spool(closeSpool.folder);
     const QStringList spooled = spool.entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name);
     for (const QString& f : spooled) books << spool.filePath(f);
-    std::cout << "[ info ] " << spooled.size() << " workbooks of the suite and " << std::size(kProbes)
+    std::cout << "[ info ] " << spooled.size() << " workbooks of the suite's part " << GetParam() << " and " << std::size(kProbes)
               << " probes converted on " << std::clamp(UsableCores(), 1, 4) << " cores" << std::endl;
 
     const QString out = tmp.file(QStringLiteral("pdf"));
@@ -367,3 +381,6 @@ TEST(WorkbooksAsPdf, EveryWrittenWorkbookPrintsThePagesItsSetupMakes)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Spool, WorkbooksAsPdf, ::testing::ValuesIn(SpoolParts()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });

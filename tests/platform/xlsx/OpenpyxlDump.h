@@ -99,17 +99,10 @@ inline ReaderRun runReaderScript(const QString& script, const QStringList& args,
     return run;
 }
 
-// The reader's view of the workbook; an empty object with "error" set when it failed.
-inline QJsonObject openpyxlDump(const QString& path)
+// The reader's view as the tests take it: a package that a spreadsheet
+// program would have to repair counts as a failed read ("error" set).
+inline QJsonObject readerView(QJsonObject out)
 {
-    const ReaderRun run = runReaderScript(QStringLiteral(FENDLE_SOURCE_DIR "/tests/platform/xlsx/openpyxl_dump.py"), {path});
-    if (!run.ok) {
-        QJsonObject e;
-        e.insert(QStringLiteral("error"), run.error);
-        return e;
-    }
-    QJsonObject out = QJsonDocument::fromJson(run.output).object();
-    // A package that a spreadsheet program would have to repair counts as a failed read.
     const QJsonArray problems = out.value(QStringLiteral("packageErrors")).toArray();
     if (!problems.isEmpty()) {
         QString text;
@@ -119,6 +112,48 @@ inline QJsonObject openpyxlDump(const QString& path)
         return e;
     }
     return out;
+}
+
+// The reader's view of the workbook; an empty object with "error" set when it failed.
+inline QJsonObject openpyxlDump(const QString& path)
+{
+    const ReaderRun run = runReaderScript(QStringLiteral(FENDLE_SOURCE_DIR "/tests/platform/xlsx/openpyxl_dump.py"), {path});
+    if (!run.ok) {
+        QJsonObject e;
+        e.insert(QStringLiteral("error"), run.error);
+        return e;
+    }
+    return readerView(QJsonDocument::fromJson(run.output).object());
+}
+
+// The reader's view of each workbook, in the order of paths, from one run of
+// the reader: the interpreter starts and imports openpyxl and Pillow once (a
+// third of a CPU-second a run) for all of them. Each view is what
+// openpyxlDump gives for its workbook, "error" set for one the reader could
+// not read (or all of them when the reader did not run).
+inline std::vector<QJsonObject> openpyxlDumps(const QStringList& paths)
+{
+    std::vector<QJsonObject> views(size_t(paths.size()));
+    if (paths.isEmpty()) return views;
+    TempFolder folder;
+    const ReaderRun run = runReaderScript(QStringLiteral(FENDLE_SOURCE_DIR "/tests/platform/xlsx/openpyxl_dump.py"),
+                                          QStringList{QStringLiteral("--each"), folder.path()} + paths);
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        QJsonObject& view = views[size_t(i)];
+        QFile f(folder.file(QStringLiteral("%1.json").arg(i)));
+        if (!run.ok || !f.open(QIODevice::ReadOnly)) {
+            view.insert(QStringLiteral("error"), run.ok ? QStringLiteral("the reader left no view of ") + paths[i] : run.error);
+            continue;
+        }
+        QJsonParseError parsed;
+        const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &parsed);
+        if (!doc.isObject()) {
+            view.insert(QStringLiteral("error"), QStringLiteral("the reader's view of %1 is no JSON object: %2").arg(paths[i], parsed.errorString()));
+            continue;
+        }
+        view = readerView(doc.object());
+    }
+    return views;
 }
 
 }  // namespace fendle::test

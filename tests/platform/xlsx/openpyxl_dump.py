@@ -1,10 +1,19 @@
 #!/usr/bin/env python3
 """Opens a workbook with openpyxl (an independent reader) and prints what the
 tests check as JSON: sheets, cell values and types, styles, merges, sizes,
-page setup, print areas, page breaks, pictures and drawing objects."""
+page setup, print areas, page breaks, pictures and drawing objects.
+
+  openpyxl_dump.py BOOK                    the view of BOOK on standard output
+  openpyxl_dump.py --each FOLDER BOOK...   the view of the n-th BOOK (from 0)
+                                           in FOLDER/n.json, one start of the
+                                           interpreter for all; a book that
+                                           does not open gets {"error": why}
+"""
 import json
+import os
 import re
 import sys
+import traceback
 import warnings
 import zipfile
 
@@ -70,7 +79,7 @@ def package_errors(z):
     return errors
 
 
-def main(path):
+def view(path):
     wb = openpyxl.load_workbook(path)
     out = {"sheets": wb.sheetnames, "active": wb.active.title if wb.active else None, "ws": {}}
     z = zipfile.ZipFile(path)
@@ -132,8 +141,22 @@ def main(path):
             "colBreaks": [b.id for b in ws.col_breaks.brk],
             "images": len(ws._images),
         }
-    print(json.dumps(out, ensure_ascii=False, default=str))
+    return out
+
+
+def main(args):
+    if args[0] != "--each":
+        print(json.dumps(view(args[0]), ensure_ascii=False, default=str))
+        return
+    folder = args[1]
+    for n, path in enumerate(args[2:]):
+        try:
+            out = view(path)
+        except Exception:
+            out = {"error": "%s: %s" % (path, traceback.format_exc())}
+        with open(os.path.join(folder, "%d.json" % n), "w", encoding="utf-8") as f:
+            json.dump(out, f, ensure_ascii=False, default=str)
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    main(sys.argv[1:])

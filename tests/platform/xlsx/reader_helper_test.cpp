@@ -1,11 +1,16 @@
 // The independent-reader helper: it checks the reader's Python modules before
-// running a script and names the Debian package of a missing one.
+// running a script and names the Debian package of a missing one; several
+// workbooks read in one run give each the view a run of its own gives.
 
 #include "platform/xlsx/OpenpyxlDump.h"
+#include "platform/xlsx/Workbook.h"
+#include "platform/xlsx/Worksheet.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <gtest/gtest.h>
 
 using namespace fendle;
@@ -86,4 +91,48 @@ TEST(IndependentReader, EveryMissingPackageIsNamed)
     EXPECT_TRUE(run.error.contains(QStringLiteral("python3-absent-one, python3-absent-two"))) << run.error.toStdString();
     EXPECT_FALSE(run.error.contains(QStringLiteral("python3-openpyxl")));
     EXPECT_TRUE(run.output.isEmpty());
+}
+
+TEST(IndependentReader, SeveralWorkbooksInOneRunEachGiveTheViewOfARunOfTheirOwn)
+{
+    test::TempFolder tmp;
+    QStringList books;
+    for (const QString& text : {QStringLiteral("一冊目"), QStringLiteral("二冊目")}) {
+        auto wb = xlsx::Workbook::create();
+        ASSERT_TRUE(wb->renameSheet(wb->sheet(1), text));
+        wb->sheet(1)->cells(2, 3).setText(text);
+        books << tmp.file(text + QStringLiteral(".xlsx"));
+        QString why;
+        ASSERT_TRUE(wb->saveAs(books.last(), &why)) << why.toStdString();
+    }
+    // A file the reader cannot open, between the two: only its own view fails.
+    const QString damaged = tmp.file(QStringLiteral("damaged.xlsx"));
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("PK not a workbook");
+    }
+    const std::vector<QJsonObject> views = test::openpyxlDumps({books[0], damaged, books[1]});
+    ASSERT_EQ(views.size(), 3u);
+    const QJsonObject first = test::openpyxlDump(books[0]), second = test::openpyxlDump(books[1]);
+    ASSERT_FALSE(first.contains(QStringLiteral("error"))) << first.value(QStringLiteral("error")).toString().toStdString();
+    EXPECT_EQ(first.value(QStringLiteral("sheets")).toArray(), QJsonArray{QStringLiteral("一冊目")});
+    // Compared as text, so that a failure shows the views.
+    auto text = [](const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString(); };
+    EXPECT_EQ(text(views[0]), text(first));
+    EXPECT_EQ(text(views[2]), text(second));
+    EXPECT_NE(text(views[0]), text(views[2]));
+    EXPECT_TRUE(views[1].value(QStringLiteral("error")).toString().contains(QStringLiteral("damaged.xlsx")))
+        << QJsonDocument(views[1]).toJson().toStdString();
+    EXPECT_FALSE(views[1].contains(QStringLiteral("sheets")));
+
+    // Without a module of the reader, every view says which package is missing.
+    test::TempFolder shadow;
+    shadowModule(shadow, QStringLiteral("PIL"));
+    PythonPathGuard guard(shadow.path());
+    for (const QJsonObject& v : test::openpyxlDumps(books)) {
+        EXPECT_TRUE(v.value(QStringLiteral("error")).toString().contains(QStringLiteral("python3-pil")));
+        EXPECT_FALSE(v.contains(QStringLiteral("sheets")));
+    }
+    EXPECT_TRUE(test::openpyxlDumps({}).empty());
 }

@@ -94,7 +94,7 @@ TEST_F(DamExecutionListSampleTest, TheSampleListsOfBirdsAmphibiansInsectsAndPlan
             EXPECT_EQ(ws->text(30 + i, 4), methods[i].section(u'|', 2, 2)) << i;
         }
         EXPECT_EQ(ws->pageSetup().printArea, U("$A$1:$J$39"));
-        EXPECT_FALSE(openpyxlSheet(path, kSheet).isEmpty());
+        expectReaderSheet(path, kSheet);
         expectPrintedPages(path, 1);
         closeProject();
     }

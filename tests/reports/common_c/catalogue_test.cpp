@@ -123,7 +123,7 @@ TEST_F(CatalogueTest, SampleCataloguesOfEveryGroupAndEdition)
                 EXPECT_FALSE(ws->text(2, 1).isEmpty());
                 EXPECT_EQ(ws->pageSetup().printArea.section(u'$', 3, 3), xlsx::columnName(int(lastColumn(p.group))));
                 const long pages = long(ws->rowBreaks().size()) + 1;
-                EXPECT_FALSE(openpyxlSheet(path, sheet).isEmpty());
+                expectReaderSheet(path, sheet);
                 expectPrintedPages(path, int(pages));
             }
             closeProject();

@@ -87,7 +87,7 @@ TEST_F(DiscussionTest, TheSampleHasNoDiscussionTextsInEitherEdition)
             EXPECT_TRUE(ws->rowBreaks().empty());
             EXPECT_EQ(ws->text(2, 4), ReportLib.KihonData.河川名);
             EXPECT_EQ(ws->text(2, 1), ReportLib.KihonData.地整_都道府県名);
-            EXPECT_FALSE(openpyxlSheet(path, sheet).isEmpty());
+            expectReaderSheet(path, sheet);
             expectPrintedPages(path, 1);
         }
         closeProject();

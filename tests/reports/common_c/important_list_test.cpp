@@ -162,7 +162,7 @@ TEST_F(ImportantListTest, SampleListsOfTheRiverGroupsAndTheBaseMap)
         if (c.group >= 5) EXPECT_FALSE(shownPositions.isEmpty());
         if (c.group == 2) EXPECT_NE(legendRow(ws, 3, U("指定区分（重要種）")), 0);
         if (c.group == 1) EXPECT_NE(legendRow(ws, 3, U("重要種")), 0);
-        EXPECT_FALSE(openpyxlSheet(path, c.sheet).isEmpty());
+        expectReaderSheet(path, c.sheet);
         expectBlockPages(path, ws);
     }
     EXPECT_EQ(withRows, int(std::size(cases)));

@@ -171,7 +171,7 @@ TEST_F(MultiYearListTest, SampleListsOfEveryRiverGroup)
             const long blocks = years.size() > 8 ? 3 : years.size() > 4 ? 2 : 1;
             EXPECT_EQ(long(ws->columnBreaks().size()), blocks - 1);
         }
-        EXPECT_FALSE(openpyxlSheet(path, kMultiYearSheet).isEmpty());
+        expectReaderSheet(path, kMultiYearSheet);
         expectBlockPages(path, ws);
         closeProject();
     }

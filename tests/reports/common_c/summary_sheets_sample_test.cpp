@@ -116,7 +116,7 @@ protected:
                     else if (s.everyName) ADD_FAILURE() << n.toStdString() << " is not on the sheet";
                 }
                 EXPECT_GE(onSheet, 1);
-                EXPECT_FALSE(openpyxlSheet(path, sheet).isEmpty());
+                expectReaderSheet(path, sheet);
                 expectBlockPages(path, ws);
                 ++made;
             }

@@ -93,7 +93,7 @@ TEST_F(DamMultiYearSampleTest, ThePlantAndBirdProjectsListsAsTheRunWroteThem)
                 << i;
         }
         if (group == 4) EXPECT_TRUE(ws->text(int(last - f.pageRows + f.dataRows + 6), 8).endsWith(U("種")));
-        EXPECT_FALSE(openpyxlSheet(path, U("経年確認状況一覧表")).isEmpty());
+        expectReaderSheet(path, U("経年確認状況一覧表"));
         expectPrintedPages(path, int(last / f.pageRows));
 
         // The important-species list of the same run.

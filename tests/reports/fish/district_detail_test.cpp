@@ -112,7 +112,7 @@ protected:
         auto wb = reopen(path, kDetailSheet);
         if (!wb) return nullptr;
         EXPECT_EQ(wb->sheet(1)->pageSetup().printArea, printArea) << label.toStdString();
-        EXPECT_FALSE(openpyxlSheet(path, kDetailSheet).value(U("cells")).toObject().isEmpty());
+        expectReaderSheet(path, kDetailSheet, true);
         expectPrintedPages(path, pages);
         return wb;
     }

@@ -145,7 +145,7 @@ protected:
         auto wb = reopen(written, kClassListSheet);
         if (!wb) return nullptr;
         EXPECT_EQ(wb->sheet(1)->pageSetup().printArea, printArea) << label.toStdString();
-        EXPECT_FALSE(openpyxlSheet(written, kClassListSheet).value(U("cells")).toObject().isEmpty());
+        expectReaderSheet(written, kClassListSheet, true);
         expectPrintedPages(written, pages);
         if (path) *path = written;
         return wb;
@@ -395,7 +395,7 @@ TEST_F(MethodListTest, TheSevenKindsHeadTheirColumnsAndBlocksAndPagesFollow)
             EXPECT_EQ(ws->text(84 + 8, 3), U("コイ目")) << at;
             EXPECT_EQ(ws->rowBreaks(), (std::set<int>{43, 85, 127})) << at;
         }
-        EXPECT_FALSE(openpyxlSheet(path, kMethodListSheet).value(U("cells")).toObject().isEmpty());
+        expectReaderSheet(path, kMethodListSheet, true);
         expectPrintedPages(path, c.pages);
     }
 }

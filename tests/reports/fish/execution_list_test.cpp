@@ -95,7 +95,7 @@ protected:
                 << label.toStdString() << " page " << p + 1;
         for (long r = 1; r <= expectedPages * kExecPageRows; ++r)
             for (int c = 13; c <= 18; ++c) EXPECT_EQ(ws->text(int(r), c), QString()) << r << "," << c;
-        EXPECT_FALSE(openpyxlSheet(path, kExecutionList).value(U("cells")).toObject().isEmpty());
+        expectReaderSheet(path, kExecutionList, true);
         expectPrintedPages(path, int(expectedPages));
         return wb;
     }
@@ -426,7 +426,7 @@ protected:
         auto wb = reopen(path, kExecutionMatrix);
         if (!wb) return nullptr;
         EXPECT_EQ(wb->sheet(1)->pageSetup().printArea, printArea) << label.toStdString();
-        EXPECT_FALSE(openpyxlSheet(path, kExecutionMatrix).value(U("cells")).toObject().isEmpty());
+        expectReaderSheet(path, kExecutionMatrix, true);
         expectPrintedPages(path, pages);
         return wb;
     }

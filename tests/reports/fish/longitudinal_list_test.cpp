@@ -103,7 +103,7 @@ TEST_F(LongitudinalListTest, LegendsTakeTheirLinesFromTheDataRowsOfEveryPage)
         for (long r = 7 + c.dataRows; r <= c.pageRows; ++r) legendTexts << ws->text(int(r), 2);
         for (int i = 1; i <= c.important; ++i) EXPECT_TRUE(legendTexts.contains(U("重%1:").arg(i))) << label.toStdString() << i;
         for (int i = 1; i <= c.alien; ++i) EXPECT_TRUE(legendTexts.contains(U("外%1:").arg(i))) << label.toStdString() << i;
-        EXPECT_FALSE(openpyxlSheet(path, kLongitudinalList).value(U("cells")).toObject().isEmpty());
+        expectReaderSheet(path, kLongitudinalList, true);
         if (c.dataRows > 1) expectPrintedPages(path, int(pages));
     }
 }
@@ -219,7 +219,7 @@ TEST_F(LongitudinalListTest, AreaListLegendsShapeItsPages)
         for (long r = 7 + c.dataRows; r <= c.pageRows; ++r) legendTexts << ws->text(int(r), 2);
         for (int i = 1; i <= c.important; ++i) EXPECT_TRUE(legendTexts.contains(U("重%1:").arg(i))) << at << i;
         for (int i = 1; i <= c.alien; ++i) EXPECT_TRUE(legendTexts.contains(U("外%1:").arg(i))) << at << i;
-        EXPECT_FALSE(openpyxlSheet(path, kAreaList).value(U("cells")).toObject().isEmpty());
+        expectReaderSheet(path, kAreaList, true);
         expectPrintedPages(path, int(pages));
     }
 }
