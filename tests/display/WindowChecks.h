@@ -20,7 +20,8 @@
 //    stand in the gap between two buttons facing each other across it
 //    (one above the other with the arrow in the columns both span, or side
 //    by side with the arrow in the rows both span), or that overlaps another
-//    arrow.
+//    arrow; and a button over another button (a step a menu moves for its
+//    edition onto one it left in place).
 
 #include "platform/ui/SpreadGrid.h"
 #include "support/ShownWhole.h"
@@ -279,6 +280,10 @@ inline QStringList ArrowsAstray(QWidget* window)
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
         if (b->isVisible() && !InItemView(b, window) && !qobject_cast<QCheckBox*>(b) && !qobject_cast<QRadioButton*>(b))
             buttons.emplace_back(WidgetName(b), RectInWindow(b, window));
+    for (size_t i = 0; i < buttons.size(); ++i)
+        for (size_t j = i + 1; j < buttons.size(); ++j)
+            if (buttons[i].second.intersects(buttons[j].second))
+                astray << QStringLiteral("%1 overlaps %2").arg(buttons[i].first, buttons[j].first);
     static const QStringList arrays = {QStringLiteral("Image2"), QStringLiteral("Image3"), QStringLiteral("Image4")};
     std::vector<std::pair<QString, QRect>> arrows;
     for (QLabel* l : window->findChildren<QLabel*>()) {

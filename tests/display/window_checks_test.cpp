@@ -202,6 +202,11 @@ TEST_F(WindowChecksTest, ArrowsFindAnArrowOverAButtonAndOneBetweenNoSteps)
     astray = ArrowsAstray(window.get());
     ASSERT_EQ(astray.size(), 1) << text(astray);
     EXPECT_TRUE(astray[0].contains(QStringLiteral(" overlaps Image"))) << astray[0].toStdString();
+    out->hide();
+    // A step moved onto the one below it.
+    button("Command1(3)", QRect(40, 140, 200, 49));
+    window->findChild<QPushButton*>(QStringLiteral("Command1(3)"))->show();
+    EXPECT_EQ(text(ArrowsAstray(window.get())), "Command1(1) overlaps Command1(3)");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 //  3. every grid heading and every caption is whole (CaptionsCut);
 //  4. every title picture is there, at its own proportions (PicturesWrong);
 //  5. every step arrow of a menu stands between two steps, clear of every
-//     button (ArrowsAstray).
+//     button, and no button lies over another (ArrowsAstray).
 // Findings in the windows of kKnownFindings are printed, not failed; an
 // entry there that finds nothing any more fails, so the list is emptied as
 // the windows are mended.
@@ -40,7 +40,7 @@ const char* checkTitle(StageCheck c)
     case StageCheck::Boxes: return "boxes and grid cells that do not show their whole value, grids without a data row";
     case StageCheck::Captions: return "headings and captions that are cut";
     case StageCheck::Pictures: return "title pictures missing or out of proportion";
-    case StageCheck::Arrows: return "step arrows over a button or between no two steps";
+    case StageCheck::Arrows: return "step arrows over a button or between no two steps, buttons over each other";
     }
     return "";
 }

@@ -143,16 +143,22 @@ std::vector<MenuStep> gentiSteps()
     moving.dam = false;
     moving.arrows = {img3(10, arrowAbove(R(3)))};
     s.push_back(moving);
+    // The dam edition moves the summary down to 4815: the two steps after it
+    // follow it at the column's pitch, and the exit below them.
     MenuStep others = step(13, u"その他の生物", {}, u"Sonota_SKakuninHyo", R(5));
+    others.damTwips = tw(4500, 4815 + 855, 3000, 645);
     others.arrows = {img3(12, arrowAbove(R(5)))};
     s.push_back(others);
     MenuStep summary = step(14, u"現地調査結果の概要", {}, u"CyosaGaiyo", R(4));
     summary.damTwips = tw(4500, 4815, 3000, 645);
     s.push_back(summary);
     MenuStep photos = step(15, u"写真の整理", {}, u"All_Pic_Hyo", R(6));
+    photos.damTwips = tw(4500, 4815 + 2 * 855, 3000, 645);
     photos.arrows = {img3(13, arrowAbove(R(6)))};
     s.push_back(photos);
-    s.push_back(exitStep(12, tw(6300, 7200, 1200, 735)));
+    MenuStep exit = exitStep(12, tw(6300, 7200, 1200, 735));
+    exit.damTwips = tw(6300, 4815 + 2 * 855 + 645 + 240, 1200, 735);
+    s.push_back(exit);
     return s;
 }
 
@@ -222,6 +228,9 @@ std::vector<MenuStep> genti2Steps()
         if (index == 17) st.damCaption = QStringLiteral("調査位置図");
         if (index == 2) st.dam = false;
         if (index == 14) st.damTwips = tw(7500, 7245, 3000, 645);
+        // In the dam edition the photos take the place the summary leaves,
+        // above the important locations the edition puts at 6390.
+        if (index == 15) st.damTwips = S(row - 1);
         if (row >= 1 && row <= 6) st.arrows.push_back(img3(8 + row, arrowAbove(S(row))));
         s.push_back(st);
         ++row;
