@@ -571,6 +571,25 @@ bool DeleteRecords(const QString& tableName, const QString& query, int rowLimit,
     }
 }
 
+bool DeleteRecordById(const QString& tableName, const QString& query, const SqlParams& params, qint64 rowId, int32_t stampKey)
+{
+    RecordsetPtr rs;
+    try {
+        WorkspaceTransaction tx;
+        tx.require();
+        if (!OpenRecordset(tableName, rs, query, true, kRsDefault, params)) return false;
+        if (!rs->MoveToRowId(rowId)) throw VbError(3021, tableName + QStringLiteral("の行が見つかりません。"));
+        rs->Delete();
+        CloseRecordset(rs);
+        if (!MarkTableUpdated(tableName, stampKey)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        return tx.commit();
+    } catch (const VbError& e) {
+        CloseRecordset(rs);
+        report(e);
+        return false;
+    }
+}
+
 bool DeleteSurveyUnitCascade(int groupCode, int32_t gyomuCode, int level, int district, int round, int spot,
                              int variant)
 {

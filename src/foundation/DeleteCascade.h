@@ -30,6 +30,13 @@ enum CascadeLevel : int {
 bool DeleteRecords(const QString& tableName, const QString& query, int rowLimit, bool askRetry, int32_t stampKey,
                    const SqlParams& params = {});
 
+// Deletes the one row of query (a SELECT on tableName in the input database,
+// "?" bound to params) whose rowid is rowId, then MarkTableUpdated
+// (tableName, stampKey), in one transaction: rows named by a number others
+// may share (a list written elsewhere) go one by one. False, nothing
+// changed, when the row is not among them or a step failed (its box shown).
+bool DeleteRecordById(const QString& tableName, const QString& query, const SqlParams& params, qint64 rowId, int32_t stampKey);
+
 // Deletes one survey unit and everything below it. district, round and spot
 // are -1 for "all"; at level 6 district carries the 整理番号. variant: plants
 // 0 flora, else composition; amphibians 0 trap line, else field-sign line.

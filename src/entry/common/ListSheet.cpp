@@ -21,6 +21,7 @@
 #include "platform/text/Vb.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -39,28 +40,46 @@ QString keyWhere(const ListSheetKey& key, SqlParams& params)
     return where;
 }
 
+int32_t gridRowKey(qint64 rowId)
+{
+    // Row item data is 32 bits: a rowid beyond them is named by its number (-1).
+    return rowId <= 0 ? 0 : rowId <= std::numeric_limits<int32_t>::max() ? static_cast<int32_t>(rowId) : -1;
+}
+
 }  // namespace
 
-void WriteListSheet(const ListSheetKey& key, const std::vector<ListSheetRow>& rows)
+std::vector<qint64> WriteListSheet(const ListSheetKey& key, const std::vector<ListSheetRow>& rows)
 {
     SqlParams params;
     const QString where = keyWhere(key, params);
     RecordsetPtr rs;
+    std::vector<qint64> written;
     try {
         if (!OpenRecordset(key.table, rs, QStringLiteral("SELECT * FROM ") + key.table + where + QStringLiteral(" ORDER BY 整列番号"), true, kRsDefault,
                            params))
             throw VbError(3011, key.table + QStringLiteral("を開けませんでした。"));
-        // The stored rows by the number they carry, each used once.
+        // The stored rows of the key, by identity and by the number they carry; each used once.
+        std::set<qint64> free;
         std::map<int32_t, std::vector<qint64>> byOrder;
-        for (; !rs->Eof(); rs->MoveNext())
+        for (; !rs->Eof(); rs->MoveNext()) {
+            free.insert(rs->RowId());
             if (!rs->Fields(QStringLiteral("整列番号")).IsNull()) byOrder[rs->Fields(QStringLiteral("整列番号")).Lng()].push_back(rs->RowId());
+        }
+        const auto take = [&](const ListSheetRow& row) -> qint64 {
+            if (row.rowId > 0) return free.erase(row.rowId) ? row.rowId : 0;
+            auto it = row.storedOrder > 0 ? byOrder.find(row.storedOrder) : byOrder.end();
+            if (it == byOrder.end()) return 0;
+            while (!it->second.empty()) {
+                const qint64 rowid = it->second.front();
+                it->second.erase(it->second.begin());
+                if (free.erase(rowid)) return rowid;
+            }
+            return 0;
+        };
         int32_t position = 0;
         for (const ListSheetRow& row : rows) {
             ++position;
-            auto it = row.storedOrder > 0 ? byOrder.find(row.storedOrder) : byOrder.end();
-            if (it != byOrder.end() && !it->second.empty()) {
-                const qint64 rowid = it->second.front();
-                it->second.erase(it->second.begin());
+            if (const qint64 rowid = take(row)) {
                 if (!rs->MoveToRowId(rowid)) throw VbError(3021, key.table + QStringLiteral("の行が見つかりません。"));
                 rs->Edit();
             } else {
@@ -70,15 +89,17 @@ void WriteListSheet(const ListSheetKey& key, const std::vector<ListSheetRow>& ro
             if (row.write) row.write(*rs);
             rs->Fields(QStringLiteral("整列番号")) = Value(static_cast<int>(position));
             rs->Update();
+            written.push_back(rs->LastModified());
         }
         CloseRecordset(rs);
     } catch (...) {
         CloseRecordset(rs);
         throw;
     }
+    return written;
 }
 
-bool DeleteListSheetRow(const ListSheetKey& key, int32_t order)
+bool DeleteListSheetRow(const ListSheetKey& key, int32_t order, qint64 rowId)
 {
     SqlParams params;
     const QString where = keyWhere(key, params);
@@ -87,11 +108,24 @@ bool DeleteListSheetRow(const ListSheetKey& key, int32_t order)
     try {
         WorkspaceTransaction tx;
         tx.require();
-        // DeleteRecords shows its own box.
-        if (!DeleteRecords(key.table, QStringLiteral("SELECT * FROM ") + key.table + where + QStringLiteral(" AND 整列番号 = ?"), -1, true, -1, withOrder))
-            return false;
-        AppDb.InputDb->Execute(QStringLiteral("UPDATE ") + key.table + QStringLiteral(" SET 整列番号 = 整列番号 - 1") + where + QStringLiteral(" AND 整列番号 > ?"),
-                               withOrder);
+        if (rowId > 0) {
+            // The one stored row the grid row shows (its box shown on failure).
+            if (!DeleteRecordById(key.table, QStringLiteral("SELECT * FROM ") + key.table + where, params, rowId, -1)) return false;
+            const bool numberKept =
+                order <= 0 ||
+                vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM ") + key.table + where + QStringLiteral(" AND 整列番号 = ?"), withOrder)) > 0;
+            if (!numberKept)
+                AppDb.InputDb->Execute(QStringLiteral("UPDATE ") + key.table + QStringLiteral(" SET 整列番号 = 整列番号 - 1") + where +
+                                           QStringLiteral(" AND 整列番号 > ?"),
+                                       withOrder);
+        } else {
+            // DeleteRecords shows its own box.
+            if (!DeleteRecords(key.table, QStringLiteral("SELECT * FROM ") + key.table + where + QStringLiteral(" AND 整列番号 = ?"), -1, true, -1, withOrder))
+                return false;
+            AppDb.InputDb->Execute(QStringLiteral("UPDATE ") + key.table + QStringLiteral(" SET 整列番号 = 整列番号 - 1") + where +
+                                       QStringLiteral(" AND 整列番号 > ?"),
+                                   withOrder);
+        }
         if (!MarkTableUpdated(key.table, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
         return true;
@@ -274,14 +308,16 @@ bool ProjectListSheet::LoadRows()
     rows_.clear();
     RecordsetPtr rs;
     try {
+        // Opened updatable: its rows carry their identity.
         if (!OpenRecordset(spec_.table, rs, QStringLiteral("SELECT * FROM ") + spec_.table + QStringLiteral(" WHERE 業務コード = ? ORDER BY 整列番号"), true,
-                           kRsReadOnly, {Value(static_cast<int>(SurveyContext.業務コード))}))
+                           kRsDefault, {Value(static_cast<int>(SurveyContext.業務コード))}))
             return false;
         for (; !rs->Eof(); rs->MoveNext()) {
             Row row;
             if (hasMethod()) row.method = rs->Fields(spec_.methodField).LngOr(-1);
             for (const ListTextColumn& t : spec_.texts) row.texts << rs->Fields(t.field).StrOr();
             row.storedOrder = rs->Fields(QStringLiteral("整列番号")).LngOr(0);
+            row.rowId = rs->RowId();
             rows_.push_back(row);
         }
         CloseRecordset(rs);
@@ -310,6 +346,7 @@ void ProjectListSheet::ShowRows()
             vaSpread1->SetTypeComboBoxCurSel(methods_.PositionOfCode(row.method));
             for (int t = 0; t < row.texts.size(); ++t) vaSpread1->SetText(t + 2, r, row.texts[t]);
             vaSpread1->SetText(OrderColumn(), r, row.storedOrder > 0 ? QString::number(row.storedOrder) : QString());
+            vaSpread1->SetRowItemData(r, gridRowKey(row.rowId));
         }
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QString());
@@ -363,7 +400,10 @@ bool ProjectListSheet::CollectRows()
             Row row;
             row.method = methods_.CodeAtPosition(vaSpread1->ComboCurSelAt(ColMethod, r));
             for (size_t t = 0; t < spec_.texts.size(); ++t) row.texts << vaSpread1->GetText(static_cast<int>(t) + 2, r);
-            row.storedOrder = stored[static_cast<size_t>(r - 1)];
+            // A row without a stored row is new whatever its hidden number says.
+            const int32_t item = vaSpread1->RowItemData(r);
+            row.rowId = item > 0 ? item : 0;
+            row.storedOrder = item != 0 ? stored[static_cast<size_t>(r - 1)] : 0;
             row.gridRow = r;
             read.push_back(row);
         }
@@ -377,6 +417,7 @@ bool ProjectListSheet::CollectRows()
 
 bool ProjectListSheet::SaveRows()
 {
+    std::vector<qint64> written;
     try {
         WorkspaceTransaction tx;
         tx.require();
@@ -389,8 +430,9 @@ bool ProjectListSheet::SaveRows()
                                     const QString& text = row.texts[static_cast<int>(t)];
                                     rs.Fields(spec_.texts[t].field) = spec_.texts[t].emptyAsNull ? TextOrNull(text) : Value(text);
                                 }
-                            }});
-        WriteListSheet(sheetKey(), rows);
+                            },
+                            row.rowId});
+        written = WriteListSheet(sheetKey(), rows);
         if (!MarkTableUpdated(spec_.table, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
     } catch (const VbError& e) {
@@ -401,7 +443,9 @@ bool ProjectListSheet::SaveRows()
     loading_ = true;
     for (size_t i = 0; i < rows_.size(); ++i) {
         rows_[i].storedOrder = static_cast<int32_t>(i) + 1;
+        rows_[i].rowId = i < written.size() ? written[i] : 0;
         vaSpread1->SetText(OrderColumn(), rows_[i].gridRow, QString::number(rows_[i].storedOrder));
+        vaSpread1->SetRowItemData(rows_[i].gridRow, gridRowKey(rows_[i].rowId));
     }
     loading_ = wasLoading;
     SetChangedState(false);
@@ -414,12 +458,21 @@ bool ProjectListSheet::DeleteActiveRow()
     if (r < 1 || r >= vaSpread1->MaxRows()) return false;
     if (MsgBox(QString::number(r) + QStringLiteral("行目を削除します。"), vbOKCancel | vbCritical, QStringLiteral("行削除")) != vbOK) return false;
     const int32_t order = vaSpread1->GetText(OrderColumn(), r).toInt();
-    // The stored row goes and the stored rows after it move up one place,
-    // together; the other rows' unsaved edits stay in the grid.
-    if (order > 0 && !DeleteListSheetRow(sheetKey(), order)) return false;
+    const int32_t item = vaSpread1->RowItemData(r);
+    // The stored row the grid row shows goes and the stored rows after it
+    // move up one place, together; the other rows' unsaved edits stay in the
+    // grid. A number another row still shows leaves no gap to close.
+    bool numberKept = order <= 0;
+    for (int k = 1; k < vaSpread1->MaxRows() && !numberKept; ++k)
+        numberKept = k != r && vaSpread1->RowItemData(k) != 0 && vaSpread1->GetText(OrderColumn(), k).toInt() == order;
+    if (item > 0) {
+        if (!DeleteListSheetRow(sheetKey(), order, item)) return false;
+    } else if (item < 0 && order > 0 && !DeleteListSheetRow(sheetKey(), order)) {
+        return false;
+    }
     loading_ = true;
     RemoveListGridRow(vaSpread1, r, firstEntryColumn(), [this] { return lastDataRow(); });
-    if (order > 0) {
+    if (item != 0 && !numberKept) {
         CloseOrderGap(vaSpread1, OrderColumn(), order);
         for (Row& row : rows_)
             if (row.storedOrder == order) row.storedOrder = 0;

@@ -2,11 +2,11 @@
 // The list-sheet base: sheets whose rows belong to a project (or a unit) and
 // are named by their 整列番号 — fish Gyo_Gyogu (T_魚類方法), the benthic and
 // plankton planned-method sheets, the equipment lists of the other groups.
-// The grid keeps each row's stored 整列番号 in a hidden column. A save writes
-// every grid row over the stored row of its number and adds the others, the
-// numbers becoming the grid positions 1 … n; a row delete removes its stored
-// row and closes the gap (the later stored rows move up one place) in one
-// transaction, so the grid's numbers and the stored ones stay matched while
+// The grid keeps each row's stored 整列番号 in a hidden column and the stored
+// row's identity with the row. A save writes every grid row over the stored
+// row it shows and adds the others, the numbers becoming the grid positions
+// 1 … n; a row delete removes its stored row and closes the gap (the later
+// stored rows move up one place) in one transaction, so the grid's numbers and the stored ones stay matched while
 // other edits wait for the next save. A method or kind column offers a master
 // list by code (CodeChoiceList); two rows alike in every column are refused.
 
@@ -38,18 +38,22 @@ struct ListSheetKey {
 struct ListSheetRow {
     int32_t storedOrder = 0;                      // 整列番号 the row was loaded with; 0 for a new row
     std::function<void(Recordset& row)> write;    // writes the row's own columns
+    qint64 rowId = 0;                             // the stored row it shows (Recordset::RowId); 0: named by storedOrder
 };
 
-// Inside the caller's transaction: rows[i] goes over the stored row numbered
-// rows[i].storedOrder (each stored row once) or is added with the key
-// columns; every row gets 整列番号 = i + 1. Stored rows that no grid row
-// names stay. Throws VbError when the table cannot be opened.
-void WriteListSheet(const ListSheetKey& key, const std::vector<ListSheetRow>& rows);
+// Inside the caller's transaction: rows[i] goes over the stored row it names
+// (its rowId, else the stored row numbered rows[i].storedOrder; each stored
+// row once) or is added with the key columns; every row gets 整列番号 = i + 1.
+// Stored rows that no grid row names stay. Gives the rowid each row went
+// to, in order. Throws VbError when the table cannot be opened.
+std::vector<qint64> WriteListSheet(const ListSheetKey& key, const std::vector<ListSheetRow>& rows);
 
 // Deletes the stored row numbered order and moves the later rows up one
-// place, with the table's stamp, in one transaction. False, nothing changed,
-// when a step failed (its box shown).
-bool DeleteListSheetRow(const ListSheetKey& key, int32_t order);
+// place, with the table's stamp, in one transaction. Given rowId, that
+// stored row alone goes (lists written elsewhere may number two rows alike,
+// or none), and the later rows move up only when no row keeps its number.
+// False, nothing changed, when a step failed (its box shown).
+bool DeleteListSheetRow(const ListSheetKey& key, int32_t order, qint64 rowId = 0);
 
 // Takes row out of a list grid (the caller's loading flag set around it):
 // the grid keeps one empty spare row after its last row holding data
@@ -122,11 +126,15 @@ class ProjectListSheet : public EntryForm {
     Q_OBJECT
 public:
     // One row as loaded or read from the grid.
+    // A grid row names its stored row by the row's identity (Recordset::RowId,
+    // kept as the grid row's item data, which moves with the row); the hidden
+    // 整列番号 column is shown as stored.
     struct Row {
         int32_t method = -1;      // the method code; -1 none
         QStringList texts;        // columns 2 … n - 1
         int32_t storedOrder = 0;  // 整列番号 the row was loaded with; 0 for a new row
         int gridRow = 0;
+        qint64 rowId = 0;         // the stored row; 0 for a new row
     };
 
     static constexpr int ColMethod = 1;

@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace fendle {
 
 namespace {
@@ -541,11 +543,12 @@ bool Dou_Bunken::LoadDouBunkenRows()
     rows_.clear();
     RecordsetPtr rs;
     try {
-        if (!OpenRecordset(kUse, rs, QStringLiteral("SELECT * FROM T_同定文献調査 WHERE 業務コード = ? ORDER BY 整列番号"), true, kRsReadOnly,
+        // Opened updatable: its rows carry their identity.
+        if (!OpenRecordset(kUse, rs, QStringLiteral("SELECT * FROM T_同定文献調査 WHERE 業務コード = ? ORDER BY 整列番号"), true, kRsDefault,
                            {Value(static_cast<int>(SurveyContext.業務コード))}))
             return false;
         for (; !rs->Eof(); rs->MoveNext())
-            rows_.emplace_back(rs->Fields(QStringLiteral("文献コード")).LngOr(), rs->Fields(QStringLiteral("整列番号")).LngOr());
+            rows_.push_back({rs->Fields(QStringLiteral("文献コード")).LngOr(), rs->Fields(QStringLiteral("整列番号")).LngOr(), rs->RowId()});
         CloseRecordset(rs);
     } catch (const VbError& e) {
         CloseRecordset(rs);
@@ -561,8 +564,9 @@ void Dou_Bunken::FillDouBunkenGrid()
     filling_ = true;
     SS1->SetMaxRows(static_cast<int>(rows_.size()) + 1);
     int r = 0;
-    for (const auto& [code, order] : rows_) {
+    for (const auto& [code, order, rowId] : rows_) {
         ++r;
+        SS1->SetRowItemData(r, rowId > 0 && rowId <= std::numeric_limits<int32_t>::max() ? static_cast<int32_t>(rowId) : 0);
         for (int c = ColTitle; c <= ColOrder; ++c) SS1->SetText(c, r, QString());
         for (size_t i = 0; i < choices_.size(); ++i) {
             if (choices_[i].文献コード != code) continue;
@@ -651,9 +655,14 @@ bool Dou_Bunken::DeleteDouBunkenRow()
     if (n == lastDataRow()) Command1[2]->setEnabled(false);
     if (lastDataRow() == 1) Command1[0]->setEnabled(false);
     const QString k = SS1->GetText(ColOrder, n);
-    if (!k.isEmpty() && !DeleteRecords(kUse, QStringLiteral("SELECT * FROM T_同定文献調査 WHERE 業務コード = ? AND 整列番号 = ?"), -1, true, -1,
-                                       {Value(static_cast<int>(SurveyContext.業務コード)), Value(k.toInt())}))
+    const Value project(static_cast<int>(SurveyContext.業務コード));
+    if (const int32_t rowId = SS1->RowItemData(n); rowId > 0) {
+        // The stored row the grid row shows, and no other of its number.
+        if (!DeleteRecordById(kUse, QStringLiteral("SELECT * FROM T_同定文献調査 WHERE 業務コード = ?"), {project}, rowId, -1)) return false;
+    } else if (!k.isEmpty() && !DeleteRecords(kUse, QStringLiteral("SELECT * FROM T_同定文献調査 WHERE 業務コード = ? AND 整列番号 = ?"), -1, true, -1,
+                                              {project, Value(k.toInt())})) {
         return false;
+    }
     filling_ = true;
     RemoveGridRow(SS1, n, 1);
     filling_ = false;

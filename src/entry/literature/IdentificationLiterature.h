@@ -126,7 +126,15 @@ private:
     int lastDataRow() const;
 
     std::vector<DBunkenEntry> choices_;
-    std::vector<std::pair<int32_t, int32_t>> rows_;  // 文献コード, 整列番号
+    // The stored rows: 文献コード, 整列番号 and the row's identity, which the
+    // grid row keeps as its item data (a list written elsewhere may number two
+    // rows alike, or none).
+    struct StoredUse {
+        int32_t code = 0;
+        int32_t order = 0;
+        qint64 rowId = 0;
+    };
+    std::vector<StoredUse> rows_;
     bool filling_ = false;
 };
 

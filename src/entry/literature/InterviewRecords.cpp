@@ -228,7 +228,7 @@ bool Jyo_Kikitori::ReadRecords(std::vector<ListDetailRecord>& out)
     const int32_t project = CurrentGyomu.業務コード;
     RecordsetPtr rs;
     try {
-        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM T_指導助言聞き取り WHERE 業務コード = ? ORDER BY 整列番号"), true, kRsReadOnly,
+        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM T_指導助言聞き取り WHERE 業務コード = ? ORDER BY 整列番号"), true, kRsDefault,
                            {Value(static_cast<int>(project))}))
             return false;
         for (; !rs->Eof(); rs->MoveNext()) {
@@ -237,6 +237,7 @@ bool Jyo_Kikitori::ReadRecords(std::vector<ListDetailRecord>& out)
             r.cells << (date.isNull() ? QString() : vb::CDate(date).date().toString(QStringLiteral("yyyy/MM/dd")))
                     << rs->Fields(QStringLiteral("相手氏名")).StrOr() << rs->Fields(QStringLiteral("相手所属")).StrOr();
             r.order = rs->Fields(QStringLiteral("整列番号")).LngOr(-1);
+            r.rowId = rs->RowId();
             const Value t1 = rs->Fields(QStringLiteral("時間1")).Value();
             const Value t2 = rs->Fields(QStringLiteral("時間2")).Value();
             r.from = t1.isNull() ? QTime() : vb::CDate(t1).time();
@@ -333,7 +334,7 @@ bool Jyo_Kikitori::WriteRecords()
                            {Value(static_cast<int>(project))}))
             throw VbError(3078, QStringLiteral("T_指導助言聞き取り を開けませんでした。"));
         int32_t i = 0;
-        for (const ListDetailRecord& r : records_) {
+        for (ListDetailRecord& r : records_) {
             ++i;
             const bool adding = rs->Eof();
             if (adding) {
@@ -357,6 +358,7 @@ bool Jyo_Kikitori::WriteRecords()
             rs->Fields(QStringLiteral("重要種に関する情報")) = TextOrNull(r.texts.value(3));
             WriteStaff(keyOf(i), r.persons);
             rs->Update();
+            r.rowId = rs->LastModified();  // the record now lives there
             if (!adding) rs->MoveNext();
         }
         CloseRecordset(rs);
@@ -392,20 +394,20 @@ bool Jyo_Kikitori::DeleteKikitoriRecord()
         return false;
     const QString stored = SS_Aite->GetText(ColOrder, n);
     const int32_t k = stored.isEmpty() ? -1 : stored.toInt();
-    const Value project(static_cast<int>(SurveyContext.業務コード));
-    bool recordGone = true;
-    if (k != -1)
-        recordGone = DeleteRecords(kTable, QStringLiteral("SELECT * FROM T_指導助言聞き取り WHERE 業務コード = ? AND 整列番号 = ?"), -1, true, -1,
-                                   {project, Value(static_cast<int>(k))});
+    // The row's own stored row, and no other of its number.
+    const bool recordGone = DeleteStoredRecord(kTable, n) >= 0;
     LookupStaffTableNumber(kTable, tableNo_);
     const bool personsGone = DeleteSheetStaff(keyOf(k));
     if (!recordGone && !personsGone) return false;
-    if (k != -1) {
-        for (auto it = records_.begin(); it != records_.end(); ++it)
-            if (it->order == k) {
-                records_.erase(it);
-                break;
-            }
+    if (k != -1 && recordGone) {
+        if (n <= static_cast<int>(records_.size()) && records_[static_cast<size_t>(n - 1)].order == k)
+            records_.erase(records_.begin() + (n - 1));
+        else
+            for (auto it = records_.begin(); it != records_.end(); ++it)
+                if (it->order == k) {
+                    records_.erase(it);
+                    break;
+                }
     }
     FillListGrid();
     Command1[0]->setEnabled(false);

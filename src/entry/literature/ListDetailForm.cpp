@@ -1,8 +1,11 @@
 #include "entry/literature/ListDetailForm.h"
 
+#include "foundation/DbAccess.h"
+#include "foundation/DeleteCascade.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/GridOps.h"
 #include "foundation/InputChecks.h"
+#include "foundation/SharedState.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
@@ -207,6 +210,21 @@ void ListDetailForm::MoveRow(bool down)
     list_->setFocus();
     reorder_ = true;
     UpdateListButtons(target);
+}
+
+int ListDetailForm::DeleteStoredRecord(const QString& table, int row)
+{
+    const Value project(static_cast<int>(SurveyContext.業務コード));
+    const ListDetailRecord* rec = row >= 1 && row <= static_cast<int>(records_.size()) ? &records_[static_cast<size_t>(row - 1)] : nullptr;
+    const QString shown = list_->GetText(OrderColumn(), row);
+    if (rec && rec->rowId > 0 && (shown.isEmpty() ? rec->order == -1 : shown.toInt() == rec->order)) {
+        return DeleteRecordById(table, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE 業務コード = ?"), {project}, rec->rowId, -1) ? 1 : -1;
+    }
+    if (shown.isEmpty()) return 0;
+    return DeleteRecords(table, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE 業務コード = ? AND 整列番号 = ?"), -1, true, -1,
+                         {project, Value(shown.toInt())})
+               ? 1
+               : -1;
 }
 
 }  // namespace fendle

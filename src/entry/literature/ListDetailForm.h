@@ -33,6 +33,7 @@ struct ListDetailRecord {
     QStringList texts;  // the detail texts
     QTime from, to;     // time span (interview records)
     int32_t order = -1; // 整列番号; -1 when the stored value is Null
+    qint64 rowId = 0;   // the stored row (Recordset::RowId); 0 for a record never stored
     std::vector<StaffEntry> persons;
 };
 
@@ -75,6 +76,11 @@ protected:
     // Enters row r2 after leaving r (the save question unless quiet).
     bool EnterRow(int r, int r2, bool quiet);
     int LastListRow() const;
+    // Deletes the stored row of list row `row` (its identity, else its
+    // 整列番号: a list written elsewhere may number two rows alike) with the
+    // table's stamp, in one transaction. 1 deleted, 0 nothing stored for the
+    // row, -1 failed (its box shown).
+    int DeleteStoredRecord(const QString& table, int row);
     int OrderColumn() const { return cols_ + 1; }
     void SetLoadingList(bool on) { fillingList_ = on; }
     bool FillingList() const { return fillingList_; }

@@ -171,7 +171,7 @@ bool Bun_Gaiyo::ReadRecords(std::vector<ListDetailRecord>& out)
     const bool dam = DamEdition();
     RecordsetPtr rs;
     try {
-        if (!OpenRecordset(kLiteratureSummaryTable, rs, QStringLiteral("SELECT * FROM T_文献概要記録票 WHERE 業務コード = ? ORDER BY 整列番号"), true, kRsReadOnly,
+        if (!OpenRecordset(kLiteratureSummaryTable, rs, QStringLiteral("SELECT * FROM T_文献概要記録票 WHERE 業務コード = ? ORDER BY 整列番号"), true, kRsDefault,
                            {Value(static_cast<int>(CurrentGyomu.業務コード))}))
             return false;
         for (; !rs->Eof(); rs->MoveNext()) {
@@ -180,6 +180,7 @@ bool Bun_Gaiyo::ReadRecords(std::vector<ListDetailRecord>& out)
                     << QString::number(rs->Fields(QStringLiteral("発行年１")).LngOr(0)) << rs->Fields(QStringLiteral("発行元")).StrOr()
                     << rs->Fields(QStringLiteral("文献の入手先")).StrOr();
             r.order = rs->Fields(QStringLiteral("整列番号")).LngOr(-1);
+            r.rowId = rs->RowId();
             const QStringList columns = dam ? QStringList{QStringLiteral("調査実施状況"), QStringLiteral("調査結果"), QStringLiteral("重要種に関する情報")}
                                             : QStringList{QStringLiteral("文献の概要"), QStringLiteral("重要種特筆すべき種に関する情報"), QStringLiteral("その他")};
             for (const QString& c : columns) r.texts << rs->Fields(c).StrOr();
@@ -234,7 +235,7 @@ bool Bun_Gaiyo::WriteRecords()
                            {Value(static_cast<int>(project))}))
             throw VbError(3078, QStringLiteral("T_文献概要記録票 を開けませんでした。"));
         int32_t i = 0;
-        for (const ListDetailRecord& r : records_) {
+        for (ListDetailRecord& r : records_) {
             ++i;
             const bool adding = rs->Eof();
             if (adding) {
@@ -256,6 +257,7 @@ bool Bun_Gaiyo::WriteRecords()
             rs->Fields(QStringLiteral("調査結果")) = TextOrNull(r.texts.value(1));
             rs->Fields(QStringLiteral("重要種に関する情報")) = TextOrNull(r.texts.value(2));
             rs->Update();
+            r.rowId = rs->LastModified();  // the record now lives there
             if (!adding) rs->MoveNext();
         }
         CloseRecordset(rs);
@@ -278,10 +280,8 @@ bool Bun_Gaiyo::DeleteBunkenGaiyoRow()
     if (MsgBox(QStringLiteral("文献概要データ") + kLiteratureSummaryCrLf + QStringLiteral("[ %1 ] 行目を削除します。").arg(n), vbOKCancel | vbCritical, QStringLiteral("削除")) !=
         vbOK)
         return false;
-    const QString k = SS_Bunken->GetText(ColOrder, n);
-    if (!k.isEmpty())
-        DeleteRecords(kLiteratureSummaryTable, QStringLiteral("SELECT * FROM T_文献概要記録票 WHERE 業務コード = ? AND 整列番号 = ?"), -1, true, -1,
-                      {Value(static_cast<int>(SurveyContext.業務コード)), Value(k.toInt())});
+    // The row's own stored row, and no other of its number.
+    DeleteStoredRecord(kLiteratureSummaryTable, n);
     Command1[1]->setEnabled(false);
     LoadList();
     SetLoadingList(true);

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace fendle {
 
 namespace {
@@ -139,7 +141,7 @@ bool Bun_HData::LoadHData()
     RecordsetPtr rs;
     int n = 0;
     try {
-        if (!OpenRecordset(kNameChangeListTable, rs, QStringLiteral("SELECT * FROM T_種名変更 WHERE 業務コード = ? ORDER BY 整列番号"), true, kRsReadOnly,
+        if (!OpenRecordset(kNameChangeListTable, rs, QStringLiteral("SELECT * FROM T_種名変更 WHERE 業務コード = ? ORDER BY 整列番号"), true, kRsDefault,
                            {Value(static_cast<int>(SurveyContext.業務コード))}))
             return false;
         vaSpread1->SetMaxRows(1);
@@ -155,6 +157,10 @@ bool Bun_HData::LoadHData()
             vaSpread1->SetText(ColRank, n, rank.isNull() ? QString() : vb::CStr(rank));
             vaSpread1->SetText(ColSpecies, n, species.isNull() ? QString() : vb::CStr(species));
             vaSpread1->SetText(ColOrder, n, QString::number(rs->Fields(QStringLiteral("整列番号")).LngOr()));
+            // The stored row's identity goes with the grid row (a list written
+            // elsewhere may hold two rows of one 元和名 and number).
+            const qint64 rowId = rs->RowId();
+            vaSpread1->SetRowItemData(n, rowId > 0 && rowId <= std::numeric_limits<int32_t>::max() ? static_cast<int32_t>(rowId) : 0);
         }
         CloseRecordset(rs);
     } catch (const VbError& e) {
@@ -205,6 +211,7 @@ bool Bun_HData::SaveHData()
     for (int r = 1; r <= last; ++r) {
         vaSpread1->SetText(ColOrder, r, QString::number(r));
         vaSpread1->SetText(ColNameKey, r, vaSpread1->GetText(ColOldName, r));
+        vaSpread1->SetRowItemData(r, 0);  // rewritten: named by 元和名 and number now
     }
     vaSpread1->SetLoading(false);
     loading_ = false;
@@ -218,7 +225,11 @@ bool Bun_HData::DeleteHDataRow()
     if (MsgBox(QString::number(n) + QStringLiteral("行目を削除します。"), vbOKCancel | vbCritical, QStringLiteral("行削除")) != vbOK) return false;
     if (n == lastDataRow()) Command1[2]->setEnabled(false);
     const QString order = vaSpread1->GetText(ColOrder, n);
-    if (!order.isEmpty() &&
+    const Value project(static_cast<int>(SurveyContext.業務コード));
+    if (const int32_t rowId = vaSpread1->RowItemData(n); rowId > 0) {
+        // The stored row shown, and no twin of its 元和名 and number.
+        if (!DeleteRecordById(kNameChangeListTable, QStringLiteral("SELECT * FROM T_種名変更 WHERE 業務コード = ?"), {project}, rowId, -1)) return false;
+    } else if (!order.isEmpty() &&
         !DeleteRecords(kNameChangeListTable, QStringLiteral("SELECT * FROM T_種名変更 WHERE 業務コード = ? AND 原記載種名_和名 = ? AND 整列番号 = ?"), -1, true, -1,
                        {Value(static_cast<int>(SurveyContext.業務コード)), Value(vaSpread1->GetText(ColNameKey, n)), Value(order.toInt())}))
         return false;

@@ -250,23 +250,65 @@ TEST_F(EquipmentListTest, SecondOfThreeDeletedLeavesOneAndTwoInBothLists)
     }
 }
 
-// A list whose stored rows carry 整列番号 0 (a list written elsewhere): such a
-// row is shown unnumbered, and deleting it in the grid leaves every stored row.
-TEST_F(EquipmentListTest, InsectRowNumberedZeroDeletesNothingStored)
+// Lists written elsewhere (an imported data set) can carry a 整列番号 twice,
+// or 0, or none. Each row shown is its own stored row: a save writes every
+// row once over the row it shows (no copy added beside it), and a row delete
+// removes the row it shows, never the other rows of its number.
+TEST_F(EquipmentListTest, RowsOfARepeatedOrMissingNumberAreEachTheirOwnStoredRow)
 {
     openProject(6);
-    for (const auto& [order, name] : std::vector<std::pair<int, QString>>{{0, QStringLiteral("番号なし")}, {1, QStringLiteral("捕虫網")}, {2, QStringLiteral("白布")}})
-        exec(QStringLiteral("INSERT INTO T_昆虫調査方法規格 (業務コード, 整列番号, 採集方法コード, 使用機材, 規格) VALUES (?, ?, 1, ?, '1式')"),
-             {Value(kProject), Value(order), Value(name)});
-    ScriptedMessages boxes;
-    auto* f = open<Kon_CyosaHohou>(false, kStageInitial);
-    ASSERT_EQ(f->vaSpread1->GetText(Kon_CyosaHohou::ColEquipment, 1), QStringLiteral("番号なし"));
-    EXPECT_EQ(f->vaSpread1->GetText(Kon_CyosaHohou::ColOrder, 1), QString());
-    f->vaSpread1->SetActiveCell(Kon_CyosaHohou::ColEquipment, 1);
-    boxes.answer(vbOK);
-    QTest::mouseClick(f->Command1[2], Qt::LeftButton);
-    EXPECT_EQ(f->vaSpread1->GetText(Kon_CyosaHohou::ColEquipment, 1), QStringLiteral("捕虫網"));
-    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_昆虫調査方法規格 WHERE 業務コード = ?"), {Value(kProject)}), 3);
+    const struct {
+        std::vector<std::pair<Value, QString>> stored;  // 整列番号, 使用機材 in insertion order
+        int deleteRow;                                  // the grid row deleted after reopening
+        QStringList savedNames, afterDelete;            // 使用機材 stored, in 整列番号 order
+    } cases[] = {
+        {{{Value(1), QStringLiteral("捕虫網")}, {Value(1), QStringLiteral("白布")}, {Value(2), QStringLiteral("コップ")}},
+         2,
+         {QStringLiteral("1:捕虫網"), QStringLiteral("2:白布"), QStringLiteral("3:コップ*")},
+         {QStringLiteral("1:捕虫網"), QStringLiteral("2:コップ*")}},
+        {{{Value(0), QStringLiteral("番号なし")}, {Value(), QStringLiteral("空欄")}, {Value(1), QStringLiteral("捕虫網")}},
+         1,
+         {QStringLiteral("1:空欄"), QStringLiteral("2:番号なし"), QStringLiteral("3:捕虫網*")},
+         {QStringLiteral("1:番号なし"), QStringLiteral("2:捕虫網*")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored[1].second.toStdString());
+        exec(QStringLiteral("DELETE FROM T_昆虫調査方法規格"));
+        for (const auto& [order, name] : c.stored)
+            exec(QStringLiteral("INSERT INTO T_昆虫調査方法規格 (業務コード, 整列番号, 採集方法コード, 使用機材, 規格) VALUES (?, ?, 1, ?, '1式')"),
+                 {Value(kProject), order, Value(name)});
+        ScriptedMessages boxes;
+        auto* f = open<Kon_CyosaHohou>(false, kStageInitial);
+        ASSERT_EQ(f->vaSpread1->MaxRows(), 4);
+        // The last row's equipment edited, then saved: three stored rows, numbered by position.
+        TypeCell(f->vaSpread1, Kon_CyosaHohou::ColEquipment, 3, QStringLiteral("*"));  // typing goes on after the text
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        ASSERT_EQ(boxes.count(), 0) << equipmentBoxText(boxes).toStdString();
+        EXPECT_EQ(storedEquipment(QStringLiteral("T_昆虫調査方法規格"), QStringLiteral("使用機材")), c.savedNames);
+        f->close();
+
+        // Stored again as found, reopened, and one row deleted: that row alone goes.
+        exec(QStringLiteral("DELETE FROM T_昆虫調査方法規格"));
+        for (const auto& [order, name] : c.stored)
+            exec(QStringLiteral("INSERT INTO T_昆虫調査方法規格 (業務コード, 整列番号, 採集方法コード, 使用機材, 規格) VALUES (?, ?, 1, ?, '1式')"),
+                 {Value(kProject), order, Value(name)});
+        f = open<Kon_CyosaHohou>(false, kStageInitial);
+        const QString gone = f->vaSpread1->GetText(Kon_CyosaHohou::ColEquipment, c.deleteRow);
+        TypeCell(f->vaSpread1, Kon_CyosaHohou::ColEquipment, 3, QStringLiteral("*"));  // typing goes on after the text
+        f->vaSpread1->SetActiveCell(Kon_CyosaHohou::ColEquipment, c.deleteRow);
+        boxes.clear();
+        boxes.answer(vbOK);
+        QTest::mouseClick(f->Command1[2], Qt::LeftButton);
+        ASSERT_EQ(boxes.count(), 1) << equipmentBoxText(boxes).toStdString();
+        EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_昆虫調査方法規格 WHERE 業務コード = ?"), {Value(kProject)}), 2);
+        EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_昆虫調査方法規格 WHERE 使用機材 = ?"), {Value(gone)}), 0);
+        // The pending edit then saves onto its own row; nothing else is added.
+        boxes.clear();
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        ASSERT_EQ(boxes.count(), 0) << equipmentBoxText(boxes).toStdString();
+        EXPECT_EQ(storedEquipment(QStringLiteral("T_昆虫調査方法規格"), QStringLiteral("使用機材")), c.afterDelete);
+        f->close();
+    }
 }
 
 TEST_F(EquipmentListTest, FailedSaveKeepsTheGridAndWritesNothing)

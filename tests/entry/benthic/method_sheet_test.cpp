@@ -131,7 +131,7 @@ TEST_F(BenthicMethodSheetTest, DeletingRowsDownToNoneLeavesNothingStored)
 {
     open(2, false);
     method(kProject, 1, 1, QStringLiteral("m1"));
-    // A row stored without a number is shown as not yet saved and touches no stored row when deleted.
+    // A row stored without a number is shown unnumbered; deleting it removes that stored row alone.
     exec(QStringLiteral("INSERT INTO T_底生調査方法 (業務コード, 調査区分コード, 調査方法, 構造) VALUES (?, 1, 'loose', 'x')"), {Value(kProject)});
     ScriptedMessages boxes;
     auto* f = show<Tei_CyosaHohou>(kStageInitial);
@@ -141,15 +141,15 @@ TEST_F(BenthicMethodSheetTest, DeletingRowsDownToNoneLeavesNothingStored)
     f->vaSpread1->SetActiveCell(1, loose);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
-    EXPECT_EQ(rows(QStringLiteral("T_底生調査方法"), kProject), 2);
+    EXPECT_EQ(rows(QStringLiteral("T_底生調査方法"), kProject), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_底生調査方法 WHERE 調査方法 = 'loose'")), 0);
     f->vaSpread1->SetActiveCell(1, 1);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
     EXPECT_EQ(f->vaSpread1->MaxRows(), 1);
     EXPECT_FALSE(f->Command1[0]->isEnabled());
     EXPECT_FALSE(f->Command1[2]->isEnabled());
-    // The next save replaces the unnumbered row by the grid's rows: here none.
-    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_底生調査方法 WHERE 業務コード = ? AND 整列番号 IS NOT NULL"), {Value(kProject)}), 0);
+    EXPECT_EQ(rows(QStringLiteral("T_底生調査方法"), kProject), 0);
     EXPECT_EQ(boxes.count(), 2);
 }
 

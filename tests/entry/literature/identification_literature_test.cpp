@@ -169,6 +169,47 @@ TEST_F(IdentificationTest, TheProjectListRefusesTwinsAndOpensTheCatalogueOnlyWhe
     EXPECT_EQ(f->SS1->GetText(Dou_Bunken::ColCode, 1), QString::number(a));
 }
 
+// A project list written elsewhere (an imported data set) may number two
+// rows alike, or leave one without a number: 行削除 removes the row shown and
+// no other, and closing without a save keeps the rest.
+TEST_F(IdentificationTest, TheProjectListDeletesTheRowShownAloneWhateverItsNumber)
+{
+    makeProject(1);
+    const int32_t a = storeDocument(QStringLiteral("文献A"), QStringLiteral("魚類"));
+    const int32_t b = storeDocument(QStringLiteral("文献B"), QStringLiteral("魚類"));
+    const int32_t c = storeDocument(QStringLiteral("文献C"), QStringLiteral("魚類"));
+    const struct {
+        std::vector<std::pair<Value, int32_t>> stored;  // 整列番号, 文献コード in insertion order
+        QString deleted;                                // the title of the row deleted
+        QStringList kept;                               // 文献コード stored after the delete
+    } cases[] = {
+        {{{Value(1), a}, {Value(1), b}, {Value(2), c}}, QStringLiteral("文献B"), {QString::number(a), QString::number(c)}},
+        {{{Value(1), a}, {Value(1), b}, {Value(2), c}}, QStringLiteral("文献A"), {QString::number(b), QString::number(c)}},
+        {{{Value(), a}, {Value(1), b}}, QStringLiteral("文献A"), {QString::number(b)}},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.deleted.toStdString() + " of " + std::to_string(t.stored.size()));
+        exec(QStringLiteral("DELETE FROM T_同定文献調査"));
+        for (const auto& [order, code] : t.stored)
+            exec(QStringLiteral("INSERT INTO T_同定文献調査 (業務コード, 整列番号, 文献コード) VALUES (?, ?, ?)"), {Value(kProject), order, Value(code)});
+        ScriptedMessages boxes;
+        auto* f = open<Dou_Bunken>(QStringLiteral("Dou_Bunken"));
+        ASSERT_NE(f, nullptr);
+        int row = 0;
+        for (int r = 1; r < f->SS1->MaxRows(); ++r)
+            if (f->SS1->GetText(Dou_Bunken::ColTitle, r) == t.deleted) row = r;
+        ASSERT_GT(row, 0);
+        f->SS1->SetActiveCell(Dou_Bunken::ColTitle, row);
+        boxes.answer(vbOK);
+        QTest::mouseClick(f->Command1[2], Qt::LeftButton);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QString::number(row) + QStringLiteral("行目を削除します。"));
+        EXPECT_EQ(f->SS1->MaxRows(), static_cast<int>(t.stored.size()));
+        f->close();
+        EXPECT_EQ(rows(QStringLiteral("SELECT 文献コード FROM T_同定文献調査 WHERE 業務コード = ? ORDER BY 文献コード"), {Value(kProject)}), t.kept);
+    }
+}
+
 TEST_F(IdentificationTest, ClosingOverTheUnlistedTaxonFormRefreshesItsDocuments)
 {
     makeProject(1);

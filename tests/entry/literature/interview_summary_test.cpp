@@ -200,6 +200,46 @@ TEST_F(InterviewTest, TheSummarySheetStampsItsSaveAndReloadsAfterADelete)
     EXPECT_EQ(f->SS_Bunken->GetText(Bun_Gaiyo::ColYear, 1), QStringLiteral("2010"));
 }
 
+// Sheets written elsewhere (an imported data set) may number two records
+// alike: 削除 removes the record of the row shown and keeps its twin, on
+// screen and stored, on both sheets.
+TEST_F(InterviewTest, ADeleteTakesTheRecordShownAndNotItsTwinOfTheSameNumber)
+{
+    makeProject(1);
+    for (const auto& [order, title] : std::vector<std::pair<int, QString>>{{1, QStringLiteral("甲")}, {1, QStringLiteral("乙")}, {2, QStringLiteral("丙")}}) {
+        exec(QStringLiteral("INSERT INTO T_文献概要記録票 (業務コード, 整列番号, 文献名) VALUES (?, ?, ?)"), {Value(kProject), Value(order), Value(title)});
+        exec(QStringLiteral("INSERT INTO T_指導助言聞き取り (業務コード, 整列番号, 相手氏名) VALUES (?, ?, ?)"), {Value(kProject), Value(order), Value(title)});
+    }
+    ScriptedMessages boxes;
+    auto* g = open<Bun_Gaiyo>(QStringLiteral("Bun_Gaiyo"));
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->SS_Bunken->GetText(Bun_Gaiyo::ColTitle, 2), QStringLiteral("乙"));
+    g->SS_Bunken->SetActiveCell(1, 2);
+    QApplication::processEvents();
+    boxes.answer(vbOK);
+    QTest::mouseClick(g->Command1[2], Qt::LeftButton);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("文献概要データ\r\n[ 2 ] 行目を削除します。"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT 文献名 FROM T_文献概要記録票 WHERE 業務コード = ? ORDER BY 文献名"), {Value(kProject)}),
+              (QStringList{QStringLiteral("甲"), QStringLiteral("丙")}));
+    EXPECT_EQ(g->SS_Bunken->GetText(Bun_Gaiyo::ColTitle, 1), QStringLiteral("甲"));
+    EXPECT_EQ(g->SS_Bunken->GetText(Bun_Gaiyo::ColTitle, 2), QStringLiteral("丙"));
+    g->close();
+
+    boxes.clear();
+    auto* j = open<Jyo_Kikitori>(QStringLiteral("Jyo_Kikitori"));
+    ASSERT_NE(j, nullptr);
+    ASSERT_EQ(j->SS_Aite->GetText(Jyo_Kikitori::ColName, 1), QStringLiteral("甲"));
+    j->SS_Aite->SetActiveCell(Jyo_Kikitori::ColName, 1);
+    QApplication::processEvents();
+    boxes.answer(vbOK);
+    QTest::mouseClick(j->Command1[2], Qt::LeftButton);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("助言・聞き取り等データ\r\n[ 1 ] 行目を削除します。"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT 相手氏名 FROM T_指導助言聞き取り WHERE 業務コード = ? ORDER BY 相手氏名"), {Value(kProject)}),
+              (QStringList{QStringLiteral("乙"), QStringLiteral("丙")}));
+    EXPECT_EQ(j->SS_Aite->GetText(Jyo_Kikitori::ColName, 1), QStringLiteral("乙"));
+    j->close();
+}
+
 TEST_F(InterviewTest, ThePriorSurveyMenuNamesItselfAndOpensBothSheets)
 {
     makeProject(7, 1, true);

@@ -90,4 +90,31 @@ TEST_F(NameChangeTest, RequiredNamesAndTheLastDeleteEmptyTheList)
     EXPECT_FALSE(f->Command1[2]->isEnabled());
 }
 
+// A list written elsewhere (an imported data set) may hold two rows of one
+// 元和名 and number, or a row without either: 行削除 removes the row shown,
+// and its twin stays stored and listed.
+TEST_F(NameChangeTest, ADeleteTakesTheRowShownAndNotItsTwin)
+{
+    makeProject(2);
+    store(QStringLiteral("サワガニ旧"), QStringLiteral("サワガニ"), 1);
+    store(QStringLiteral("サワガニ旧"), QStringLiteral("サワガニ属"), 1);
+    exec(QStringLiteral("INSERT INTO T_種名変更 (業務コード, 変更種名_和名, 変更種名_学名) VALUES (?, 'ヌマエビ', 'Sci name')"), {Value(kProject)});
+    ScriptedMessages boxes;
+    Bun_HData* f = open<Bun_HData>(QStringLiteral("Bun_HData"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->vaSpread1->MaxRows(), 4);
+    for (const QString& gone : {QStringLiteral("サワガニ属"), QStringLiteral("ヌマエビ")}) {
+        int row = 0;
+        for (int r = 1; r < f->vaSpread1->MaxRows(); ++r)
+            if (f->vaSpread1->GetText(Bun_HData::ColNewName, r) == gone) row = r;
+        ASSERT_GT(row, 0) << gone.toStdString();
+        f->vaSpread1->SetActiveCell(Bun_HData::ColOldName, row);
+        boxes.answer(vbOK);
+        QTest::mouseClick(f->Command1[2], Qt::LeftButton);
+        EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_種名変更 WHERE 変更種名_和名 = ?"), {Value(gone)}), 0) << gone.toStdString();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT 変更種名_和名 FROM T_種名変更 WHERE 業務コード = ?"), {Value(kProject)}), QStringList{QStringLiteral("サワガニ")});
+    EXPECT_EQ(f->vaSpread1->GetText(Bun_HData::ColNewName, 1), QStringLiteral("サワガニ"));
+}
+
 }  // namespace
