@@ -11,6 +11,10 @@ using namespace vb;
 
 QString RiverIndexSeries() { return QStringLiteral("河川_未掲載.河川Index"); }
 QString DamSerialSeries(const QString& prefix) { return QStringLiteral("ダムマスタ_未掲載.") + prefix; }
+QString InsectCollectionSeries(int32_t gyomuCode, int32_t district, int32_t round)
+{
+    return QStringLiteral("T_昆虫調査採集.%1.%2.%3").arg(gyomuCode).arg(district).arg(round);
+}
 
 int32_t TakeNextNumber(const QString& series, int32_t floor, int32_t storedMax)
 {
@@ -26,6 +30,16 @@ int32_t TakeNextNumber(const QString& series, int32_t floor, int32_t storedMax)
         db.Execute(QStringLiteral("INSERT INTO 未掲載採番 (採番区分, 最終番号) VALUES (?, ?)"),
                    {series, static_cast<int>(next)});
     return static_cast<int32_t>(next);
+}
+
+void KeepNumberGiven(const QString& series, int32_t number)
+{
+    Database& db = *AppDb.InputDb;
+    const Value last = db.Scalar(QStringLiteral("SELECT 最終番号 FROM 未掲載採番 WHERE 採番区分 = ?"), {series});
+    if (last.isNullOrEmpty())
+        db.Execute(QStringLiteral("INSERT INTO 未掲載採番 (採番区分, 最終番号) VALUES (?, ?)"), {series, number});
+    else if (CLng(last) < number)
+        db.Execute(QStringLiteral("UPDATE 未掲載採番 SET 最終番号 = ? WHERE 採番区分 = ?"), {number, series});
 }
 
 }  // namespace fendle

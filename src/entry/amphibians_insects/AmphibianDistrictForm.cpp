@@ -304,6 +304,8 @@ QWidget* AmphibianDistrictForm::buildLandUseTab()
     const bool ryo = group_ == kGroupAmphibians;
     auto* tab = new QWidget(SSTab1);
     auto* v = new QVBoxLayout(tab);
+    LblLandUse = new QLabel(QStringLiteral("堤外地／堤内地の状況"), tab);
+    v->addWidget(LblLandUse);
     LblPlus = new QLabel(QStringLiteral("（ ＋：１０％未満 ）"), tab);
     v->addWidget(LblPlus);
 
@@ -534,7 +536,7 @@ void AmphibianDistrictForm::applyEditionLayout()
     LblDistance->setText(dam_ ? QStringLiteral("ダムサイトからの距離") : QStringLiteral("距離"));
     SSTab1->setTabText(2, dam_ ? QStringLiteral("調査環境") : ryo ? QStringLiteral("堤外地・堤内地") : QStringLiteral("堤内地・堤外地"));
     FraEnv->setVisible(dam_);
-    for (QWidget* w : std::initializer_list<QWidget*>{FraOutside, FraInland, LblPlus, FraHigh, FraLow, LblTotal, Check1}) w->setVisible(!dam_);
+    for (QWidget* w : std::initializer_list<QWidget*>{FraOutside, FraInland, LblLandUse, LblPlus, FraHigh, FraLow, LblTotal, Check1}) w->setVisible(!dam_);
     if (ryo)
         for (QWidget* w : std::initializer_list<QWidget*>{LblBank, Combo1, LblBankOther, OtherBank}) w->setVisible(!dam_);
 }

@@ -98,6 +98,7 @@ public:
     QGroupBox* FraInland = nullptr;   // 堤内地の状況
     QGroupBox* FraEnv = nullptr;      // 調査環境 (dam edition)
     QLabel* LblPlus = nullptr;        // "（ ＋：１０％未満 ）"
+    QLabel* LblLandUse = nullptr;     // "堤外地／堤内地の状況" (river edition)
     LandUseGrid* OutsideGrid = nullptr;
     LandUseGrid* InlandGrid = nullptr;
     LandUseGrid* EnvGrid = nullptr;   // vaSpread3

@@ -503,11 +503,11 @@ bool AmphibianRoundForm::CheckRoundInput()
     if (!RequireText(Combo3)) return false;
     // The insect rounds focus the start date on a failed pair.
     if (kind_ == Kind::Insect ? !CheckRoundDates() : !CheckDatePeriod(imD_Tyosa[0], true, imD_Tyosa[1], false, true)) return false;
-    // Both times are checked, not only the start.
+    // Both times are checked, not only the start; the focus goes to the wrong one.
     for (TimeEdit* t : imT_Tyosa)
         if (t && !isTimeOrEmpty(t->text())) {
             ShowErrorMessage(QStringLiteral("データが正しくありません。"), vbCritical);
-            FocusField(imT_Tyosa[0]);
+            FocusField(t);
             return false;
         }
     if (SS)

@@ -17,6 +17,7 @@
 #include "platform/db/Database.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/MessageService.h"
+#include "projects/UnlistedNumbers.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -455,8 +456,11 @@ bool Kon_G_Hohou::SaveCollections()
     try {
         WorkspaceTransaction tx;
         tx.require();
-        // The round's highest number so far; new collections go on above it.
-        int32_t highest = static_cast<int32_t>(vb::CLng(db.Scalar(QStringLiteral("SELECT Nz(Max(採集番号), 0) FROM T_昆虫調査採集") + unitWhere, unit)));
+        // New collections go on above the round's highest stored number and
+        // the highest ever given out in the round, so a deleted number is
+        // never given again.
+        const int32_t stored = static_cast<int32_t>(vb::CLng(db.Scalar(QStringLiteral("SELECT Nz(Max(採集番号), 0) FROM T_昆虫調査採集") + unitWhere, unit)));
+        const QString series = InsectCollectionSeries(SurveyContext.業務コード, district_, round_);
         for (size_t i = 0; i < records_.size(); ++i) {
             CollectionRecord& c = records_[i];
             SqlParams keyed = unit;
@@ -470,7 +474,7 @@ bool Kon_G_Hohou::SaveCollections()
                 QString key;
                 if (!NewGisLinkKey(kCollections, key, -1, SurveyContext.業務コード, district_, round_, -1, -1, -1, -1, QString()) || key.isEmpty())
                     throw VbError(3021, QStringLiteral("GISリンクキーを作れませんでした。"));
-                c.採集番号 = ++highest;
+                c.採集番号 = TakeNextNumber(series, 1, stored);
                 c.GISリンクキー = key;
                 rs->AddNew();
                 rs->Fields(QStringLiteral("業務コード")) = whole(SurveyContext.業務コード);
@@ -510,10 +514,25 @@ bool Kon_G_Hohou::DeleteCollectionRow()
     if (r < 1 || r >= vaSpread1->MaxRows()) return false;
     if (MsgBox(QString::number(r) + QStringLiteral("行目を削除します。"), vbOKCancel | vbCritical, QStringLiteral("行削除")) != vbOK) return false;
     const QString number = vaSpread1->GetText(ColNumber, r).trimmed();
-    if (!number.isEmpty() &&
-        !DeleteSurveyUnitCascade(SurveyContext.分野コード, SurveyContext.業務コード, kLevelCollection, district_, round_,
-                                 static_cast<int>(vb::CLng(Value(number))), 0))
-        return false;
+    if (!number.isEmpty()) {
+        // The round's highest number is kept as given out with the delete, so
+        // the next new collection never takes the deleted number again.
+        try {
+            WorkspaceTransaction tx;
+            tx.require();
+            const SqlParams unit = {whole(SurveyContext.業務コード), whole(district_), whole(round_)};
+            const int32_t stored = static_cast<int32_t>(vb::CLng(AppDb.InputDb->Scalar(
+                QStringLiteral("SELECT Nz(Max(採集番号), 0) FROM T_昆虫調査採集 WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?"), unit)));
+            KeepNumberGiven(InsectCollectionSeries(SurveyContext.業務コード, district_, round_), stored);
+            if (!DeleteSurveyUnitCascade(SurveyContext.分野コード, SurveyContext.業務コード, kLevelCollection, district_, round_,
+                                         static_cast<int>(vb::CLng(Value(number))), 0))
+                return false;
+            tx.commit();
+        } catch (const VbError& e) {
+            ShowErrorMessage(&e.info(), QString());
+            return false;
+        }
+    }
     static_cast<ResultGrid*>(vaSpread1)->RemoveGridRow(r);
     if (LastDataRow() > 0) {
         followActiveRow();

@@ -81,6 +81,8 @@ TEST_F(AmphibianDistrictFormTest, CellsKeepANumberOrPlusAndTheOtherTextsFollowTh
     EXPECT_FALSE(f->DetailFrame->isEnabled());
     EXPECT_FALSE(f->Command1[2]->isEnabled());
     EXPECT_EQ(f->SSTab1->tabText(2), QStringLiteral("堤外地・堤内地"));
+    EXPECT_EQ(f->LblLandUse->text(), QStringLiteral("堤外地／堤内地の状況"));
+    EXPECT_FALSE(f->LblLandUse->isHidden());
     EXPECT_EQ(f->InlandGrid->HeaderText(0, 16), QStringLiteral("草地"));
     EXPECT_EQ(f->OutsideGrid->HeaderText(0, 16), QStringLiteral("芝地"));
     addDistrict(f, 3);
@@ -230,6 +232,7 @@ TEST_F(AmphibianDistrictFormTest, TheDamEditionWritesTheHiddenRiverFields)
     EXPECT_FALSE(f->Combo1->isVisible());
     EXPECT_FALSE(f->Check1->isVisible());
     EXPECT_FALSE(f->FraHigh->isVisible());
+    EXPECT_TRUE(f->LblLandUse->isHidden());
     EXPECT_EQ(f->LblSection->text(), QStringLiteral("ダム湖環境エリア区分"));
     EXPECT_EQ(f->LblDistance->text(), QStringLiteral("ダムサイトからの距離"));
     choose(f->Cmb_Judan_Kubun, 0);

@@ -136,11 +136,13 @@ TEST_F(AmphibianRoundFormTest, FieldSignRoundsKeepTheirKeyAndTheRiverEditionHide
     EXPECT_EQ(f->Combo2->count(), 0);
     choose(f->Combo3, 0);
     test::TypeBox(f->imD_Tyosa[0], QStringLiteral("2026/06/01"));
-    // Both times are checked.
+    // Both times are checked; a wrong end time takes the focus to the end time.
     f->imT_Tyosa[1]->setText(QStringLiteral("25:99"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, QStringLiteral("データが正しくありません。"));
+    EXPECT_TRUE(f->imT_Tyosa[1]->hasFocus());
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_両爬哺調査回F")), 0);
     test::TypeBox(f->imT_Tyosa[1], QStringLiteral("10:00"));
     choose(f->Combo1, 5);
     EXPECT_TRUE(f->Text4->isEnabled());

@@ -1,5 +1,6 @@
 // The insect collections and results as a person uses them: collections
-// numbered above the round's highest and kept by their number, the pitfall
+// numbered above the round's highest, a deleted number never given again,
+// kept by their number, the pitfall
 // rule, the exact messages of the checks, a delete that takes the collection's
 // results and setting (never another's), a failed save that keeps the grid;
 // results shown per collection by method name and 箇所番号, duplicate names
@@ -101,17 +102,17 @@ TEST_F(InsectCollectionTest, NewCollectionsNumberAboveTheHighestAndKeepTheirNumb
 
 TEST_F(InsectCollectionTest, DeletingACollectionTakesItsResultsAndSettingAndTheNextNumberFollows)
 {
-    // Deleting 6 leaves the highest number 7: the next collection is 8. Deleting
-    // the highest (7) lets the next new collection take 7 again, as the round's
-    // numbers are counted from the stored ones; its results went with it.
+    // Deleting 6 or the highest (7): the next collection is 8 either way, a
+    // deleted number is never given again; the results went with it.
     const struct {
         int deleted;
         int next;
-    } cases[] = {{6, 8}, {7, 7}};
+    } cases[] = {{6, 8}, {7, 8}};
     for (const auto& c : cases) {
         exec(QStringLiteral("DELETE FROM T_昆虫調査採集"));
         exec(QStringLiteral("DELETE FROM T_昆虫調査結果"));
         exec(QStringLiteral("DELETE FROM T_昆虫調査設定"));
+        exec(QStringLiteral("DELETE FROM 未掲載採番"));
         for (int n = 1; n <= 7; ++n) storedCollection(n, 1, n, QStringLiteral("RKN%1").arg(n, 4, 10, QLatin1Char('0')));
         const int32_t gone = storedResult(c.deleted, QStringLiteral("ナナホシテントウ"));
         const int32_t kept = storedResult(5, QStringLiteral("アキアカネ"));
@@ -135,6 +136,42 @@ TEST_F(InsectCollectionTest, DeletingACollectionTakesItsResultsAndSettingAndTheN
         EXPECT_EQ(vb::CLng(scalar(QStringLiteral("SELECT 採集番号 FROM T_昆虫調査採集 WHERE 箇所番号 = 30"))), c.next) << c.deleted;
         delete f;
     }
+}
+
+TEST_F(InsectCollectionTest, ADeletedHighestNumberIsNotGivenAgainAlsoAfterReopening)
+{
+    ScriptedMessages boxes;
+    auto* f = open<Kon_G_Hohou>(false);
+    typeCollection(f, 1, QStringLiteral("任意採集法"), QStringLiteral("1"));
+    typeCollection(f, 2, QStringLiteral("任意採集法"), QStringLiteral("2"));
+    f->Command1_Click(0);
+    ASSERT_EQ(boxes.count(), 0) << insectBoxText(boxes).toStdString();
+    ASSERT_EQ(f->vaSpread1->GetText(Kon_G_Hohou::ColNumber, 2), QStringLiteral("2"));
+    // 行削除 of the highest (2), then a new collection: it gets 3 on screen and in the table.
+    const auto deleteRow = [&](int row) {
+        f->vaSpread1->SetActiveCell(Kon_G_Hohou::ColSpot, row);
+        boxes.answer(vbOK);
+        f->Command1_Click(2);
+    };
+    deleteRow(2);
+    typeCollection(f, 2, QStringLiteral("ライトトラップ法"), QStringLiteral("5"));
+    f->Command1_Click(0);
+    ASSERT_EQ(boxes.count(), 1) << insectBoxText(boxes).toStdString();
+    EXPECT_EQ(f->vaSpread1->GetText(Kon_G_Hohou::ColNumber, 2), QStringLiteral("3"));
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_昆虫調査採集 WHERE 箇所番号 = 5 AND 採集番号 = 3")), 1);
+    // Closed and opened again: the highest (3) deleted, the next new one is 4.
+    delete f;
+    f = open<Kon_G_Hohou>(false);
+    ASSERT_EQ(f->vaSpread1->GetText(Kon_G_Hohou::ColNumber, 2), QStringLiteral("3"));
+    deleteRow(2);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_昆虫調査採集 WHERE 採集番号 = 3")), 0);
+    delete f;
+    f = open<Kon_G_Hohou>(false);
+    typeCollection(f, 2, QStringLiteral("ライトトラップ法"), QStringLiteral("6"));
+    f->Command1_Click(0);
+    ASSERT_EQ(boxes.count(), 2) << boxes.last().text.toStdString();
+    EXPECT_EQ(f->vaSpread1->GetText(Kon_G_Hohou::ColNumber, 2), QStringLiteral("4"));
+    EXPECT_EQ(storedCollections().last().section(u':', 0, 1), QStringLiteral("4:6"));
 }
 
 TEST_F(InsectCollectionTest, PitfallRuleOpensOnlyItsOwnRowsColumns)
