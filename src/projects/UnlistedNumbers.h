@@ -1,7 +1,7 @@
 #pragma once
 // Numbers that are never handed out twice: the counter table 未掲載採番 keeps
 // the last number of each series (the user's additions to the geographic
-// masters, the insect collections of a survey round), so a number whose row
+// masters, the insect and plankton collections of a survey round), so a number whose row
 // was deleted is not given again.
 
 #include <QString>
@@ -20,8 +20,9 @@ QString DamSerialSeries(const QString& prefix);
 // database error is raised (VbError), so the caller rolls back.
 int32_t TakeNextNumber(const QString& series, int32_t floor, int32_t storedMax);
 
-// The series of the 採集番号 of one insect survey round (T_昆虫調査採集).
-QString InsectCollectionSeries(int32_t gyomuCode, int32_t district, int32_t round);
+// The series of the 採集番号 of one survey round of a collection table
+// (T_昆虫調査採集, T_プランクトン調査方法).
+QString RoundNumberSeries(const QString& table, int32_t gyomuCode, int32_t district, int32_t round);
 // Records number as given out when the series' last number is below it (a
 // row about to be deleted that was numbered before the series was kept, or
 // came in with an import). Runs inside the caller's transaction; a database

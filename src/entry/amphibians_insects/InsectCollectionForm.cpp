@@ -460,7 +460,7 @@ bool Kon_G_Hohou::SaveCollections()
         // the highest ever given out in the round, so a deleted number is
         // never given again.
         const int32_t stored = static_cast<int32_t>(vb::CLng(db.Scalar(QStringLiteral("SELECT Nz(Max(採集番号), 0) FROM T_昆虫調査採集") + unitWhere, unit)));
-        const QString series = InsectCollectionSeries(SurveyContext.業務コード, district_, round_);
+        const QString series = RoundNumberSeries(QStringLiteral("T_昆虫調査採集"), SurveyContext.業務コード, district_, round_);
         for (size_t i = 0; i < records_.size(); ++i) {
             CollectionRecord& c = records_[i];
             SqlParams keyed = unit;
@@ -523,7 +523,7 @@ bool Kon_G_Hohou::DeleteCollectionRow()
             const SqlParams unit = {whole(SurveyContext.業務コード), whole(district_), whole(round_)};
             const int32_t stored = static_cast<int32_t>(vb::CLng(AppDb.InputDb->Scalar(
                 QStringLiteral("SELECT Nz(Max(採集番号), 0) FROM T_昆虫調査採集 WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?"), unit)));
-            KeepNumberGiven(InsectCollectionSeries(SurveyContext.業務コード, district_, round_), stored);
+            KeepNumberGiven(RoundNumberSeries(QStringLiteral("T_昆虫調査採集"), SurveyContext.業務コード, district_, round_), stored);
             if (!DeleteSurveyUnitCascade(SurveyContext.分野コード, SurveyContext.業務コード, kLevelCollection, district_, round_,
                                          static_cast<int>(vb::CLng(Value(number))), 0))
                 return false;

@@ -17,6 +17,7 @@
 #include "platform/text/Vb.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
+#include "projects/UnlistedNumbers.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -398,9 +399,12 @@ bool Ptn_G_Hohou::SavePlanktonMethodRows()
         WorkspaceTransaction tx;
         tx.require();
         Database& db = *AppDb.InputDb;
-        // The round's largest number, read inside the transaction.
+        // New collections go on above the round's largest stored number and
+        // the largest ever given out in the round (read inside the
+        // transaction), so a deleted number is never given again.
         const Value top = db.Scalar(QStringLiteral("SELECT Max(採集番号) FROM ") + kMethodTable + kPlanktonMethodKeyWhere, key);
-        int32_t largest = top.isNull() || top.isEmpty() ? 0 : vb::CLng(top);
+        const int32_t largest = top.isNull() || top.isEmpty() ? 0 : vb::CLng(top);
+        const QString series = RoundNumberSeries(kMethodTable, CurrentGyomu.業務コード, district_, round_);
         int32_t order = 0;
         for (const Collection& c : rows_) {
             ++order;
@@ -424,7 +428,7 @@ bool Ptn_G_Hohou::SavePlanktonMethodRows()
                                      p);
             } else {
                 SqlParams p = key;
-                p.push_back(planktonMethodInteger(++largest));
+                p.push_back(planktonMethodInteger(TakeNextNumber(series, 1, largest)));
                 p.insert(p.end(), values.begin(), values.end());
                 written = db.Execute(QStringLiteral("INSERT INTO ") + kMethodTable +
                                          QStringLiteral(" (業務コード, 調査地区, 調査回, 採集番号, 調査方法コード, 区分, 使用機材, 試料採取深1, 試料採取量1, "
@@ -502,9 +506,23 @@ void Ptn_G_Hohou::Command1_Click(int index)
         if (n < 1 || n > vaSpread1->MaxRows() || SS_Kai->MaxRows() == 0) return;
         if (MsgBox(QString::number(n) + QStringLiteral("行目を削除します。"), vbOKCancel | vbCritical, QStringLiteral("行削除")) != vbOK) return;
         const QString number = vaSpread1->GetText(ColNumber, n).trimmed();
-        if (!number.isEmpty() &&
-            !DeleteSurveyUnitCascade(kBunyaPlankton, CurrentGyomu.業務コード, kLevelCollection, district_, round_, vb::CLng(Value(number)), 0))
-            return;
+        if (!number.isEmpty()) {
+            // The round's largest number is kept as given out with the delete,
+            // so the next new collection never takes the deleted number again.
+            try {
+                WorkspaceTransaction tx;
+                tx.require();
+                const SqlParams key = {planktonMethodInteger(CurrentGyomu.業務コード), planktonMethodInteger(district_), planktonMethodInteger(round_)};
+                const Value top = AppDb.InputDb->Scalar(QStringLiteral("SELECT Max(採集番号) FROM ") + kMethodTable + kPlanktonMethodKeyWhere, key);
+                KeepNumberGiven(RoundNumberSeries(kMethodTable, CurrentGyomu.業務コード, district_, round_), top.isNullOrEmpty() ? 0 : vb::CLng(top));
+                if (!DeleteSurveyUnitCascade(kBunyaPlankton, CurrentGyomu.業務コード, kLevelCollection, district_, round_, vb::CLng(Value(number)), 0))
+                    return;
+                tx.commit();
+            } catch (const VbError& e) {
+                ShowErrorMessage(&e.info(), QString());
+                return;
+            }
+        }
         loading_ = true;
         vaSpread1->SetRow(n);
         vaSpread1->SetRow2(n);

@@ -1,8 +1,9 @@
 // The plankton collection form as a person uses it: the round list of
 // stored rounds, collection numbers drawn above the round's largest and
-// kept, the cells locked by the class and method names, the duplicate
-// check, a failed save that keeps the typed rows, and the row delete that
-// takes the collection's setting and results with it.
+// never given again after a delete, the cells locked by the class and
+// method names, the duplicate check, a failed save that keeps the typed
+// rows, and the row delete that takes the collection's setting and results
+// with it.
 
 #include "entry/benthic/PlanktonMethodForm.h"
 #include "BenthicFixture.h"
@@ -98,7 +99,7 @@ TEST_F(PlanktonMethodTest, DistrictsWithoutRoundsLeaveNothingToType)
     EXPECT_EQ(boxes.count(), 0);
 }
 
-TEST_F(PlanktonMethodTest, NumbersAreDrawnAboveTheLargestAndAFreedTopNumberComesBack)
+TEST_F(PlanktonMethodTest, NumbersAreDrawnAboveTheLargestAndADeletedTopNumberIsNotGivenAgain)
 {
     district(1);
     round(1, 1, 1);
@@ -117,7 +118,7 @@ TEST_F(PlanktonMethodTest, NumbersAreDrawnAboveTheLargestAndAFreedTopNumberComes
     ASSERT_EQ(f->vaSpread1->MaxRows(), 4);  // three stored, one empty
     EXPECT_EQ(f->vaSpread1->GetText(Ptn_G_Hohou::ColNumber, 3), QStringLiteral("3"));
 
-    // Collection 3 deleted (its setting and results go with it), then a new row: 3 again.
+    // Collection 3 deleted (its setting and results go with it), then a new row: 4, not 3 again.
     f->vaSpread1->SetActiveCell(Ptn_G_Hohou::ColEquipment, 3);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
@@ -128,17 +129,18 @@ TEST_F(PlanktonMethodTest, NumbersAreDrawnAboveTheLargestAndAFreedTopNumberComes
     addRow(f, kZoo, kNetVertical, QStringLiteral("0-20"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
-    EXPECT_EQ(stored(), (QStringList{QStringLiteral("1:1:1:1:1"), QStringLiteral("2:2:1:1:2"), QStringLiteral("3:3:0:0:0")}));
-    // And one more: 4, in grid place 4.
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("1:1:1:1:1"), QStringLiteral("2:2:1:1:2"), QStringLiteral("4:3:0:0:0")}));
+    EXPECT_EQ(f->vaSpread1->GetText(Ptn_G_Hohou::ColNumber, 3), QStringLiteral("4"));
+    // And one more: 5, in grid place 4.
     addRow(f, kPhyto, kWater, QStringLiteral("10"));
     ChooseCell(f->vaSpread1, Ptn_G_Hohou::ColCounting, 4, kCells);
     ChooseCell(f->vaSpread1, Ptn_G_Hohou::ColLayer, 4, kSurface);
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
-    EXPECT_EQ(stored(), (QStringList{QStringLiteral("1:1:1:1:1"), QStringLiteral("2:2:1:1:2"), QStringLiteral("3:3:0:0:0"), QStringLiteral("4:4:1:1:1")}));
-    EXPECT_EQ(f->vaSpread1->GetText(Ptn_G_Hohou::ColNumber, 4), QStringLiteral("4"));
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("1:1:1:1:1"), QStringLiteral("2:2:1:1:2"), QStringLiteral("4:3:0:0:0"), QStringLiteral("5:4:1:1:1")}));
+    EXPECT_EQ(f->vaSpread1->GetText(Ptn_G_Hohou::ColNumber, 4), QStringLiteral("5"));
     EXPECT_FALSE(f->Command1[0]->isEnabled());
     EXPECT_TRUE(stamped(QStringLiteral("T_プランクトン調査方法")));
-    EXPECT_EQ(vb::CStr(db.input().Scalar(QStringLiteral("SELECT 試料採取深1 FROM T_プランクトン調査方法 WHERE 業務コード = ? AND 採集番号 = 4"),
+    EXPECT_EQ(vb::CStr(db.input().Scalar(QStringLiteral("SELECT 試料採取深1 FROM T_プランクトン調査方法 WHERE 業務コード = ? AND 採集番号 = 5"),
                                          {Value(kProject)})),
               QStringLiteral("10"));
     screenshot(f, QStringLiteral("Ptn_G_Hohou.png"));
