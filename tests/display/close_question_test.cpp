@@ -46,12 +46,7 @@ TEST_P(CloseQuestionStageTest, TheFormAskedComesToTheFrontAndItsQuestionNamesIt)
 
     // The surveyor goes to the main window, behind the menus, and closes it.
     ASSERT_TRUE(main->windowHandle());
-    const CloseQuestionSeen seen = CloseMainAnsweringNo(main, form);
-    EXPECT_FALSE(seen.closed);
-    EXPECT_EQ(seen.asked, 1);
-    EXPECT_EQ(seen.activeAtTheBox, form.data())
-        << "active at the question: " << (seen.activeAtTheBox ? seen.activeAtTheBox->objectName().toStdString() : std::string("none"));
-    EXPECT_EQ(seen.title, formTitle + QStringLiteral(" - 終了処理"));
+    ExpectAskedOnBehalfOf(CloseMainAnsweringNo(main, form), form.data(), formTitle);
     ASSERT_TRUE(form);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->Text4->text(), changed);

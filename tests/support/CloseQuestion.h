@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <gtest/gtest.h>
+
 namespace fendle::test {
 
 struct CloseQuestionSeen {
@@ -41,6 +43,17 @@ inline CloseQuestionSeen CloseMainAnsweringNo(QWidget* main, QWidget* asking)
     seen.closed = main->windowHandle() && main->windowHandle()->close();
     MessageService::setHandler({});
     return seen;
+}
+
+// The close was refused after one question, asked on behalf of asking: that
+// window was the active one at the box, and the box's title names it.
+inline void ExpectAskedOnBehalfOf(const CloseQuestionSeen& seen, const QWidget* asking, const QString& askingTitle)
+{
+    EXPECT_FALSE(seen.closed);
+    EXPECT_EQ(seen.asked, 1);
+    EXPECT_EQ(seen.activeAtTheBox, asking)
+        << "active at the question: " << (seen.activeAtTheBox ? seen.activeAtTheBox->objectName().toStdString() : std::string("none"));
+    EXPECT_EQ(seen.title, askingTitle + QStringLiteral(" - 終了処理"));
 }
 
 }  // namespace fendle::test

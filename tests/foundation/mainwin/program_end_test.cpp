@@ -476,13 +476,7 @@ TEST_P(ProgramEndOverTheSampleTest, TheFormAskedComesToTheFrontAndItsQuestionNam
     ASSERT_NO_FATAL_FAILURE(openAndChange());
     // the surveyor goes to the main window (behind its menus) and closes it
     ASSERT_TRUE(main->windowHandle());
-    const CloseQuestionSeen seen = CloseMainAnsweringNo(main, form);
-    EXPECT_FALSE(seen.closed);
-    EXPECT_EQ(seen.asked, 1);
-    EXPECT_EQ(seen.activeAtTheBox, form.data())
-        << "active at the question: " << (seen.activeAtTheBox ? seen.activeAtTheBox->objectName().toStdString() : std::string("none"));
-    EXPECT_TRUE(seen.title.contains(formTitle)) << seen.title.toStdString();
-    EXPECT_EQ(seen.title, formTitle + QStringLiteral(" - 終了処理"));
+    ExpectAskedOnBehalfOf(CloseMainAnsweringNo(main, form), form.data(), formTitle);
     expectAsItWas();
 }
 
