@@ -16,6 +16,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 class QComboBox;
@@ -140,6 +141,9 @@ private:
     void reloadCurrentSpot();
 
     SpotRecord rec_;
+    // the optional combos showing no choice for a stored code their list does not offer
+    std::map<QComboBox*, int32_t> unlistedCodes_;
+    int32_t keptCode(QComboBox* c) const;
     UnitList units_;
     int32_t district_ = 0;  // the chosen spot's keys, 32-bit
     int32_t round_ = 0;
