@@ -16,7 +16,6 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <map>
 #include <vector>
 
 class QComboBox;
@@ -26,6 +25,8 @@ class QLineEdit;
 class QPushButton;
 
 namespace fendle {
+
+class UnlistedCodes;
 
 class DateEdit;
 class NumberEdit;
@@ -141,9 +142,7 @@ private:
     void reloadCurrentSpot();
 
     SpotRecord rec_;
-    // the optional combos showing no choice for a stored code their list does not offer
-    std::map<QComboBox*, int32_t> unlistedCodes_;
-    int32_t keptCode(QComboBox* c) const;
+    UnlistedCodes* unlisted_ = nullptr;  // stored codes the optional lists do not offer
     UnitList units_;
     int32_t district_ = 0;  // the chosen spot's keys, 32-bit
     int32_t round_ = 0;
