@@ -393,12 +393,11 @@ void GyomuInput::LoadHeaderForm()
         Lbl_CyosaNum->setText(g.調査管理番号);
         Txt_SysCode->setText(QString::number(g.種別コード));
         if (edition_.dam) {
-            const int s = Cmb_Syozai->findText(g.所在地名);
-            Cmb_Syozai->setCurrentIndex(s);
+            chooseStoredPlace(Cmb_Syozai, g.所在地コード, g.所在地名);
             Cmb_Syozai_Click();
-            Cmb_Kankatu->setCurrentIndex(Cmb_Kankatu->findText(g.管轄名));
+            chooseStoredPlace(Cmb_Kankatu, g.管轄コード, g.管轄名);
             Cmb_Kankatu_Click();
-            Cmb_Dam->setCurrentIndex(Cmb_Dam->findText(g.ダム名));
+            chooseStoredDam(g);
             Cmb_Dam_Click();
             Txt_Damko->setText(g.ダム湖名);
             Txt_Suikei->setText(g.水系名);
@@ -634,6 +633,50 @@ void GyomuInput::Cmb_Dam_Click()
     Lbl_SCode->clear();
     setSaveDirty();
     ShowDamRiverFields();
+}
+
+// The stored location or jurisdiction of a project: its code and name, else
+// its name; one the master no longer holds is added, so the locked choice
+// stays as stored and the project can still be saved.
+void GyomuInput::chooseStoredPlace(QComboBox* combo, int32_t code, const QString& name)
+{
+    int found = -1;
+    for (int i = 0; i < combo->count() && found < 0; ++i)
+        if (combo->itemText(i) == name && combo->itemData(i).toInt() == code) found = i;
+    if (found < 0) found = combo->findText(name);
+    if (found < 0 && !name.isEmpty()) {
+        combo->addItem(name, static_cast<int>(code));
+        found = combo->count() - 1;
+    }
+    combo->setCurrentIndex(found);
+}
+
+// The stored dam of a project, by its ダムコード (two dams of one location and
+// jurisdiction may share a name); a dam the list no longer offers is added
+// with its stored names, water system and river.
+void GyomuInput::chooseStoredDam(const GyomuInfo& g)
+{
+    int found = g.ダムコード.isEmpty() ? Cmb_Dam->findText(g.ダム名) : static_cast<int>(DamCodes.indexOf(g.ダムコード));
+    if (found < 0 && !g.ダム名.isEmpty()) {
+        if (damList_.empty()) damList_.resize(1);
+        DamRow d;
+        d.所在地名 = g.所在地名;
+        d.所在地コード = g.所在地コード;
+        d.管轄 = g.管轄名;
+        d.管轄コード = g.管轄コード;
+        d.ダム名 = g.ダム名;
+        d.ダムコード = g.ダムコード;
+        d.ダム湖名 = g.ダム湖名;
+        d.水系名 = g.水系名;
+        d.水系コード = g.水系コード;
+        d.河川名 = g.河川名;
+        d.河川コード = GetRiverCodeDetail(g.水系コード, g.河川コード);
+        damList_.push_back(d);
+        DamCodes << g.ダムコード;
+        Cmb_Dam->addItem(g.ダム名);
+        found = Cmb_Dam->count() - 1;
+    }
+    Cmb_Dam->setCurrentIndex(found);
 }
 
 void GyomuInput::ShowDamRiverFields()

@@ -120,6 +120,8 @@ private:
     void updateRiverSearch();
     void setCaptionsEnabled(bool offices, bool rivers);
     void lockChoices();
+    void chooseStoredPlace(QComboBox* combo, int32_t code, const QString& name);
+    void chooseStoredDam(const GyomuInfo& g);
     int itemCode() const;
 
     const ProjectEdition& edition_;

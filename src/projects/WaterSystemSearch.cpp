@@ -2,6 +2,7 @@
 
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
+#include "foundation/FormPictures.h"
 #include "foundation/GeoLists.h"
 #include "foundation/SharedState.h"
 #include "platform/db/Recordset.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace fendle {
 
@@ -22,10 +24,9 @@ Gyomu_S_Kensaku::Gyomu_S_Kensaku(int32_t region, QWidget* owner) : QDialog(owner
     setObjectName(QStringLiteral("Gyomu_S_Kensaku"));
     setWindowTitle(QStringLiteral("水系検索"));
     setModal(true);
-    auto* layout = new QGridLayout(this);
-    auto* title = new QLabel(this);
-    title->setPixmap(PictureStore::instance().picture(PictureStore::Title).scaledToWidth(600, Qt::SmoothTransformation));
-    layout->addWidget(title, 0, 0, 1, 4);
+    auto* root = new QVBoxLayout(this);
+    auto* layout = new QGridLayout;
+    root->addLayout(layout, 1);
     layout->addWidget(new QLabel(QStringLiteral("検索文字"), this), 1, 0);
     Txt_SName = new QLineEdit(this);
     Txt_SName->setObjectName(QStringLiteral("Txt_SName"));
@@ -51,6 +52,7 @@ Gyomu_S_Kensaku::Gyomu_S_Kensaku(int32_t region, QWidget* owner) : QDialog(owner
     layout->addWidget(SS1, 2, 0, 1, 4);
     layout->addWidget(Command1[1], 3, 2);
     layout->addWidget(Command1[2], 3, 3);
+    AddTitlePictures(this);
     resize(620, 420);
 
     connect(Command1[0], &QPushButton::clicked, this, [this] { SearchWaterSystems(); });

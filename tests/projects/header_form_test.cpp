@@ -4,6 +4,7 @@
 
 #include "ProjectFixture.h"
 
+#include "platform/text/Vb.h"
 #include "platform/ui/FieldEdits.h"
 #include "projects/ProjectHeaderForm.h"
 #include "projects/WaterSystemSearch.h"
@@ -490,6 +491,57 @@ TEST_F(DamFormTest, AnExistingDamProjectOpensLockedWithTheRiverCodeLookedUp)
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_FALSE(form->Command1[1]->isEnabled());
     screenshot(QStringLiteral("GyomuInput_Dam_edit.png"));
+}
+
+// An existing project finds its dam again by the stored ダムコード: a second
+// dam of the same name in the same location and jurisdiction, and a dam the
+// list no longer offers (deleted from the master), are both kept as stored
+// when the project's name is changed and saved.
+TEST_F(DamFormTest, AnExistingProjectKeepsItsOwnDamWhenSaved)
+{
+    db.master().Execute(QStringLiteral("INSERT INTO ダムマスタ (所在地コード, 所在地名, ダム名, ダムコード, 管轄, 管轄コード, 河川名, 水系名, ダム湖名, "
+                                       "水系コード, 河川コード, 削除フラグ) VALUES (90, '試験地', '河川ありダム', '9905', '補助', 3, '小国川', '閉伊川', "
+                                       "'第二試験湖', 5, '2-03-005-002-002-0', 0)"));
+    {
+        ScriptedMessages quiet;
+        ASSERT_TRUE(LoadMasters());
+    }
+    struct Case {
+        const char* dam;
+        const char* code;
+        const char* lake;
+        int river;
+    } cases[] = {{"河川ありダム", "9905", "第二試験湖", 30502}, {"廃止ダム", "9903", "旧湖", 30501}};
+    int project = 40020;
+    for (const Case& c : cases) {
+        ++project;
+        db.input().Execute(QStringLiteral("INSERT INTO T_調査基本情報_ダム湖 (業務コード, 調査管理番号, 業務名, 地整コード, 事務所コード, 所在地コード, 所在地名, "
+                                          "水系名, 河川名, 管轄名, 管轄コード, ダム名, ダムコード, ダム湖名, 水系コード, 河川コード, 調査開始年度, 調査終了年度, "
+                                          "入力業者名, 入力者所属, 入力者氏名, 住所, 電話番号, FAX, メールアドレス, 分野コード, 種別コード, "
+                                          "システム使用種別コード) VALUES (?, 'D2015_3_' || ? || '_1_A1001', '既存', 3, 45, 90, '試験地', '閉伊川', "
+                                          "'河川', '補助', 3, ?, ?, ?, 5, ?, 2015, 2016, '試験調査株式会社', '環境部', '山田', '盛岡市', '019-000-0000', "
+                                          "'019-000-0001', 'a@example.jp', 1, 1, 1)"),
+                           {Value(project), Value(QString::fromUtf8(c.code)), Value(QString::fromUtf8(c.dam)), Value(QString::fromUtf8(c.code)),
+                            Value(QString::fromUtf8(c.lake)), Value(c.river)});
+        GyomuList list;
+        ASSERT_TRUE(LoadProjectList(DamProjectEdition(), list, 11));
+        for (size_t i = 1; i < list.size(); ++i)
+            if (list[i].業務コード == project) CurrentGyomu = list[i];
+        ASSERT_EQ(CurrentGyomu.業務コード, project);
+        open(DamProjectEdition(), 0, 11);
+        EXPECT_EQ(form->Cmb_Dam->currentText(), QString::fromUtf8(c.dam)) << c.code;
+        type(form->Txt_GName, QStringLiteral("既存改"));
+        ScriptedMessages boxes;
+        save();
+        EXPECT_EQ(boxes.count(), 0) << c.code << " " << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        const SqlParams key{Value(project)};
+        EXPECT_EQ(vb::CStr(db.input().Scalar(QStringLiteral("SELECT 業務名 || '|' || ダム名 || '|' || ダムコード || '|' || ダム湖名 || '|' || 水系コード || "
+                                                            "'|' || 河川コード FROM T_調査基本情報_ダム湖 WHERE 業務コード = ?"),
+                                             key)),
+                  QStringLiteral("既存改|%1|%2|%3|5|%4").arg(QString::fromUtf8(c.dam), QString::fromUtf8(c.code), QString::fromUtf8(c.lake)).arg(c.river))
+            << c.code;
+        form.reset();
+    }
 }
 
 TEST_F(DamFormTest, RiverCodeLookupsBindTheCodeText)

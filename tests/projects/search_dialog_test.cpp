@@ -6,6 +6,7 @@
 #include "platform/ui/SpreadGrid.h"
 #include "projects/WaterSystemSearch.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -44,6 +45,22 @@ protected:
     }
     std::unique_ptr<Gyomu_S_Kensaku> dialog;
 };
+
+// The dialog shows the main window's two title pictures at its top, as the
+// data forms do.
+TEST_F(SearchDialogTest, BothTitlePicturesStandAboveTheSearchBox)
+{
+    const QLabel* first = dialog->findChild<QLabel*>(QStringLiteral("Image1"));
+    const QLabel* second = dialog->findChild<QLabel*>(QStringLiteral("Image2"));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    for (const QLabel* l : {first, second}) {
+        EXPECT_FALSE(l->pixmap().isNull()) << l->objectName().toStdString();
+        EXPECT_TRUE(l->isVisible()) << l->objectName().toStdString();
+        EXPECT_LT(l->mapTo(dialog.get(), QPoint(0, l->height())).y(), dialog->Txt_SName->mapTo(dialog.get(), QPoint(0, 0)).y() + 1)
+            << l->objectName().toStdString();
+    }
+}
 
 TEST_F(SearchDialogTest, OtherRegionsOnlyInRegionAndCodeOrderWithTheUnlistedRules)
 {

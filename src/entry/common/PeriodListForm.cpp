@@ -236,6 +236,7 @@ bool PeriodListForm::LoadPeriodList()
     quietGrid_ = true;
     SS_List->SetReDraw(false);
     SS_List->SetMaxRows(0);
+    unlistedSeasons_.clear();
     int b = 0;
     try {
         RecordsetPtr rs;
@@ -247,8 +248,10 @@ bool PeriodListForm::LoadPeriodList()
                 const int32_t stored = rs->Fields(QStringLiteral("調査回")).LngOr(0);
                 if (stored != b) renumber_ = true;
                 SS_List->SetRowItemData(b, stored);
-                const int i = Cmb_Kisetu->findData(static_cast<int>(rs->Fields(QStringLiteral("季節コード")).LngOr(-1)));
+                const Value season = rs->Fields(QStringLiteral("季節コード")).Value();
+                const int i = season.isNull() ? -1 : Cmb_Kisetu->findData(static_cast<int>(season.rawNumber()));
                 SS_List->SetText(1, b, i >= 0 ? Cmb_Kisetu->itemText(i) : QString());
+                if (i < 0 && !season.isNull()) unlistedSeasons_[stored] = static_cast<int>(season.rawNumber());
                 SS_List->SetText(2, b, rs->Fields(QStringLiteral("季節その他")).StrOr());
                 SS_List->SetText(3, b, rs->Fields(spec_.dateColumn).StrOr());
                 SS_List->SetText(4, b, rs->Fields(QStringLiteral("選定根拠")).StrOr());
@@ -402,7 +405,11 @@ bool PeriodListForm::SavePeriods()
             for (int i = 1; i <= last; ++i) {
                 if (!RowHasData(SS_List, i)) continue;
                 const int s = Cmb_Kisetu->findText(SS_List->GetText(1, i));
-                SqlParams row = {Value(p), Value(i), s >= 0 ? Value(Cmb_Kisetu->itemData(s).toInt()) : Value(), TextOrNull(SS_List->GetText(2, i)),
+                Value season = s >= 0 ? Value(Cmb_Kisetu->itemData(s).toInt()) : Value();
+                // a season the list does not offer shows an empty cell and is written back as stored
+                const auto unlisted = unlistedSeasons_.find(SS_List->RowItemData(i));
+                if (s < 0 && SS_List->GetText(1, i).isEmpty() && unlisted != unlistedSeasons_.end()) season = Value(unlisted->second);
+                SqlParams row = {Value(p), Value(i), season, TextOrNull(SS_List->GetText(2, i)),
                                  Value(SS_List->GetText(3, i)), TextOrNull(SS_List->GetText(4, i))};
                 if (spec_.itemBoxes)
                     for (int c = kTextColumns + 1; c <= kTextColumns + 5; ++c)

@@ -106,6 +106,8 @@ private:
     bool tracking_ = false;
     bool quietGrid_ = false;
     int shownRow_ = 0;  // the row whose details the fields show
+    // stored 調査回 → 季節コード of the rows whose season the list does not offer
+    std::map<int32_t, int> unlistedSeasons_;
 };
 
 // The item columns of the plant periods in list order (grid columns 5-9)

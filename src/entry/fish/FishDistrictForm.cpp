@@ -1,6 +1,7 @@
 #include "entry/fish/FishDistrictForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/UnlistedCodes.h"
 #include "platform/text/MeasuredValues.h"
 #include "entry/common/SectionLists.h"
 #include "entry/common/UnitList.h"
@@ -97,6 +98,10 @@ void Gyo_G_Tiku::build()
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
     ShowTitlePictures();
     SetClearOnDelete({Combo1, Combo3, Combo4});
+    // Stored codes the lists do not offer; watched after the Delete handling
+    // above, so Delete in such a combo empties the stored code.
+    unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
+    unlisted_->Watch({Combo1, Combo3, Combo4, Cmb_Judan_Kubun});
     SetDistrictListRules({.saveButtonOffAfterAnySave = false, .refillAfterFailedDelete = true, .deleteNeedsListedDistrict = false});
 
     // Edit events.
@@ -267,6 +272,8 @@ void Gyo_G_Tiku::ApplyDistrictKindLayout()
     for (QWidget* w : std::initializer_list<QWidget*>{ImNumber2, Combo1, Combo3, Check2, Combo4}) w->setEnabled(character);
     if (!character) {
         ImNumber2->SetValue(Value::null());
+        if (unlisted_)
+            for (const QComboBox* c : {Combo1, Combo3, Combo4}) unlisted_->Drop(c);
         Combo1->setCurrentIndex(-1);
         Combo3->setCurrentIndex(-1);
         Combo4->setCurrentIndex(-1);
@@ -289,13 +296,13 @@ void Gyo_G_Tiku::selectByData(QComboBox* combo, int32_t code, bool clearWhenMinu
         combo->setCurrentIndex(-1);
         return;
     }
-    const int i = combo->findData(static_cast<int>(code));
-    if (i >= 0) combo->setCurrentIndex(i);
+    // A code no entry carries leaves no selection, never the previous district's choice.
+    combo->setCurrentIndex(combo->findData(static_cast<int>(code)));
 }
 
-int32_t Gyo_G_Tiku::dataOf(const QComboBox* combo, int32_t none)
+int32_t Gyo_G_Tiku::dataOf(const QComboBox* combo, int32_t none) const
 {
-    return combo->currentIndex() < 0 ? none : combo->currentData().toInt();
+    return unlisted_ ? unlisted_->Code(combo, none) : (combo->currentIndex() >= 0 ? combo->currentData().toInt() : none);
 }
 
 void Gyo_G_Tiku::ClearDistrictFields()
@@ -415,6 +422,13 @@ void Gyo_G_Tiku::ShowFishDistrict()
     Check2->setChecked(record_.感潮の有無 != 0);
     selectByData(Combo3, record_.汽水域の有無, true);
     selectByData(Combo4, record_.河川形態コード, true);
+    // A stored code the list does not offer shows no choice and is saved as
+    // stored until an entry is chosen or Delete is pressed in the combo.
+    unlisted_->Keep(Combo1, record_.セグメント区分コード);
+    unlisted_->Keep(Combo3, record_.汽水域の有無);
+    unlisted_->Keep(Combo4, record_.河川形態コード);
+    if (dam_) unlisted_->Keep(Cmb_Judan_Kubun, record_.河川環境縦断区分, 0);
+    else unlisted_->Drop(Cmb_Judan_Kubun);
     Text2->setText(record_.セグメント区分その他);
     Text1->setText(record_.河川形態その他);
     Txt_Konkyo->setText(record_.選定根拠);

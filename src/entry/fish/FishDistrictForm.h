@@ -19,6 +19,8 @@ class QPushButton;
 
 namespace fendle {
 
+class UnlistedCodes;
+
 class NumberEdit;
 class SpreadGrid;
 
@@ -121,11 +123,13 @@ private:
     void onSectionClick();
     void onSheetChange();
     static void selectByData(QComboBox* combo, int32_t code, bool clearWhenMinusOne);
-    static int32_t dataOf(const QComboBox* combo, int32_t none);
+    // The combo's choice; with none, a stored code its list does not offer, else none.
+    int32_t dataOf(const QComboBox* combo, int32_t none) const;
 
     bool dam_ = false;
     bool sectionClear_ = false;
     FishDistrictRecord record_;
+    UnlistedCodes* unlisted_ = nullptr;  // stored codes the optional lists do not offer
 };
 
 }  // namespace fendle

@@ -1,6 +1,7 @@
 #include "entry/fish/FishLakeRoundForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/UnlistedCodes.h"
 #include "platform/text/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
@@ -43,16 +44,9 @@ const QString kKeyWhere = QStringLiteral(" WHERE 業務コード = ? AND 調査�
 
 Database& fishLakeRoundInputDb() { return *AppDb.InputDb; }
 
-// -1 clears the selection; a code without an item leaves it as it was.
-void fishLakeRoundSelectCode(QComboBox* c, int32_t code)
-{
-    if (code == -1) {
-        c->setCurrentIndex(-1);
-        return;
-    }
-    const int i = c->findData(static_cast<int>(code));
-    if (i >= 0) c->setCurrentIndex(i);
-}
+// -1, or a code no entry carries, leaves no selection (never the choice of
+// the round shown before).
+void fishLakeRoundSelectCode(QComboBox* c, int32_t code) { c->setCurrentIndex(code == -1 ? -1 : c->findData(static_cast<int>(code))); }
 
 }  // namespace
 
@@ -146,6 +140,8 @@ void Gyo_G_Kai_Dam::buildLake()
 
     // The Delete key empties the weather, wind and sediment choices.
     SetClearOnDelete({Combo1, Combo2, Combo6});
+    unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
+    unlisted_->Watch({Combo1, Combo2, Combo6});
     for (QComboBox* c : {Combo1, Combo2, Combo6}) {
         connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
             applyOtherRules();
@@ -308,6 +304,11 @@ void Gyo_G_Kai_Dam::ShowRound()
         fishLakeRoundSelectCode(Combo2, rec_.風の状況コード);
         fishLakeRoundSelectCode(Combo6, rec_.河床材料コード);
     }
+    // A stored code the list does not offer shows no choice and is saved as
+    // stored until an entry is chosen or Delete is pressed in the combo.
+    unlisted_->Keep(Combo1, rec_.天候コード);
+    unlisted_->Keep(Combo2, rec_.風の状況コード);
+    unlisted_->Keep(Combo6, rec_.河床材料コード);
     // A round added to an empty list turns the inputs on; a list emptied by a delete turns them off.
     enableInputs(SS_Kai->MaxRows() > 0);
     imDate1[0]->setText(rec_.調査年月日1);
@@ -354,15 +355,15 @@ bool Gyo_G_Kai_Dam::ReadRoundFields()
         r.調査時刻1 = HalfWidthDigits(imTime1[0]->text());
         r.調査時刻2 = HalfWidthDigits(imTime1[1]->text());
         r.気温 = ImNumber6->GetValue();
-        r.天候コード = ComboCode(Combo1);
+        r.天候コード = unlisted_->Code(Combo1);
         r.天候その他 = Text4->text();
-        r.風の状況コード = ComboCode(Combo2);
+        r.風の状況コード = unlisted_->Code(Combo2);
         r.風の状況その他 = Text2->text();
         r.特記事項 = Text1->text();
         r.水深 = ImNumber1->GetValue();
         r.透明度 = imNumber3->GetValue();
         r.pH = imNumber4->GetValue();
-        r.河床材料コード = ComboCode(Combo6);
+        r.河床材料コード = unlisted_->Code(Combo6);
         r.staff = SS_Tanto->CollectEntries();
         r.profile = vaSpread1->CollectEntries();
         rec_ = r;

@@ -20,6 +20,8 @@ class QPlainTextEdit;
 
 namespace fendle {
 
+class UnlistedCodes;
+
 class DateEdit;
 class NumberEdit;
 class TimeEdit;
@@ -100,6 +102,7 @@ private:
     ProfileKey profileKey() const;
 
     LakeRoundRecord rec_;
+    UnlistedCodes* unlisted_ = nullptr;  // stored codes the optional lists do not offer
     int32_t tableNo_ = -1;
 };
 

@@ -1,5 +1,6 @@
 #include "entry/fish/FishSpotForm.h"
 #include "entry/common/FormHeader.h"
+#include "entry/common/UnlistedCodes.h"
 #include "platform/text/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
@@ -243,6 +244,8 @@ void Gyo_G_Kasyo::build()
     });
     for (NumberEdit* n : {ImNumber5, ImNumber6}) n->installEventFilter(this);
     SetClearOnDelete({Combo1, Combo2, Combo8});
+    unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
+    unlisted_->Watch({Combo1, Combo2, Combo8});
 
     SetFormTabOrder(this, {Combo7, Text3, Combo6, ImNumber5, Combo8, Text2, ImNumber6, imRyusoku1, imDate1[0], imDate1[1], imTime1[0],
                            imTime1[1], Combo1, Text4, ImNumber1, Combo2, Text5, Text1, SS_Tanto, vaSpread1});
@@ -430,6 +433,11 @@ void Gyo_G_Kasyo::ShowSpotRecord()
         selectCode(Combo1, rec_.天候コード);
         selectCode(Combo2, rec_.風の状況コード);
     }
+    // A stored code the list does not offer shows no choice and is saved as
+    // stored until an entry is chosen or Delete is pressed in the combo.
+    unlisted_->Keep(Combo8, rec_.礫の状態コード);
+    unlisted_->Keep(Combo1, rec_.天候コード);
+    unlisted_->Keep(Combo2, rec_.風の状況コード);
     ImNumber5->SetStoredValue(rec_.水深);
     ImNumber6->SetStoredValue(rec_.水温);
     imRyusoku1->SetStoredValue(rec_.流速1);
@@ -461,6 +469,7 @@ void Gyo_G_Kasyo::ClearSpotFields()
         const QSignalBlocker b1(Combo1), b2(Combo2), b6(Combo6), b7(Combo7), b8(Combo8);
         for (QComboBox* c : {Combo1, Combo2, Combo6, Combo7, Combo8}) c->setCurrentIndex(-1);
     }
+    unlisted_->Clear();
     for (NumberEdit* n : {ImNumber5, ImNumber6, imRyusoku1, ImNumber1}) n->SetValue(Value::null());
     for (int i = 0; i < 2; ++i) {
         imDate1[i]->SetValue(Value::null());
@@ -513,7 +522,7 @@ bool Gyo_G_Kasyo::CollectSpotInputs()
         r.水深 = ImNumber5->GetValue();
         r.水域環境区分コード = ComboCode(Combo7);
         r.水域環境区分その他 = Text3->text();
-        r.礫の状態コード = ComboCode(Combo8);
+        r.礫の状態コード = unlisted_->Code(Combo8);
         r.礫の状態その他 = Text2->text();
         r.水温 = ImNumber6->GetValue();
         r.流速1 = imRyusoku1->GetValue();
@@ -521,14 +530,14 @@ bool Gyo_G_Kasyo::CollectSpotInputs()
         r.調査年月日2 = HalfWidthDigits(imDate1[1]->text());
         r.調査時刻1 = HalfWidthDigits(imTime1[0]->text());
         r.調査時刻2 = HalfWidthDigits(imTime1[1]->text());
-        r.天候コード = ComboCode(Combo1);
+        r.天候コード = unlisted_->Code(Combo1);
         r.天候その他 = Text4->text();
         r.特記事項 = Text1->text();
         r.水際の状況 = vaSpread1->GetValues();
         r.GISリンクキー = rec_.GISリンクキー;
         // The hidden fields of the river edition give Null, no choice and no text unless a loaded row filled them.
         r.気温 = ImNumber1->GetValue();
-        r.風の状況コード = ComboCode(Combo2);
+        r.風の状況コード = unlisted_->Code(Combo2);
         r.風の状況その他 = Text5->text();
         r.staff = SS_Tanto->CollectEntries();
         rec_ = r;

@@ -26,6 +26,8 @@ class QPushButton;
 
 namespace fendle {
 
+class UnlistedCodes;
+
 class DateEdit;
 class NumberEdit;
 class SpreadGrid;
@@ -140,6 +142,7 @@ private:
     void reloadCurrentSpot();
 
     SpotRecord rec_;
+    UnlistedCodes* unlisted_ = nullptr;  // stored codes the optional lists do not offer
     UnitList units_;
     int32_t district_ = 0;  // the chosen spot's keys, 32-bit
     int32_t round_ = 0;

@@ -490,3 +490,37 @@ TEST_F(FishDistrictDeleteTest, LastDistrictTakesItsStampAndThePeriodStepsClose)
 }
 
 }  // namespace
+
+// A district whose stored codes the lists do not offer (a segment, brackish
+// water and river-form code brought in by an import) shows no choice, never
+// the choices of the district shown before, and keeps its codes when it is
+// saved for another edit; Delete in a combo empties that code.
+TEST_F(FishDistrictTest, CodesTheListsDoNotOfferStayAsStoredAndNeverThePreviousDistricts)
+{
+    district(1);
+    district(2);
+    exec(QStringLiteral("UPDATE T_魚類調査地区 SET セグメント区分コード = 9, 汽水域の有無 = 7, 河川形態コード = 9 WHERE 調査地区 = 2"));
+    ScriptedMessages boxes;
+    auto* f = open(false);
+    ASSERT_EQ(f->Combo1->currentIndex(), f->Combo1->findData(1));
+    f->SS_Tiku->SetActiveCell(1, 2);
+    ASSERT_EQ(f->SS_Tiku->ActiveRow(), 2);
+    for (QComboBox* c : {f->Combo1, f->Combo3, f->Combo4}) EXPECT_EQ(c->currentIndex(), -1) << c->objectName().toStdString();
+    const auto codes = [this] {
+        return vb::CStr(db.input().Scalar(QStringLiteral("SELECT セグメント区分コード || '/' || 汽水域の有無 || '/' || 河川形態コード || '/' || 地区名 "
+                                                         "FROM T_魚類調査地区 WHERE 業務コード = ? AND 調査地区 = 2"),
+                                          {Value(kProject)}));
+    };
+    choose(f->Cmb_Judan_Kubun, QStringLiteral("上流"));
+    f->Text4->setText(QStringLiteral("関戸橋"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(codes(), QStringLiteral("9/7/9/関戸橋"));
+
+    f->Combo1->setFocus();
+    QTest::keyClick(f->Combo1, Qt::Key_Delete);
+    f->Text4->setText(QStringLiteral("是政橋"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(codes(), QStringLiteral("-1/7/9/是政橋"));
+}

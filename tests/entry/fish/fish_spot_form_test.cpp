@@ -631,3 +631,34 @@ TEST_F(FishSpotTest, AStoredValueOutsideTheBoxRangeShowsAsStoredAndNeverThePrevi
         stored << str(r[0]) + u'/' + str(r[1]) + u'/' + str(r[2]);
     EXPECT_EQ(stored, (QStringList{QStringLiteral("1/18.5/"), QStringLiteral("2/123.4/淵")}));
 }
+
+// Stored codes that the optional lists do not offer (a gravel state, a
+// weather and a wind code brought in by an import) show no choice and stay
+// as stored when the spot is saved for another edit; Delete in the combo
+// empties the stored code as it empties a choice.
+TEST_F(FishSpotTest, CodesTheListsDoNotOfferStayAsStoredUntilDeleted)
+{
+    district(1);
+    round(1, 1, 1);
+    spot(1, 1, 1, QStringLiteral("RGN0001"));
+    exec(QStringLiteral("UPDATE T_魚類調査箇所 SET 礫の状態コード = 9, 天候コード = 8, 風の状況コード = 7 WHERE 箇所番号 = 1"));
+    ScriptedMessages boxes;
+    auto* f = open(0);
+    ASSERT_EQ(f->SS_Kasyo->ActiveRow(), 1);
+    for (QComboBox* c : {f->Combo8, f->Combo1, f->Combo2}) EXPECT_EQ(c->currentIndex(), -1) << c->objectName().toStdString();
+    const auto codes = [this] {
+        const auto r = rows(QStringLiteral("SELECT 礫の状態コード, 天候コード, 風の状況コード, 特記事項 FROM T_魚類調査箇所 WHERE 箇所番号 = 1"));
+        return r.empty() ? QString() : str(r[0][0]) + u'/' + str(r[0][1]) + u'/' + str(r[0][2]) + u'/' + str(r[0][3]);
+    };
+    typeBox(f->Text1, QStringLiteral("淵"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(codes(), QStringLiteral("9/8/7/淵"));
+
+    f->Combo8->setFocus();
+    QTest::keyClick(f->Combo8, Qt::Key_Delete);
+    typeBox(f->Text1, QStringLiteral("瀬"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(codes(), QStringLiteral("-1/8/7/瀬"));
+}

@@ -249,6 +249,31 @@ TEST_F(FishPeriodTest, MovedRowsAreSavedInTheNewOrder)
     EXPECT_EQ(lakeRoundsOf(QStringLiteral("T_魚類調査回_ダム湖")), (QList<int>{2}));
 }
 
+// A stored season the lake list does not offer (a bird season) shows an
+// empty cell; moving the rows and renumbering them keeps its code.
+TEST_F(FishPeriodTest, AMovedOrRenumberedRowKeepsASeasonTheListDoesNotOffer)
+{
+    period(1, 1, QStringLiteral("5月"));
+    period(2, 11, QStringLiteral("6月"));
+    period(4, 4, QStringLiteral("10月"));
+    ScriptedMessages boxes;
+    auto* f = open();
+    EXPECT_EQ(f->SS_List->GetText(1, 2), QString());
+    QTest::mouseClick(f->Cmd_UpDown[1], Qt::LeftButton);
+    EXPECT_EQ(f->SS_List->ActiveRow(), 2);
+    f->Txt_Jiki->setText(QStringLiteral("5月中旬"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    QStringList rows;
+    auto rs = db.input().OpenRecordset(
+        QStringLiteral("SELECT 調査回, IFNULL(季節コード, 'NULL') AS s, 時期 FROM T_魚類時期設定_ダム湖 WHERE 業務コード = ? ORDER BY 調査回"), kRsReadOnly,
+        {Value(kProject)});
+    for (; !rs->Eof(); rs->MoveNext())
+        rows << rs->Fields(QStringLiteral("調査回")).StrOr() + QLatin1Char('|') + rs->Fields(QStringLiteral("s")).StrOr() + QLatin1Char('|') +
+                    rs->Fields(QStringLiteral("時期")).StrOr();
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("1|11|6月"), QStringLiteral("2|1|5月中旬"), QStringLiteral("3|4|10月")}));
+}
+
 TEST_F(FishPeriodTest, FailedSaveKeepsTheEditsAndTheList)
 {
     period(1, 1, QStringLiteral("5月"));

@@ -366,6 +366,34 @@ TEST_F(LakeRoundTest, FailureInjectedIntoTheDeleteLeavesEveryRowAndAFailedSaveKe
 
 namespace {
 
+// A lake round whose stored weather, wind and bed codes the lists do not
+// offer (brought in by an import) shows no choice, never the choices of the
+// round shown before, and keeps its codes when it is saved for another edit.
+TEST_F(LakeRoundTest, CodesTheListsDoNotOfferStayAsStoredAndNeverThePreviousRounds)
+{
+    period(1, 1);
+    period(2, 1);
+    district(3, 1);
+    exec(QStringLiteral("INSERT INTO T_魚類調査回_ダム湖 (業務コード, 調査地区, 調査回, 季節コード, 天候コード, 風の状況コード, 河床材料コード) "
+                        "VALUES (?, 3, 1, 1, 1, 1, 1), (?, 3, 2, 1, 8, 7, 77)"),
+         {Value(kProject), Value(kProject)});
+    ScriptedMessages boxes;
+    auto* f = open();
+    ASSERT_EQ(f->SS_Kai->MaxRows(), 2);
+    ASSERT_GE(f->Combo1->currentIndex(), 0);
+    f->SS_Kai->SetActiveCell(1, 2);
+    ASSERT_EQ(f->SS_Kai->ActiveRow(), 2);
+    for (QComboBox* c : {f->Combo1, f->Combo2, f->Combo6}) EXPECT_EQ(c->currentIndex(), -1) << c->objectName().toStdString();
+    typeBox(f->imDate1[0], QStringLiteral("2016/10/01"));
+    typeBox(f->Text1, QStringLiteral("湖面に波"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(vb::CStr(db.input().Scalar(QStringLiteral("SELECT 天候コード || '/' || 風の状況コード || '/' || 河床材料コード || '/' || 特記事項 "
+                                                        "FROM T_魚類調査回_ダム湖 WHERE 業務コード = ? AND 調査地区 = 3 AND 調査回 = 2"),
+                                         {Value(kProject)})),
+              QStringLiteral("8/7/77/湖面に波"));
+}
+
 // The lake form sets itself up once: the first round is read once, so a
 // round that cannot be read gives one error, not one per set-up.
 TEST_F(LakeRoundTest, OpeningReadsTheFirstRoundOnce)
