@@ -41,6 +41,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyleOptionHeader>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -69,11 +70,24 @@ inline bool InItemView(const QWidget* w, const QWidget* window)
     return false;
 }
 
-inline int WidestLine(const QFontMetrics& fm, const QString& text)
+// The widest line of a cell's text as the item view lays it out (a text
+// layout's natural width, which may pass the whole pixels a font metric's
+// advance gives: the view elides a line wider than its room by a fraction),
+// rounded up to the pixels it needs.
+inline int WidestLine(const QFont& font, const QString& text)
 {
-    int widest = 0;
-    for (const QString& line : QString(text).remove(u'\r').split(u'\n')) widest = std::max(widest, fm.horizontalAdvance(line));
-    return widest;
+    qreal widest = 0;
+    for (const QString& line : QString(text).remove(u'\r').split(u'\n')) {
+        QTextLayout layout(line, font);
+        layout.beginLayout();
+        QTextLine l = layout.createLine();
+        if (l.isValid()) {
+            l.setLineWidth(1e6);
+            widest = std::max(widest, l.naturalTextWidth());
+        }
+        layout.endLayout();
+    }
+    return int(std::ceil(widest));
 }
 
 inline QStringList BoxesCut(QWidget* window)
@@ -133,9 +147,8 @@ inline QStringList BoxesCut(QWidget* window)
                 const QString text = index.data(Qt::DisplayRole).toString();
                 if (text.isEmpty() || index.data(Qt::CheckStateRole).isValid()) continue;
                 const QVariant font = index.data(Qt::FontRole);
-                const QFontMetrics fm(font.isValid() ? font.value<QFont>() : g->font());
                 const int room = g->visualRect(index).width() - 2 * margin;
-                const int need = WidestLine(fm, text);
+                const int need = WidestLine(font.isValid() ? font.value<QFont>() : g->font(), text);
                 if (need <= room) continue;
                 ++cells;
                 if (need - room > worstNeed - worstRoom || worst.isEmpty()) {

@@ -17,9 +17,11 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace fendle {
 
@@ -1319,6 +1321,29 @@ void SpreadGrid::SetColFitTexts(int col, const QStringList& texts)
     requestFit();
 }
 
+namespace {
+
+// A line of a cell's text as the item view lays it out to draw it: the
+// layout's natural width, rounded up. It can pass the whole pixels of the
+// font metrics' advance by a fraction, and the view elides a line wider
+// than its room by any fraction ("2026/05/…").
+int laidOutWidth(const QFont& font, const QString& line)
+{
+    if (line.isEmpty()) return 0;
+    QTextLayout layout(line, font);
+    layout.beginLayout();
+    QTextLine l = layout.createLine();
+    qreal width = 0;
+    if (l.isValid()) {
+        l.setLineWidth(1e6);
+        width = l.naturalTextWidth();
+    }
+    layout.endLayout();
+    return static_cast<int>(std::ceil(width));
+}
+
+}  // namespace
+
 int SpreadGrid::CellTextWidth(const QString& text) const
 {
     if (text.isEmpty()) return 0;
@@ -1326,7 +1351,7 @@ int SpreadGrid::CellTextWidth(const QString& text) const
     // frame's margin and one pixel on either side, left of the grid line.
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     const int grid = showGrid() ? 1 : 0;
-    return fontMetrics().horizontalAdvance(text) + 2 * margin + grid;
+    return laidOutWidth(font(), text) + 2 * margin + grid;
 }
 
 QSize SpreadGrid::minimumSizeHint() const
@@ -1427,9 +1452,8 @@ int SpreadGrid::cellTextAdvance(int col, int row) const
     if (model_->cell(col, row).text.isEmpty()) return 0;
     const int type = CellTypeAt(col, row);
     if (type == CellTypeButton || type == CellTypeCheckBox) return 0;
-    const QFontMetrics fm = fontMetrics();
     int widest = 0;
-    for (const QString& line : model_->displayText(col, row).split(u'\n')) widest = std::max(widest, fm.horizontalAdvance(line));
+    for (const QString& line : model_->displayText(col, row).split(u'\n')) widest = std::max(widest, laidOutWidth(font(), line));
     return widest;
 }
 

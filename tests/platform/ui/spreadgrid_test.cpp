@@ -12,6 +12,9 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QToolTip>
+#include <QTextLayout>
+
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -627,6 +630,20 @@ int cellRoom(SpreadGrid* g, int col, int row)
     return g->visualRect(g->model()->index(row - 1, col - 1)).width() - 2 * margin;
 }
 
+// The width the item view lays a line of text out at to draw it, in whole
+// pixels: the view elides a line wider than its room by any fraction, which
+// the font metrics' whole-pixel advance does not show.
+int drawnWidth(SpreadGrid* g, const QString& text)
+{
+    QTextLayout layout(text, g->font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    const qreal width = line.naturalTextWidth();
+    layout.endLayout();
+    return int(std::ceil(width));
+}
+
 }  // namespace
 
 // A column is never narrower than the texts its cells hold: a date, a code or
@@ -666,7 +683,7 @@ TEST(SpreadGrid, AColumnIsNeverNarrowerThanTheTextsItHolds)
             QCoreApplication::processEvents();
             if (load != BeforeShow) write();
             QCoreApplication::processEvents();
-            EXPECT_GE(cellRoom(g, 5, 3), g->fontMetrics().horizontalAdvance(c.text));
+            EXPECT_GE(cellRoom(g, 5, 3), drawnWidth(g, c.text));
             EXPECT_DOUBLE_EQ(g->ColWidth(5), c.chars) << "the form's width is kept";
             EXPECT_EQ(g->columnWidth(0), static_cast<int>(14 * g->fontMetrics().averageCharWidth()) + 8)
                 << "a column of short texts keeps its given width";
@@ -681,10 +698,10 @@ TEST(SpreadGrid, AColumnIsNeverNarrowerThanTheTextsItHolds)
         g->SetColWidth(5, 4);
         QCoreApplication::processEvents();
         const QString typed = QStringLiteral("北海道環境調査株式会社");
-        ASSERT_LT(cellRoom(g, 5, 1), g->fontMetrics().horizontalAdvance(typed));
+        ASSERT_LT(cellRoom(g, 5, 1), drawnWidth(g, typed));
         g->SetText(5, 1, typed);
         QCoreApplication::processEvents();
-        EXPECT_GE(cellRoom(g, 5, 1), g->fontMetrics().horizontalAdvance(typed));
+        EXPECT_GE(cellRoom(g, 5, 1), drawnWidth(g, typed));
         // A column a surveyor dragged narrower keeps the drag until a longer text comes.
         const int fitted = g->columnWidth(4);
         dragColumnEdge(g, 5, -40);
@@ -695,7 +712,7 @@ TEST(SpreadGrid, AColumnIsNeverNarrowerThanTheTextsItHolds)
         const QString longer = typed + QStringLiteral("札幌支店");
         g->SetText(5, 2, longer);
         QCoreApplication::processEvents();
-        EXPECT_GE(cellRoom(g, 5, 2), g->fontMetrics().horizontalAdvance(longer));
+        EXPECT_GE(cellRoom(g, 5, 2), drawnWidth(g, longer));
     }
 
     // A remark longer than the cap: the column stops at the cap, the cell's
