@@ -18,8 +18,18 @@ bool SurveyTables(const GyomuData& g, QString& district, QStringList& rounds)
 {
     rounds.clear();
     switch (g.BCode) {
-    case 1: district = QStringLiteral("T_魚類調査地区"); rounds << QStringLiteral("T_魚類調査回"); break;
-    case 2: district = QStringLiteral("T_底生調査地区"); rounds << QStringLiteral("T_底生調査回"); break;
+    // The dam edition keeps the rounds of lake districts in a table of their own; a project whose
+    // districts are all on the lake has every round there, so those seasons count as well.
+    case 1:
+        district = QStringLiteral("T_魚類調査地区");
+        rounds << QStringLiteral("T_魚類調査回");
+        if (TableExists(AppDb.InputDb, QStringLiteral("T_魚類調査回_ダム湖"))) rounds << QStringLiteral("T_魚類調査回_ダム湖");
+        break;
+    case 2:
+        district = QStringLiteral("T_底生調査地区");
+        rounds << QStringLiteral("T_底生調査回");
+        if (TableExists(AppDb.InputDb, QStringLiteral("T_底生調査回_ダム湖"))) rounds << QStringLiteral("T_底生調査回_ダム湖");
+        break;
     case 3:
         if (g.SCode == 1) {
             district = QStringLiteral("T_植物相調査地区");

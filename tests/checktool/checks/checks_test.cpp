@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Editions, EmptyMeasurementChecks, ::testing::Values(Sam
                              return SampleEditionName(info.param).toStdString();
                          });
 
-TEST_F(ChecksTest, SeasonsAreDistinctAcrossTheAmphibianTablesAndLakeRoundsAreNotCounted)
+TEST_F(ChecksTest, SeasonsAreDistinctAcrossTheAmphibianTablesAndLakeRoundsCount)
 {
     startOn(SampleEdition::Dam);
     // 両爬哺: a season used by both the trap and the field-sign rounds counts once
@@ -249,22 +249,38 @@ TEST_F(ChecksTest, SeasonsAreDistinctAcrossTheAmphibianTablesAndLakeRoundsAreNot
                                {Value(int(amph)), Value(round), Value(season)});
     EXPECT_EQ(ChkSuryo_GetKaiCnt(g), S("2 回（") + spring + S("、") + autumn + S("）"));
 
-    // fish: a season only in the lake rounds is not counted
+    // fish: a season only in the lake rounds counts too
     const SampleProject* fish = sample->survey().find(1);
     ASSERT_TRUE(fish);
     ASSERT_TRUE(GetDBGyomuData(fish->code, g));
-    const QString fishBefore = ChkSuryo_GetKaiCnt(g);
-    ASSERT_FALSE(fishBefore.isEmpty());
     const auto lake = AppDb.InputDb->TableDefinition(S("T_魚類調査回_ダム湖"));
     ASSERT_TRUE(lake && lake->field(S("季節コード")));
     const Value last = scalar(S("SELECT MAX(季節コード) FROM 季節マスタ"));
+    const QString lastName = GetMstData(S("季節マスタ"), S("季節"), S("季節コード"), last, QString(), Value(0), false);
+    ASSERT_FALSE(lastName.isEmpty());
+    ASSERT_EQ(scalar(S("SELECT COUNT(*) FROM T_魚類調査回 WHERE 業務コード = ? AND 季節コード = ?"),
+                     {Value(int(fish->code)), last}).rawNumber(), 0) << "the last season is not yet a river round's";
     const long lakeRounds = AppDb.InputDb->Execute(S("UPDATE T_魚類調査回_ダム湖 SET 季節コード = ? WHERE 業務コード = ?"),
                                                    {last, Value(int(fish->code))});
     EXPECT_GT(lakeRounds, 0);
-    EXPECT_EQ(ChkSuryo_GetKaiCnt(g), fishBefore);
+    const QString withLake = ChkSuryo_GetKaiCnt(g);
+    EXPECT_TRUE(withLake.endsWith(lastName + S("）"))) << withLake.toStdString();
+
+    // a project whose rounds are all on the lake: the lake seasons alone make the count
+    AppDb.InputDb->Execute(S("DELETE FROM T_魚類調査回 WHERE 業務コード = ?"), {Value(int(fish->code))});
+    EXPECT_EQ(ChkSuryo_GetKaiCnt(g), S("1 回（") + lastName + S("）"));
+    // benthic animals: the same for the lake rounds of their own table
+    const SampleProject* benthic = sample->survey().find(2);
+    ASSERT_TRUE(benthic);
+    GyomuData gb;
+    ASSERT_TRUE(GetDBGyomuData(benthic->code, gb));
+    ASSERT_GT(AppDb.InputDb->Execute(S("UPDATE T_底生調査回_ダム湖 SET 季節コード = ? WHERE 業務コード = ?"),
+                                     {last, Value(int(benthic->code))}), 0);
+    AppDb.InputDb->Execute(S("DELETE FROM T_底生調査回 WHERE 業務コード = ?"), {Value(int(benthic->code))});
+    EXPECT_EQ(ChkSuryo_GetKaiCnt(gb), S("1 回（") + lastName + S("）"));
 
     // no districts and no rounds: both counts stay empty
-    AppDb.InputDb->Execute(S("DELETE FROM T_魚類調査回 WHERE 業務コード = ?"), {Value(int(fish->code))});
+    AppDb.InputDb->Execute(S("DELETE FROM T_魚類調査回_ダム湖 WHERE 業務コード = ?"), {Value(int(fish->code))});
     AppDb.InputDb->Execute(S("DELETE FROM T_魚類調査地区 WHERE 業務コード = ?"), {Value(int(fish->code))});
     EXPECT_EQ(ChkSuryo_GetTikuCnt(g), QString());
     EXPECT_EQ(ChkSuryo_GetKaiCnt(g), QString());
