@@ -67,6 +67,14 @@ protected:
         return stored(QStringLiteral("SELECT 左右岸コード, 距離, 堤防区分コード, 整列番号, 植生群落コード, 面積 FROM ") + table +
                       QStringLiteral(" WHERE 業務コード = ? ORDER BY 左右岸コード, 距離, 整列番号"));
     }
+    // The area form over two stored points (bank 1 at 1.0 km, bank 2 at 3.0 km), one row each.
+    Syok_Menseki* twoStoredPoints()
+    {
+        base();
+        area(QStringLiteral("T_植生面積"), kProject, 1001, 1, 1.0, 1, 1, Value(2.0));
+        area(QStringLiteral("T_植生面積"), kProject, 2001, 2, 3.0, 2, 1, Value(1.0));
+        return show<Syok_Menseki>(kStageField);
+    }
     static void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     static QStringList letters(Syok_Gunraku* f)
     {
@@ -325,11 +333,8 @@ TEST_F(VegetationMapTest, CommunityAreasAtPoints)
 
 TEST_F(VegetationMapTest, LeavingAnEditedPointAsksAndNoRestoresItsKey)
 {
-    base();
-    area(QStringLiteral("T_植生面積"), kProject, 1001, 1, 1.0, 1, 1, Value(2.0));
-    area(QStringLiteral("T_植生面積"), kProject, 2001, 2, 3.0, 2, 1, Value(1.0));
     ScriptedMessages boxes;
-    Syok_Menseki* f = show<Syok_Menseki>(kStageField);
+    Syok_Menseki* f = twoStoredPoints();
     ASSERT_EQ(f->SS_Chiten->MaxRows(), 3);
     TypeCell(f->SS_Chiten, Syok_Menseki::PtDistance, 1, QStringLiteral("9.9"));
     boxes.answer(vbNo);
@@ -344,11 +349,8 @@ TEST_F(VegetationMapTest, LeavingAnEditedPointAsksAndNoRestoresItsKey)
 // left), not the point entered.
 TEST_F(VegetationMapTest, LeavingAnEditedPointWithYesSavesThePointLeft)
 {
-    base();
-    area(QStringLiteral("T_植生面積"), kProject, 1001, 1, 1.0, 1, 1, Value(2.0));
-    area(QStringLiteral("T_植生面積"), kProject, 2001, 2, 3.0, 2, 1, Value(1.0));
     ScriptedMessages boxes;
-    Syok_Menseki* f = show<Syok_Menseki>(kStageField);
+    Syok_Menseki* f = twoStoredPoints();
     ASSERT_EQ(f->SS_Chiten->MaxRows(), 3);
     TypeCell(f->SS_Menseki, Syok_Menseki::ArArea, 1, QStringLiteral("5.5"));
     ASSERT_TRUE(f->Command1[0]->isEnabled());
