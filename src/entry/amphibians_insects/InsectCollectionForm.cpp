@@ -79,7 +79,7 @@ void Kon_G_Hohou::build()
     auto* mid = new QHBoxLayout;
     root->addLayout(mid, 1);
 
-    auto* unitFrame = new QGroupBox(QStringLiteral("調査地区・調査回選択"), this);
+    auto* unitFrame = new QGroupBox(QStringLiteral("調査回選択"), this);
     unitFrame->setObjectName(QStringLiteral("Frame1"));
     auto* unitLayout = new QVBoxLayout(unitFrame);
     SS_Kai = new UnitGrid(QStringLiteral("SS_Kai"), unitFrame);

@@ -27,7 +27,7 @@ ResultFrameLayout insectFrameLayout()
 {
     ResultFrameLayout l;
     l.unitFrameName = QStringLiteral("Frame3");
-    l.unitFrameTitle = QStringLiteral("調査地区・調査回・採集方法選択");
+    l.unitFrameTitle = QStringLiteral("調査地区・調査回・調査方法選択");
     l.resultFrameName = QStringLiteral("Frame1");
     l.unitStretch = 4;
     l.resultStretch = 5;
@@ -49,14 +49,14 @@ ResultStorage insectStorage()
     return s;
 }
 
-// The collection label: the method's name followed directly by its 箇所番号.
+// The collection label: the method's name followed directly by its 箇所番号;
+// empty when the method is not in 採集方法マスタ.
 QString collectionLabel(int32_t method, int32_t spot)
 {
     const auto& methods = MasterCacheLists.採集方法マスタ;
-    QString name;
     for (int i = 1; i <= UBound(methods); ++i)
-        if (methods[i].採集方法コード == method) name = methods[i].採集方法;
-    return name + QString::number(spot);
+        if (methods[i].採集方法コード == method) return methods[i].採集方法 + QString::number(spot);
+    return QString();
 }
 
 }  // namespace

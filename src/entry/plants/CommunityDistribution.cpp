@@ -262,11 +262,7 @@ void Syok_Bunpu::Form_Load()
     setButtons();
 }
 
-int32_t Syok_Bunpu::ChosenRiver() const
-{
-    const int r = SS_KasenM->ActiveRow();
-    return r >= 1 ? SS_KasenM->GetText(2, r).toInt() : 0;
-}
+int32_t Syok_Bunpu::ChosenRiver() const { return shownRiver_; }
 
 SpreadGrid* Syok_Bunpu::grid(int index) const { return index == 0 ? SS_Siku : index == 1 ? SS_Kousaku : SS_KasenS; }
 
@@ -325,7 +321,8 @@ bool Syok_Bunpu::showRiver(int row)
     loading_ = true;
     clearGrids();
     const Value project(static_cast<int>(SurveyContext.業務コード));
-    const Value river(SS_KasenM->GetText(2, row).toInt());
+    shownRiver_ = row >= 1 && row <= SS_KasenM->MaxRows() ? SS_KasenM->GetText(2, row).toInt() : 0;
+    const Value river(static_cast<int>(shownRiver_));
     RecordsetPtr rs;
     bool ok = true;
     try {

@@ -67,6 +67,9 @@ private:
 
     QGroupBox* frames_[4] = {};
     QString projectWater_;
+    // The river whose lists the grids hold (set when they are shown); the
+    // river grid's active row is already the next river when it reports the move.
+    int32_t shownRiver_ = 0;
 };
 
 }  // namespace fendle

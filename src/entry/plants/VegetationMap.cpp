@@ -779,6 +779,9 @@ void Syok_Menseki::restoreKeyCells(int row)
 void Syok_Menseki::pointChange(int oldRow, int newRow, bool& cancel)
 {
     if (newRow < 1 || newRow == oldRow) return;
+    // A failed check puts the cursor back on the point left; that move is
+    // no point change of its own (the move is cancelled afterwards).
+    if (savingLeftPoint_) return;
     if (Command1[0]->isEnabled() && !copying_ && oldRow >= 1) {
         const int answer = AskSaveChanges();
         if (answer == vbCancel) {
@@ -787,7 +790,10 @@ void Syok_Menseki::pointChange(int oldRow, int newRow, bool& cancel)
         }
         if (answer == vbYes) {
             Hourglass wait;
-            if (!CheckMensekiInput() || !SavePointAreas()) {
+            savingLeftPoint_ = true;
+            const bool saved = CheckMensekiInput(oldRow) && SavePointAreas(oldRow);
+            savingLeftPoint_ = false;
+            if (!saved) {
                 cancel = true;
                 return;
             }
@@ -887,9 +893,9 @@ void Syok_Menseki::onAreaChange(int col, int row)
     loading_ = false;
 }
 
-bool Syok_Menseki::CheckMensekiInput()
+bool Syok_Menseki::CheckMensekiInput(int pointRow)
 {
-    const int p = SS_Chiten->ActiveRow();
+    const int p = pointRow;
     for (int c = PtRiver; c <= PtLevee; ++c)
         if (!CheckGridTextLength(SS_Chiten, c, p, true)) return false;
     auto keyText = [this](int r) {
@@ -931,9 +937,9 @@ bool Syok_Menseki::CheckMensekiInput()
     return true;
 }
 
-bool Syok_Menseki::SavePointAreas()
+bool Syok_Menseki::SavePointAreas(int pointRow)
 {
-    const int p = SS_Chiten->ActiveRow();
+    const int p = pointRow;
     PointKey key;
     if (!collectKey(p, key)) {
         ShowErrorMessage(QStringLiteral("データを入力して下さい。"));
@@ -1171,7 +1177,7 @@ void Syok_Menseki::Command1_Click(int index)
     case 0:
         SS_Chiten->SetEditMode(false);
         SS_Menseki->SetEditMode(false);
-        if (CheckMensekiInput()) SavePointAreas();
+        if (const int p = SS_Chiten->ActiveRow(); CheckMensekiInput(p)) SavePointAreas(p);
         break;
     case 1: close(); break;
     case 2: DeletePoint(); break;

@@ -115,8 +115,11 @@ public:
 
     bool Previous() const { return previous_; }
     void InitMensekiForm();
-    bool CheckMensekiInput();
-    bool SavePointAreas();
+    // Both work on the point of the given point-grid row: the row being
+    // left when asked on a point change (the grid's active row is then the
+    // row entered), else the active row.
+    bool CheckMensekiInput(int pointRow);
+    bool SavePointAreas(int pointRow);
     void DeletePoint();
     void DeleteAreaRow();
     void TakePrevious();
@@ -153,6 +156,7 @@ private:
     bool previous_;
     QString table_;
     bool copying_ = false;
+    bool savingLeftPoint_ = false;  // the point left is being checked and saved
     std::vector<PlantCommunityRow> communities_;
     std::vector<int32_t> bankCodes_;  // 左右岸 1 and 2
     int remembered_[3] = {-1, -1, -1};

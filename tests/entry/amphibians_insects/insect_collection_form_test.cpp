@@ -380,4 +380,21 @@ TEST_F(InsectResultTest, DeletingTheLastRowRemovesTheSettingAndASaveMakesItAgain
     EXPECT_EQ(storedInsects(1), QStringList{QStringLiteral("モンシロチョウ:2")});
 }
 
+TEST_F(InsectResultTest, ListHeadingsAndACollectionOfAnUnknownMethodShowsNoLabel)
+{
+    storedCollection(1, 50, 3, QStringLiteral("RKN0001"));
+    storedCollection(2, 1, 4, QStringLiteral("RKN0002"));
+    ScriptedMessages boxes;
+    auto* h = open<Kon_G_Hohou>(false);
+    ASSERT_NE(h->findChild<QGroupBox*>(QStringLiteral("Frame1")), nullptr);
+    EXPECT_EQ(h->findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(), QStringLiteral("調査回選択"));
+    auto* f = open<Kon_G_Kekka>(false);
+    ASSERT_NE(f->findChild<QGroupBox*>(QStringLiteral("Frame3")), nullptr);
+    EXPECT_EQ(f->findChild<QGroupBox*>(QStringLiteral("Frame3"))->title(), QStringLiteral("調査地区・調査回・調査方法選択"));
+    ASSERT_EQ(f->SS_Kasyo->MaxRows(), 2);
+    // Method code 50 is in no master row: no text, not the bare 箇所番号.
+    EXPECT_EQ(f->SS_Kasyo->GetText(6, 1), QString());
+    EXPECT_EQ(f->SS_Kasyo->GetText(6, 2), MasterCacheLists.採集方法マスタ[1].採集方法 + QStringLiteral("4"));
+}
+
 }  // namespace

@@ -126,6 +126,26 @@ TEST_F(CommunityDistributionTest, ListsOfARiverAreSavedAsTheGridsShowThem)
     EXPECT_EQ(f->SS_KasenM->BackColorAt(1, 1), QColor(Qt::white));
 }
 
+// Yes to the question on choosing another river saves the rows under the
+// river they were typed for.
+TEST_F(CommunityDistributionTest, YesOnChoosingAnotherRiverSavesTheRiverLeft)
+{
+    ScriptedMessages boxes;
+    Syok_Bunpu* f = open();
+    ASSERT_EQ(f->SS_KasenM->MaxRows(), 2);
+    TypeCell(f->SS_Siku, Syok_Bunpu::SikuFrom, 1, QStringLiteral("0"));
+    TypeCell(f->SS_Siku, Syok_Bunpu::SikuTo, 1, QStringLiteral("12.5"));
+    ChooseCell(f->SS_Siku, Syok_Bunpu::SikuBank, 1, 0);
+    TypeCell(f->SS_Siku, Syok_Bunpu::SikuName, 1, QStringLiteral("石狩市"));
+    boxes.answer(vbYes);
+    f->SS_KasenM->SetActiveCell(1, 2);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(municipalities(), QStringList{QStringLiteral("810101|0|12.5|1|石狩市")});
+    EXPECT_EQ(f->SS_KasenM->BackColorAt(1, 1), kStored);
+    EXPECT_EQ(f->SS_KasenM->BackColorAt(1, 2), QColor(Qt::white));
+    EXPECT_EQ(f->SS_Siku->GetText(Syok_Bunpu::SikuName, 1), QString());
+}
+
 TEST_F(CommunityDistributionTest, StoredRowsComeBackAndAQuotedNameIsDeletedAlone)
 {
     openProject(2, false);

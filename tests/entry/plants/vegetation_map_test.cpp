@@ -67,6 +67,14 @@ protected:
         return stored(QStringLiteral("SELECT 左右岸コード, 距離, 堤防区分コード, 整列番号, 植生群落コード, 面積 FROM ") + table +
                       QStringLiteral(" WHERE 業務コード = ? ORDER BY 左右岸コード, 距離, 整列番号"));
     }
+    // The area form over two stored points (bank 1 at 1.0 km, bank 2 at 3.0 km), one row each.
+    Syok_Menseki* twoStoredPoints()
+    {
+        base();
+        area(QStringLiteral("T_植生面積"), kProject, 1001, 1, 1.0, 1, 1, Value(2.0));
+        area(QStringLiteral("T_植生面積"), kProject, 2001, 2, 3.0, 2, 1, Value(1.0));
+        return show<Syok_Menseki>(kStageField);
+    }
     static void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     static QStringList letters(Syok_Gunraku* f)
     {
@@ -325,11 +333,8 @@ TEST_F(VegetationMapTest, CommunityAreasAtPoints)
 
 TEST_F(VegetationMapTest, LeavingAnEditedPointAsksAndNoRestoresItsKey)
 {
-    base();
-    area(QStringLiteral("T_植生面積"), kProject, 1001, 1, 1.0, 1, 1, Value(2.0));
-    area(QStringLiteral("T_植生面積"), kProject, 2001, 2, 3.0, 2, 1, Value(1.0));
     ScriptedMessages boxes;
-    Syok_Menseki* f = show<Syok_Menseki>(kStageField);
+    Syok_Menseki* f = twoStoredPoints();
     ASSERT_EQ(f->SS_Chiten->MaxRows(), 3);
     TypeCell(f->SS_Chiten, Syok_Menseki::PtDistance, 1, QStringLiteral("9.9"));
     boxes.answer(vbNo);
@@ -338,6 +343,38 @@ TEST_F(VegetationMapTest, LeavingAnEditedPointAsksAndNoRestoresItsKey)
     EXPECT_EQ(f->SS_Chiten->GetText(Syok_Menseki::PtDistance, 1), QStringLiteral("1"));
     EXPECT_EQ(f->SS_Menseki->GetText(Syok_Menseki::ArCode, 1), QStringLiteral("2001"));
     EXPECT_EQ(areas(QStringLiteral("T_植生面積")).size(), 2);
+}
+
+// Yes to the question on leaving an edited point saves that point (the row
+// left), not the point entered.
+TEST_F(VegetationMapTest, LeavingAnEditedPointWithYesSavesThePointLeft)
+{
+    ScriptedMessages boxes;
+    Syok_Menseki* f = twoStoredPoints();
+    ASSERT_EQ(f->SS_Chiten->MaxRows(), 3);
+    TypeCell(f->SS_Menseki, Syok_Menseki::ArArea, 1, QStringLiteral("5.5"));
+    ASSERT_TRUE(f->Command1[0]->isEnabled());
+    boxes.answer(vbYes);
+    f->SS_Chiten->SetActiveCell(Syok_Menseki::PtRiver, 2);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(areas(QStringLiteral("T_植生面積")), (QStringList{QStringLiteral("1|1|1|1|1001|5.5"), QStringLiteral("2|3|2|1|2001|1")}));
+    EXPECT_EQ(f->SS_Chiten->ActiveRow(), 2);
+    EXPECT_EQ(f->SS_Menseki->GetText(Syok_Menseki::ArCode, 1), QStringLiteral("2001"));
+    EXPECT_FALSE(f->Command1[0]->isEnabled());
+
+    // The point left made equal to another: one refusal, no second question,
+    // the cursor stays on it and nothing is written.
+    boxes.clear();
+    TypeCell(f->SS_Chiten, Syok_Menseki::PtDistance, 2, QStringLiteral("1"));
+    ChooseCell(f->SS_Chiten, Syok_Menseki::PtBank, 2, 0);
+    ChooseCell(f->SS_Chiten, Syok_Menseki::PtLevee, 2, f->SS_Chiten->ComboCurSelAt(Syok_Menseki::PtLevee, 1));
+    boxes.answer(vbYes);
+    f->SS_Chiten->SetActiveCell(Syok_Menseki::PtRiver, 1);
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("既にこのデータは入力されています。\r\n違うデータを選択してください。"));
+    EXPECT_EQ(f->SS_Chiten->ActiveRow(), 2);
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    EXPECT_EQ(areas(QStringLiteral("T_植生面積")), (QStringList{QStringLiteral("1|1|1|1|1001|5.5"), QStringLiteral("2|3|2|1|2001|1")}));
 }
 
 TEST_F(VegetationMapTest, PreviousAreasFromTheLatestEarlierProject)
