@@ -41,7 +41,6 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyleOptionHeader>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -68,26 +67,6 @@ inline bool InItemView(const QWidget* w, const QWidget* window)
     for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
         if (qobject_cast<const QAbstractItemView*>(p)) return true;
     return false;
-}
-
-// The widest line of a cell's text as the item view lays it out (a text
-// layout's natural width, which may pass the whole pixels a font metric's
-// advance gives: the view elides a line wider than its room by a fraction),
-// rounded up to the pixels it needs.
-inline int WidestLine(const QFont& font, const QString& text)
-{
-    qreal widest = 0;
-    for (const QString& line : QString(text).remove(u'\r').split(u'\n')) {
-        QTextLayout layout(line, font);
-        layout.beginLayout();
-        QTextLine l = layout.createLine();
-        if (l.isValid()) {
-            l.setLineWidth(1e6);
-            widest = std::max(widest, l.naturalTextWidth());
-        }
-        layout.endLayout();
-    }
-    return int(std::ceil(widest));
 }
 
 inline QStringList BoxesCut(QWidget* window)
@@ -148,7 +127,7 @@ inline QStringList BoxesCut(QWidget* window)
                 if (text.isEmpty() || index.data(Qt::CheckStateRole).isValid()) continue;
                 const QVariant font = index.data(Qt::FontRole);
                 const int room = g->visualRect(index).width() - 2 * margin;
-                const int need = WidestLine(font.isValid() ? font.value<QFont>() : g->font(), text);
+                const int need = DrawnTextWidth(font.isValid() ? font.value<QFont>() : g->font(), text);
                 if (need <= room) continue;
                 ++cells;
                 if (need - room > worstNeed - worstRoom || worst.isEmpty()) {

@@ -15,8 +15,12 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <QStringList>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace fendle::test {
 
@@ -103,6 +107,26 @@ inline QStringList GridsWithoutDataRow(QWidget* window)
     return found;
 }
 
+// The pixels a line of a cell's text takes as the item view lays it out to
+// draw it (a text layout's natural width, rounded up): it can pass the whole
+// pixels of the font metrics' advance by a fraction, and the view elides a
+// line wider than its room by any fraction. Several lines: the widest.
+inline int DrawnTextWidth(const QFont& font, const QString& text)
+{
+    qreal widest = 0;
+    for (const QString& line : QString(text).remove(u'\r').split(u'\n')) {
+        QTextLayout layout(line, font);
+        layout.beginLayout();
+        QTextLine l = layout.createLine();
+        if (l.isValid()) {
+            l.setLineWidth(1e6);
+            widest = std::max(widest, l.naturalTextWidth());
+        }
+        layout.endLayout();
+    }
+    return int(std::ceil(widest));
+}
+
 // The pixels a grid cell has for its text: the cell's rectangle (the table
 // view's visual rectangle, left of the grid line) less the margin the item
 // view keeps on either side of the text.
@@ -119,7 +143,6 @@ inline int GridCellTextRoom(const SpreadGrid* g, int col, int row)
 inline QStringList CutGridCells(const SpreadGrid* g, bool wholeColumns)
 {
     QStringList cut;
-    const QFontMetrics fm(g->font());
     for (int c = 1; c <= g->MaxCols(); ++c) {
         if (g->IsColHidden(c) || g->columnWidth(c - 1) == 0) continue;
         if (wholeColumns) {
@@ -136,7 +159,7 @@ inline QStringList CutGridCells(const SpreadGrid* g, bool wholeColumns)
         for (int r = 1; r <= g->MaxRows(); ++r) {
             const QString text = g->model()->index(r - 1, c - 1).data(Qt::DisplayRole).toString();
             if (text.isEmpty()) continue;
-            const int needs = fm.horizontalAdvance(text);
+            const int needs = DrawnTextWidth(g->font(), text);
             const int has = GridCellTextRoom(g, c, r);
             if (needs > has)
                 cut << QStringLiteral("%1 (%2,%3): %4 (needs %5 px, has %6)").arg(ShownWholeName(g)).arg(c).arg(r).arg(text).arg(needs).arg(has);

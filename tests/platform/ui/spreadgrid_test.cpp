@@ -1,6 +1,7 @@
 #include "GridTestForm.h"
 
 #include "platform/text/Cp932.h"
+#include "support/ShownWhole.h"
 #include "support/TestEnv.h"
 
 #include <QClipboard>
@@ -12,9 +13,6 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QToolTip>
-#include <QTextLayout>
-
-#include <cmath>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -620,32 +618,6 @@ TEST(SpreadGrid, AHeadingMadeLongerWidensItsColumn)
     EXPECT_GE(f.grid->columnWidth(4), headingNeed(f.grid, longer));
 }
 
-namespace {
-
-// Whether a cell shows its whole text: the text's widest line in the grid's
-// font inside the cell's rectangle less the item view's margins.
-int cellRoom(SpreadGrid* g, int col, int row)
-{
-    const int margin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
-    return g->visualRect(g->model()->index(row - 1, col - 1)).width() - 2 * margin;
-}
-
-// The width the item view lays a line of text out at to draw it, in whole
-// pixels: the view elides a line wider than its room by any fraction, which
-// the font metrics' whole-pixel advance does not show.
-int drawnWidth(SpreadGrid* g, const QString& text)
-{
-    QTextLayout layout(text, g->font());
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(1e6);
-    const qreal width = line.naturalTextWidth();
-    layout.endLayout();
-    return int(std::ceil(width));
-}
-
-}  // namespace
-
 // A column is never narrower than the texts its cells hold: a date, a code or
 // a name written into a column the form gave fewer characters shows whole, as
 // the form loads it before or after the grid is shown, cell by cell or with
@@ -683,7 +655,7 @@ TEST(SpreadGrid, AColumnIsNeverNarrowerThanTheTextsItHolds)
             QCoreApplication::processEvents();
             if (load != BeforeShow) write();
             QCoreApplication::processEvents();
-            EXPECT_GE(cellRoom(g, 5, 3), drawnWidth(g, c.text));
+            EXPECT_GE(GridCellTextRoom(g, 5, 3), DrawnTextWidth(g->font(), c.text));
             EXPECT_DOUBLE_EQ(g->ColWidth(5), c.chars) << "the form's width is kept";
             EXPECT_EQ(g->columnWidth(0), static_cast<int>(14 * g->fontMetrics().averageCharWidth()) + 8)
                 << "a column of short texts keeps its given width";
@@ -698,10 +670,10 @@ TEST(SpreadGrid, AColumnIsNeverNarrowerThanTheTextsItHolds)
         g->SetColWidth(5, 4);
         QCoreApplication::processEvents();
         const QString typed = QStringLiteral("北海道環境調査株式会社");
-        ASSERT_LT(cellRoom(g, 5, 1), drawnWidth(g, typed));
+        ASSERT_LT(GridCellTextRoom(g, 5, 1), DrawnTextWidth(g->font(), typed));
         g->SetText(5, 1, typed);
         QCoreApplication::processEvents();
-        EXPECT_GE(cellRoom(g, 5, 1), drawnWidth(g, typed));
+        EXPECT_GE(GridCellTextRoom(g, 5, 1), DrawnTextWidth(g->font(), typed));
         // A column a surveyor dragged narrower keeps the drag until a longer text comes.
         const int fitted = g->columnWidth(4);
         dragColumnEdge(g, 5, -40);
@@ -712,7 +684,7 @@ TEST(SpreadGrid, AColumnIsNeverNarrowerThanTheTextsItHolds)
         const QString longer = typed + QStringLiteral("札幌支店");
         g->SetText(5, 2, longer);
         QCoreApplication::processEvents();
-        EXPECT_GE(cellRoom(g, 5, 2), drawnWidth(g, longer));
+        EXPECT_GE(GridCellTextRoom(g, 5, 2), DrawnTextWidth(g->font(), longer));
     }
 
     // A remark longer than the cap: the column stops at the cap, the cell's
@@ -727,8 +699,8 @@ TEST(SpreadGrid, AColumnIsNeverNarrowerThanTheTextsItHolds)
     f.showActive();
     QCoreApplication::processEvents();
     const int cap = SpreadGrid::kCellFitCapChars * g->fontMetrics().horizontalAdvance(QChar(0x3042));
-    EXPECT_GE(cellRoom(g, 5, 2), cap);
-    EXPECT_LT(cellRoom(g, 5, 2), cap + g->fontMetrics().averageCharWidth());
+    EXPECT_GE(GridCellTextRoom(g, 5, 2), cap);
+    EXPECT_LT(GridCellTextRoom(g, 5, 2), cap + g->fontMetrics().averageCharWidth());
     const auto tipAt = [g](int col, int row) {
         const QPoint at = cellCenter(g, col, row);
         QHelpEvent help(QEvent::ToolTip, at, g->viewport()->mapToGlobal(at));
