@@ -238,7 +238,7 @@ int RunSheetProcedure(int32_t code, const SheetProcedure& p, const SheetRowHook&
             target->MoveNext();
         }
         CloseRecordset(target);
-        AddProgressLine(QStringLiteral("《") + p.target + QStringLiteral("》 出力完了"));
+        if (p.progress) AddProgressLine(QStringLiteral("《") + p.target + QStringLiteral("》 出力完了"));
         CloseRecordset(source);
         return 1;
     } catch (const VbError& e) {

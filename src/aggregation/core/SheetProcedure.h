@@ -37,7 +37,7 @@ struct SheetProcedure {
     QString targetOrder = QStringLiteral("業務コード,出力順");
     QString numberColumn = QStringLiteral("出力順");  // or 横出力順; empty: rows keep their numbers
     bool damUnion = false;       // dam edition: the source's rows and those of source + "_ダム湖"
-    bool progress = true;        // progress line per row and the cancel check
+    bool progress = true;        // start text, line per row, cancel check, completion line; off: unseen
     bool clearFirst = false;     // delete the project's rows first, then only append
     SheetSourceDb sourceDb = SheetSourceDb::Syukei;
     // The target holds one set of rows for every project (a master's rows):

@@ -145,6 +145,17 @@ TEST_F(BenthicDetailTest, BlocksSamplesCountsAndClosingRows)
     EXPECT_EQ(output(6, QStringLiteral("*")), sixth);
 }
 
+// The four steps run unseen: no progress text and no completion line in the
+// run's progress window, for the three copies as for the computed tables.
+TEST_F(BenthicDetailTest, TheStepsAddNoLineToTheProgressWindow)
+{
+    ScriptedMessages boxes;
+    ASSERT_NE(MsgFrm::Open(nullptr), nullptr);
+    ASSERT_EQ(runSteps(), 1) << logText().toStdString();
+    EXPECT_EQ(ProgressLines(), QStringList());
+    EXPECT_EQ(output(1, QStringLiteral("出力順"), QStringLiteral("出力順")).size(), 2) << "the copies still wrote their rows";
+}
+
 // A sample's wet weight in the closing row: Null (never 0) when a place of
 // its counts was not weighed, a measured 0 as 0.
 TEST_F(BenthicDetailTest, ASampleNotWeighedHasNoWetWeight)
