@@ -69,6 +69,8 @@ RoundFormTables tablesOf(AmphibianRoundForm::Kind k)
     const QString rounds = AmphibianRoundTable(group, k == AmphibianRoundForm::Kind::FieldSign ? 1 : 0);
     RoundFormTables t{formName(k), caption(k), rounds, AmphibianDistrictTable(group), AmphibianPeriodTable(group), 0, group, rounds};
     t.allDistricts = true;
+    // 追加 offers the shown round's changes before the number dialog: Cancel adds nothing.
+    t.askSaveBeforeAdd = true;
     return t;
 }
 
