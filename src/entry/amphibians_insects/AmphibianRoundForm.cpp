@@ -170,7 +170,8 @@ AmphibianRoundForm::AmphibianRoundForm(Kind kind, QWidget* parent) : RoundForm(t
     ShowTitlePictures(kind == Kind::Insect ? DataFormTitles() : DataFormTitleArray());
 }
 
-bool AmphibianRoundForm::windShown() const { return kind_ == Kind::Insect || (kind_ == Kind::FieldSign && AppConfig.Systemflag == 1); }
+// Only the river edition's field-sign form goes without wind and temperature.
+bool AmphibianRoundForm::windShown() const { return kind_ == Kind::Insect || (kind_ == Kind::FieldSign && AppConfig.Systemflag != 0); }
 
 void AmphibianRoundForm::buildFields()
 {

@@ -183,6 +183,13 @@ TEST_F(AmphibianRoundFormTest, FieldSignRoundsKeepTheirKeyAndTheRiverEditionHide
     EXPECT_EQ(vb::CStr(stored(t, QStringLiteral("GISリンクキー"), 1, 2)), QStringLiteral("DHR0001"));
     EXPECT_EQ(vb::CStr(stored(t, QStringLiteral("風の状況その他"), 1, 2)), QStringLiteral("谷風 "));
     screenshot(d, QStringLiteral("Ryo_Kai_F_dam.png"));
+    d->close();
+
+    // Only the river edition hides the wind: a flag naming neither edition shows it.
+    auto* other = openUnderFlag<Ryo_Kai_F>(2, kStageField);
+    EXPECT_TRUE(other->Combo2->isVisible());
+    EXPECT_TRUE(other->ImNumber2->isVisible());
+    EXPECT_GT(other->Combo2->count(), 0);
 }
 
 TEST_F(AmphibianRoundFormTest, DeletingATrapRoundKeepsTheSettingTheFieldSignResultsUse)
