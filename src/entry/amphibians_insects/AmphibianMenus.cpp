@@ -82,6 +82,7 @@ std::vector<MenuStep> keikakuSteps(bool amphibians)
     sections.damCaption = QStringLiteral("ダム湖環境エリア区分設定");
     sections.damTarget = QStringLiteral("GyomuKukan2");
     sections.dam = false;
+    sections.byEditionOnly = true;
     s.push_back(sections);
     const struct {
         int index;
@@ -101,6 +102,8 @@ std::vector<MenuStep> keikakuSteps(bool amphibians)
         MenuStep m = step(r.index, r.caption, r.target, place, {arrow("Image3", r.arrow, place)});
         m.damTarget = r.damTarget;
         m.damTwips = tw(600, damTops[i++]);
+        // The previous-survey catalogue is the edition's own.
+        m.byEditionOnly = !r.damTarget.isEmpty();
         s.push_back(m);
     }
     s.push_back(exitStep(9, QStringLiteral("Exit")));

@@ -69,6 +69,8 @@ RoundFormTables tablesOf(AmphibianRoundForm::Kind k)
     const QString rounds = AmphibianRoundTable(group, k == AmphibianRoundForm::Kind::FieldSign ? 1 : 0);
     RoundFormTables t{formName(k), caption(k), rounds, AmphibianDistrictTable(group), AmphibianPeriodTable(group), 0, group, rounds};
     t.allDistricts = true;
+    // 追加 offers the shown round's changes before the number dialog: Cancel adds nothing.
+    t.askSaveBeforeAdd = true;
     return t;
 }
 
@@ -168,7 +170,8 @@ AmphibianRoundForm::AmphibianRoundForm(Kind kind, QWidget* parent) : RoundForm(t
     ShowTitlePictures(kind == Kind::Insect ? DataFormTitles() : DataFormTitleArray());
 }
 
-bool AmphibianRoundForm::windShown() const { return kind_ == Kind::Insect || (kind_ == Kind::FieldSign && AppConfig.Systemflag == 1); }
+// Only the river edition's field-sign form goes without wind and temperature.
+bool AmphibianRoundForm::windShown() const { return kind_ == Kind::Insect || (kind_ == Kind::FieldSign && AppConfig.Systemflag != 0); }
 
 void AmphibianRoundForm::buildFields()
 {

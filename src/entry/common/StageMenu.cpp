@@ -395,6 +395,7 @@ void StageMenu::runStep(const MenuStep& step)
         close();
         return;
     }
+    if (step.byEditionOnly && AppConfig.Systemflag != 0 && AppConfig.Systemflag != 1) return;
     const QString target = dam_ && !step.damTarget.isEmpty() ? step.damTarget : step.target;
     OpenModelessWindow(target, this, flat(buttons_.value(step.index)->text()));
 }

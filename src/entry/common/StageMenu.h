@@ -55,6 +55,9 @@ struct MenuStep {
     QRect twips;         // river edition geometry
     QRect damTwips;      // dam edition geometry (null: as river)
     std::vector<MenuArrow> arrows;
+    // The target is chosen by edition and the step opens nothing under a
+    // Systemflag that names neither edition (0 river, 1 dam).
+    bool byEditionOnly = false;
 };
 
 // The frame, title image, exit button and window height of one edition,

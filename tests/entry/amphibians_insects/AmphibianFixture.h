@@ -89,7 +89,13 @@ protected:
     template <class Form>
     Form* open(bool dam, int stage = kStageField)
     {
-        AppConfig.Systemflag = dam ? 1 : 0;
+        return openUnderFlag<Form>(dam ? 1 : 0, stage);
+    }
+    // The same under any System/Systemflag, also one naming neither edition.
+    template <class Form>
+    Form* openUnderFlag(int systemflag, int stage)
+    {
+        AppConfig.Systemflag = systemflag;
         SurveyContext.MenuStage = static_cast<int16_t>(stage);
         delete opener.data();
         opener = new QWidget;

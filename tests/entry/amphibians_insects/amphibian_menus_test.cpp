@@ -140,6 +140,43 @@ TEST_F(AmphibianMenuTest, DamEditionMenusShowTheirOwnButtons)
     screenshot(kk, QStringLiteral("Kon_M_Keikaku_dam.png"));
 }
 
+TEST_F(AmphibianMenuTest, PlanStepsOfOneEditionOpenNothingUnderAFlagNamingNeither)
+{
+    exec(QStringLiteral("INSERT INTO T_調査対象河川流域 (業務コード, 河川コード, 整列番号) VALUES (?, 100, 1)"), {Value(kProject)});
+    stamp(QStringLiteral("T_調査対象河川流域"));
+    for (int group : {5, 6}) {
+        openProject(group);
+        StageMenu* k = group == 5 ? static_cast<StageMenu*>(openUnderFlag<Ryo_M_Keikaku>(2, kStageInitial))
+                                  : static_cast<StageMenu*>(openUnderFlag<Kon_M_Keikaku>(2, kStageInitial));
+        // Neither edition's layout is applied: the sections button stays as designed.
+        EXPECT_TRUE(k->Command1(2)->isVisible()) << group;
+        EXPECT_EQ(k->Command1(2)->text(), QStringLiteral("河川環境縦断区分設定")) << group;
+        const int depth = FormStackDepth();
+        for (int i : {2, 3}) {
+            ASSERT_TRUE(k->Command1(i)->isEnabled()) << group << " " << i;
+            ScriptedMessages boxes;
+            k->Command1(i)->click();
+            QApplication::processEvents();
+            EXPECT_EQ(boxes.count(), 0) << group << " " << i;
+            EXPECT_TRUE(k->isEnabled()) << group << " " << i;
+            EXPECT_EQ(FormStackDepth(), depth) << group << " " << i;
+            for (const char* name : {"GyomuKukan", "GyomuKukan2", "Bun_Catalog", "Bun_Catalog_Dam"})
+                EXPECT_EQ(FindOpenForm(QString::fromLatin1(name)), nullptr) << group << " " << name;
+        }
+        // A step of both editions still opens its window.
+        {
+            ScriptedMessages quiet;
+            k->Command1(1)->click();
+            QWidget* staff = FindOpenForm(QStringLiteral("All_K_Chosa"));
+            ASSERT_NE(staff, nullptr) << group;
+            staff->close();
+            QApplication::processEvents();
+        }
+        k->close();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(AmphibianMenuTest, ResultsMenusLeaveTheMainMenuAsItWas)
 {
     auto* s = open<Ryo_M_Seiri>(false, kStageResults);

@@ -183,6 +183,13 @@ TEST_F(AmphibianRoundFormTest, FieldSignRoundsKeepTheirKeyAndTheRiverEditionHide
     EXPECT_EQ(vb::CStr(stored(t, QStringLiteral("GISリンクキー"), 1, 2)), QStringLiteral("DHR0001"));
     EXPECT_EQ(vb::CStr(stored(t, QStringLiteral("風の状況その他"), 1, 2)), QStringLiteral("谷風 "));
     screenshot(d, QStringLiteral("Ryo_Kai_F_dam.png"));
+    d->close();
+
+    // Only the river edition hides the wind: a flag naming neither edition shows it.
+    auto* other = openUnderFlag<Ryo_Kai_F>(2, kStageField);
+    EXPECT_TRUE(other->Combo2->isVisible());
+    EXPECT_TRUE(other->ImNumber2->isVisible());
+    EXPECT_GT(other->Combo2->count(), 0);
 }
 
 TEST_F(AmphibianRoundFormTest, DeletingATrapRoundKeepsTheSettingTheFieldSignResultsUse)
@@ -324,21 +331,78 @@ TEST_F(AmphibianRoundAddTest, CancelAtTheAddQuestionKeepsTheShownRoundSelectedAn
     f->SS_Kai->SetActiveCell(3, 2);
     choose(f->Combo3, 1);
     test::TypeBox(f->imD_Tyosa[0], QStringLiteral("2026/08/01"));
-    RoundForm::SetAddRoundDialog([](QWidget*, const std::vector<AddDataDistrict>&, int32_t& d, int32_t& r) {
+    bool dialogShown = false;
+    RoundForm::SetAddRoundDialog([&dialogShown](QWidget*, const std::vector<AddDataDistrict>&, int32_t& d, int32_t& r) {
+        dialogShown = true;
         d = 1;
         r = 3;
         return true;
     });
     boxes.answer(vbCancel);
     QTest::mouseClick(f->Command2, Qt::LeftButton);
-    // The new number is listed, but round 2 stays shown and selected with its edits.
-    EXPECT_EQ(f->SS_Kai->MaxRows(), 3);
+    // The question comes before the number dialog: Cancel adds nothing, and
+    // round 2 stays shown and selected with its edits.
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_FALSE(dialogShown);
+    EXPECT_EQ(f->SS_Kai->MaxRows(), 2);
     EXPECT_EQ(f->SS_Kai->Number(2, f->SS_Kai->ActiveRow()), 2);
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     EXPECT_EQ(f->imD_Tyosa[0]->text(), QStringLiteral("2026/08/01"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(vb::CStr(stored(QStringLiteral("T_両爬哺調査回T"), QStringLiteral("調査年月日1"), 1, 2)), QStringLiteral("2026/08/01"));
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_両爬哺調査回T")), 1);
+}
+
+// 追加 offers the shown round's changes before the number dialog opens: Yes
+// stores them first, No drops them; either way the added round is then shown
+// with nothing more asked.
+TEST_F(AmphibianRoundAddTest, TheSaveQuestionOfAddComesBeforeTheNumberDialog)
+{
+    for (bool insects : {false, true}) {
+        const QString rounds = insects ? QStringLiteral("T_昆虫調査回") : QStringLiteral("T_両爬哺調査回F");
+        if (insects) {
+            openProject(6);
+            district(QStringLiteral("T_昆虫調査地区"), 1);
+            for (int r : {1, 2}) period(QStringLiteral("T_昆虫時期設定"), r, r);
+        } else {
+            groupFive();
+        }
+        for (int answer : {vbYes, vbNo}) {
+            SCOPED_TRACE(rounds.toStdString() + (answer == vbYes ? " Yes" : " No"));
+            exec(QStringLiteral("DELETE FROM ") + rounds);
+            ScriptedMessages boxes;
+            AmphibianRoundForm* f = insects ? static_cast<AmphibianRoundForm*>(open<Kon_G_Kai>(false))
+                                            : static_cast<AmphibianRoundForm*>(open<Ryo_Kai_F>(false));
+            f->SS_Kai->SetActiveCell(3, 2);
+            choose(f->Combo3, 1);
+            test::TypeBox(f->imD_Tyosa[0], QStringLiteral("2026/08/01"));
+            ASSERT_TRUE(f->Command1[0]->isEnabled());
+            int asked = -1;
+            bool storedBefore = false;
+            RoundForm::SetAddRoundDialog([&](QWidget*, const std::vector<AddDataDistrict>&, int32_t& d, int32_t& r) {
+                asked = boxes.count();
+                storedBefore = count(QStringLiteral("SELECT Count(*) FROM ") + rounds + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = 2"),
+                                     {Value(kProject)}) == 1;
+                d = 1;
+                r = 3;
+                return true;
+            });
+            boxes.answer(answer);
+            QTest::mouseClick(f->Command2, Qt::LeftButton);
+            EXPECT_EQ(asked, 1);
+            EXPECT_EQ(boxes.count(), 1);
+            EXPECT_EQ(storedBefore, answer == vbYes);
+            EXPECT_EQ(f->SS_Kai->MaxRows(), 3);
+            EXPECT_EQ(f->SS_Kai->Number(2, f->SS_Kai->ActiveRow()), 3);
+            EXPECT_EQ(f->imD_Tyosa[0]->text(), QString());
+            EXPECT_FALSE(f->Command1[0]->isEnabled());
+            EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM ") + rounds + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = 2"), {Value(kProject)}),
+                      answer == vbYes ? 1 : 0);
+            RoundForm::SetAddRoundDialog({});
+            f->close();
+            QApplication::processEvents();
+        }
+    }
 }
 
 // Every table these forms stamp or file staff under is in the shipped registry.
