@@ -524,3 +524,29 @@ TEST_F(FishDistrictTest, CodesTheListsDoNotOfferStayAsStoredAndNeverThePreviousD
     EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
     EXPECT_EQ(codes(), QStringLiteral("-1/7/9/是政橋"));
 }
+
+TEST_F(FishDistrictTest, ADistrictWithoutKindOrRiverOpensAsStoredAndSaves)
+{
+    // A row brought in without 河川コード and Flag (both columns take Null).
+    district(1);
+    district(2);
+    exec(QStringLiteral("UPDATE T_魚類調査地区 SET 河川コード = Null, Flag = Null WHERE 調査地区 = 2"));
+    ScriptedMessages boxes;
+    auto* f = open(false);
+    f->SS_Tiku->SetActiveCell(1, 2);
+    ASSERT_EQ(f->SS_Tiku->ActiveRow(), 2);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("St.2"));
+    EXPECT_EQ(f->Text4->text(), QStringLiteral("地区2"));
+    EXPECT_EQ(f->ImNumber2->text(), QStringLiteral("500"));
+    EXPECT_EQ(f->Combo2->currentIndex(), -1);
+    EXPECT_TRUE(f->Command1[2]->isEnabled());
+    // The river is chosen again and the district saved with its stored fields.
+    choose(f->Cmb_Judan_Kubun, QStringLiteral("上流"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(vb::CStr(db.input().Scalar(QStringLiteral("SELECT 河川コード || '/' || Flag || '/' || 地区番号 || '/' || 地区名 || '/' || 河床勾配 "
+                                                      "FROM T_魚類調査地区 WHERE 業務コード = ? AND 調査地区 = 2"),
+                                       {Value(kProject)})),
+              QStringLiteral("100/0/St.2/地区2/500"));
+}
