@@ -358,8 +358,9 @@ bool Gyo_G_Tiku::LoadFishDistrict()
             const Value v = f(name);
             return v.isNull() ? Value(0) : v;
         };
-        record_.Flag = CLng(f("Flag"));
-        record_.河川コード = CLng(f("河川コード"));
+        // A row brought in without its kind or river reads them as 0 (river-type, no river).
+        record_.Flag = CLng(num("Flag"));
+        record_.河川コード = CLng(num("河川コード"));
         record_.地区番号 = text("地区番号");
         record_.地区名 = text("地区名");
         record_.セグメント区分その他 = text("セグメント区分その他");

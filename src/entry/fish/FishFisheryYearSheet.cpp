@@ -142,7 +142,8 @@ void Gyo_JituNen::build()
         const int col = SS1->ActiveCol();
         // Ctrl+E in the name column is the species grid's own.
         if (col == 4 || col == 7 || col == 10 || col == 13) {
-            if (ClearSelectionOnDelete(this, keyCode)) {
+            // Delete also empties a kept unit the list does not offer (the cell shows no choice).
+            if (ClearSelectionOnDelete(this, keyCode) || (keyCode == 46 && unlistedUnits_.count(unitKey(col, SS1->ActiveRow())))) {
                 CellChanged(col, SS1->ActiveRow());
                 keyCode = 0;
             }
@@ -210,8 +211,21 @@ bool Gyo_JituNen::LoadCooperativeList()
     return !coops_.empty();
 }
 
+int Gyo_JituNen::unitIndexOfColumn(int col)
+{
+    for (int k = 0; k < 4; ++k)
+        if (kUnitCols[k] == col) return k;
+    return -1;
+}
+
+std::pair<int32_t, int> Gyo_JituNen::unitKey(int col, int row) const
+{
+    return {SS1->GetText(ColOrder, row).toInt(), unitIndexOfColumn(col)};
+}
+
 void Gyo_JituNen::emptyGrid()
 {
+    unlistedUnits_.clear();
     loading_ = true;
     SS1->SetMaxRows(0);
     SS1->SetMaxRows(1);
@@ -298,6 +312,7 @@ void Gyo_JituNen::ShowFisheryYearRows()
             int sel = -1;
             for (size_t u = 0; u < units().size(); ++u)
                 if (units()[u].漁業単位コード == y.units[k]) sel = static_cast<int>(u);
+            if (sel < 0 && y.order > 0 && y.units[k] != 0 && y.units[k] != -1) unlistedUnits_[{y.order, k}] = y.units[k];
             SS1->SetRow(r);
             SS1->SetCol(kUnitCols[k]);
             SS1->SetTypeComboBoxCurSel(sel);
@@ -331,7 +346,10 @@ void Gyo_JituNen::CellChanged(int col, int row)
     // The spare row (added here or by the grid) locks its unit text cells.
     if (row + 1 == SS1->MaxRows())
         for (int c : kUnitCols) applyOtherRule(c, row + 1);
-    if (col == 4 || col == 7 || col == 10 || col == 13) applyOtherRule(col, row);
+    if (col == 4 || col == 7 || col == 10 || col == 13) {
+        unlistedUnits_.erase(unitKey(col, row));
+        applyOtherRule(col, row);
+    }
 }
 
 bool Gyo_JituNen::rowHasData(int row) const
@@ -394,6 +412,8 @@ bool Gyo_JituNen::CollectFisheryYearRows()
             y.amounts[k] = AmountFromText(SS1->GetText(kAmountCols[k], r));
             const int sel = SS1->ComboCurSelAt(kUnitCols[k], r);
             y.units[k] = sel >= 0 && sel < static_cast<int>(units().size()) ? units()[sel].漁業単位コード : 0;
+            if (sel < 0)
+                if (const auto kept = unlistedUnits_.find(unitKey(kUnitCols[k], r)); kept != unlistedUnits_.end()) y.units[k] = kept->second;
             y.unitTexts[k] = SS1->GetText(kUnitCols[k] + 1, r);
         }
         y.origin = SS1->GetText(ColOrigin, r);
@@ -475,7 +495,15 @@ bool Gyo_JituNen::SaveFisheryYearRows()
     }
     loading_ = true;
     int32_t n = 0;
-    for (const YearRow& y : pending_) SS1->SetText(ColOrder, y.gridRow, QString::number(++n));
+    std::map<std::pair<int32_t, int>, int32_t> kept;
+    for (const YearRow& y : pending_) {
+        SS1->SetText(ColOrder, y.gridRow, QString::number(++n));
+        // The kept units follow their rows to the new numbers.
+        for (int k = 0; k < 4; ++k)
+            if (const auto u = unlistedUnits_.find({y.order, k}); y.order > 0 && u != unlistedUnits_.end() && SS1->ComboCurSelAt(kUnitCols[k], y.gridRow) < 0)
+                kept[{n, k}] = u->second;
+    }
+    unlistedUnits_ = kept;
     loading_ = false;
     return true;
 }

@@ -10,6 +10,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -93,11 +95,17 @@ private:
     bool rowHasData(int row) const;
     int lastDataRow() const;
     void applyOtherRule(int unitCol, int row);
+    static int unitIndexOfColumn(int col);
+    std::pair<int32_t, int> unitKey(int col, int row) const;
     void emptyGrid();
     void showSelected();
     void removeGridRow(int row);
     bool saveFromButton();
 
+    // (stored 整列番号, unit 0-3) → a stored 単位 code the unit list does not
+    // offer: the cell shows no choice and the save writes the code back as
+    // stored, until the cell is changed (a choice, Delete, a paste).
+    std::map<std::pair<int32_t, int>, int32_t> unlistedUnits_;
     std::vector<Cooperative> coops_;
     std::vector<YearRow> rows_;
     std::vector<YearRow> pending_;

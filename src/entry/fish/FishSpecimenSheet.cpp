@@ -71,7 +71,7 @@ bool Gyo_Hyo_Kanri::LoadDistricts(std::vector<RegisterDistrict>& districts)
                        kRsReadOnly, {Value(static_cast<int>(SurveyContext.業務コード))}))
         return false;
     for (; !rs->Eof(); rs->MoveNext())
-        districts.push_back({rs->Fields(QStringLiteral("地区番号")).Str(), rs->Fields(QStringLiteral("調査地区")).LngOr(0),
+        districts.push_back({rs->Fields(QStringLiteral("地区番号")).StrOr(), rs->Fields(QStringLiteral("調査地区")).LngOr(0),
                              rs->Fields(QStringLiteral("河川コード")).LngOr(0)});
     CloseRecordset(rs);
     return true;

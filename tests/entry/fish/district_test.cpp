@@ -55,6 +55,18 @@ protected:
                             "汽水域の有無, 感潮の有無, 河川形態コード, 距離1, 距離2) VALUES (?, ?, ?, 100, ?, ?, 500, 1, 1, 1, 1, 1.5, 2.5)"),
              {Value(kProject), Value(d), Value(flag), Value(QStringLiteral("St.%1").arg(d)), Value(name + QString::number(d))});
     }
+    // Districts 1 and 2, district 2's row then changed by the columns set.
+    void districtsOneAndTwoWith(const QString& set)
+    {
+        district(1);
+        district(2);
+        exec(QStringLiteral("UPDATE T_魚類調査地区 SET ") + set + QStringLiteral(" WHERE 調査地区 = 2"));
+    }
+    static void showDistrictTwo(Gyo_G_Tiku* f)
+    {
+        f->SS_Tiku->SetActiveCell(1, 2);
+        ASSERT_EQ(f->SS_Tiku->ActiveRow(), 2);
+    }
     long rows(const QString& table, int d)
     {
         return count(QStringLiteral("SELECT Count(*) FROM ") + table + QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ?"),
@@ -497,14 +509,11 @@ TEST_F(FishDistrictDeleteTest, LastDistrictTakesItsStampAndThePeriodStepsClose)
 // saved for another edit; Delete in a combo empties that code.
 TEST_F(FishDistrictTest, CodesTheListsDoNotOfferStayAsStoredAndNeverThePreviousDistricts)
 {
-    district(1);
-    district(2);
-    exec(QStringLiteral("UPDATE T_魚類調査地区 SET セグメント区分コード = 9, 汽水域の有無 = 7, 河川形態コード = 9 WHERE 調査地区 = 2"));
+    districtsOneAndTwoWith(QStringLiteral("セグメント区分コード = 9, 汽水域の有無 = 7, 河川形態コード = 9"));
     ScriptedMessages boxes;
     auto* f = open(false);
     ASSERT_EQ(f->Combo1->currentIndex(), f->Combo1->findData(1));
-    f->SS_Tiku->SetActiveCell(1, 2);
-    ASSERT_EQ(f->SS_Tiku->ActiveRow(), 2);
+    ASSERT_NO_FATAL_FAILURE(showDistrictTwo(f));
     for (QComboBox* c : {f->Combo1, f->Combo3, f->Combo4}) EXPECT_EQ(c->currentIndex(), -1) << c->objectName().toStdString();
     const auto codes = [this] {
         return vb::CStr(db.input().Scalar(QStringLiteral("SELECT セグメント区分コード || '/' || 汽水域の有無 || '/' || 河川形態コード || '/' || 地区名 "
@@ -523,4 +532,27 @@ TEST_F(FishDistrictTest, CodesTheListsDoNotOfferStayAsStoredAndNeverThePreviousD
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
     EXPECT_EQ(codes(), QStringLiteral("-1/7/9/是政橋"));
+}
+
+TEST_F(FishDistrictTest, ADistrictWithoutKindOrRiverOpensAsStoredAndSaves)
+{
+    // A row brought in without 河川コード and Flag (both columns take Null).
+    districtsOneAndTwoWith(QStringLiteral("河川コード = Null, Flag = Null"));
+    ScriptedMessages boxes;
+    auto* f = open(false);
+    ASSERT_NO_FATAL_FAILURE(showDistrictTwo(f));
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("St.2"));
+    EXPECT_EQ(f->Text4->text(), QStringLiteral("地区2"));
+    EXPECT_EQ(f->ImNumber2->text(), QStringLiteral("500"));
+    EXPECT_EQ(f->Combo2->currentIndex(), -1);
+    EXPECT_TRUE(f->Command1[2]->isEnabled());
+    // The river is chosen again and the district saved with its stored fields.
+    choose(f->Cmb_Judan_Kubun, QStringLiteral("上流"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(vb::CStr(db.input().Scalar(QStringLiteral("SELECT 河川コード || '/' || Flag || '/' || 地区番号 || '/' || 地区名 || '/' || 河床勾配 "
+                                                      "FROM T_魚類調査地区 WHERE 業務コード = ? AND 調査地区 = 2"),
+                                       {Value(kProject)})),
+              QStringLiteral("100/0/St.2/地区2/500"));
 }

@@ -557,6 +557,47 @@ TEST_F(FishResultTest, DamEditionHidesLifeFormAndSightingAndKeepsTheirStoredValu
     }
 }
 
+TEST_F(FishResultTest, ALifeFormTheListDoesNotOfferStaysAsStoredUntilTheCellIsChanged)
+{
+    // A row brought in with a life-form code the master does not carry.
+    const int32_t net = riverUnit();
+    exec(QStringLiteral("INSERT INTO T_魚類調査結果 (調査設定ID, 方法ID, 種名, 魚類生活型コード, 個体数, 入力順2) VALUES (?, ?, 'アユ', 77, 3, 1)"),
+         {Value(settingId), Value(net)});
+    exec(QStringLiteral("INSERT INTO T_魚類調査結果 (調査設定ID, 方法ID, 種名, 魚類生活型コード, 個体数, 入力順2) VALUES (?, ?, 'オイカワ', 2, 4, 2)"),
+         {Value(settingId), Value(net)});
+    const int32_t firstCode = MasterCacheLists.魚類生活型マスタ[1].Code;
+    ASSERT_NE(firstCode, 77);
+    enum Touch { Untouched, DeleteKey, Choice };
+    struct Case {
+        Touch touch;
+        Value expected;
+    };
+    for (const Case& c : {Case{Untouched, Value(77)}, Case{DeleteKey, Value::null()}, Case{Choice, Value(firstCode)}}) {
+        exec(QStringLiteral("UPDATE T_魚類調査結果 SET 魚類生活型コード = 77 WHERE 種名 = 'アユ'"));
+        ScriptedMessages boxes;
+        Gyo_G_Kekka* f = open(Gyo_G_Kekka::RiverDistricts);
+        ASSERT_EQ(gridNames(f), (QStringList{QStringLiteral("アユ"), QStringLiteral("オイカワ")}));
+        EXPECT_EQ(f->vaSpread1->ComboCurSelAt(Gyo_G_Kekka::ColLife, 1), -1) << c.touch;
+        if (c.touch == DeleteKey) {
+            f->vaSpread1->SetActiveCell(Gyo_G_Kekka::ColLife, 1);
+            f->vaSpread1->setFocus();
+            QTest::keyClick(f->vaSpread1, Qt::Key_Delete);
+        } else if (c.touch == Choice) {
+            chooseLife(f, 1, 0);
+        }
+        // Another row's edit, then the save writes the unit's rows.
+        retypeCell(f->vaSpread1, Gyo_G_Kekka::ColCount, 2, QStringLiteral("6"));
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
+        EXPECT_FALSE(f->Command1[0]->isEnabled());
+        EXPECT_EQ(count(QStringLiteral("SELECT 個体数 FROM T_魚類調査結果 WHERE 種名 = 'オイカワ'")), 6) << c.touch;
+        const Value life = db.input().Scalar(QStringLiteral("SELECT 魚類生活型コード FROM T_魚類調査結果 WHERE 種名 = 'アユ'"));
+        EXPECT_EQ(life.isNull(), c.expected.isNull()) << c.touch;
+        if (!c.expected.isNull() && !life.isNull()) EXPECT_EQ(vb::CLng(life), vb::CLng(c.expected)) << c.touch;
+        f->close();
+    }
+}
+
 TEST_F(FishResultTest, FailedSaveKeepsTheGridAndSaveAndWritesNothing)
 {
     riverUnit();

@@ -456,3 +456,24 @@ TEST_F(SpecimenTest, SpeciesPickerByCtrlEAlwaysAndOnEnteringOnlyWhenOn)
 }
 
 }  // namespace
+
+TEST_F(SpecimenTest, ADistrictWithoutNumberLeavesTheOtherDistrictsListed)
+{
+    // The first district of the table was brought in without 地区番号.
+    exec(QStringLiteral("DELETE FROM T_魚類調査地区"));
+    exec(QStringLiteral("INSERT INTO T_魚類調査地区 (業務コード, 調査地区, 河川コード, Flag) VALUES (?, 5, 810101, 0)"), {Value(kProject)});
+    exec(QStringLiteral("INSERT INTO T_魚類調査地区 (業務コード, 調査地区, 河川コード, 地区番号, Flag) VALUES (?, 1, 810101, 'St.1', 0)"), {Value(kProject)});
+    exec(QStringLiteral("INSERT INTO T_魚類調査地区 (業務コード, 調査地区, 河川コード, 地区番号, Flag) VALUES (?, 2, 810102, 'St.2', 0)"), {Value(kProject)});
+    storeRow(1, QStringLiteral("F-1"), QStringLiteral("アユ"), 2);
+    ScriptedMessages boxes;
+    Gyo_Hyo_Kanri* f = openRegister();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(f->SS1->GetText(Gyo_Hyo_Kanri::ColDistrict, 1), QStringLiteral("St.2"));
+    EXPECT_EQ(f->SS1->GetText(Gyo_Hyo_Kanri::ColRiver, 1), QStringLiteral("空知川"));
+    // The row saves back under its district.
+    put(f, Gyo_Hyo_Kanri::ColSpecimen, 1, QStringLiteral("F-2"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類標本管理表 WHERE 標本番号 = 'F-2' AND 地区番号 = 'St.2' AND 調査地区 = 2")), 1);
+}

@@ -132,6 +132,48 @@ TEST_F(FisheryYearTest, AmountsAndUnitsRoundTrip)
     EXPECT_TRUE(g->SS1->LockAt(11, 1));
 }
 
+TEST_F(FisheryYearTest, AUnitTheListDoesNotOfferStaysAsStoredUntilTheCellIsChanged)
+{
+    // Rows brought in under 整列番号 5 and 7, the first with a unit the master does not carry.
+    storeCoop(1, QStringLiteral("石狩漁協"));
+    storeYear(1, 5, 2010, QStringLiteral("アユ"));
+    storeYear(1, 7, 2011, QStringLiteral("ウグイ"));
+    exec(QStringLiteral("UPDATE T_漁業実態調査整理2 SET 単位1 = 42 WHERE 整列番号 = 5"));
+    ASSERT_LT(unitIndex(QStringLiteral("尾")), 99);
+    enum Touch { Untouched, DeleteKey, Choice };
+    struct Case {
+        Touch touch;
+        int expected;  // 単位1 of the アユ row after each of two saves
+    };
+    for (const Case& c : {Case{Untouched, 42}, Case{DeleteKey, 0}, Case{Choice, 3}}) {
+        exec(QStringLiteral("UPDATE T_漁業実態調査整理2 SET 単位1 = 42, 整列番号 = 5 WHERE 魚介類名 = 'アユ'"));
+        exec(QStringLiteral("UPDATE T_漁業実態調査整理2 SET 整列番号 = 7 WHERE 魚介類名 = 'ウグイ'"));
+        ScriptedMessages boxes;
+        Gyo_JituNen* f = openSheet();
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->SS1->GetText(Gyo_JituNen::ColName, 1), QStringLiteral("アユ"));
+        EXPECT_EQ(f->SS1->ComboCurSelAt(4, 1), -1);
+        if (c.touch == DeleteKey) {
+            f->SS1->SetActiveCell(4, 1);
+            f->SS1->setFocus();
+            QTest::keyClick(f->SS1, Qt::Key_Delete);
+        } else if (c.touch == Choice) {
+            chooseUnit(f, 4, 1, QStringLiteral("尾"));
+        }
+        // Two saves after edits of the other row: the first renumbers the rows 1 and 2.
+        for (const QString& remark : {QStringLiteral("一回目"), QStringLiteral("二回目")}) {
+            put(f, 16, 2, remark);
+            QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+            ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+            EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_漁業実態調査整理2 WHERE 魚介類名 = 'ウグイ' AND 備考 = ? AND 整列番号 = 2"), {Value(remark)}), 1);
+            EXPECT_EQ(count(QStringLiteral("SELECT 単位1 FROM T_漁業実態調査整理2 WHERE 魚介類名 = 'アユ' AND 整列番号 = 1")), c.expected)
+                << c.touch << " " << remark.toStdString();
+        }
+        f->close();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(FisheryYearTest, OtherCellFollowsItsUnit)
 {
     storeCoop(1, QStringLiteral("石狩漁協"));
