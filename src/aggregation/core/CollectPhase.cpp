@@ -136,7 +136,8 @@ bool MatchTableFields(Recordset& source, Recordset& target, FieldMap& map, const
         if (!e.inSource && masterNames && e.name != kTokuteiName) e.master = FindMasterNameSetting(e.name);
         if (e.master)
             for (const QString& c : e.master->codeFields) e.codeIndexes.push_back(source.FieldIndex(c));
-        if (e.name == kTokuteiName) e.sourceIndex = source.FieldIndex(kTokuteiCodes);
+        // 特定種区分名 is made from the codes only where the source lacks it
+        if (!e.inSource && e.name == kTokuteiName) e.sourceIndex = source.FieldIndex(kTokuteiCodes);
         if (!e.inSource && !(masterNames && (e.master || e.name == kTokuteiName)))
             SyuLog(QStringLiteral("  [") + e.name + QStringLiteral("]は") + label + QStringLiteral("専用のフィールドです。"));
         map.push_back(std::move(e));

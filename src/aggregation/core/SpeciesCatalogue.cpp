@@ -18,6 +18,8 @@ namespace fendle {
 namespace {
 
 constexpr int32_t kUnlistedBase = 90000000;
+// The running counts of the sort and the writing are shown at most this often:
+// a person sees no difference, and a long catalogue is not slowed by repainting.
 constexpr qint64 kProgressMs = 50;
 const QString kTable = QStringLiteral("T_業務別目録");
 const QString kSettings = QStringLiteral("集計業務別目録設定");

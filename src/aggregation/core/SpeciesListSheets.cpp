@@ -66,7 +66,8 @@ int32_t GetMikeisaiBunkenNo(int32_t code, int level, int32_t levelCode)
     return place;
 }
 
-int SaveKakuninSyuMokuroku(int32_t code, const QString& word, const GyomuMokList& list, bool overwrite)
+int SaveKakuninSyuMokuroku(int32_t code, const QString& word, const GyomuMokList& list, bool overwrite,
+                           std::optional<int32_t> kubun)
 {
     const QString table = QStringLiteral("T_") + word + QStringLiteral("_確認種目録");
     SyuLog(u'[' + table + u']');
@@ -86,6 +87,7 @@ int SaveKakuninSyuMokuroku(int32_t code, const QString& word, const GyomuMokList
             rs.Fields(QStringLiteral("学名")) = nullIfEmpty(r.学名);
             if (plankton) {
                 rs.Fields(QStringLiteral("門名")) = nullIfEmpty(r.門名);
+                if (kubun) rs.Fields(QStringLiteral("区分")) = Value(*kubun);
             } else {
                 rs.Fields(QStringLiteral("重要種区分")) = r.重要種 ? Value(1) : Value::null();
                 rs.Fields(QStringLiteral("重要種区分名")) =

@@ -16,6 +16,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace fendle {
 
@@ -24,8 +25,10 @@ using KeinenYears = std::array<int32_t, 13>;  // slots 1-12
 // Groups 1-6; group 7 (and any other) gives 1 at once.
 int Hensyu_All_KakuninSyu(int32_t code, GyomuMokList& catalogue);
 // The rows of a list into T_<word>_確認種目録: overwriting the project's rows
-// (surplus deleted), or appended after them.
-int SaveKakuninSyuMokuroku(int32_t code, const QString& word, const GyomuMokList& list, bool overwrite);
+// (surplus deleted), or appended after them. The plankton lists give the
+// 区分 of their half (0 zooplankton, 1 phytoplankton), written on every row.
+int SaveKakuninSyuMokuroku(int32_t code, const QString& word, const GyomuMokList& list, bool overwrite,
+                           std::optional<int32_t> kubun = std::nullopt);
 // The one summary row of T_<word>_確認種目録_2 of a numbered list.
 int SaveKakuninSyuMokuroku2(int32_t code, const QString& word, const GyomuMokList& list);
 // The 整列番号 of the identification document of an unlisted taxon in the

@@ -522,12 +522,9 @@ int Hensyu_Ptn_KakuninSyu(int32_t code, const GyomuMokList& catalogue)
         CloseRecordset(rs);
     }
     GyomuMokList zoo, phyto;
-    QHash<QPair<int, int32_t>, int32_t> kubunOf;
     for (const GyomuMokRecord& r : catalogue) {
         if (!r.今回確認種) continue;
-        const auto key = qMakePair(r.目録階層コード, GetMokLevelCode(r));
-        const std::vector<int32_t> all = classes.value(key);
-        kubunOf.insert(key, firstOr(all));
+        const std::vector<int32_t> all = classes.value(qMakePair(r.目録階層コード, GetMokLevelCode(r)));
         if (std::find(all.begin(), all.end(), 0) != all.end()) zoo.push_back(r);
         if (std::find(all.begin(), all.end(), 1) != all.end()) phyto.push_back(r);
     }
@@ -536,20 +533,11 @@ int Hensyu_Ptn_KakuninSyu(int32_t code, const GyomuMokList& catalogue)
     KeinenYears years{};
     const long y = GetKeinenNendoList(code, years);
     if (y != 1) return static_cast<int>(y);
-    int r = SaveKakuninSyuMokuroku(code, QStringLiteral("プランクトン"), zoo, true);
+    // Each half carries its own class, which the two inventories select by: a
+    // taxon confirmed in both kinds of sample is a row of either half.
+    const int r = SaveKakuninSyuMokuroku(code, QStringLiteral("プランクトン"), zoo, true, 0);
     if (r != 1) return r;
-    r = SaveKakuninSyuMokuroku(code, QStringLiteral("プランクトン"), phyto, false);
-    if (r != 1) return r;
-    // the class of each written taxon
-    try {
-        for (auto it = kubunOf.constBegin(); it != kubunOf.constEnd(); ++it)
-            AppDb.OutputDb->Execute(QStringLiteral("UPDATE [T_プランクトン_確認種目録] SET 区分=? WHERE 業務コード=? AND 目録階層コード=? AND 種コード=?"),
-                                    {Value(it.value()), Value(code), Value(it.key().first), Value(it.key().second)});
-    } catch (const VbError& e) {
-        ShowErrorMessage(e.info(), QStringLiteral("<Hensyu_Ptn_KakuninSyu>"));
-        return -1;
-    }
-    return 1;
+    return SaveKakuninSyuMokuroku(code, QStringLiteral("プランクトン"), phyto, false, 1);
 }
 
 }  // namespace fendle

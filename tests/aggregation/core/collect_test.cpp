@@ -172,6 +172,22 @@ TEST_F(CollectTest, ImportantSpeciesCategoriesFromTheLinesOfTheRow)
     EXPECT_TRUE(logText().contains(QStringLiteral("[特定種区分]の[abc]は区分コードではないため読み飛ばしました。")));
 }
 
+TEST_F(CollectTest, ACategoryTextTheSourceGivesIsCopiedAsItStands)
+{
+    exec(QStringLiteral("INSERT INTO T_重要種設定 (業務コード, 特定種地域指定コード, 指定区分略字) VALUES (?, 3, '県')"), {Value(kProject)});
+    exec(QStringLiteral("INSERT INTO T_重要種一覧表 (業務コード, 整列番号, 種名, 特定種区分) VALUES (?, 1, 'イトウ', '3')"), {Value(kProject)});
+    ASSERT_TRUE(openSyukei());
+    // a source statement that carries the category text itself: the column is
+    // in both, so its text is copied, not made from the codes
+    EXPECT_EQ(CopyTableData(QStringLiteral("重要種一覧表"), QStringLiteral("T_重要種一覧表"), QStringLiteral("T_重要種一覧表"),
+                            ExpandSyukeiSql(QStringLiteral("SELECT *, '環境省RL' AS 特定種区分名 FROM [Table] WHERE 業務コード=[GCode]"),
+                                            QStringLiteral("T_重要種一覧表")),
+                            ExpandSyukeiSql(QString(), QStringLiteral("T_重要種一覧表"))),
+              1);
+    EXPECT_EQ(syuColumn(QStringLiteral("T_重要種一覧表"), QStringLiteral("特定種区分名"), kProject), QStringList{"環境省RL"});
+    EXPECT_EQ(syuColumn(QStringLiteral("T_重要種一覧表"), QStringLiteral("特定種区分"), kProject), QStringList{"3"});
+}
+
 TEST_F(CollectTest, ResultCopiesCarryTheUnitOfTheirSettingRow)
 {
     exec(QStringLiteral("INSERT INTO T_魚類調査設定 (業務コード, 調査地区, 調査回, 箇所番号) VALUES (?, 2, 3, 4)"), {Value(kProject)});

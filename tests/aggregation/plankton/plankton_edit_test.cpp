@@ -382,10 +382,17 @@ TEST_F(PlanktonEditTest, MultiYearColumnsMarksAndClassLookups)
     EXPECT_TRUE(QueryRows(out(), QStringLiteral("SELECT * FROM T_プランクトン_経年確認状況一覧表_1 WHERE 業務コード = ? AND 種コード = ?"),
                           {Value(plankton.code), Value(kPtnUncatalogued)})
                     .isEmpty());
-    // a taxon of both classes is in both halves of the catalogue
+    // a taxon of both classes is in both halves of the catalogue, each row
+    // with its half's class: the zooplankton and the phytoplankton inventory
+    // (which select their rows by 区分) list it once each
     EXPECT_EQ(QueryRows(out(), QStringLiteral("SELECT 出力順, 区分 FROM T_プランクトン_確認種目録 WHERE 業務コード = ? AND 種コード = ? ORDER BY rowid"),
                         {Value(plankton.code), Value(kPtnMicrocystis)}),
-              (QStringList{QStringLiteral("1|0"), QStringLiteral("1|0")}));
+              (QStringList{QStringLiteral("1|0"), QStringLiteral("1|1")}));
+    for (const int kind : {0, 1})
+        EXPECT_EQ(QueryRows(out(), QStringLiteral("SELECT COUNT(*) FROM T_プランクトン_確認種目録 WHERE 業務コード = ? AND 区分 = ? AND 種コード = ?"),
+                            {Value(plankton.code), Value(kind), Value(kPtnMicrocystis)}),
+                  QStringList{QStringLiteral("1")})
+            << kind;
 
     ASSERT_TRUE(OpenDatabase(AppDb.DbWorkspace, AppConfig.SyukeiDbPath, AppDb.SyukeiDb));
     const struct {
