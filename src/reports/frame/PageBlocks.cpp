@@ -6,6 +6,7 @@
 #include "platform/xlsx/Range.h"
 #include "platform/xlsx/Worksheet.h"
 #include "platform/xlsx/XlConstants.h"
+#include "reports/frame/ReportLibrary.h"
 
 #include <cmath>
 
@@ -95,11 +96,13 @@ bool moveAfterFullPage(Recordset& rs, long& usedHeight, long& progressCounter, b
 
 // A row that reaches the page data height by itself can go on no page: it
 // stands alone on this one, capped at the page data height, and the page's
-// other data rows take what the engine could not give it.
+// other data rows take what the engine could not give it. A row taller than
+// that is cut; the run names the sheet at the end.
 void keepAloneOnPage(xlsx::Worksheet* ws, Recordset& rs, long lastColumn, long pageDataHeight, long& usedHeight,
                      long& currentRowHeight, long dataRowsPerPage, long currentRow, long& progressCounter,
                      bool countAlways, const ProgressValueFn& progress)
 {
+    if (currentRowHeight > pageDataHeight) NoteRowCutToPage();
     ws->setRowHeight(int(currentRow), double(pageDataHeight));
     const double kept = ws->rowHeight(int(currentRow));
     spreadHeight(ws, currentRow + 1, dataRowsPerPage - 1, pageDataHeight - kept);

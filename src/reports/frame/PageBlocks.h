@@ -68,7 +68,8 @@ void MergeColumnGroups(xlsx::Worksheet* ws, long firstRow, long lastRow, const s
 //   it is −1), and the closing rows are renewed at refillRow + 1 …;
 // - a row that alone reaches the page data height stands alone on its page:
 //   its height is capped at the page data height, the page's other data rows
-//   take what is left (0 when nothing), and the recordset moves on as above;
+//   take what is left (0 when nothing), and the recordset moves on as above
+//   (a row that was taller is cut in print: NoteRowCutToPage counts it);
 // - overflow: the row and the rest of the page (n ≥ 1 rows) are replaced by n
 //   blank rows at refillRow sharing the height the page has left, and the
 //   recordset stays on the record, to be written again on the next page.

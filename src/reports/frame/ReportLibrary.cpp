@@ -26,4 +26,6 @@ void ReportLogLine(const QString& line)
 
 void NoteChohyoNotMade(const QString& reason) { ReportLib.PartNote = reason; }
 
+void NoteRowCutToPage() { ++ReportLib.RowsCutToPage; }
+
 }  // namespace fendle

@@ -86,6 +86,7 @@ struct ReportLibraryState {
     xlsx::Workbook* OutputWorkbook = nullptr;
     QList<ChohyoNotMade> NotMade;  // parts of this run that were not made
     QString PartNote;              // why the part in hand was not made, when its code said so
+    long RowsCutToPage = 0;        // rows of the part in hand too tall for a page, set to its height
 
     // The folder of the library (log file and template folder); empty: where
     // the library file lies. Tests point it at a folder of their own.
@@ -122,5 +123,10 @@ void ReportLogLine(const QString& line);
 
 // Records why the report part in hand is not made; the run shows it at the end.
 void NoteChohyoNotMade(const QString& reason);
+
+// Counts a row of the part in hand whose text needs more than a whole page and
+// was set to the page's height (what lies below is not printed); the run
+// names the part at the end.
+void NoteRowCutToPage();
 
 }  // namespace fendle

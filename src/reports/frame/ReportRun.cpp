@@ -137,6 +137,21 @@ QString keptPartsText()
     return listedLines(QStringLiteral("上書きしなかった帳票（前のファイルのままです）："), reportRunKeptParts());
 }
 
+// The parts written with a row too tall for a page, set to the page's height
+// (its text cut in print): named in the last message, so the surveyor can
+// shorten the text.
+QStringList& reportRunCutParts()
+{
+    static QStringList cut;
+    return cut;
+}
+
+QString cutPartsText()
+{
+    return listedLines(QStringLiteral("ページに収まらない行をページの高さで切った帳票（はみ出した部分は印刷されません。内容を短くしてから作り直してください）："),
+                       reportRunCutParts());
+}
+
 // The parts whose new file took the report's name but whose folder could not
 // be synced afterwards: written, offered, and named in the last message as
 // possibly not safely on the disk.
@@ -269,6 +284,7 @@ bool CreateChohyoFiles(int16_t yosiki, const QList<ChohyoEntry>& entries, QStrin
         }
         letEventsRun();
         ReportLib.PartNote.clear();
+        ReportLib.RowsCutToPage = 0;
         const QString fileName = QString::number(ReportLib.KihonData.業務コード) + u'_' + e.帳票名 + QStringLiteral(".xlsx");
         if (!IsSinglePathComponent(e.帳票名) || !IsSinglePathComponent(fileName)) {
             notMade(e, QStringLiteral("「%1」は帳票名をファイル名に使えないため作成できません。").arg(e.帳票名));
@@ -307,6 +323,11 @@ bool CreateChohyoFiles(int16_t yosiki, const QList<ChohyoEntry>& entries, QStrin
             CloseWorkbook(ReportLib.OutputWorkbook);
             returnFreedMemory();
             if (placed != os::ReplaceResult::Unchanged) files << path;
+            if (placed != os::ReplaceResult::Unchanged && ReportLib.RowsCutToPage > 0) {
+                const QString cut = QStringLiteral("「%1」（%2 行）").arg(e.帳票名).arg(ReportLib.RowsCutToPage);
+                reportRunCutParts() << cut;
+                ReportLogLine(QStringLiteral("ページに収まらない行をページの高さで切りました：") + cut);
+            }
             if (placed == os::ReplaceResult::PlacedNotSynced) {
                 reportRunUnsyncedParts() << QStringLiteral("「%1」（%2）").arg(e.帳票名, why);
                 ReportLogLine(QStringLiteral("「%1」は作成しましたが、ディスクへの書き込みを確認できませんでした（%2）。").arg(e.帳票名, why));
@@ -363,6 +384,7 @@ bool CreateExcelMain(int16_t mode, int16_t yosiki, const QList<int32_t>& ids, QW
     ReportLib.NotMade.clear();
     reportRunKeptParts().clear();
     reportRunUnsyncedParts().clear();
+    reportRunCutParts().clear();
     const LongRunScope underWay;  // the main program refuses to end meanwhile
     ReportLib.RunActive = true;
     StartExcel();  // the run goes on with the application already there, if any
@@ -377,8 +399,9 @@ bool CreateExcelMain(int16_t mode, int16_t yosiki, const QList<int32_t>& ids, QW
             }
             QStringList files;
             const bool ok = CreateChohyoFiles(yosiki, entries, files);
-            // Parts not made warn; parts kept by the user's own No only inform.
-            const QString failed = notMadeText() + unsyncedPartsText();
+            // Parts not made, not surely on the disk or cut in print warn; parts kept
+            // by the user's own No only inform.
+            const QString failed = notMadeText() + unsyncedPartsText() + cutPartsText();
             const QString notes = failed + keptPartsText();
             QString text;
             int style;

@@ -6,6 +6,8 @@
 
 #include "reports/benthic/BenthicReportFixture.h"
 
+#include "platform/xlsx/XlConstants.h"
+
 #include <QTimer>
 #include <optional>
 
@@ -211,6 +213,67 @@ TEST_F(LakeSheetTest, RoundValuesAsTheSheetShowsThem)
         EXPECT_EQ(ws->text(18, 27), U("規格3(回)"));
     }
     expectPrintedPages(lastPath, int(1));
+}
+
+// Environments of fitted height: a line that passes the 180 points of its
+// page moves to the next page, the rows it leaves blank and sharing what the
+// page has left under a medium line; a line taller than a whole page stands
+// alone on its page at the page's height (the page's other rows hidden), the
+// last message naming the sheet whose line was cut; the last page hides
+// empty rows for its taller line and row 35 takes the rest.
+TEST_F(LakeSheetTest, ALineTallerThanAPageStandsAloneCutAndTheLastMessageSaysSo)
+{
+    start(SampleEdition::Dam);
+    const auto k = keepFirstRound();
+    shape(k, 1, 1, 4, 1);
+    const QString reason = U("増水のため岸に近づけず、採集を見合わせた。");
+    const auto setReason = [&](int line, const QString& text) {
+        output->Execute(U("UPDATE [%1] SET 理由=? WHERE 業務コード=? AND 調査地区=? AND 調査回=? AND 底生環境区分コード=?").arg(kT + U("5")),
+                        {Value(text), Value(project.code), Value(k.first), Value(k.second), Value(line)});
+    };
+    setReason(2, reason.repeated(40));
+    setReason(3, reason.repeated(2));
+    auto wb = make(U("tall_lines"));
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    EXPECT_EQ(ws->pageSetup().printArea, U("$A$1:$AF$144"));
+    // Page 1: the first line, the rest blank under a medium line.
+    EXPECT_EQ(ws->text(int(row(1, 23)), 3), U("湖底1"));
+    for (long r = 24; r <= 34; ++r) EXPECT_TRUE(ws->text(int(row(1, r)), 3).isEmpty()) << r;
+    for (long c = 1; c <= 32; ++c) EXPECT_EQ(ws->borderAt(int(row(1, 23)), int(c), xlsx::xlEdgeBottom), xlsx::LineStyle::Medium) << c;
+    // Page 2: the tall line alone at the page's 180 points.
+    EXPECT_EQ(ws->text(int(row(2, 23)), 3), U("湖底2"));
+    EXPECT_TRUE(ws->text(int(row(2, 23)), 20).startsWith(reason));
+    EXPECT_DOUBLE_EQ(ws->rowHeight(int(row(2, 23))), 180.0);
+    for (long r = 24; r <= 34; ++r) EXPECT_DOUBLE_EQ(ws->rowHeight(int(row(2, r))), 0.0) << r;
+    // Page 3: the two lines left, an empty row hidden for the taller one.
+    EXPECT_EQ(ws->text(int(row(3, 23)), 3), U("湖底3"));
+    EXPECT_EQ(ws->text(int(row(3, 24)), 3), U("湖底4"));
+    EXPECT_GT(ws->rowHeight(int(row(3, 23))), 15.0);
+    EXPECT_DOUBLE_EQ(ws->rowHeight(int(row(3, 34))), 0.0);
+    for (long p = 1; p <= 3; ++p) {
+        double h = 0;
+        for (long r = 23; r <= 35; ++r) h += ws->rowHeight(int(row(p, r)));
+        EXPECT_NEAR(h, 12 * 15 + 6, 0.01) << p;
+    }
+    // Nothing left in the measuring columns.
+    for (long p = 1; p <= 3; ++p)
+        for (long r = 23; r <= 34; ++r)
+            for (long c : {34, 35}) EXPECT_TRUE(ws->text(int(row(p, r)), int(c)).isEmpty()) << p << ',' << r << ',' << c;
+    expectPrintedPages(lastPath, 3);
+    // The last message names the sheet whose line was cut, as a warning.
+    ASSERT_TRUE(boxes && boxes->count() > 0);
+    const MessageBoxCall last = boxes->last();
+    EXPECT_TRUE(last.text.startsWith(U("終了しました。"))) << last.text.toStdString();
+    EXPECT_TRUE(last.text.contains(U("\r\n・「現地調査票1-1（ダム湖）」（1 行）"))) << last.text.toStdString();
+    EXPECT_EQ(last.icon(), vbExclamation);
+
+    // Without the tall line the last message names no sheet.
+    setReason(2, QString());
+    wb = make(U("no_tall_line"));
+    ASSERT_TRUE(wb);
+    EXPECT_FALSE(boxes->last().text.contains(U("（1 行）"))) << boxes->last().text.toStdString();
+    EXPECT_EQ(boxes->last().icon(), vbInformation);
 }
 
 TEST_F(LakeSheetTest, NoDistrictsAndACancel)
