@@ -400,39 +400,4 @@ TEST_F(BenthicDistrictTest, ClosingWithUnsavedChangesAsksFirst)
     EXPECT_TRUE(opener->isEnabled());
 }
 
-// A district whose stored profile codes the lists do not offer (a segment,
-// brackish water, river form and tidal-flat material code brought in by an
-// import) shows no choice, never the district shown before, and keeps its
-// codes when it is saved for another edit; Delete in a combo empties that code.
-TEST_F(BenthicDistrictTest, CodesTheListsDoNotOfferStayAsStoredUntilDeleted)
-{
-    start(false);
-    district(kProject, 1);
-    district(kProject, 2);
-    exec(QStringLiteral("UPDATE T_底生調査地区 SET セグメント区分コード = 9, 汽水域の有無 = 7, 河川形態コード = 9, 干潟の有無 = -1, "
-                        "干潟の河床材料コード = 9 WHERE 調査地区 = 2"));
-    ScriptedMessages boxes;
-    auto* f = show<Tei_G_Tiku>(kStageField);
-    ASSERT_EQ(f->Combo1->currentIndex(), f->Combo1->findData(2));
-    f->SS_Tiku->SetActiveCell(1, 2);
-    ASSERT_EQ(f->SS_Tiku->ActiveRow(), 2);
-    for (QComboBox* c : {f->Combo1, f->Combo3, f->Combo4, f->Combo6}) EXPECT_EQ(c->currentIndex(), -1) << c->objectName().toStdString();
-    const auto codes = [this] {
-        return vb::CStr(db.input().Scalar(QStringLiteral("SELECT セグメント区分コード || '/' || 汽水域の有無 || '/' || 河川形態コード || '/' || "
-                                                         "干潟の河床材料コード || '/' || 地区名 FROM T_底生調査地区 WHERE 業務コード = ? AND 調査地区 = 2"),
-                                          {Value(kProject)}));
-    };
-    TypeBox(f->Text4, QStringLiteral("関戸橋"));
-    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
-    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
-    EXPECT_EQ(codes(), QStringLiteral("9/7/9/9/関戸橋"));
-
-    f->Combo1->setFocus();
-    QTest::keyClick(f->Combo1, Qt::Key_Delete);
-    TypeBox(f->Text4, QStringLiteral("是政橋"));
-    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
-    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
-    EXPECT_EQ(codes(), QStringLiteral("-1/7/9/9/是政橋"));
-}
-
 }  // namespace

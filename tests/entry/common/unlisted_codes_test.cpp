@@ -46,13 +46,15 @@ struct UnlistedCodeWindow {
     const char* table;
     const char* touch;  // a box typed into, so that 保存 saves the unit
     std::vector<UnlistedCodeColumn> columns;
+    const char* also = "";  // further columns set, so that the combos are enabled
 };
 
 const std::vector<UnlistedCodeWindow>& unlistedCodeWindows()
 {
     static const std::vector<UnlistedCodeWindow> windows = {
         {"Tei_G_Tiku", Editions::River, "T_底生調査地区", "Text4",
-         {{"Combo1", "セグメント区分コード", 77}, {"Combo3", "汽水域の有無", 7}, {"Combo4", "河川形態コード", 77}}},
+         {{"Combo1", "セグメント区分コード", 77}, {"Combo3", "汽水域の有無", 7}, {"Combo4", "河川形態コード", 77}, {"Combo6", "干潟の河床材料コード", 77}},
+         ", 干潟の有無 = -1"},
         {"Tei_G_Kai", Editions::Both, "T_底生調査回", "Text1", {{"Combo1", "天候コード", 77}}},
         {"Tei_G_Kai_Dam", Editions::Dam, "T_底生調査回_ダム湖", "Text1", {{"Combo1", "天候コード", 77}, {"Combo6", "底質の性状コード", 77}}},
         {"Ptn_G_Kai", Editions::Dam, "T_プランクトン調査回", "Text1", {{"Combo1", "天候コード", 77}}},
@@ -100,7 +102,7 @@ TEST_P(UnlistedCodesTest, CodesTheListsDoNotOfferStayAsStoredUntilDeleted)
             worked.insert(name);
             for (const UnlistedCodeColumn& col : c.columns)
                 db->input().Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + QString::fromUtf8(col.column) +
-                                        QStringLiteral(" = ? WHERE 業務コード = ?"),
+                                        QStringLiteral(" = ?") + QString::fromUtf8(c.also) + QStringLiteral(" WHERE 業務コード = ?"),
                                     {Value(col.code), Value(project->code)});
             // The rows of the project still holding each code.
             const auto holding = [&](const UnlistedCodeColumn& col) {
