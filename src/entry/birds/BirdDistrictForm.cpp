@@ -204,8 +204,8 @@ void Cho_G_Tiku::build()
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
     ShowTitlePictures();
     SetClearOnDelete({Combo1});
-    // Stored codes the lists do not offer; watched after the Delete handling
-    // above, so Delete in such a combo empties the stored code.
+    // A stored code the list does not offer; watched after the Delete
+    // handling above, so Delete in the combo empties the stored code.
     unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
     unlisted_->Watch({Combo1});
     SetDistrictListRules({.saveButtonOffAfterAnySave = false, .refillAfterFailedDelete = false, .deleteNeedsListedDistrict = true});

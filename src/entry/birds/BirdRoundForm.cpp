@@ -153,8 +153,8 @@ void Cho_G_Kai::buildFields()
     connect(Marks, &SpreadGrid::Change, this, [this] { MarkEdited(); });
     if (!dam_) {
         SetClearOnDelete({Combo1});
-        // Stored codes the lists do not offer; watched after the Delete handling
-        // above, so Delete in such a combo empties the stored code.
+        // A stored code the list does not offer; watched after the Delete
+        // handling above, so Delete in the combo empties the stored code.
         unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
         unlisted_->Watch({Combo1});
         connect(Combo1, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
