@@ -1,6 +1,7 @@
 #include "entry/amphibians_insects/AmphibianDistrictForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/UnlistedCodes.h"
 #include "platform/text/MeasuredValues.h"
 #include "entry/common/SectionLists.h"
 
@@ -158,6 +159,11 @@ void AmphibianDistrictForm::build()
                           : DataFormTitles());
     if (ryo) SetClearOnDelete({Combo1, Combo3, Combo4});
     else SetClearOnDelete({Combo3, Combo4});
+    // Stored codes the lists do not offer; watched after the Delete handling
+    // above, so Delete in such a combo empties the stored code.
+    unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
+    if (ryo) unlisted_->Watch({Combo1});
+    unlisted_->Watch({Combo3, Combo4});
     connectEdits();
     resize(1120, 760);
 }
@@ -687,6 +693,11 @@ void AmphibianDistrictForm::ShowTikuData()
         selectByData(Combo3, r.汽水域の有無);
     }
     selectByData(Combo4, r.河川形態コード);
+    // A stored code the list does not offer shows no choice and is saved as
+    // stored until an entry is chosen or Delete is pressed in the combo.
+    if (group_ == kGroupAmphibians) unlisted_->Keep(Combo1, r.左右岸コード);
+    unlisted_->Keep(Combo3, group_ == kGroupAmphibians ? r.セグメント区分コード : r.汽水域の有無);
+    unlisted_->Keep(Combo4, r.河川形態コード);
     OtherForm->setText(r.河川形態その他);
     ImNumber1[0]->setText(formatDistance(r.距離1));
     ImNumber1[1]->setText(formatDistance(r.距離2));
@@ -723,6 +734,7 @@ void AmphibianDistrictForm::ShowTikuData()
 
 void AmphibianDistrictForm::ClearTikuForm()
 {
+    unlisted_->Clear();
     {
         const QSignalBlocker b(Combo2);
         Combo2->setCurrentIndex(-1);
@@ -768,15 +780,15 @@ bool AmphibianDistrictForm::CollectTikuInput()
         r.地区名 = Text4->text();
         r.総合調査地区 = Check1->isChecked() ? 1 : 0;
         if (group_ == kGroupAmphibians) {
-            r.左右岸コード = dataOf(Combo1, -1);
+            r.左右岸コード = unlisted_->Code(Combo1);
             r.位置その他 = OtherBank->text();
-            r.セグメント区分コード = dataOf(Combo3, -1);
+            r.セグメント区分コード = unlisted_->Code(Combo3);
             r.セグメント区分その他 = OtherSegment->text();
         } else {
-            r.汽水域の有無 = dataOf(Combo3, -1);
+            r.汽水域の有無 = unlisted_->Code(Combo3);
             r.感潮の有無 = Chk_Kan->isChecked() ? 1 : 0;
         }
-        r.河川形態コード = dataOf(Combo4, -1);
+        r.河川形態コード = unlisted_->Code(Combo4);
         r.河川形態その他 = OtherForm->text();
         r.距離1 = ImNumber1[0]->NumberOrZero();
         r.距離2 = ImNumber1[1]->NumberOrZero();

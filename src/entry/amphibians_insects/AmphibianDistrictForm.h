@@ -30,6 +30,7 @@ class QTabWidget;
 namespace fendle {
 
 class NumberEdit;
+class UnlistedCodes;
 
 // A land-use grid: one row per bank (or one row in the dam edition), 18
 // classes, each cell a number or "+": anything else typed or pasted is
@@ -173,6 +174,7 @@ private:
     bool dam_ = false;
     bool sectionReset_ = false;
     AmphibianDistrictRecord record_;
+    UnlistedCodes* unlisted_ = nullptr;  // stored codes the bank, segment, brackish-water and river-form lists do not offer
     QString sectionText_;
     SpreadGrid* menuGrid_ = nullptr;
     QMenu* gridMenu_ = nullptr;  // 編集 of the land-use grids

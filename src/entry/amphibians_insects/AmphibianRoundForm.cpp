@@ -1,6 +1,7 @@
 #include "entry/amphibians_insects/AmphibianRoundForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/UnlistedCodes.h"
 #include "entry/common/KeyedRow.h"
 #include "platform/text/MeasuredValues.h"
 
@@ -306,6 +307,11 @@ void AmphibianRoundForm::buildFields()
     for (QComboBox* c : {Combo1, Combo2})
         if (c) clearable << c;
     SetClearOnDelete(clearable);
+    // Stored codes the lists do not offer; watched after the Delete handling
+    // above, so Delete in such a combo empties the stored code.
+    unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
+    for (QComboBox* c : {Combo1, Combo2})
+        if (c) unlisted_->Watch({c});
     resize(1000, kind_ == Kind::Trap ? 720 : 640);
 }
 
@@ -464,6 +470,11 @@ void AmphibianRoundForm::ShowRound()
     if (Combo1) {
         selectCode(Combo1, rec_.天候コード);
         if (windShown()) selectCode(Combo2, rec_.風の状況コード);
+        // A stored code the list does not offer shows no choice and is saved as
+        // stored until an entry is chosen or Delete is pressed in the combo.
+        unlisted_->Keep(Combo1, rec_.天候コード);
+        if (windShown()) unlisted_->Keep(Combo2, rec_.風の状況コード);
+        else unlisted_->Drop(Combo2);
         Text4->setText(rec_.天候その他);
         Text2->setText(rec_.風の状況その他);
         ImNumber2->SetStoredValue(rec_.気温);
@@ -552,10 +563,10 @@ bool AmphibianRoundForm::ReadRoundFields()
             r.調査時刻2 = storedTime(imT_Tyosa[1]->text());
         }
         if (Combo1) {
-            r.天候コード = ComboCode(Combo1);
+            r.天候コード = unlisted_->Code(Combo1);
             r.天候その他 = Text4->text();
             if (windShown()) {
-                r.風の状況コード = ComboCode(Combo2);
+                r.風の状況コード = unlisted_->Code(Combo2);
                 r.風の状況その他 = Text2->text();
                 r.気温 = ImNumber2->GetValue();
             } else {

@@ -37,6 +37,7 @@ namespace fendle {
 class DateEdit;
 class NumberEdit;
 class TimeEdit;
+class UnlistedCodes;
 
 struct AmphibianRoundRecord {
     struct Status {
@@ -111,6 +112,7 @@ private:
     Kind kind_;
     bool stored_ = false;
     AmphibianRoundRecord rec_;
+    UnlistedCodes* unlisted_ = nullptr;  // stored weather and wind codes their lists do not offer
     QLabel* lblWeatherOther_ = nullptr;
     QLabel* lblWindOther_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "entry/benthic/BenthicRoundForm.h"
 
+#include "entry/common/UnlistedCodes.h"
 #include "entry/common/FormHeader.h"
 #include "platform/text/MeasuredValues.h"
 
@@ -247,6 +248,11 @@ void Tei_G_Kai::buildFields()
     QList<QWidget*> clearable = {Combo1};
     if (Combo6) clearable << Combo6;
     SetClearOnDelete(clearable);
+    // Stored codes the lists do not offer; watched after the Delete handling
+    // above, so Delete in such a combo empties the stored code.
+    unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
+    unlisted_->Watch({Combo1});
+    if (Combo6) unlisted_->Watch({Combo6});
     resize(lake_ ? 1100 : 1000, lake_ ? 760 : 640);
 }
 
@@ -404,6 +410,10 @@ void Tei_G_Kai::ShowRound()
     benthicRoundSelectCode(Combo3, rec_.季節コード);
     benthicRoundSelectCode(Combo1, rec_.天候コード);
     if (Combo6) benthicRoundSelectCode(Combo6, rec_.底質の性状コード);
+    // A stored code the list does not offer shows no choice and is saved as
+    // stored until an entry is chosen or Delete is pressed in the combo.
+    unlisted_->Keep(Combo1, rec_.天候コード);
+    if (Combo6) unlisted_->Keep(Combo6, rec_.底質の性状コード);
     imDate1[0]->setText(rec_.調査年月日1);
     imDate1[1]->setText(rec_.調査年月日2);
     imTime1[0]->setText(rec_.調査時刻1);
@@ -471,7 +481,7 @@ bool Tei_G_Kai::ReadRoundFields()
     try {
         BenthicRoundRecord r;
         r.季節コード = ComboCode(Combo3);
-        r.天候コード = ComboCode(Combo1);
+        r.天候コード = unlisted_->Code(Combo1);
         r.天候その他 = Text4->text();
         r.調査年月日1 = HalfWidthDigits(imDate1[0]->text());
         r.調査年月日2 = HalfWidthDigits(imDate1[1]->text());
@@ -490,7 +500,7 @@ bool Tei_G_Kai::ReadRoundFields()
             r.貯水位 = ImNumber3->GetValue();
             r.透明度 = ImNumber4->GetValue();
             r.水深 = ImNumber5->GetValue();
-            r.底質の性状コード = ComboCode(Combo6);
+            r.底質の性状コード = unlisted_->Code(Combo6);
             r.底質の性状その他 = Text6->text();
             r.底質の性状1 = WholeMeasure(ImNumber7[0]->GetValue());
             r.底質の性状2 = WholeMeasure(ImNumber7[1]->GetValue());

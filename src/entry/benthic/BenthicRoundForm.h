@@ -32,6 +32,7 @@ namespace fendle {
 class DateEdit;
 class NumberEdit;
 class TimeEdit;
+class UnlistedCodes;
 
 // The shown round: every column the form writes; a measurement is Null where
 // nothing was measured.
@@ -123,6 +124,7 @@ private:
     bool lake_ = false;
     bool stored_ = false;
     BenthicRoundRecord rec_;
+    UnlistedCodes* unlisted_ = nullptr;  // stored codes the weather and sediment lists do not offer
 };
 
 // The lake rounds of sheet 現地調査様式1-1 (dam edition).

@@ -1,6 +1,7 @@
 #include "entry/benthic/DistrictForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/UnlistedCodes.h"
 #include "platform/text/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
@@ -155,7 +156,13 @@ void DistrictForm::build()
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
     ShowTitlePictures();
-    if (benthic()) SetClearOnDelete({Combo1, Combo3, Combo4, Combo6});
+    if (benthic()) {
+        SetClearOnDelete({Combo1, Combo3, Combo4, Combo6});
+        // Stored codes the lists do not offer; watched after the Delete
+        // handling above, so Delete in such a combo empties the stored code.
+        unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
+        unlisted_->Watch({Combo1, Combo3, Combo4, Combo6});
+    }
 
     // A save leaves 保存 disabled whatever it gave; the list is refilled after any delete.
     SetDistrictListRules({.saveButtonOffAfterAnySave = true, .refillAfterFailedDelete = true, .deleteNeedsListedDistrict = false});
@@ -294,6 +301,10 @@ void DistrictForm::ApplyFieldRules()
     enableOrClear(Text1, Combo4->isEnabled() && Combo4->currentIndex() == 8);
     enableOrClear(Combo6, Check3->isEnabled() && Check3->isChecked());
     enableOrClear(Text5, Combo6->isEnabled() && Combo6->currentIndex() == 5);
+    // A list the rules empty no longer keeps a stored code.
+    if (unlisted_)
+        for (const QComboBox* c : {Combo1, Combo3, Combo4, Combo6})
+            if (!c->isEnabled()) unlisted_->Drop(c);
     loading_ = wasLoading;
     applyingRules_ = false;
 }
@@ -353,6 +364,7 @@ void DistrictForm::ClearDistrictFields()
     sectionClear_ = false;
     Combo2->setCurrentIndex(-1);
     for (QComboBox* c : {Combo1, Combo3, Combo4, Combo6, Combo5}) c->setCurrentIndex(-1);
+    if (unlisted_) unlisted_->Clear();
     for (QCheckBox* c : {Check1, Check2, Check3}) c->setChecked(false);
     for (NumberEdit* n : {imNumber1[0], imNumber1[1]}) n->SetValue(Value(0));
     ImNumber2->SetValue(Value::null());
@@ -474,6 +486,12 @@ void DistrictForm::ShowDistrict()
     Text5->setText(r.干潟の河床材料その他);
     Text6->setText(r.市区町村名);
     ApplyFieldRules();
+    // A stored code the list does not offer shows no choice and is saved as
+    // stored until an entry is chosen or Delete is pressed in the combo.
+    for (const auto& [combo, code] : {std::pair{Combo1, r.セグメント区分コード}, std::pair{Combo3, r.汽水域の有無},
+                                      std::pair{Combo4, r.河川形態コード}, std::pair{Combo6, r.干潟の河床材料コード}})
+        if (combo->isEnabled()) unlisted_->Keep(combo, code);
+        else unlisted_->Drop(combo);
 }
 
 bool DistrictForm::CheckDistrictInput()
@@ -487,6 +505,11 @@ bool DistrictForm::CheckDistrictInput()
         for (QLineEdit* e : {Text2, Text1, Text5})
             if (!CheckTextLength(e, false)) return false;
     return true;
+}
+
+int32_t DistrictForm::profileCode(const QComboBox* combo) const
+{
+    return unlisted_ && combo->isEnabled() ? unlisted_->Code(combo) : ComboCode(combo);
 }
 
 bool DistrictForm::CollectDistrict()
@@ -506,14 +529,14 @@ bool DistrictForm::CollectDistrict()
     r.経度 = Text8->text();
     r.総合調査地区 = Check1->isChecked() ? 1 : 0;
     r.河床勾配 = WholeMeasure(ImNumber2->GetValue());
-    r.セグメント区分コード = ComboCode(Combo1);
+    r.セグメント区分コード = profileCode(Combo1);
     r.セグメント区分その他 = Text2->text();
     r.感潮の有無 = Check2->isChecked() ? 1 : 0;
-    r.汽水域の有無 = ComboCode(Combo3);
-    r.河川形態コード = ComboCode(Combo4);
+    r.汽水域の有無 = profileCode(Combo3);
+    r.河川形態コード = profileCode(Combo4);
     r.河川形態その他 = Text1->text();
     r.干潟の有無 = Check3->isChecked() ? 1 : 0;
-    r.干潟の河床材料コード = ComboCode(Combo6);
+    r.干潟の河床材料コード = profileCode(Combo6);
     r.干潟の河床材料その他 = Text5->text();
     r.市区町村名 = Text6->text();
     r.Flag = benthic() && dam_ && Combo5->currentText() == kSheet11 ? 1 : 0;

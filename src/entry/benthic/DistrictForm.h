@@ -32,6 +32,7 @@ class QPushButton;
 namespace fendle {
 
 class NumberEdit;
+class UnlistedCodes;
 
 struct DistrictRecord {
     int32_t 河川環境縦断区分 = 0;
@@ -136,6 +137,8 @@ private:
     void fillSectionRivers();
     int sheetIndex() const;  // 0 sheet 1-1, 1 sheet 1-2 (river edition too), -1 none
     bool benthic() const { return group_ == Group::Benthic; }
+    // A profile combo's choice; with none, a stored code its list does not offer, else -1.
+    int32_t profileCode(const QComboBox* combo) const;
 
     Group group_;
     bool dam_ = false;
@@ -144,6 +147,7 @@ private:
     QList<QWidget*> profileLabels_;  // captions of the benthic river-profile fields
     QLabel* placeLabels_[3] = {};    // captions of 市区町村名, 緯度, 経度  // the rules' own changes do not run them again
     DistrictRecord record_;
+    UnlistedCodes* unlisted_ = nullptr;  // stored codes the benthic profile lists do not offer
 };
 
 // 底生地区データ入力

@@ -1,6 +1,7 @@
 #include "entry/benthic/PlanktonRoundForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/UnlistedCodes.h"
 #include "platform/text/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
@@ -179,6 +180,10 @@ void Ptn_G_Kai::buildFields()
     connect(SS_Tanto, &SS_Tanto::StaffEdited, this, [this] { MarkEdited(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     SetClearOnDelete({Combo1});
+    // A stored weather code the list does not offer; watched after the Delete
+    // handling above, so Delete in the combo empties the stored code.
+    unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
+    unlisted_->Watch({Combo1});
     resize(1000, 620);
 }
 
@@ -274,6 +279,9 @@ void Ptn_G_Kai::ShowRound()
     SS_Tanto->SetLoading(true);
     planktonRoundSelectCode(Combo3, rec_.季節コード);
     planktonRoundSelectCode(Combo1, rec_.天候コード);
+    // A stored code the list does not offer shows no choice and is saved as
+    // stored until an entry is chosen or Delete is pressed in the combo.
+    unlisted_->Keep(Combo1, rec_.天候コード);
     imD_Tyosa[0]->setText(rec_.調査年月日1);
     imD_Tyosa[1]->setText(rec_.調査年月日2);
     imTime1[0]->setText(rec_.調査時刻1);
@@ -319,7 +327,7 @@ bool Ptn_G_Kai::ReadRoundFields()
         r.調査年月日2 = HalfWidthDigits(imD_Tyosa[1]->text());
         r.調査時刻1 = HalfWidthDigits(imTime1[0]->text());
         r.調査時刻2 = HalfWidthDigits(imTime1[1]->text());
-        r.天候コード = ComboCode(Combo1);
+        r.天候コード = unlisted_->Code(Combo1);
         r.天候その他 = Text4->text();
         r.特記事項 = Text1->text();
         // An empty box or cell is not measured (Null); a typed 0 is a measurement.

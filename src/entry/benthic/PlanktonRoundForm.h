@@ -28,6 +28,7 @@ namespace fendle {
 class DateEdit;
 class NumberEdit;
 class TimeEdit;
+class UnlistedCodes;
 
 // The shown round: every column the form writes.
 struct PlanktonRoundRecord {
@@ -92,6 +93,7 @@ private:
     StaffKey staffKey();
 
     PlanktonRoundRecord rec_;
+    UnlistedCodes* unlisted_ = nullptr;  // a stored weather code the list does not offer
 };
 
 }  // namespace fendle

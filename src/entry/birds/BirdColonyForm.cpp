@@ -2,6 +2,7 @@
 
 #include "entry/birds/BirdStorage.h"
 #include "entry/common/FormHeader.h"
+#include "entry/common/UnlistedCodes.h"
 #include "entry/common/ResultGrid.h"
 #include "entry/common/SectionLists.h"
 #include "foundation/ChangeTracking.h"
@@ -204,6 +205,10 @@ void Cho_Bunpu::build()
     ShowTitlePictures();
     // The Delete key empties the section, bank, class and both information choices.
     SetClearOnDelete({Cmb_Judan_Kubun, Cmb_Sayu, Cmb_SKubun, Combo4[0], Combo4[1]});
+    // A stored vegetation code the list does not offer; watched after the
+    // Delete handling above, so Delete in the combo empties the stored code.
+    unlisted_ = new UnlistedCodes(this, [this] { markChanged(); }, [this] { return loading_; });
+    unlisted_->Watch({Cmb_SKubun});
 
     // Detail edits mark the form changed unless the form fills them itself.
     for (QLineEdit* e : {Txt_Kasyo, Txt_Taisyo, Text1, Txt_KJyokyo, Txt_BJyokyo, static_cast<QLineEdit*>(ImNumber2[0]), static_cast<QLineEdit*>(ImNumber2[1])})
@@ -449,6 +454,9 @@ void Cho_Bunpu::ShowColony(int listRow)
     Text1->setText(c.左右岸その他);
     applyBankRule();
     chooseCode(Cmb_SKubun, c.植生区分コード);
+    // A stored code the list does not offer shows no choice and is saved as
+    // stored until an entry is chosen or Delete is pressed in the combo.
+    unlisted_->Keep(Cmb_SKubun, c.植生区分コード);
     Combo4[0]->setCurrentIndex(std::clamp(c.聞き取り情報, 0, 2));
     Combo4[1]->setCurrentIndex(std::clamp(c.文献情報, 0, 2));
     Txt_KJyokyo->setText(c.聞き取り状況);
@@ -542,7 +550,7 @@ bool Cho_Bunpu::CollectColonies()
     c.距離2 = ImNumber2[1]->GetValue().isNull() ? 0 : vb::CDbl(ImNumber2[1]->GetValue());
     c.左右岸コード = ComboCode(Cmb_Sayu);
     c.左右岸その他 = Text1->text();
-    c.植生区分コード = ComboCode(Cmb_SKubun);
+    c.植生区分コード = unlisted_->Code(Cmb_SKubun);
     c.聞き取り情報 = std::max(0, Combo4[0]->currentIndex());
     c.文献情報 = std::max(0, Combo4[1]->currentIndex());
     c.聞き取り状況 = Txt_KJyokyo->text();

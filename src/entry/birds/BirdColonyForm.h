@@ -26,6 +26,7 @@ class QPushButton;
 namespace fendle {
 
 class NumberEdit;
+class UnlistedCodes;
 class SpreadGrid;
 
 class Cho_Bunpu : public EntryForm {
@@ -129,6 +130,7 @@ private:
     bool saveAll();
 
     std::vector<ColonyRow> colonies_;
+    UnlistedCodes* unlisted_ = nullptr;  // a stored vegetation code the list does not offer
     QStringList yearChoices_;
     int current_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "entry/birds/BirdMarkGrid.h"
 #include "entry/common/FormHeader.h"
+#include "entry/common/UnlistedCodes.h"
 #include "entry/common/SectionLists.h"
 
 #include "foundation/ComboFillers.h"
@@ -203,6 +204,10 @@ void Cho_G_Tiku::build()
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
     ShowTitlePictures();
     SetClearOnDelete({Combo1});
+    // A stored code the list does not offer; watched after the Delete
+    // handling above, so Delete in the combo empties the stored code.
+    unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
+    unlisted_->Watch({Combo1});
     SetDistrictListRules({.saveButtonOffAfterAnySave = false, .refillAfterFailedDelete = false, .deleteNeedsListedDistrict = true});
 
     // Edit events.
@@ -474,6 +479,9 @@ void Cho_G_Tiku::ShowDistrict()
     ImNumber1[0]->SetStoredValue(Value(r.距離1));
     ImNumber1[1]->SetStoredValue(Value(r.距離2));
     birdDistrictSelectByData(Combo1, r.左右岸コード);
+    // A stored code the list does not offer shows no choice and is saved as
+    // stored until an entry is chosen or Delete is pressed in the combo.
+    unlisted_->Keep(Combo1, r.左右岸コード);
     Text1->setText(r.位置その他);
     applyBankRule();
     Txt_Iti->setText(r.横断方向位置);
@@ -497,6 +505,7 @@ void Cho_G_Tiku::ShowDistrict()
 
 void Cho_G_Tiku::ClearDistrict()
 {
+    unlisted_->Clear();
     for (QComboBox* c : {Combo5, Combo2, Combo1, Cmb_Houho}) {
         const QSignalBlocker b(c);
         c->setCurrentIndex(-1);
@@ -533,7 +542,7 @@ bool Cho_G_Tiku::CollectInput()
         r.総合調査地区 = Check1->isChecked() ? 1 : 0;
         r.距離1 = ImNumber1[0]->NumberOrZero();
         r.距離2 = ImNumber1[1]->NumberOrZero();
-        r.左右岸コード = dataOf(Combo1, -1);
+        r.左右岸コード = unlisted_->Code(Combo1);
         r.位置その他 = Text1->text();
         r.横断方向位置 = Txt_Iti->text();
         for (size_t i = 0; i < 6; ++i) r.利用形態[i] = Chk_Keitai[i]->isChecked() ? 1 : 0;

@@ -27,6 +27,7 @@ namespace fendle {
 
 class BirdMarkGrid;
 class NumberEdit;
+class UnlistedCodes;
 
 class Cho_G_Tiku : public DistrictListForm {
     Q_OBJECT
@@ -124,6 +125,7 @@ private:
     bool dam_ = false;
     bool sectionClear_ = false;
     BirdDistrictRecord record_;
+    UnlistedCodes* unlisted_ = nullptr;  // a stored bank code the list does not offer
 };
 
 }  // namespace fendle

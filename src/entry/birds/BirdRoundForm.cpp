@@ -2,6 +2,7 @@
 
 #include "entry/birds/BirdMarkGrid.h"
 #include "entry/common/FormHeader.h"
+#include "entry/common/UnlistedCodes.h"
 #include "platform/text/MeasuredValues.h"
 #include "entry/common/SurveyStaff.h"
 
@@ -152,6 +153,10 @@ void Cho_G_Kai::buildFields()
     connect(Marks, &SpreadGrid::Change, this, [this] { MarkEdited(); });
     if (!dam_) {
         SetClearOnDelete({Combo1});
+        // A stored code the list does not offer; watched after the Delete
+        // handling above, so Delete in the combo empties the stored code.
+        unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
+        unlisted_->Watch({Combo1});
         connect(Combo1, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
             MarkEdited();
             applyWeatherRule();
@@ -273,6 +278,9 @@ void Cho_G_Kai::ShowRound()
     const BirdRoundRecord& r = record_;
     birdRoundSelectByData(Combo3, r.季節コード);
     birdRoundSelectByData(Combo1, r.天候コード);
+    // A stored code the list does not offer shows no choice and is saved as
+    // stored until an entry is chosen or Delete is pressed in the combo.
+    unlisted_->Keep(Combo1, r.天候コード);
     Text1->setText(r.天候その他);
     imD_Tyosa[0]->setText(r.調査年月日1);
     imD_Tyosa[1]->setText(r.調査年月日2);
@@ -297,6 +305,7 @@ void Cho_G_Kai::ClearRoundFields()
         const QSignalBlocker b(Combo1);
         Combo1->setCurrentIndex(-1);
     }
+    unlisted_->Clear();
     for (QLineEdit* e : {Text1, Txt_Tokki, Txt_Riyu, Txt_Higata, Txt_GISLinkKey}) e->clear();
     for (int i = 0; i < 2; ++i) {
         imD_Tyosa[i]->SetValue(Value());
@@ -348,7 +357,7 @@ bool Cho_G_Kai::ReadRoundFields()
         BirdRoundRecord r;
         r.GISリンクキー = record_.GISリンクキー;
         r.季節コード = season;
-        r.天候コード = ComboCode(Combo1);
+        r.天候コード = unlisted_->Code(Combo1);
         r.天候その他 = Text1->text();
         r.調査年月日1 = HalfWidthDigits(imD_Tyosa[0]->text());
         r.調査年月日2 = HalfWidthDigits(imD_Tyosa[1]->text());

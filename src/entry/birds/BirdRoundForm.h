@@ -29,6 +29,7 @@ class DateEdit;
 class NumberEdit;
 class SS_Tanto;
 class TimeEdit;
+class UnlistedCodes;
 
 class Cho_G_Kai : public RoundForm {
     Q_OBJECT
@@ -90,6 +91,7 @@ private:
     std::map<int32_t, int32_t> method_;
     std::map<int32_t, int32_t> area_;
     BirdRoundRecord record_;
+    UnlistedCodes* unlisted_ = nullptr;  // a stored weather code the list does not offer (river edition)
     BirdDamRoundRecord damRecord_;
 };
 

@@ -1,6 +1,7 @@
 #include "entry/birds/BirdSpotForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/UnlistedCodes.h"
 #include "entry/common/SurveyStaff.h"
 
 #include "foundation/ComboFillers.h"
@@ -158,6 +159,10 @@ void Cho_G_Kasyo::build()
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
     ShowTitlePictures();
     SetClearOnDelete({Combo1, Combo2, Combo3});
+    // Stored codes the lists do not offer; watched after the Delete handling
+    // above, so Delete in such a combo empties the stored code.
+    unlisted_ = new UnlistedCodes(this, [this] { MarkChanged(); }, [this] { return loading_; });
+    unlisted_->Watch({Combo1, Combo2, Combo3});
 
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
@@ -299,6 +304,11 @@ void Cho_G_Kasyo::ShowSpot()
     Combo3->setEnabled(lake);
     selectByData(Combo1, r.天候コード);
     selectByData(Combo2, r.風の状況コード);
+    // A stored code the list does not offer shows no choice and is saved as
+    // stored until an entry is chosen or Delete is pressed in the combo.
+    unlisted_->Keep(Combo3, r.ダム湖面位置コード);
+    unlisted_->Keep(Combo1, r.天候コード);
+    unlisted_->Keep(Combo2, r.風の状況コード);
     applyOtherRules();
     Text1->setText(r.天候その他);
     Text2->setText(r.風の状況その他);
@@ -321,6 +331,7 @@ void Cho_G_Kasyo::ClearSpot()
     }
     Cmb_Houho->setEnabled(true);
     Label1_5->setEnabled(false);
+    unlisted_->Clear();
     Combo3->setEnabled(false);
     Chk_Yakan->setChecked(false);
     for (QLineEdit* e : {Text1, Text2, Txt_Tokki, Txt_GISLinkKey}) e->clear();
@@ -348,8 +359,8 @@ bool Cho_G_Kasyo::CollectInput()
         r.GISリンクキー = record_.GISリンクキー;
         r.方法コード = ComboCode(Cmb_Houho);
         r.夜間調査 = Chk_Yakan->isChecked() ? 1 : 0;
-        r.ダム湖面位置コード = ComboCode(Combo3);
-        r.天候コード = ComboCode(Combo1);
+        r.ダム湖面位置コード = unlisted_->Code(Combo3);
+        r.天候コード = unlisted_->Code(Combo1);
         r.天候その他 = Text1->text();
         r.調査年月日1 = HalfWidthDigits(imD_Tyosa[0]->text());
         r.調査年月日2 = HalfWidthDigits(imD_Tyosa[1]->text());
@@ -357,7 +368,7 @@ bool Cho_G_Kasyo::CollectInput()
         r.調査時刻2 = HalfWidthDigits(imT_Tyosa[1]->text());
         r.特記事項 = Txt_Tokki->text();
         r.気温 = ImNumber2->GetValue();
-        r.風の状況コード = ComboCode(Combo2);
+        r.風の状況コード = unlisted_->Code(Combo2);
         r.風の状況その他 = Text2->text();
         r.staff = SS_Tanto->CollectEntries();
         record_ = r;

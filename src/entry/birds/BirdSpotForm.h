@@ -28,6 +28,7 @@ class DateEdit;
 class NumberEdit;
 class SS_Tanto;
 class TimeEdit;
+class UnlistedCodes;
 
 class Cho_G_Kasyo : public EntryForm {
     Q_OBJECT
@@ -101,6 +102,7 @@ private:
     int32_t round_ = 0;
     int32_t spot_ = 0;
     BirdSpotRecord record_;
+    UnlistedCodes* unlisted_ = nullptr;  // stored codes the weather, wind and lake-position lists do not offer
 };
 
 }  // namespace fendle

@@ -307,6 +307,8 @@ int32_t Gyo_G_Tiku::dataOf(const QComboBox* combo, int32_t none) const
 
 void Gyo_G_Tiku::ClearDistrictFields()
 {
+    // A district without a stored row keeps none of the codes of the district shown before.
+    if (unlisted_) unlisted_->Clear();
     sectionClear_ = true;
     Cmb_Judan_Kubun->setCurrentIndex(-1);
     sectionClear_ = false;

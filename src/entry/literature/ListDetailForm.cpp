@@ -114,12 +114,11 @@ bool ListDetailForm::EnterRow(int r, int r2, bool quiet)
         if (answer == vbCancel) return false;
         if (answer == vbYes) {
             Hourglass wait;
-            if (!SaveList()) return false;
+            if (!SaveList(r)) return false;
         } else {
             LoadList();
         }
     }
-    (void)r;
     if (r2 > LastListRow() || !RowHasData(list_, r2)) {
         ShowDetails(nullptr);
     } else {
@@ -148,11 +147,10 @@ bool ListDetailForm::CheckDuplicates()
     return true;
 }
 
-bool ListDetailForm::GridToRecords()
+bool ListDetailForm::GridToRecords(int detailsRow)
 {
     const int last = LastListRow();
     records_.resize(static_cast<size_t>(std::max(0, last)));
-    const int active = list_->ActiveRow();
     const bool was = fillingList_;
     fillingList_ = true;
     for (int i = 1; i <= last; ++i) {
@@ -165,21 +163,22 @@ bool ListDetailForm::GridToRecords()
         }
         list_->SetText(OrderColumn(), i, QString::number(i));
         rec.order = i;
-        if (i == active) TakeDetails(rec);
+        if (i == detailsRow) TakeDetails(rec);
     }
     fillingList_ = was;
     return true;
 }
 
-bool ListDetailForm::SaveList()
+bool ListDetailForm::SaveList() { return SaveList(list_->ActiveRow()); }
+
+bool ListDetailForm::SaveList(int row)
 {
-    const int row = list_->ActiveRow();
     if (!CheckActiveRow(row) || !CheckDuplicates()) return false;
     // The stored numbers stay in the grid until the write went through.
     QStringList before;
     for (int i = 1; i <= list_->MaxRows(); ++i) before << list_->GetText(OrderColumn(), i);
     const std::vector<ListDetailRecord> kept = records_;
-    GridToRecords();
+    GridToRecords(row);
     if (!WriteRecords()) {
         records_ = kept;
         fillingList_ = true;

@@ -50,8 +50,13 @@ public:
     bool IsRowChanged(int row) const;
     void UpdateListButtons(int row);
     bool CheckDuplicates();
-    bool GridToRecords();
-    bool SaveList();          // check the active row, take the grid, write
+    // Takes the grid into the records, the details shown into those of detailsRow.
+    bool GridToRecords(int detailsRow);
+    // Checks the row whose details are shown, takes the grid, writes. When
+    // the list reports a move, its active row is already the row entered, so
+    // the row left is given; the buttons save the active row.
+    bool SaveList(int detailsRow);
+    bool SaveList();
     void MoveRow(bool down);  // Cmd_UpDown
 
 protected:

@@ -1,6 +1,7 @@
 #include "entry/plants/CompositionQuadratForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/UnlistedCodes.h"
 #include "platform/text/MeasuredValues.h"
 #include "entry/common/SectionLists.h"
 #include "entry/common/SurveyStaff.h"
@@ -237,6 +238,10 @@ void Syo_G_Tiku_Sosei::build()
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
     ShowTitlePictures();
     SetClearOnDelete({Combo1, Combo3, Combo4, Combo5, Combo6, Combo7, Combo8});
+    // Stored codes the lists do not offer; watched after the Delete handling
+    // above, so Delete in such a combo empties the stored code.
+    unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
+    unlisted_->Watch({Combo1, Combo3, Combo4, Combo5, Combo6, Combo7});
 
     connect(Cmb_Judan_Kubun, qOverload<int>(&QComboBox::activated), this, [this] { onSectionClick(); });
     connect(Cmb_Judan_Kubun, &QComboBox::currentTextChanged, this, [this] {
@@ -622,10 +627,20 @@ void Syo_G_Tiku_Sosei::ShowSoseiTiku()
     vaSpread1->SetText(ColTrunk1, 1, layerCellText(r.胸高直径a, 1));
     vaSpread1->SetText(ColTrunk2, 1, layerCellText(r.胸高直径b, 1));
     applyBankRule();
+    // A stored code the list does not offer shows no choice and is saved as
+    // stored until an entry is chosen or Delete is pressed in the combo.
+    for (const auto& [combo, code] : {std::pair{Combo4, r.群落地形コード}, std::pair{Combo5, r.群落環境コード},
+                                      std::pair{Combo6, r.群落土湿コード}, std::pair{Combo1, r.群落土性コード}})
+        unlisted_->Keep(combo, code);
+    if (Combo3->isEnabled()) unlisted_->Keep(Combo3, r.左右岸コード);
+    else unlisted_->Drop(Combo3);
+    // A community no class offers: the class list shows no choice and keeps it.
+    unlisted_->Keep(Combo7, r.植生群落コード);
 }
 
 void Syo_G_Tiku_Sosei::ClearSoseiForm()
 {
+    unlisted_->Clear();
     Combo2->setCurrentIndex(-1);
     sectionClear_ = true;
     Cmb_Judan_Kubun->setCurrentIndex(-1);
@@ -663,25 +678,25 @@ bool Syo_G_Tiku_Sosei::GetSoseiInput()
         // A cleared number box is stored as 0.
         r.距離1 = ImNumber1[0]->NumberOrZero();
         r.距離2 = ImNumber1[1]->NumberOrZero();
-        r.左右岸コード = soseiDataOf(Combo3, -1);
+        r.左右岸コード = unlisted_->Code(Combo3);
         r.左右岸その他 = Text6->text();
         r.市区町村名 = Text2->text();
         r.地区番号 = Text3->text();
         r.総合調査地区 = !dam_ && Check1->isChecked();
         r.概略面積1 = ImNumber2[0]->GetValue();
         r.概略面積2 = ImNumber2[1]->GetValue();
-        r.群落地形コード = soseiDataOf(Combo4, -1);
+        r.群落地形コード = unlisted_->Code(Combo4);
         r.群落地形その他 = Text7->text();
         r.方位 = Text5->text();
         r.傾斜 = WholeMeasure(imNumber5->GetValue());
-        r.群落環境コード = soseiDataOf(Combo5, -1);
+        r.群落環境コード = unlisted_->Code(Combo5);
         r.群落環境その他 = Text8->text();
-        r.群落土湿コード = soseiDataOf(Combo6, -1);
+        r.群落土湿コード = unlisted_->Code(Combo6);
         r.群落土湿その他 = Text9->text();
-        r.群落土性コード = soseiDataOf(Combo1, -1);
+        r.群落土性コード = unlisted_->Code(Combo1);
         r.群落土性その他 = Text10->text();
         // The chosen entry's own code: a name shared by two classes stays with the class chosen.
-        r.植生群落コード = Combo7->currentIndex() < 0 ? -1 : soseiDataOf(Combo8, -1);
+        r.植生群落コード = Combo7->currentIndex() < 0 ? unlisted_->Code(Combo7) : soseiDataOf(Combo8, -1);
         r.属性 = Text4->text();
         r.設置理由 = Txt_Riyu->toPlainText();
         for (int i = 0; i < kLayers; ++i) {

@@ -31,6 +31,7 @@ class QPlainTextEdit;
 namespace fendle {
 
 class NumberEdit;
+class UnlistedCodes;
 class SpreadGrid;
 
 // One layer of the stratification.
@@ -160,6 +161,7 @@ private:
     bool sectionClear_ = false;
     std::vector<PlantCommunityRow> communities_;
     SoseiTikuRecord record_;
+    UnlistedCodes* unlisted_ = nullptr;  // stored codes the lists do not offer (the community's under its class list)
 };
 
 }  // namespace fendle

@@ -1,6 +1,7 @@
 #include "entry/plants/PlantDistrictForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/UnlistedCodes.h"
 #include "platform/text/MeasuredValues.h"
 #include "entry/common/SectionLists.h"
 #include "entry/common/SurveyStaff.h"
@@ -101,6 +102,10 @@ void Syo_G_Tiku_Sou::build()
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
     ShowTitlePictures();
     SetClearOnDelete({Combo3});
+    // A stored code the list does not offer; watched after the Delete
+    // handling above, so Delete in the combo empties the stored code.
+    unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
+    unlisted_->Watch({Combo3});
     SetDistrictListRules({.saveButtonOffAfterAnySave = false, .refillAfterFailedDelete = false, .deleteNeedsListedDistrict = false});
 
     connect(Cmb_Judan_Kubun, qOverload<int>(&QComboBox::activated), this, [this] { onSectionClick(); });
@@ -267,6 +272,9 @@ void Syo_G_Tiku_Sou::ShowDistrict()
     ImNumber1[0]->SetStoredValue(Value(r.距離1));
     ImNumber1[1]->SetStoredValue(Value(r.距離2));
     plantDistrictSelectByData(Combo3, r.左右岸コード);
+    // A stored code the list does not offer shows no choice and is saved as
+    // stored until an entry is chosen or Delete is pressed in the combo.
+    unlisted_->Keep(Combo3, r.左右岸コード);
     applyPositionRule();
     if (Text1->isEnabled()) Text1->setText(r.位置その他);
     ImNumber2->SetStoredValue(r.河床勾配);
@@ -278,6 +286,7 @@ void Syo_G_Tiku_Sou::ShowDistrict()
 
 void Syo_G_Tiku_Sou::ClearDistrict()
 {
+    unlisted_->Clear();
     Combo2->setCurrentIndex(-1);
     sectionClear_ = true;
     Cmb_Judan_Kubun->setCurrentIndex(-1);
@@ -314,7 +323,7 @@ bool Syo_G_Tiku_Sou::ReadDistrictFields()
         // A cleared number box is stored as 0.
         r.距離1 = distances ? ImNumber1[0]->NumberOrZero() : 0;
         r.距離2 = distances ? ImNumber1[1]->NumberOrZero() : 0;
-        r.左右岸コード = dam_ ? -1 : dataOf(Combo3, -1);
+        r.左右岸コード = dam_ ? -1 : unlisted_->Code(Combo3);
         r.位置その他 = dam_ ? QString() : Text1->text();
         // The gradient left empty (or hidden) was not measured: Null.
         r.河床勾配 = distances ? WholeMeasure(ImNumber2->GetValue()) : Value::null();

@@ -28,6 +28,7 @@ class QPushButton;
 namespace fendle {
 
 class NumberEdit;
+class UnlistedCodes;
 
 // The district record the form edits.
 struct FloraDistrictRecord {
@@ -122,6 +123,7 @@ private:
     bool dam_ = false;
     bool sectionClear_ = false;
     FloraDistrictRecord record_;
+    UnlistedCodes* unlisted_ = nullptr;  // a stored bank code the list does not offer
 };
 
 // The vegetation cross-section districts.

@@ -1,6 +1,7 @@
 #include "entry/plants/PlantRoundForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/UnlistedCodes.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
@@ -126,6 +127,10 @@ void Syo_G_Kai_Sou::buildFields()
     connect(Text1, &QPlainTextEdit::textChanged, this, [this] { MarkEdited(); });
     connect(SS_Tanto, &SS_Tanto::StaffEdited, this, [this] { MarkEdited(); });
     SetFormTabOrder(this, {Combo3, imD_Tyosa[0], imD_Tyosa[1], imTime1[0], imTime1[1], Combo1, Text4, Text1, SS_Tanto});
+    // A stored weather code the list does not offer; Delete in the combo
+    // empties it.
+    unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
+    unlisted_->Watch({Combo1});
     resize(980, 600);
 }
 
@@ -200,6 +205,9 @@ void Syo_G_Kai_Sou::ShowRound()
         selectByData(Combo3, rec_.季節コード);
         selectByData(Combo1, rec_.天候コード);
     }
+    // A stored code the list does not offer shows no choice and is saved as
+    // stored until an entry is chosen or Delete is pressed in the combo.
+    unlisted_->Keep(Combo1, rec_.天候コード);
     showStored(imD_Tyosa[0], rec_.調査年月日1);
     showStored(imD_Tyosa[1], rec_.調査年月日2);
     showStored(imTime1[0], rec_.調査時刻1);
@@ -259,7 +267,7 @@ bool Syo_G_Kai_Sou::ReadRoundFields()
         r.調査時刻1 = timeText(imTime1[0]);
         r.調査時刻2 = timeText(imTime1[1]);
         r.特記事項 = Text1->text();
-        r.天候コード = ComboCode(Combo1);
+        r.天候コード = unlisted_->Code(Combo1);
         r.天候その他 = Text4->text();
         r.GISリンクキー = rec_.GISリンクキー;
         r.staff = SS_Tanto->CollectEntries();

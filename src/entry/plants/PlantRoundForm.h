@@ -26,6 +26,7 @@ namespace fendle {
 
 class DateEdit;
 class TimeEdit;
+class UnlistedCodes;
 
 // The working copy of one round.
 struct FloraRoundRecord {
@@ -78,6 +79,7 @@ private:
     StaffKey staffKey() const;
 
     FloraRoundRecord rec_;
+    UnlistedCodes* unlisted_ = nullptr;  // a stored weather code the list does not offer
 };
 
 }  // namespace fendle

@@ -556,3 +556,33 @@ TEST_F(FishDistrictTest, ADistrictWithoutKindOrRiverOpensAsStoredAndSaves)
                                        {Value(kProject)})),
               QStringLiteral("100/0/St.2/地区2/500"));
 }
+
+// A district added after one whose stored codes the lists do not offer
+// shows no choice and is saved without any of that district's codes.
+TEST_F(FishDistrictTest, ADistrictAddedAfterOneWithUnlistedCodesTakesNoneOfThem)
+{
+    district(1);
+    district(2);
+    exec(QStringLiteral("UPDATE T_魚類調査地区 SET セグメント区分コード = 9, 汽水域の有無 = 7, 河川形態コード = 9 WHERE 調査地区 = 2"));
+    Gyo_G_Tiku::SetAddNumberDialog([](QWidget*, const std::vector<int32_t>&, int32_t& no) {
+        no = 5;
+        return true;
+    });
+    ScriptedMessages boxes;
+    auto* f = open(false);
+    f->SS_Tiku->SetActiveCell(1, 2);
+    ASSERT_EQ(f->SS_Tiku->ActiveRow(), 2);
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    ASSERT_EQ(SurveyContext.調査地区, 5);
+    fillRequired(f);
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(vb::CStr(db.input().Scalar(QStringLiteral("SELECT セグメント区分コード || '/' || 汽水域の有無 || '/' || 河川形態コード || '/' || 地区名 "
+                                                        "FROM T_魚類調査地区 WHERE 業務コード = ? AND 調査地区 = 5"),
+                                         {Value(kProject)})),
+              QStringLiteral("-1/-1/-1/関戸橋"));
+    EXPECT_EQ(vb::CStr(db.input().Scalar(QStringLiteral("SELECT セグメント区分コード || '/' || 汽水域の有無 || '/' || 河川形態コード "
+                                                        "FROM T_魚類調査地区 WHERE 業務コード = ? AND 調査地区 = 2"),
+                                         {Value(kProject)})),
+              QStringLiteral("9/7/9"));
+}

@@ -240,6 +240,53 @@ TEST_F(InterviewTest, ADeleteTakesTheRecordShownAndNotItsTwinOfTheSameNumber)
     j->close();
 }
 
+// The list reports a move when its cursor is already on the row entered:
+// はい on leaving a row whose details were edited saves them under the row
+// left, never the row entered; いいえ drops them; キャンセル keeps the cursor
+// and the typing where they were.
+TEST_F(InterviewTest, LeavingARowWithEditedDetailsSavesThemUnderTheRowLeft)
+{
+    makeProject(1);
+    for (const auto& [order, title, summary] : std::vector<std::tuple<int, QString, QString>>{
+             {1, QStringLiteral("甲"), QStringLiteral("甲の概要")}, {2, QStringLiteral("乙"), QStringLiteral("乙の概要")}})
+        exec(QStringLiteral("INSERT INTO T_文献概要記録票 (業務コード, 整列番号, 文献名, 文献の概要) VALUES (?, ?, ?, ?)"),
+             {Value(kProject), Value(order), Value(title), Value(summary)});
+    const auto stored = [this] {
+        return rows(QStringLiteral("SELECT 文献名, 文献の概要 FROM T_文献概要記録票 WHERE 業務コード = ? ORDER BY 整列番号"), {Value(kProject)});
+    };
+    ScriptedMessages boxes;
+    auto* f = open<Bun_Gaiyo>(QStringLiteral("Bun_Gaiyo"));
+    ASSERT_NE(f, nullptr);
+    f->SS_Bunken->SetActiveCell(Bun_Gaiyo::ColTitle, 1);
+    QApplication::processEvents();
+    ASSERT_EQ(f->Txt_Gaiyo->toPlainText(), QStringLiteral("甲の概要"));
+
+    typeArea(f->Txt_Gaiyo, QStringLiteral("甲の概要 改"));
+    boxes.answer(vbYes);
+    f->SS_Bunken->SetActiveCell(Bun_Gaiyo::ColTitle, 2);
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.count(), 1) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("甲|甲の概要 改"), QStringLiteral("乙|乙の概要")}));
+    EXPECT_EQ(f->SS_Bunken->ActiveRow(), 2);
+    EXPECT_EQ(f->Txt_Gaiyo->toPlainText(), QStringLiteral("乙の概要"));
+
+    typeArea(f->Txt_Gaiyo, QStringLiteral("乙の概要 改"));
+    boxes.answer(vbCancel);
+    f->SS_Bunken->SetActiveCell(Bun_Gaiyo::ColTitle, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(f->SS_Bunken->ActiveRow(), 2);
+    EXPECT_EQ(f->Txt_Gaiyo->toPlainText(), QStringLiteral("乙の概要 改"));
+    EXPECT_TRUE(f->Command1[1]->isEnabled());
+
+    boxes.answer(vbNo);
+    f->SS_Bunken->SetActiveCell(Bun_Gaiyo::ColTitle, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(f->SS_Bunken->ActiveRow(), 1);
+    EXPECT_EQ(f->Txt_Gaiyo->toPlainText(), QStringLiteral("甲の概要 改"));
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("甲|甲の概要 改"), QStringLiteral("乙|乙の概要")}));
+    EXPECT_EQ(boxes.count(), 3);
+}
+
 TEST_F(InterviewTest, ThePriorSurveyMenuNamesItselfAndOpensBothSheets)
 {
     makeProject(7, 1, true);

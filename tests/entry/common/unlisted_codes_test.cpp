@@ -1,0 +1,156 @@
+// Stored codes that a form's lists do not offer (a master entry removed, a
+// code brought in by an import) stay as stored. Over the sample survey of
+// each edition, every district, round and spot window of the benthic,
+// plankton, bird, amphibian, insect and plant groups that writes such a
+// code back is opened from its stage menu after the code was put into every
+// row of the project's table: the combo shows no choice; another field is
+// typed and 保存 pressed, and every row still holds the code; Delete in the
+// combo, then 保存, empties the code of the unit shown, and of that unit only.
+
+#include "support/GridTyping.h"
+#include "support/SampleWindowsFixture.h"
+#include "support/ScriptedMessages.h"
+#include "support/StageWindowWalk.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <set>
+
+namespace fendle::test {
+namespace {
+
+class UnlistedCodesTest : public SampleWindowsTest {
+protected:
+    void SetUp() override
+    {
+        SampleWindowsTest::SetUp();
+        if (!HasFatalFailure()) LoadProgram();
+    }
+};
+
+enum class Editions { Both, River, Dam };
+
+struct UnlistedCodeColumn {
+    const char* combo;   // the combo's object name
+    const char* column;  // the column it writes
+    int code;            // a code its list does not offer
+};
+
+struct UnlistedCodeWindow {
+    const char* window;
+    Editions editions;
+    const char* table;
+    const char* touch;  // a box typed into, so that 保存 saves the unit
+    std::vector<UnlistedCodeColumn> columns;
+    const char* also = "";  // further columns set, so that the combos are enabled
+};
+
+const std::vector<UnlistedCodeWindow>& unlistedCodeWindows()
+{
+    static const std::vector<UnlistedCodeWindow> windows = {
+        {"Tei_G_Tiku", Editions::River, "T_底生調査地区", "Text4",
+         {{"Combo1", "セグメント区分コード", 77}, {"Combo3", "汽水域の有無", 7}, {"Combo4", "河川形態コード", 77}, {"Combo6", "干潟の河床材料コード", 77}},
+         ", 干潟の有無 = -1"},
+        {"Tei_G_Kai", Editions::Both, "T_底生調査回", "Text1", {{"Combo1", "天候コード", 77}}},
+        {"Tei_G_Kai_Dam", Editions::Dam, "T_底生調査回_ダム湖", "Text1", {{"Combo1", "天候コード", 77}, {"Combo6", "底質の性状コード", 77}}},
+        {"Ptn_G_Kai", Editions::Dam, "T_プランクトン調査回", "Text1", {{"Combo1", "天候コード", 77}}},
+        {"Cho_G_Tiku", Editions::Both, "T_鳥類調査地区", "Text2", {{"Combo1", "左右岸コード", 77}}},
+        {"Cho_G_Kai", Editions::River, "T_鳥類調査回", "Txt_Tokki", {{"Combo1", "天候コード", 77}}},
+        {"Cho_G_Kasyo", Editions::Dam, "T_鳥類調査箇所", "Txt_Tokki", {{"Combo1", "天候コード", 77}, {"Combo2", "風の状況コード", 77}}},
+        {"Cho_Bunpu", Editions::Both, "T_鳥類集団分布地一覧表", "Txt_Taisyo", {{"Cmb_SKubun", "植生区分コード", 77}}},
+        {"Ryo_G_Tiku", Editions::Both, "T_両爬哺調査地区", "Text4",
+         {{"Combo1", "左右岸コード", 77}, {"Combo3", "セグメント区分コード", 77}, {"Combo4", "河川形態コード", 77}}},
+        {"Kon_G_Tiku", Editions::Both, "T_昆虫調査地区", "Text4", {{"Combo3", "汽水域の有無", 7}, {"Combo4", "河川形態コード", 77}}},
+        {"Ryo_Kai_F", Editions::Both, "T_両爬哺調査回F", "Text1", {{"Combo1", "天候コード", 77}}},
+        {"Kon_G_Kai", Editions::Both, "T_昆虫調査回", "Text1", {{"Combo1", "天候コード", 77}}},
+        {"Syo_G_Tiku_Sou", Editions::River, "T_植物相調査地区", "Text4", {{"Combo3", "左右岸コード", 77}}},
+        {"Syo_G_Kai_Sou", Editions::Both, "T_植物相調査回", "Text1", {{"Combo1", "天候コード", 77}}},
+        {"Syo_G_Tiku_Sosei", Editions::Both, "T_植物組成調査地区", "Text4",
+         {{"Combo4", "群落地形コード", 77}, {"Combo5", "群落環境コード", 77}, {"Combo6", "群落土湿コード", 77}, {"Combo1", "群落土性コード", 77},
+          {"Combo7", "植生基本分類コード", 987654}}},
+    };
+    return windows;
+}
+
+void typeInto(QWidget* box, const QString& text)
+{
+    if (qobject_cast<QPlainTextEdit*>(box)) TypeNote(box, text);
+    else TypeBox(box, text);
+}
+
+TEST_P(UnlistedCodesTest, CodesTheListsDoNotOfferStayAsStoredUntilDeleted)
+{
+    const SampleProject* project = nullptr;
+    std::set<QString> worked;
+    const auto wanted = [&project](const SampleProject& p) {
+        project = &p;
+        return p.group != kBunyaFish;
+    };
+    WalkStageWindows(db->survey(), dam(), [&](const QString& name, const std::function<WalkedWindow()>& open) {
+        for (const UnlistedCodeWindow& c : unlistedCodeWindows()) {
+            if (name != QString::fromUtf8(c.window) || c.editions == (dam() ? Editions::River : Editions::Dam)) continue;
+            SCOPED_TRACE(c.window);
+            const QString table = QString::fromUtf8(c.table);
+            const QString where = QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE 業務コード = ?");
+            const SqlParams key = {Value(project->code)};
+            const long rows = vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where, key));
+            if (rows == 0) continue;  // another project of the group holds the rows
+            worked.insert(name);
+            for (const UnlistedCodeColumn& col : c.columns)
+                db->input().Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + QString::fromUtf8(col.column) +
+                                        QStringLiteral(" = ?") + QString::fromUtf8(c.also) + QStringLiteral(" WHERE 業務コード = ?"),
+                                    {Value(col.code), Value(project->code)});
+            // The rows of the project still holding each code.
+            const auto holding = [&](const UnlistedCodeColumn& col) {
+                return vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where + QStringLiteral(" AND ") + QString::fromUtf8(col.column) +
+                                                       QStringLiteral(" = ?"),
+                                                   {Value(project->code), Value(col.code)}));
+            };
+            ScriptedMessages boxes;
+            WalkedWindow o = open();
+            QWidget* w = o.window;
+            ASSERT_NE(w, nullptr);
+            for (const UnlistedCodeColumn& col : c.columns) {
+                auto* combo = w->findChild<QComboBox*>(QString::fromUtf8(col.combo));
+                ASSERT_NE(combo, nullptr) << col.combo;
+                EXPECT_EQ(combo->currentIndex(), -1) << col.combo << " shows " << combo->currentText().toStdString();
+            }
+            auto* touch = w->findChild<QWidget*>(QString::fromUtf8(c.touch));
+            ASSERT_NE(touch, nullptr) << c.touch;
+            QPushButton* save = SaveButton(w);
+            ASSERT_NE(save, nullptr);
+            typeInto(touch, QStringLiteral("再保存"));
+            ASSERT_TRUE(save->isEnabled());
+            QTest::mouseClick(save, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+            EXPECT_EQ(vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where, key)), rows) << "the unit shown was not a stored one";
+            for (const UnlistedCodeColumn& col : c.columns) EXPECT_EQ(holding(col), rows) << col.column;
+
+            const UnlistedCodeColumn& first = c.columns.front();
+            auto* combo = w->findChild<QComboBox*>(QString::fromUtf8(first.combo));
+            combo->setFocus();
+            QTest::keyClick(combo, Qt::Key_Delete);
+            typeInto(touch, QStringLiteral("再々保存"));
+            QTest::mouseClick(save, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+            EXPECT_EQ(holding(first), rows - 1) << first.column << " after Delete";
+            for (size_t i = 1; i < c.columns.size(); ++i) EXPECT_EQ(holding(c.columns[i]), rows) << c.columns[i].column;
+            CloseWalked(o);
+        }
+    }, wanted);
+    for (const UnlistedCodeWindow& c : unlistedCodeWindows())
+        if (c.editions != (dam() ? Editions::River : Editions::Dam))
+            EXPECT_TRUE(worked.count(QString::fromUtf8(c.window))) << c.window << " not reached with rows of its table";
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, UnlistedCodesTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
+                         [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
+
+}  // namespace
+}  // namespace fendle::test
