@@ -26,7 +26,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 namespace fendle {
@@ -37,6 +39,10 @@ const QString kTable = QStringLiteral("T_漁業実態調査整理2");
 const QString kCoopTable = QStringLiteral("T_漁業実態調査整理1");
 const QString kOther = QStringLiteral("その他");
 const QColor kLockedColor(0, 255, 255);
+// The columns a save writes over a stored yearly row.
+const QString kFisheryYearSets = QStringLiteral(
+    "年度 = ?, 魚介類名 = ?, 漁獲量 = ?, 卵放流 = ?, 稚魚放流 = ?, 成魚放流 = ?, 単位1 = ?, 単位2 = ?, 単位3 = ?, 単位4 = ?, その他1 = ?, その他2 = ?, "
+    "その他3 = ?, その他4 = ?, 種苗産地 = ?, 備考 = ?, 目録階層コード = ?, 種コード = ?, 整列番号 = ?");
 
 Database& fishFisheryYearInputDb() { return *AppDb.InputDb; }
 const MasterList<FisheryUnitRecord>& units() { return MasterCacheLists.漁業実態調査単位マスタ; }
@@ -238,7 +244,7 @@ bool Gyo_JituNen::LoadFisheryYearRows()
     RecordsetPtr rs;
     try {
         if (!OpenRecordset(kTable, rs,
-                           QStringLiteral("SELECT * FROM ") + kTable + QStringLiteral(" WHERE 業務コード = ? AND 整理番号 = ? ORDER BY 整列番号, rowid"), true,
+                           QStringLiteral("SELECT rowid AS 行ID, * FROM ") + kTable + QStringLiteral(" WHERE 業務コード = ? AND 整理番号 = ? ORDER BY 整列番号, rowid"), true,
                            kRsReadOnly, {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(selected_))}))
             return false;
         for (; !rs->Eof(); rs->MoveNext()) {
@@ -255,7 +261,9 @@ bool Gyo_JituNen::LoadFisheryYearRows()
             y.remarks = rs->Fields(QStringLiteral("備考")).StrOr();
             y.layer = rs->Fields(QStringLiteral("目録階層コード")).LngOr(-1);
             y.code = rs->Fields(QStringLiteral("種コード")).LngOr(0);
-            y.order = rs->Fields(QStringLiteral("整列番号")).LngOr(0);
+            y.order = std::max<int32_t>(rs->Fields(QStringLiteral("整列番号")).LngOr(0), 0);
+            const double rowid = rs->Fields(QStringLiteral("行ID")).Value().rawNumber();
+            if (y.order == 0 && rowid > 0 && rowid <= std::numeric_limits<int32_t>::max()) y.rowId = static_cast<int32_t>(rowid);
             rows_.push_back(y);
         }
         CloseRecordset(rs);
@@ -309,6 +317,7 @@ void Gyo_JituNen::ShowFisheryYearRows()
         SS1->SetText(ColLayer, r, y.layer == -1 ? QString() : QString::number(y.layer));
         SS1->SetText(ColCode, r, y.code == 0 ? QString() : QString::number(y.code));
         SS1->SetText(ColOrder, r, y.order > 0 ? QString::number(y.order) : QString());
+        SS1->SetRowItemData(r, y.rowId);
     }
     for (int r = 1; r <= SS1->MaxRows(); ++r)
         for (int c : kUnitCols) applyOtherRule(c, r);
@@ -384,7 +393,7 @@ bool Gyo_JituNen::ValidateYears()
 bool Gyo_JituNen::CollectFisheryYearRows()
 {
     std::vector<YearRow> collected;
-    std::set<int32_t> taken;
+    std::set<int32_t> taken, takenRows;
     const int last = lastDataRow();
     for (int r = 1; r <= last; ++r) {
         YearRow y;
@@ -404,6 +413,9 @@ bool Gyo_JituNen::CollectFisheryYearRows()
         y.code = code.isEmpty() ? 0 : code.toInt();
         const int32_t order = SS1->GetText(ColOrder, r).toInt();
         if (order > 0 && taken.insert(order).second) y.order = order;
+        // A row stored without a number is still that stored row, once.
+        const int32_t rowId = SS1->RowItemData(r);
+        if (y.order == 0 && rowId > 0 && takenRows.insert(rowId).second) y.rowId = rowId;
         y.gridRow = r;
         collected.push_back(y);
     }
@@ -438,12 +450,13 @@ bool Gyo_JituNen::SaveFisheryYearRows()
             if (y.order > 0) {
                 SqlParams all = values;
                 all.insert(all.end(), {Value(p), Value(coop), Value(static_cast<int>(-y.order))});
-                written = fishFisheryYearInputDb().Execute(QStringLiteral("UPDATE ") + kTable +
-                                                QStringLiteral(" SET 年度 = ?, 魚介類名 = ?, 漁獲量 = ?, 卵放流 = ?, 稚魚放流 = ?, 成魚放流 = ?, 単位1 = ?, 単位2 = ?, "
-                                                               "単位3 = ?, 単位4 = ?, その他1 = ?, その他2 = ?, その他3 = ?, その他4 = ?, 種苗産地 = ?, 備考 = ?, "
-                                                               "目録階層コード = ?, 種コード = ?, 整列番号 = ?") +
-                                                where,
-                                            all);
+                written = fishFisheryYearInputDb().Execute(QStringLiteral("UPDATE ") + kTable + QStringLiteral(" SET ") + kFisheryYearSets + where, all);
+            } else if (y.rowId > 0) {
+                SqlParams all = values;
+                all.insert(all.end(), {Value(static_cast<int>(y.rowId)), Value(p), Value(coop)});
+                written = fishFisheryYearInputDb().Execute(QStringLiteral("UPDATE ") + kTable + QStringLiteral(" SET ") + kFisheryYearSets +
+                                                               QStringLiteral(" WHERE rowid = ? AND 業務コード = ? AND 整理番号 = ? AND (整列番号 IS NULL OR 整列番号 <= 0)"),
+                                                           all);
             }
             if (written == 0) {
                 SqlParams all = {Value(p), Value(coop)};
@@ -475,7 +488,10 @@ bool Gyo_JituNen::SaveFisheryYearRows()
     }
     loading_ = true;
     int32_t n = 0;
-    for (const YearRow& y : pending_) SS1->SetText(ColOrder, y.gridRow, QString::number(++n));
+    for (const YearRow& y : pending_) {
+        SS1->SetText(ColOrder, y.gridRow, QString::number(++n));
+        SS1->SetRowItemData(y.gridRow, 0);
+    }
     loading_ = false;
     return true;
 }
@@ -504,6 +520,19 @@ bool Gyo_JituNen::DeleteYearRow()
     const int r = SS1->ActiveRow();
     if (r < 1) return false;
     const int32_t order = SS1->GetText(ColOrder, r).toInt();
+    const int32_t rowId = SS1->RowItemData(r);
+    if (order <= 0 && rowId > 0) {
+        // A row stored without a number goes by its own row.
+        if (!DeleteRecords(kTable,
+                           QStringLiteral("SELECT * FROM ") + kTable +
+                               QStringLiteral(" WHERE rowid = ? AND 業務コード = ? AND 整理番号 = ? AND (整列番号 IS NULL OR 整列番号 <= 0)"),
+                           -1, true, -1, {Value(static_cast<int>(rowId)), Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(selected_))}))
+            return false;
+        removeGridRow(r);
+        edited_ = false;
+        LoadFisheryYearRows();
+        return true;
+    }
     if (order <= 0) {
         removeGridRow(r);
         edited_ = false;

@@ -48,6 +48,9 @@ public:
         int32_t layer = -1;  // 目録階層コード; -1 none
         int32_t code = 0;    // 種コード; 0 none
         int32_t order = 0;   // stored 整列番号; 0 for a row typed in since
+        // The stored row of one brought in without a 整列番号 (Null or 0):
+        // its rowid, held as the grid row's item data; 0 otherwise.
+        int32_t rowId = 0;
         int gridRow = 0;
     };
     struct Cooperative {

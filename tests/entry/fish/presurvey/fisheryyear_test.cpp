@@ -279,6 +279,52 @@ TEST_F(FisheryYearTest, DeletesHitTheStoredRowAlsoAfterAFailedSave)
     EXPECT_EQ(f->SS1->GetText(Gyo_JituNen::ColOrder, 2), QStringLiteral("2"));
 }
 
+// Yearly rows brought in without a 整列番号 (Null, or 0) are the rows the
+// grid shows: a save writes each onto its own stored row, numbered by its
+// position, instead of adding a copy at every save, and the row delete
+// removes it from the table.
+TEST_F(FisheryYearTest, RowsStoredWithoutANumberAreSavedOnceAndDeletable)
+{
+    storeCoop(1, QStringLiteral("石狩漁協"));
+    storeYear(1, 1, 2010, QStringLiteral("アユ"));
+    exec(QStringLiteral("INSERT INTO T_漁業実態調査整理2 (業務コード, 整理番号, 整列番号, 年度, 魚介類名, 漁獲量) VALUES (?, 1, NULL, 2011, 'ウグイ', 10)"),
+         {Value(kProject)});
+    exec(QStringLiteral("INSERT INTO T_漁業実態調査整理2 (業務コード, 整理番号, 整列番号, 年度, 魚介類名, 漁獲量) VALUES (?, 1, 0, 2012, 'ヤマメ', 10)"),
+         {Value(kProject)});
+    ScriptedMessages boxes;
+    Gyo_JituNen* f = openSheet();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->SS1->MaxRows(), 4);
+    const int ugui = f->SS1->GetText(Gyo_JituNen::ColName, 1) == QStringLiteral("ウグイ") ? 1 : 2;
+    ASSERT_EQ(f->SS1->GetText(Gyo_JituNen::ColName, ugui), QStringLiteral("ウグイ"));
+    put(f, Gyo_JituNen::ColRemarks, ugui, QStringLiteral("聞き取り"));
+    for (int round = 0; round < 2; ++round) {
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        put(f, Gyo_JituNen::ColRemarks, 3, QStringLiteral("再保存"));
+    }
+    EXPECT_EQ(rowCount(QStringLiteral("T_漁業実態調査整理2")), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_漁業実態調査整理2 WHERE 魚介類名 = 'ウグイ' AND 備考 = '聞き取り' AND 整列番号 = ")
+                    + QString::number(ugui)),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_漁業実態調査整理2 WHERE 整列番号 IS NULL OR 整列番号 <= 0")), 0);
+
+    // Opened again: no row of the grid is a copy, and the delete reaches the table.
+    f->close();
+    QApplication::processEvents();
+    exec(QStringLiteral("UPDATE T_漁業実態調査整理2 SET 整列番号 = NULL WHERE 魚介類名 = 'ヤマメ'"));
+    Gyo_JituNen* g = openSheet();
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->SS1->MaxRows(), 4);
+    ASSERT_EQ(g->SS1->GetText(Gyo_JituNen::ColName, 1), QStringLiteral("ヤマメ"));
+    g->SS1->SetActiveCell(1, 1);
+    boxes.answer(vbOK);
+    QTest::mouseClick(g->Command1[2], Qt::LeftButton);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("1行目を削除します。"));
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_漁業実態調査整理2 WHERE 魚介類名 = 'ヤマメ'")), 0);
+    EXPECT_EQ(rowCount(QStringLiteral("T_漁業実態調査整理2")), 2);
+}
+
 TEST_F(FisheryYearTest, SpeciesPickerOnColumnTwo)
 {
     storeCoop(1, QStringLiteral("石狩漁協"));
