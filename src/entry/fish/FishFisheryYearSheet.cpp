@@ -148,8 +148,10 @@ void Gyo_JituNen::build()
         const int col = SS1->ActiveCol();
         // Ctrl+E in the name column is the species grid's own.
         if (col == 4 || col == 7 || col == 10 || col == 13) {
-            if (ClearSelectionOnDelete(this, keyCode)) {
-                CellChanged(col, SS1->ActiveRow());
+            const int row = SS1->ActiveRow();
+            const bool unlisted = keyCode == 46 && SS1->ComboCurSelAt(col, row) < 0 && unlistedUnits_.count({storedKey(row), (col - 4) / 3});
+            if (ClearSelectionOnDelete(this, keyCode) || unlisted) {
+                CellChanged(col, row);
                 keyCode = 0;
             }
         }
@@ -291,8 +293,25 @@ void Gyo_JituNen::applyOtherRule(int unitCol, int row)
     loading_ = was;
 }
 
+int32_t Gyo_JituNen::storedKey(int row) const
+{
+    const int32_t order = SS1->GetText(ColOrder, row).toInt();
+    if (order > 0) return order;
+    const int32_t rowId = SS1->RowItemData(row);
+    return rowId > 0 ? -rowId : 0;
+}
+
+int32_t Gyo_JituNen::unitCode(int row, int k) const
+{
+    const int sel = SS1->ComboCurSelAt(kUnitCols[k], row);
+    if (sel >= 0 && sel < static_cast<int>(units().size())) return units()[sel].漁業単位コード;
+    const auto kept = unlistedUnits_.find({storedKey(row), k});
+    return kept != unlistedUnits_.end() ? kept->second : 0;
+}
+
 void Gyo_JituNen::ShowFisheryYearRows()
 {
+    unlistedUnits_.clear();
     loading_ = true;
     SS1->SetReDraw(false);
     SS1->SetMaxRows(static_cast<int>(rows_.size()) + 1);
@@ -310,6 +329,8 @@ void Gyo_JituNen::ShowFisheryYearRows()
             SS1->SetCol(kUnitCols[k]);
             SS1->SetTypeComboBoxCurSel(sel);
             SS1->SetText(kUnitCols[k] + 1, r, y.unitTexts[k]);
+            const int32_t key = y.order > 0 ? y.order : -y.rowId;
+            if (sel < 0 && y.units[k] != 0 && key != 0) unlistedUnits_[{key, k}] = y.units[k];
         }
         SS1->SetText(ColOrigin, r, y.origin);
         SS1->SetText(ColRemarks, r, y.remarks);
@@ -340,7 +361,11 @@ void Gyo_JituNen::CellChanged(int col, int row)
     // The spare row (added here or by the grid) locks its unit text cells.
     if (row + 1 == SS1->MaxRows())
         for (int c : kUnitCols) applyOtherRule(c, row + 1);
-    if (col == 4 || col == 7 || col == 10 || col == 13) applyOtherRule(col, row);
+    if (col == 4 || col == 7 || col == 10 || col == 13) {
+        // A unit chosen or emptied replaces a stored code the list does not offer.
+        unlistedUnits_.erase({storedKey(row), (col - 4) / 3});
+        applyOtherRule(col, row);
+    }
 }
 
 bool Gyo_JituNen::rowHasData(int row) const
@@ -401,8 +426,7 @@ bool Gyo_JituNen::CollectFisheryYearRows()
         y.name = SS1->GetText(ColName, r);
         for (int k = 0; k < 4; ++k) {
             y.amounts[k] = AmountFromText(SS1->GetText(kAmountCols[k], r));
-            const int sel = SS1->ComboCurSelAt(kUnitCols[k], r);
-            y.units[k] = sel >= 0 && sel < static_cast<int>(units().size()) ? units()[sel].漁業単位コード : 0;
+            y.units[k] = unitCode(r, k);
             y.unitTexts[k] = SS1->GetText(kUnitCols[k] + 1, r);
         }
         y.origin = SS1->GetText(ColOrigin, r);
@@ -439,7 +463,7 @@ bool Gyo_JituNen::SaveFisheryYearRows()
             ++next;
             SqlParams values = {Value(static_cast<int>(y.year)), TextOrNull(y.name)};
             for (double a : y.amounts) values.push_back(Value(a));
-            for (int32_t u : y.units) values.push_back(Value(static_cast<int>(u)));
+            for (int32_t u : y.units) values.push_back(u == -1 ? Value() : Value(static_cast<int>(u)));  // -1: a stored Null kept
             for (const QString& t : y.unitTexts) values.push_back(TextOrNull(t));
             values.push_back(TextOrNull(y.origin));
             values.push_back(TextOrNull(y.remarks));
@@ -487,11 +511,18 @@ bool Gyo_JituNen::SaveFisheryYearRows()
         return false;
     }
     loading_ = true;
+    // The saved rows are known by their new numbers from now on, and so are
+    // the unit codes kept for them.
+    std::map<std::pair<int32_t, int>, int32_t> kept;
     int32_t n = 0;
     for (const YearRow& y : pending_) {
-        SS1->SetText(ColOrder, y.gridRow, QString::number(++n));
+        ++n;
+        for (int k = 0; k < 4; ++k)
+            if (SS1->ComboCurSelAt(kUnitCols[k], y.gridRow) < 0 && y.units[k] != 0) kept[{n, k}] = y.units[k];
+        SS1->SetText(ColOrder, y.gridRow, QString::number(n));
         SS1->SetRowItemData(y.gridRow, 0);
     }
+    unlistedUnits_ = std::move(kept);
     loading_ = false;
     return true;
 }

@@ -10,6 +10,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -100,10 +102,20 @@ private:
     void showSelected();
     void removeGridRow(int row);
     bool saveFromButton();
+    // The stored row a grid row shows: its 整列番号, or minus its rowid for
+    // a row stored without a number; 0 for a row typed in since.
+    int32_t storedKey(int row) const;
+    // The unit code the row saves for unit k (0-3): the chosen entry's, else
+    // a stored code the list does not offer, else 0.
+    int32_t unitCode(int row, int k) const;
 
     std::vector<Cooperative> coops_;
     std::vector<YearRow> rows_;
     std::vector<YearRow> pending_;
+    // Stored 単位1-4 the unit list does not offer (Null is -1), by the row's
+    // storedKey and the unit: shown as no choice and written back as stored
+    // until a unit is chosen or Delete empties the cell.
+    std::map<std::pair<int32_t, int>, int32_t> unlistedUnits_;
     int32_t selected_ = -1;
     int shownIndex_ = -1;
     bool edited_ = false;

@@ -325,6 +325,41 @@ TEST_F(FisheryYearTest, RowsStoredWithoutANumberAreSavedOnceAndDeletable)
     EXPECT_EQ(rowCount(QStringLiteral("T_漁業実態調査整理2")), 2);
 }
 
+// A stored unit the unit list does not offer (a master entry gone, an
+// imported set), or a Null unit, shows no choice and is saved back as stored
+// when the row is saved for another edit, also after the save renumbered the
+// rows; Delete in the unit cell empties it (0, as for no unit chosen).
+TEST_F(FisheryYearTest, UnitsTheListDoesNotOfferStayAsStoredUntilDeleted)
+{
+    storeCoop(1, QStringLiteral("石狩漁協"));
+    exec(QStringLiteral("INSERT INTO T_漁業実態調査整理2 (業務コード, 整理番号, 整列番号, 年度, 魚介類名, 漁獲量, 単位1, 単位2) VALUES (?, 1, 5, 2010, 'アユ', 10, 55, NULL)"),
+         {Value(kProject)});
+    ScriptedMessages boxes;
+    Gyo_JituNen* f = openSheet();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->SS1->GetText(Gyo_JituNen::ColName, 1), QStringLiteral("アユ"));
+    EXPECT_EQ(f->SS1->ComboCurSelAt(4, 1), -1);
+    auto units = [&] {
+        auto rs = db.input().OpenRecordset(QStringLiteral("SELECT 単位1, 単位2, 整列番号 FROM T_漁業実態調査整理2"), kRsReadOnly);
+        QStringList cells;
+        for (int i = 0; i < 3; ++i) cells << rs->Fields(i).StrOr(QStringLiteral("NULL"));
+        return cells.join(u'|');
+    };
+    for (const QString& remark : {QStringLiteral("一回目"), QStringLiteral("二回目")}) {
+        put(f, Gyo_JituNen::ColRemarks, 1, remark);
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        EXPECT_EQ(units(), QStringLiteral("55|NULL|1")) << remark.toStdString();
+    }
+    f->SS1->SetActiveCell(4, 1);
+    f->SS1->setFocus();
+    QTest::keyClick(f->SS1, Qt::Key_Delete);
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(units(), QStringLiteral("0|NULL|1"));
+}
+
 TEST_F(FisheryYearTest, SpeciesPickerOnColumnTwo)
 {
     storeCoop(1, QStringLiteral("石狩漁協"));
