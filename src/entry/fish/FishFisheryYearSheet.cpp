@@ -536,6 +536,7 @@ void Gyo_JituNen::removeGridRow(int row)
     SS1->SetMaxRows(lastDataRow() + 1);
     const int last = SS1->MaxRows();
     for (int c = 1; c <= ColOrder; ++c) SS1->SetText(c, last, QString());
+    SS1->SetRowItemData(last, 0);  // the spare row names no stored row
     for (int c : kUnitCols) {
         SS1->SetRow(last);
         SS1->SetCol(c);
