@@ -1,7 +1,8 @@
 // The yearly fishery data sheet: amounts -1 / -2 round trip, the "その他"
 // cells following their unit, year and name checks, the cooperative change
-// question, deletes by the stored 整列番号 (also after a failed save), the
-// species picker, and the form without cooperatives.
+// question, deletes by the stored 整列番号 (also after a failed save), rows
+// and units stored as the lists do not offer them, the species picker, and
+// the form without cooperatives.
 
 #include "entry/fish/FishFisheryYearSheet.h"
 #include "PresurveyFixture.h"
@@ -323,6 +324,32 @@ TEST_F(FisheryYearTest, RowsStoredWithoutANumberAreSavedOnceAndDeletable)
     EXPECT_EQ(boxes.last().text, QStringLiteral("1行目を削除します。"));
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_漁業実態調査整理2 WHERE 魚介類名 = 'ヤマメ'")), 0);
     EXPECT_EQ(rowCount(QStringLiteral("T_漁業実態調査整理2")), 2);
+}
+
+// A row stored without a number whose cells were emptied keeps its stored
+// row; when a row delete leaves it as the spare row, a row typed there is a
+// new row and never written over it.
+TEST_F(FisheryYearTest, TheSpareRowLeftByADeleteNamesNoStoredRow)
+{
+    storeCoop(1, QStringLiteral("石狩漁協"));
+    for (const QString& name : {QStringLiteral("ウグイ"), QStringLiteral("ヤマメ")})
+        exec(QStringLiteral("INSERT INTO T_漁業実態調査整理2 (業務コード, 整理番号, 整列番号, 年度, 魚介類名, 漁獲量) VALUES (?, 1, NULL, 2011, ?, 10)"),
+             {Value(kProject), Value(name)});
+    ScriptedMessages boxes;
+    Gyo_JituNen* f = openSheet();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->SS1->GetText(Gyo_JituNen::ColName, 2), QStringLiteral("ヤマメ"));
+    for (int c : {int(Gyo_JituNen::ColYear), int(Gyo_JituNen::ColName), 3, 6, 9, 12}) put(f, c, 2, QString());
+    f->SS1->SetActiveCell(1, 1);
+    boxes.answer(vbOK);
+    QTest::mouseClick(f->Command1[2], Qt::LeftButton);
+    ASSERT_EQ(boxes.last().text, QStringLiteral("1行目を削除します。"));
+    ASSERT_EQ(f->SS1->MaxRows(), 1);
+    put(f, Gyo_JituNen::ColYear, 1, QStringLiteral("2020"));
+    put(f, Gyo_JituNen::ColName, 1, QStringLiteral("サケ"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("1|NULL|2011|ヤマメ"), QStringLiteral("1|1|2020|サケ")}));
 }
 
 // A stored unit the unit list does not offer (a master entry gone, an
