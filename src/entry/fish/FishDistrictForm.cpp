@@ -77,16 +77,18 @@ void Gyo_G_Tiku::build()
     g.PlaceFields(LblSection, Cmb_Judan_Kubun, LblRiver, Combo2, Text3, Text4, Check1);
     LblDistance = g.Caption(QStringLiteral("距離"));
     g.Distances(imNumber1, QStringLiteral("imNumber1"), -99.9, -99.9);
-    g.Caption(QStringLiteral("河床勾配"));
-    g.Gradient(ImNumber2);
-    g.Caption(QStringLiteral("セグメント区分"));
+    for (QLabel* l : Frame1->findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("Km～") || l->text() == QStringLiteral("Km")) DistanceUnits.push_back(l);
+    CharacterLabels.push_back(g.Caption(QStringLiteral("河床勾配")));
+    CharacterLabels.push_back(g.Gradient(ImNumber2));
+    CharacterLabels.push_back(g.Caption(QStringLiteral("セグメント区分")));
     Combo1 = g.Combo(QStringLiteral("Combo1"));
     LblSegmentOther = g.Caption(QStringLiteral("セグメント区分その他"));
     Text2 = g.Line(QStringLiteral("Text2"), 40, QStringLiteral("セグメント区分その他"), 20);
-    g.Caption(QStringLiteral("汽水域の有無"));
+    CharacterLabels.push_back(g.Caption(QStringLiteral("汽水域の有無")));
     Combo3 = g.Combo(QStringLiteral("Combo3"));
     Check2 = g.Check(QStringLiteral("Check2"), QStringLiteral("感潮の有無"));
-    g.Caption(QStringLiteral("河川形態"));
+    CharacterLabels.push_back(g.Caption(QStringLiteral("河川形態")));
     Combo4 = g.Combo(QStringLiteral("Combo4"));
     LblRiverFormOther = g.Caption(QStringLiteral("河川形態その他"));
     Text1 = g.Line(QStringLiteral("Text1"), 40, QStringLiteral("河川形態その他"), 20);
@@ -270,6 +272,8 @@ void Gyo_G_Tiku::ApplyDistrictKindLayout()
     const bool character = kind == 0;
     const bool distances = kind == 0 || kind == 1;
     for (QWidget* w : std::initializer_list<QWidget*>{ImNumber2, Combo1, Combo3, Check2, Combo4}) w->setEnabled(character);
+    // Each label follows its control.
+    for (QLabel* l : CharacterLabels) l->setEnabled(character);
     if (!character) {
         ImNumber2->SetValue(Value::null());
         if (unlisted_)
@@ -286,6 +290,7 @@ void Gyo_G_Tiku::ApplyDistrictKindLayout()
         if (!distances) n->SetValue(Value(0));
     }
     LblDistance->setEnabled(distances);
+    for (QLabel* l : DistanceUnits) l->setEnabled(distances);
     applyOtherRules();
     loading_ = wasLoading;
 }

@@ -62,6 +62,9 @@ public:
     QLabel* LblRiver = nullptr;
     QLabel* LblSegmentOther = nullptr;
     QLabel* LblRiverFormOther = nullptr;
+    // The labels that go with the river-character controls and the distances.
+    std::vector<QLabel*> CharacterLabels;  // 河床勾配, "１ ／", セグメント区分, 汽水域の有無, 河川形態
+    std::vector<QLabel*> DistanceUnits;    // "Km～", "Km"
     QComboBox* Cmb_Judan_Kubun = nullptr;
     QComboBox* Combo1 = nullptr;  // セグメント区分
     QComboBox* Combo2 = nullptr;  // 河川名

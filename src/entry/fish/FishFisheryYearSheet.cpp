@@ -26,7 +26,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 namespace fendle {
@@ -37,6 +39,10 @@ const QString kTable = QStringLiteral("T_漁業実態調査整理2");
 const QString kCoopTable = QStringLiteral("T_漁業実態調査整理1");
 const QString kOther = QStringLiteral("その他");
 const QColor kLockedColor(0, 255, 255);
+// The columns a save writes over a stored yearly row.
+const QString kFisheryYearSets = QStringLiteral(
+    "年度 = ?, 魚介類名 = ?, 漁獲量 = ?, 卵放流 = ?, 稚魚放流 = ?, 成魚放流 = ?, 単位1 = ?, 単位2 = ?, 単位3 = ?, 単位4 = ?, その他1 = ?, その他2 = ?, "
+    "その他3 = ?, その他4 = ?, 種苗産地 = ?, 備考 = ?, 目録階層コード = ?, 種コード = ?, 整列番号 = ?");
 
 Database& fishFisheryYearInputDb() { return *AppDb.InputDb; }
 const MasterList<FisheryUnitRecord>& units() { return MasterCacheLists.漁業実態調査単位マスタ; }
@@ -142,9 +148,10 @@ void Gyo_JituNen::build()
         const int col = SS1->ActiveCol();
         // Ctrl+E in the name column is the species grid's own.
         if (col == 4 || col == 7 || col == 10 || col == 13) {
-            // Delete also empties a kept unit the list does not offer (the cell shows no choice).
-            if (ClearSelectionOnDelete(this, keyCode) || (keyCode == 46 && unlistedUnits_.count(unitKey(col, SS1->ActiveRow())))) {
-                CellChanged(col, SS1->ActiveRow());
+            const int row = SS1->ActiveRow();
+            const bool unlisted = keyCode == 46 && SS1->ComboCurSelAt(col, row) < 0 && unlistedUnits_.count({storedKey(row), (col - 4) / 3});
+            if (ClearSelectionOnDelete(this, keyCode) || unlisted) {
+                CellChanged(col, row);
                 keyCode = 0;
             }
         }
@@ -211,21 +218,8 @@ bool Gyo_JituNen::LoadCooperativeList()
     return !coops_.empty();
 }
 
-int Gyo_JituNen::unitIndexOfColumn(int col)
-{
-    for (int k = 0; k < 4; ++k)
-        if (kUnitCols[k] == col) return k;
-    return -1;
-}
-
-std::pair<int32_t, int> Gyo_JituNen::unitKey(int col, int row) const
-{
-    return {SS1->GetText(ColOrder, row).toInt(), unitIndexOfColumn(col)};
-}
-
 void Gyo_JituNen::emptyGrid()
 {
-    unlistedUnits_.clear();
     loading_ = true;
     SS1->SetMaxRows(0);
     SS1->SetMaxRows(1);
@@ -252,7 +246,7 @@ bool Gyo_JituNen::LoadFisheryYearRows()
     RecordsetPtr rs;
     try {
         if (!OpenRecordset(kTable, rs,
-                           QStringLiteral("SELECT * FROM ") + kTable + QStringLiteral(" WHERE 業務コード = ? AND 整理番号 = ? ORDER BY 整列番号, rowid"), true,
+                           QStringLiteral("SELECT rowid AS 行ID, * FROM ") + kTable + QStringLiteral(" WHERE 業務コード = ? AND 整理番号 = ? ORDER BY 整列番号, rowid"), true,
                            kRsReadOnly, {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(selected_))}))
             return false;
         for (; !rs->Eof(); rs->MoveNext()) {
@@ -269,7 +263,9 @@ bool Gyo_JituNen::LoadFisheryYearRows()
             y.remarks = rs->Fields(QStringLiteral("備考")).StrOr();
             y.layer = rs->Fields(QStringLiteral("目録階層コード")).LngOr(-1);
             y.code = rs->Fields(QStringLiteral("種コード")).LngOr(0);
-            y.order = rs->Fields(QStringLiteral("整列番号")).LngOr(0);
+            y.order = std::max<int32_t>(rs->Fields(QStringLiteral("整列番号")).LngOr(0), 0);
+            const double rowid = rs->Fields(QStringLiteral("行ID")).Value().rawNumber();
+            if (y.order == 0 && rowid > 0 && rowid <= std::numeric_limits<int32_t>::max()) y.rowId = static_cast<int32_t>(rowid);
             rows_.push_back(y);
         }
         CloseRecordset(rs);
@@ -297,8 +293,25 @@ void Gyo_JituNen::applyOtherRule(int unitCol, int row)
     loading_ = was;
 }
 
+int32_t Gyo_JituNen::storedKey(int row) const
+{
+    const int32_t order = SS1->GetText(ColOrder, row).toInt();
+    if (order > 0) return order;
+    const int32_t rowId = SS1->RowItemData(row);
+    return rowId > 0 ? -rowId : 0;
+}
+
+int32_t Gyo_JituNen::unitCode(int row, int k) const
+{
+    const int sel = SS1->ComboCurSelAt(kUnitCols[k], row);
+    if (sel >= 0 && sel < static_cast<int>(units().size())) return units()[sel].漁業単位コード;
+    const auto kept = unlistedUnits_.find({storedKey(row), k});
+    return kept != unlistedUnits_.end() ? kept->second : 0;
+}
+
 void Gyo_JituNen::ShowFisheryYearRows()
 {
+    unlistedUnits_.clear();
     loading_ = true;
     SS1->SetReDraw(false);
     SS1->SetMaxRows(static_cast<int>(rows_.size()) + 1);
@@ -312,11 +325,12 @@ void Gyo_JituNen::ShowFisheryYearRows()
             int sel = -1;
             for (size_t u = 0; u < units().size(); ++u)
                 if (units()[u].漁業単位コード == y.units[k]) sel = static_cast<int>(u);
-            if (sel < 0 && y.order > 0 && y.units[k] != 0 && y.units[k] != -1) unlistedUnits_[{y.order, k}] = y.units[k];
             SS1->SetRow(r);
             SS1->SetCol(kUnitCols[k]);
             SS1->SetTypeComboBoxCurSel(sel);
             SS1->SetText(kUnitCols[k] + 1, r, y.unitTexts[k]);
+            const int32_t key = y.order > 0 ? y.order : -y.rowId;
+            if (sel < 0 && y.units[k] != 0 && key != 0) unlistedUnits_[{key, k}] = y.units[k];
         }
         SS1->SetText(ColOrigin, r, y.origin);
         SS1->SetText(ColRemarks, r, y.remarks);
@@ -324,6 +338,7 @@ void Gyo_JituNen::ShowFisheryYearRows()
         SS1->SetText(ColLayer, r, y.layer == -1 ? QString() : QString::number(y.layer));
         SS1->SetText(ColCode, r, y.code == 0 ? QString() : QString::number(y.code));
         SS1->SetText(ColOrder, r, y.order > 0 ? QString::number(y.order) : QString());
+        SS1->SetRowItemData(r, y.rowId);
     }
     for (int r = 1; r <= SS1->MaxRows(); ++r)
         for (int c : kUnitCols) applyOtherRule(c, r);
@@ -347,7 +362,8 @@ void Gyo_JituNen::CellChanged(int col, int row)
     if (row + 1 == SS1->MaxRows())
         for (int c : kUnitCols) applyOtherRule(c, row + 1);
     if (col == 4 || col == 7 || col == 10 || col == 13) {
-        unlistedUnits_.erase(unitKey(col, row));
+        // A unit chosen or emptied replaces a stored code the list does not offer.
+        unlistedUnits_.erase({storedKey(row), (col - 4) / 3});
         applyOtherRule(col, row);
     }
 }
@@ -402,7 +418,7 @@ bool Gyo_JituNen::ValidateYears()
 bool Gyo_JituNen::CollectFisheryYearRows()
 {
     std::vector<YearRow> collected;
-    std::set<int32_t> taken;
+    std::set<int32_t> taken, takenRows;
     const int last = lastDataRow();
     for (int r = 1; r <= last; ++r) {
         YearRow y;
@@ -410,10 +426,7 @@ bool Gyo_JituNen::CollectFisheryYearRows()
         y.name = SS1->GetText(ColName, r);
         for (int k = 0; k < 4; ++k) {
             y.amounts[k] = AmountFromText(SS1->GetText(kAmountCols[k], r));
-            const int sel = SS1->ComboCurSelAt(kUnitCols[k], r);
-            y.units[k] = sel >= 0 && sel < static_cast<int>(units().size()) ? units()[sel].漁業単位コード : 0;
-            if (sel < 0)
-                if (const auto kept = unlistedUnits_.find(unitKey(kUnitCols[k], r)); kept != unlistedUnits_.end()) y.units[k] = kept->second;
+            y.units[k] = unitCode(r, k);
             y.unitTexts[k] = SS1->GetText(kUnitCols[k] + 1, r);
         }
         y.origin = SS1->GetText(ColOrigin, r);
@@ -424,6 +437,9 @@ bool Gyo_JituNen::CollectFisheryYearRows()
         y.code = code.isEmpty() ? 0 : code.toInt();
         const int32_t order = SS1->GetText(ColOrder, r).toInt();
         if (order > 0 && taken.insert(order).second) y.order = order;
+        // A row stored without a number is still that stored row, once.
+        const int32_t rowId = SS1->RowItemData(r);
+        if (y.order == 0 && rowId > 0 && takenRows.insert(rowId).second) y.rowId = rowId;
         y.gridRow = r;
         collected.push_back(y);
     }
@@ -447,7 +463,7 @@ bool Gyo_JituNen::SaveFisheryYearRows()
             ++next;
             SqlParams values = {Value(static_cast<int>(y.year)), TextOrNull(y.name)};
             for (double a : y.amounts) values.push_back(Value(a));
-            for (int32_t u : y.units) values.push_back(Value(static_cast<int>(u)));
+            for (int32_t u : y.units) values.push_back(u == -1 ? Value() : Value(static_cast<int>(u)));  // -1: a stored Null kept
             for (const QString& t : y.unitTexts) values.push_back(TextOrNull(t));
             values.push_back(TextOrNull(y.origin));
             values.push_back(TextOrNull(y.remarks));
@@ -458,12 +474,13 @@ bool Gyo_JituNen::SaveFisheryYearRows()
             if (y.order > 0) {
                 SqlParams all = values;
                 all.insert(all.end(), {Value(p), Value(coop), Value(static_cast<int>(-y.order))});
-                written = fishFisheryYearInputDb().Execute(QStringLiteral("UPDATE ") + kTable +
-                                                QStringLiteral(" SET 年度 = ?, 魚介類名 = ?, 漁獲量 = ?, 卵放流 = ?, 稚魚放流 = ?, 成魚放流 = ?, 単位1 = ?, 単位2 = ?, "
-                                                               "単位3 = ?, 単位4 = ?, その他1 = ?, その他2 = ?, その他3 = ?, その他4 = ?, 種苗産地 = ?, 備考 = ?, "
-                                                               "目録階層コード = ?, 種コード = ?, 整列番号 = ?") +
-                                                where,
-                                            all);
+                written = fishFisheryYearInputDb().Execute(QStringLiteral("UPDATE ") + kTable + QStringLiteral(" SET ") + kFisheryYearSets + where, all);
+            } else if (y.rowId > 0) {
+                SqlParams all = values;
+                all.insert(all.end(), {Value(static_cast<int>(y.rowId)), Value(p), Value(coop)});
+                written = fishFisheryYearInputDb().Execute(QStringLiteral("UPDATE ") + kTable + QStringLiteral(" SET ") + kFisheryYearSets +
+                                                               QStringLiteral(" WHERE rowid = ? AND 業務コード = ? AND 整理番号 = ? AND (整列番号 IS NULL OR 整列番号 <= 0)"),
+                                                           all);
             }
             if (written == 0) {
                 SqlParams all = {Value(p), Value(coop)};
@@ -494,16 +511,18 @@ bool Gyo_JituNen::SaveFisheryYearRows()
         return false;
     }
     loading_ = true;
-    int32_t n = 0;
+    // The saved rows are known by their new numbers from now on, and so are
+    // the unit codes kept for them.
     std::map<std::pair<int32_t, int>, int32_t> kept;
+    int32_t n = 0;
     for (const YearRow& y : pending_) {
-        SS1->SetText(ColOrder, y.gridRow, QString::number(++n));
-        // The kept units follow their rows to the new numbers.
+        ++n;
         for (int k = 0; k < 4; ++k)
-            if (const auto u = unlistedUnits_.find({y.order, k}); y.order > 0 && u != unlistedUnits_.end() && SS1->ComboCurSelAt(kUnitCols[k], y.gridRow) < 0)
-                kept[{n, k}] = u->second;
+            if (SS1->ComboCurSelAt(kUnitCols[k], y.gridRow) < 0 && y.units[k] != 0) kept[{n, k}] = y.units[k];
+        SS1->SetText(ColOrder, y.gridRow, QString::number(n));
+        SS1->SetRowItemData(y.gridRow, 0);
     }
-    unlistedUnits_ = kept;
+    unlistedUnits_ = std::move(kept);
     loading_ = false;
     return true;
 }
@@ -517,6 +536,7 @@ void Gyo_JituNen::removeGridRow(int row)
     SS1->SetMaxRows(lastDataRow() + 1);
     const int last = SS1->MaxRows();
     for (int c = 1; c <= ColOrder; ++c) SS1->SetText(c, last, QString());
+    SS1->SetRowItemData(last, 0);  // the spare row names no stored row
     for (int c : kUnitCols) {
         SS1->SetRow(last);
         SS1->SetCol(c);
@@ -532,6 +552,19 @@ bool Gyo_JituNen::DeleteYearRow()
     const int r = SS1->ActiveRow();
     if (r < 1) return false;
     const int32_t order = SS1->GetText(ColOrder, r).toInt();
+    const int32_t rowId = SS1->RowItemData(r);
+    if (order <= 0 && rowId > 0) {
+        // A row stored without a number goes by its own row.
+        if (!DeleteRecords(kTable,
+                           QStringLiteral("SELECT * FROM ") + kTable +
+                               QStringLiteral(" WHERE rowid = ? AND 業務コード = ? AND 整理番号 = ? AND (整列番号 IS NULL OR 整列番号 <= 0)"),
+                           -1, true, -1, {Value(static_cast<int>(rowId)), Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(selected_))}))
+            return false;
+        removeGridRow(r);
+        edited_ = false;
+        LoadFisheryYearRows();
+        return true;
+    }
     if (order <= 0) {
         removeGridRow(r);
         edited_ = false;

@@ -50,6 +50,9 @@ public:
         int32_t layer = -1;  // 目録階層コード; -1 none
         int32_t code = 0;    // 種コード; 0 none
         int32_t order = 0;   // stored 整列番号; 0 for a row typed in since
+        // The stored row of one brought in without a 整列番号 (Null or 0):
+        // its rowid, held as the grid row's item data; 0 otherwise.
+        int32_t rowId = 0;
         int gridRow = 0;
     };
     struct Cooperative {
@@ -95,20 +98,24 @@ private:
     bool rowHasData(int row) const;
     int lastDataRow() const;
     void applyOtherRule(int unitCol, int row);
-    static int unitIndexOfColumn(int col);
-    std::pair<int32_t, int> unitKey(int col, int row) const;
     void emptyGrid();
     void showSelected();
     void removeGridRow(int row);
     bool saveFromButton();
+    // The stored row a grid row shows: its 整列番号, or minus its rowid for
+    // a row stored without a number; 0 for a row typed in since.
+    int32_t storedKey(int row) const;
+    // The unit code the row saves for unit k (0-3): the chosen entry's, else
+    // a stored code the list does not offer, else 0.
+    int32_t unitCode(int row, int k) const;
 
-    // (stored 整列番号, unit 0-3) → a stored 単位 code the unit list does not
-    // offer: the cell shows no choice and the save writes the code back as
-    // stored, until the cell is changed (a choice, Delete, a paste).
-    std::map<std::pair<int32_t, int>, int32_t> unlistedUnits_;
     std::vector<Cooperative> coops_;
     std::vector<YearRow> rows_;
     std::vector<YearRow> pending_;
+    // Stored 単位1-4 the unit list does not offer (Null is -1), by the row's
+    // storedKey and the unit: shown as no choice and written back as stored
+    // until a unit is chosen or Delete empties the cell.
+    std::map<std::pair<int32_t, int>, int32_t> unlistedUnits_;
     int32_t selected_ = -1;
     int shownIndex_ = -1;
     bool edited_ = false;

@@ -97,19 +97,22 @@ Gyo_G_Kekka::Gyo_G_Kekka(Kind kind, QWidget* parent)
     methodTable_ = QStringLiteral("T_魚類調査方法") + lake;
     FrameKasyo = unitFrame_;
     setUpGrid();
-    connect(vaSpread1, &SpreadGrid::Change, this, [this](int col, int row) {
-        if (col == ColLife && !vaSpread1->Loading()) unlistedLife_.erase(cellLong(vaSpread1->GetText(ColOrder1, row)));
+    // A life type chosen, pasted or emptied replaces a stored code the list does not offer.
+    connect(vaSpread1, &ResultGrid::CellEdited, this, [this](int col, int row) {
+        if (col == ColLife) dropUnlistedLife(row);
     });
-    // Delete in a life-form cell that shows no choice empties a kept code
-    // (a shown choice is cleared by the frame's own Delete handling).
+    // Delete in a life-type cell that shows no choice empties such a code.
     connect(vaSpread1, &SpreadGrid::KeyDown, this, [this](int& keyCode, int) {
         const int row = vaSpread1->ActiveRow();
-        if (keyCode != 46 || vaSpread1->ActiveCol() != ColLife || !ClearsChoiceOnDelete(ColLife, row)) return;
-        if (unlistedLife_.count(cellLong(vaSpread1->GetText(ColOrder1, row))) == 0) return;
+        if (keyCode != 46 || vaSpread1->ActiveCol() != ColLife || vaSpread1->IsColHidden(ColLife) || vaSpread1->ComboCurSelAt(ColLife, row) >= 0 ||
+            !unlistedLife_.count(cellLong(vaSpread1->GetText(ColOrder1, row))))
+            return;
         keyCode = 0;
         Q_EMIT vaSpread1->Change(ColLife, row);
     });
 }
+
+void Gyo_G_Kekka::dropUnlistedLife(int row) { unlistedLife_.erase(cellLong(vaSpread1->GetText(ColOrder1, row))); }
 
 void Gyo_G_Kekka::setUpGrid()
 {
@@ -346,14 +349,13 @@ void Gyo_G_Kekka::ShowRowOf(int r, const FishResultRow& k)
                 known = true;
                 break;
             }
-        if (known) {
-            vaSpread1->SetRow(r);
-            vaSpread1->SetCol(ColLife);
-            vaSpread1->SetTypeComboBoxCurSel(sel);
-            unlistedLife_.erase(k.入力順[0]);
-        } else if (k.入力順[0] != 0) {
-            unlistedLife_[k.入力順[0]] = k.魚類生活型コード;
-        }
+        // A code the list does not offer shows no choice (never the choice
+        // the grid row held before) and is kept for the save.
+        vaSpread1->SetRow(r);
+        vaSpread1->SetCol(ColLife);
+        vaSpread1->SetTypeComboBoxCurSel(sel);
+        if (!known && k.入力順[0] > 0) unlistedLife_[k.入力順[0]] = k.魚類生活型コード;
+        else unlistedLife_.erase(k.入力順[0]);
     }
     vaSpread1->SetText(ColCount, r, k.個体数Null ? QString() : QString::number(k.個体数));
     // A length: "" for Null, else one decimal ("0.0" for a typed 0).
@@ -375,6 +377,9 @@ FishResultRow Gyo_G_Kekka::GridRow(int r) const
     if (!damEdition()) {
         const int sel = vaSpread1->ComboCurSelAt(ColLife, r);
         k.魚類生活型コード = sel < 0 || sel + 1 > UBound(MasterCacheLists.魚類生活型マスタ) ? -1 : MasterCacheLists.魚類生活型マスタ[sel + 1].Code;
+        if (sel < 0)
+            if (const auto kept = unlistedLife_.find(cellLong(vaSpread1->GetText(ColOrder1, r))); kept != unlistedLife_.end())
+                k.魚類生活型コード = kept->second;
     }
     k.個体数 = cellLong(vaSpread1->GetText(ColCount, r));
     k.最大長 = oneDecimal(MeasuredCellValue(vaSpread1->GetText(ColMaxLength, r)));
@@ -383,8 +388,6 @@ FishResultRow Gyo_G_Kekka::GridRow(int r) const
     k.標本 = vaSpread1->GetText(ColSpecimen, r) == QStringLiteral("1");
     k.目視観察 = vaSpread1->GetText(ColSight, r) == QStringLiteral("1");
     for (int i = 0; i < 3; ++i) k.入力順[i] = cellLong(vaSpread1->GetText(ColOrder1 + i, r));
-    if (!damEdition() && k.魚類生活型コード == -1)
-        if (const auto kept = unlistedLife_.find(k.入力順[0]); kept != unlistedLife_.end()) k.魚類生活型コード = kept->second;
     const QString layer = vaSpread1->GetText(ColLayer, r);
     k.目録階層コード = layer.trimmed().isEmpty() ? -1 : CLng(Value(layer));
     k.種コード = cellLong(vaSpread1->GetText(ColCode, r));

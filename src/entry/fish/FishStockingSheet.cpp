@@ -359,7 +359,9 @@ void Gyo_Sanran::LeaveRow(int oldRow, int newRow, bool& cancel)
         }
     }
     ShowStockingRowInPanel(newRow);
-    Command1[2]->setEnabled(lastDataRow() > 0 && newRow != SS1->MaxRows());
+    // An entry's row enables 行削除; the empty row below the list leaves it as
+    // it was (there it empties the panel of a new entry).
+    if (lastDataRow() > 0 && newRow != SS1->MaxRows()) Command1[2]->setEnabled(true);
     filling_ = false;
 }
 

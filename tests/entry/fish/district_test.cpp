@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -340,7 +341,20 @@ TEST_F(FishDistrictTest, DamSheetOneOneToOneTwoClearsRiverCharacter)
     EXPECT_EQ(areas, (QStringList{QStringLiteral("流入河川"), QStringLiteral("下流河川"), QStringLiteral("その他")}));
     screenshot(f, QStringLiteral("Gyo_G_Tiku_dam.png"));
 
+    // Each label goes with its control.
+    auto labelOn = [f](const QString& text) {
+        for (QLabel* l : f->Frame1->findChildren<QLabel*>())
+            if (l->text() == text) return l->isEnabled();
+        ADD_FAILURE() << text.toStdString();
+        return false;
+    };
+    const QStringList character = {QStringLiteral("河床勾配"), QStringLiteral("１ ／"), QStringLiteral("セグメント区分"), QStringLiteral("汽水域の有無"),
+                                   QStringLiteral("河川形態")};
+    for (const QString& t : character) EXPECT_TRUE(labelOn(t)) << t.toStdString();
+
     f->Combo5->setCurrentIndex(1);
+    for (const QString& t : character) EXPECT_FALSE(labelOn(t)) << t.toStdString();
+    EXPECT_TRUE(labelOn(QStringLiteral("Km～")));
     EXPECT_TRUE(f->ImNumber2->text().isEmpty());
     EXPECT_EQ(f->Combo1->currentIndex(), -1);
     EXPECT_EQ(f->Combo3->currentIndex(), -1);
@@ -365,6 +379,11 @@ TEST_F(FishDistrictTest, DamSheetOneOneToOneTwoClearsRiverCharacter)
     EXPECT_EQ(rs->Fields(QStringLiteral("セグメント区分コード")).Lng(), -1);
     EXPECT_EQ(rs->Fields(QStringLiteral("感潮の有無")).Lng(), 0);
     EXPECT_EQ(rs->Fields(QStringLiteral("総合調査地区")).Lng(), 0);
+    rs.reset();
+    // No sheet chosen: the distances and their units are off too.
+    f->Combo5->setCurrentIndex(-1);
+    EXPECT_FALSE(labelOn(QStringLiteral("Km～")));
+    EXPECT_FALSE(f->LblDistance->isEnabled());
 }
 
 TEST_F(FishDistrictTest, OtherEntriesEnableTheirTexts)

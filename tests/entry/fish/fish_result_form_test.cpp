@@ -7,6 +7,7 @@
 #include "entry/fish/FishResultForm.h"
 #include "FishFixture.h"
 #include "foundation/InputAssist.h"
+#include "foundation/MasterCache.h"
 #include "platform/assist/SpeciesPicker.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridColors.h"
@@ -596,6 +597,48 @@ TEST_F(FishResultTest, ALifeFormTheListDoesNotOfferStaysAsStoredUntilTheCellIsCh
         if (!c.expected.isNull() && !life.isNull()) EXPECT_EQ(vb::CLng(life), vb::CLng(c.expected)) << c.touch;
         f->close();
     }
+}
+
+// A stored 魚類生活型コード the life-type list does not offer (brought in by an
+// import, or a master entry gone) shows no choice and is saved back as stored
+// when the row is saved for another edit, also after a row move; choosing an
+// entry replaces it, Delete in the cell empties it.
+TEST_F(FishResultTest, ALifeTypeTheListDoesNotOfferStaysAsStoredUntilChosenOrDeleted)
+{
+    const int32_t m = riverUnit();
+    for (const auto& [name, order] : {std::pair{QStringLiteral("ワカサギ"), 1}, std::pair{QStringLiteral("アユ"), 2}})
+        exec(QStringLiteral("INSERT INTO T_魚類調査結果 (調査設定ID, 方法ID, 種名, 魚類生活型コード, 個体数, 入力順2) VALUES (?, ?, ?, 77, 5, ?)"),
+             {Value(settingId), Value(m), Value(name), Value(order)});
+    ASSERT_GE(UBound(MasterCacheLists.魚類生活型マスタ), 1);
+    const int32_t firstLife = MasterCacheLists.魚類生活型マスタ[1].Code;
+    ScriptedMessages boxes;
+    Gyo_G_Kekka* f = open(Gyo_G_Kekka::RiverDistricts);
+    ASSERT_EQ(gridNames(f), (QStringList{QStringLiteral("ワカサギ"), QStringLiteral("アユ")}));
+    EXPECT_EQ(f->vaSpread1->ComboCurSelAt(Gyo_G_Kekka::ColLife, 1), -1);
+    auto lifeOf = [&](const QString& name) {
+        return db.input().Scalar(QStringLiteral("SELECT 魚類生活型コード FROM T_魚類調査結果 WHERE 種名 = ?"), {Value(name)});
+    };
+
+    // Another cell edited, the rows moved: both keep 77.
+    typeCell(f->vaSpread1, Gyo_G_Kekka::ColCount, 1, QStringLiteral("7"));
+    f->vaSpread1->SetActiveCell(Gyo_G_Kekka::ColName, 1);
+    QTest::mouseClick(f->Command2[1], Qt::LeftButton);
+    ASSERT_EQ(gridNames(f), (QStringList{QStringLiteral("アユ"), QStringLiteral("ワカサギ")}));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査結果 WHERE 魚類生活型コード = 77")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT 個体数 FROM T_魚類調査結果 WHERE 種名 = 'ワカサギ'")), 7);
+
+    // An entry chosen for アユ replaces its code; Delete empties ワカサギ's.
+    chooseLife(f, 1, 0);
+    f->vaSpread1->SetActiveCell(Gyo_G_Kekka::ColLife, 2);
+    f->vaSpread1->setFocus();
+    QTest::keyClick(f->vaSpread1, Qt::Key_Delete);
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
+    EXPECT_EQ(vb::CLng(lifeOf(QStringLiteral("アユ"))), firstLife);
+    EXPECT_TRUE(lifeOf(QStringLiteral("ワカサギ")).isNull());
 }
 
 TEST_F(FishResultTest, FailedSaveKeepsTheGridAndSaveAndWritesNothing)

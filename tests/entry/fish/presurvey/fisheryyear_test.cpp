@@ -1,7 +1,8 @@
 // The yearly fishery data sheet: amounts -1 / -2 round trip, the "その他"
 // cells following their unit, year and name checks, the cooperative change
-// question, deletes by the stored 整列番号 (also after a failed save), the
-// species picker, and the form without cooperatives.
+// question, deletes by the stored 整列番号 (also after a failed save), rows
+// and units stored as the lists do not offer them, the species picker, and
+// the form without cooperatives.
 
 #include "entry/fish/FishFisheryYearSheet.h"
 #include "PresurveyFixture.h"
@@ -319,6 +320,113 @@ TEST_F(FisheryYearTest, DeletesHitTheStoredRowAlsoAfterAFailedSave)
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("1|1|2010|サケ"), QStringLiteral("1|2|2010|ヤマメ"), QStringLiteral("2|2|2010|ウグイ")}));
     EXPECT_EQ(f->SS1->GetText(Gyo_JituNen::ColOrder, 2), QStringLiteral("2"));
+}
+
+// Yearly rows brought in without a 整列番号 (Null, or 0) are the rows the
+// grid shows: a save writes each onto its own stored row, numbered by its
+// position, instead of adding a copy at every save, and the row delete
+// removes it from the table.
+TEST_F(FisheryYearTest, RowsStoredWithoutANumberAreSavedOnceAndDeletable)
+{
+    storeCoop(1, QStringLiteral("石狩漁協"));
+    storeYear(1, 1, 2010, QStringLiteral("アユ"));
+    exec(QStringLiteral("INSERT INTO T_漁業実態調査整理2 (業務コード, 整理番号, 整列番号, 年度, 魚介類名, 漁獲量) VALUES (?, 1, NULL, 2011, 'ウグイ', 10)"),
+         {Value(kProject)});
+    exec(QStringLiteral("INSERT INTO T_漁業実態調査整理2 (業務コード, 整理番号, 整列番号, 年度, 魚介類名, 漁獲量) VALUES (?, 1, 0, 2012, 'ヤマメ', 10)"),
+         {Value(kProject)});
+    ScriptedMessages boxes;
+    Gyo_JituNen* f = openSheet();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->SS1->MaxRows(), 4);
+    const int ugui = f->SS1->GetText(Gyo_JituNen::ColName, 1) == QStringLiteral("ウグイ") ? 1 : 2;
+    ASSERT_EQ(f->SS1->GetText(Gyo_JituNen::ColName, ugui), QStringLiteral("ウグイ"));
+    put(f, Gyo_JituNen::ColRemarks, ugui, QStringLiteral("聞き取り"));
+    for (int round = 0; round < 2; ++round) {
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        put(f, Gyo_JituNen::ColRemarks, 3, QStringLiteral("再保存"));
+    }
+    EXPECT_EQ(rowCount(QStringLiteral("T_漁業実態調査整理2")), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_漁業実態調査整理2 WHERE 魚介類名 = 'ウグイ' AND 備考 = '聞き取り' AND 整列番号 = ")
+                    + QString::number(ugui)),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_漁業実態調査整理2 WHERE 整列番号 IS NULL OR 整列番号 <= 0")), 0);
+
+    // Opened again: no row of the grid is a copy, and the delete reaches the table.
+    f->close();
+    QApplication::processEvents();
+    exec(QStringLiteral("UPDATE T_漁業実態調査整理2 SET 整列番号 = NULL WHERE 魚介類名 = 'ヤマメ'"));
+    Gyo_JituNen* g = openSheet();
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->SS1->MaxRows(), 4);
+    ASSERT_EQ(g->SS1->GetText(Gyo_JituNen::ColName, 1), QStringLiteral("ヤマメ"));
+    g->SS1->SetActiveCell(1, 1);
+    boxes.answer(vbOK);
+    QTest::mouseClick(g->Command1[2], Qt::LeftButton);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("1行目を削除します。"));
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_漁業実態調査整理2 WHERE 魚介類名 = 'ヤマメ'")), 0);
+    EXPECT_EQ(rowCount(QStringLiteral("T_漁業実態調査整理2")), 2);
+}
+
+// A row stored without a number whose cells were emptied keeps its stored
+// row; when a row delete leaves it as the spare row, a row typed there is a
+// new row and never written over it.
+TEST_F(FisheryYearTest, TheSpareRowLeftByADeleteNamesNoStoredRow)
+{
+    storeCoop(1, QStringLiteral("石狩漁協"));
+    for (const QString& name : {QStringLiteral("ウグイ"), QStringLiteral("ヤマメ")})
+        exec(QStringLiteral("INSERT INTO T_漁業実態調査整理2 (業務コード, 整理番号, 整列番号, 年度, 魚介類名, 漁獲量) VALUES (?, 1, NULL, 2011, ?, 10)"),
+             {Value(kProject), Value(name)});
+    ScriptedMessages boxes;
+    Gyo_JituNen* f = openSheet();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->SS1->GetText(Gyo_JituNen::ColName, 2), QStringLiteral("ヤマメ"));
+    for (int c : {int(Gyo_JituNen::ColYear), int(Gyo_JituNen::ColName), 3, 6, 9, 12}) put(f, c, 2, QString());
+    f->SS1->SetActiveCell(1, 1);
+    boxes.answer(vbOK);
+    QTest::mouseClick(f->Command1[2], Qt::LeftButton);
+    ASSERT_EQ(boxes.last().text, QStringLiteral("1行目を削除します。"));
+    ASSERT_EQ(f->SS1->MaxRows(), 1);
+    put(f, Gyo_JituNen::ColYear, 1, QStringLiteral("2020"));
+    put(f, Gyo_JituNen::ColName, 1, QStringLiteral("サケ"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("1|NULL|2011|ヤマメ"), QStringLiteral("1|1|2020|サケ")}));
+}
+
+// A stored unit the unit list does not offer (a master entry gone, an
+// imported set), or a Null unit, shows no choice and is saved back as stored
+// when the row is saved for another edit, also after the save renumbered the
+// rows; Delete in the unit cell empties it (0, as for no unit chosen).
+TEST_F(FisheryYearTest, UnitsTheListDoesNotOfferStayAsStoredUntilDeleted)
+{
+    storeCoop(1, QStringLiteral("石狩漁協"));
+    exec(QStringLiteral("INSERT INTO T_漁業実態調査整理2 (業務コード, 整理番号, 整列番号, 年度, 魚介類名, 漁獲量, 単位1, 単位2) VALUES (?, 1, 5, 2010, 'アユ', 10, 55, NULL)"),
+         {Value(kProject)});
+    ScriptedMessages boxes;
+    Gyo_JituNen* f = openSheet();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->SS1->GetText(Gyo_JituNen::ColName, 1), QStringLiteral("アユ"));
+    EXPECT_EQ(f->SS1->ComboCurSelAt(4, 1), -1);
+    auto units = [&] {
+        auto rs = db.input().OpenRecordset(QStringLiteral("SELECT 単位1, 単位2, 整列番号 FROM T_漁業実態調査整理2"), kRsReadOnly);
+        QStringList cells;
+        for (int i = 0; i < 3; ++i) cells << rs->Fields(i).StrOr(QStringLiteral("NULL"));
+        return cells.join(u'|');
+    };
+    for (const QString& remark : {QStringLiteral("一回目"), QStringLiteral("二回目")}) {
+        put(f, Gyo_JituNen::ColRemarks, 1, remark);
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        EXPECT_EQ(units(), QStringLiteral("55|NULL|1")) << remark.toStdString();
+    }
+    f->SS1->SetActiveCell(4, 1);
+    f->SS1->setFocus();
+    QTest::keyClick(f->SS1, Qt::Key_Delete);
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(units(), QStringLiteral("0|NULL|1"));
 }
 
 TEST_F(FisheryYearTest, SpeciesPickerOnColumnTwo)

@@ -86,6 +86,30 @@ TEST_F(StockingTest, EntriesMadeThroughThePanelAreListedBySpecies)
     screenshot(again, QStringLiteral("stocking_river.png"));
 }
 
+// Moving from an entry to the empty row below the list leaves 行削除 as it
+// was; there it empties the panel of a new entry and touches no table.
+TEST_F(StockingTest, DeleteOnTheEmptyRowEmptiesThePanelOnly)
+{
+    storeEntry(QStringLiteral("アユ"), Value(810101), QStringLiteral("上流"));
+    ScriptedMessages boxes;
+    Gyo_Sanran* f = openSheet();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->SS1->MaxRows(), 2);
+    EXPECT_TRUE(f->Command1[2]->isEnabled());
+    f->SS1->SetActiveCell(1, 2);
+    EXPECT_TRUE(f->Text1[0]->text().isEmpty());
+    EXPECT_TRUE(f->Command1[2]->isEnabled());
+    f->Text1[0]->setText(QStringLiteral("ヤマメ"));
+    f->Text1[4]->setText(QStringLiteral("中流"));
+    boxes.answer(vbOK);
+    QTest::mouseClick(f->Command1[2], Qt::LeftButton);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("2行目を削除します。"));
+    EXPECT_TRUE(f->Text1[0]->text().isEmpty());
+    EXPECT_TRUE(f->Text1[4]->text().isEmpty());
+    EXPECT_FALSE(f->Command1[2]->isEnabled());
+    EXPECT_EQ(stored(), QStringList{QStringLiteral("アユ|810101|NULL|True|False|False|上流")});
+}
+
 TEST_F(StockingTest, AnEntryWithoutFlagsOrRiverIsRefused)
 {
     ScriptedMessages boxes;
