@@ -394,6 +394,8 @@ void ResultForm::KeepUnlistedCode(int col, int64_t identity, int32_t code)
     if (identity != 0) unlistedCodes_[{col, identity}] = code;
 }
 
+void ResultForm::ForgetKeptCode(int col, int gridRow) { unlistedCodes_.erase(keptCodeKey(col, gridRow)); }
+
 int32_t ResultForm::KeptCode(int col, int gridRow, int32_t shown) const
 {
     if (shown != -1) return shown;

@@ -151,6 +151,8 @@ protected:
     // cell's choice gives (-1 for none).
     void KeepUnlistedCode(int col, int64_t identity, int32_t code);
     int32_t KeptCode(int col, int gridRow, int32_t shown) const;
+    // The kept code of a cell whose list the form renewed (another class's list).
+    void ForgetKeptCode(int col, int gridRow);
 
     // The project lines of the header (code, name, year; dam name in the dam edition).
     void ShowProjectLabels();
