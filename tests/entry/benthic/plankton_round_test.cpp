@@ -432,15 +432,7 @@ TEST_F(PlanktonRoundTest, TheSaveQuestionOfAddComesBeforeTheNumberDialog)
         auto* f = show<Ptn_G_Kai>(kStageField);
         typeBox(f->imD_Tyosa[0], QStringLiteral("2026/05/10"));
         ASSERT_TRUE(f->Command1[0]->isEnabled());
-        int asked = -1;
-        RoundForm::SetAddRoundDialog([&](QWidget*, const std::vector<AddDataDistrict>&, int32_t& d, int32_t& r) {
-            asked = boxes.count();
-            d = 1;
-            r = 5;
-            return true;
-        });
-        boxes.answer(answer);
-        QTest::mouseClick(f->Command2, Qt::LeftButton);
+        const int asked = clickAddAnswering(f, boxes, answer, 1, 5);
         EXPECT_EQ(boxes.count(), 1);
         if (answer == vbCancel) {
             EXPECT_EQ(asked, -1);  // the dialog never opened
@@ -456,7 +448,6 @@ TEST_F(PlanktonRoundTest, TheSaveQuestionOfAddComesBeforeTheNumberDialog)
             EXPECT_EQ(f->imD_Tyosa[0]->text(), QString());
         }
         EXPECT_EQ(unitRows(kRound, 1, 1), 0);
-        RoundForm::SetAddRoundDialog({});
         if (answer == vbCancel) boxes.answer(vbYes);  // closing drops the kept edits
         f->close();
         QApplication::processEvents();

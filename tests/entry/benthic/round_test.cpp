@@ -532,15 +532,7 @@ TEST_F(BenthicRoundTest, TheSaveQuestionOfAddComesBeforeTheNumberDialog)
             const int32_t d = lake ? 2 : 1;
             typeBox(f->imDate1[0], QStringLiteral("2026/05/10"));
             ASSERT_TRUE(f->Command1[0]->isEnabled());
-            int asked = -1;
-            RoundForm::SetAddRoundDialog([&](QWidget*, const std::vector<AddDataDistrict>&, int32_t& district, int32_t& round) {
-                asked = boxes.count();
-                district = d;
-                round = 5;
-                return true;
-            });
-            boxes.answer(answer);
-            QTest::mouseClick(f->Command2, Qt::LeftButton);
+            const int asked = clickAddAnswering(f, boxes, answer, d, 5);
             EXPECT_EQ(boxes.count(), 1);
             if (answer == vbCancel) {
                 EXPECT_EQ(asked, -1);  // the dialog never opened
@@ -556,7 +548,6 @@ TEST_F(BenthicRoundTest, TheSaveQuestionOfAddComesBeforeTheNumberDialog)
                 EXPECT_EQ(f->imDate1[0]->text(), QString());
             }
             EXPECT_EQ(rows(lake ? QStringLiteral("T_底生調査回_ダム湖") : QStringLiteral("T_底生調査回"), kProject), 0);
-            RoundForm::SetAddRoundDialog({});
             if (answer == vbCancel) boxes.answer(vbYes);  // closing drops the kept edits
             f->close();
             QApplication::processEvents();
