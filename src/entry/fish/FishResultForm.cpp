@@ -97,6 +97,18 @@ Gyo_G_Kekka::Gyo_G_Kekka(Kind kind, QWidget* parent)
     methodTable_ = QStringLiteral("T_魚類調査方法") + lake;
     FrameKasyo = unitFrame_;
     setUpGrid();
+    connect(vaSpread1, &SpreadGrid::Change, this, [this](int col, int row) {
+        if (col == ColLife && !vaSpread1->Loading()) unlistedLife_.erase(cellLong(vaSpread1->GetText(ColOrder1, row)));
+    });
+    // Delete in a life-form cell that shows no choice empties a kept code
+    // (a shown choice is cleared by the frame's own Delete handling).
+    connect(vaSpread1, &SpreadGrid::KeyDown, this, [this](int& keyCode, int) {
+        const int row = vaSpread1->ActiveRow();
+        if (keyCode != 46 || vaSpread1->ActiveCol() != ColLife || !ClearsChoiceOnDelete(ColLife, row)) return;
+        if (unlistedLife_.count(cellLong(vaSpread1->GetText(ColOrder1, row))) == 0) return;
+        keyCode = 0;
+        Q_EMIT vaSpread1->Change(ColLife, row);
+    });
 }
 
 void Gyo_G_Kekka::setUpGrid()
@@ -338,8 +350,9 @@ void Gyo_G_Kekka::ShowRowOf(int r, const FishResultRow& k)
             vaSpread1->SetRow(r);
             vaSpread1->SetCol(ColLife);
             vaSpread1->SetTypeComboBoxCurSel(sel);
-        } else {
-            KeepUnlistedCode(ColLife, k.入力順[0], k.魚類生活型コード);
+            unlistedLife_.erase(k.入力順[0]);
+        } else if (k.入力順[0] != 0) {
+            unlistedLife_[k.入力順[0]] = k.魚類生活型コード;
         }
     }
     vaSpread1->SetText(ColCount, r, k.個体数Null ? QString() : QString::number(k.個体数));
@@ -370,7 +383,8 @@ FishResultRow Gyo_G_Kekka::GridRow(int r) const
     k.標本 = vaSpread1->GetText(ColSpecimen, r) == QStringLiteral("1");
     k.目視観察 = vaSpread1->GetText(ColSight, r) == QStringLiteral("1");
     for (int i = 0; i < 3; ++i) k.入力順[i] = cellLong(vaSpread1->GetText(ColOrder1 + i, r));
-    if (!damEdition()) k.魚類生活型コード = KeptCode(ColLife, r, k.魚類生活型コード);
+    if (!damEdition() && k.魚類生活型コード == -1)
+        if (const auto kept = unlistedLife_.find(k.入力順[0]); kept != unlistedLife_.end()) k.魚類生活型コード = kept->second;
     const QString layer = vaSpread1->GetText(ColLayer, r);
     k.目録階層コード = layer.trimmed().isEmpty() ? -1 : CLng(Value(layer));
     k.種コード = cellLong(vaSpread1->GetText(ColCode, r));

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 class QGroupBox;
@@ -111,6 +112,10 @@ private:
     QString spotTable_, roundTable_, districtTable_, methodTable_;
     QStringList lifeNames_;
     QString lifeList_;  // the names joined with TAB
+    // 入力順1 → a stored 魚類生活型コード the life-form list does not offer:
+    // the cell shows no choice and the save writes the code back as stored,
+    // until the cell is changed (a choice, Delete, a paste).
+    std::map<int32_t, int32_t> unlistedLife_;
 };
 
 }  // namespace fendle
