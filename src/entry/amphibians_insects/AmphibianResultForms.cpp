@@ -493,7 +493,10 @@ void Ryo_G_Kekka_T::ShowRowOf(int r, const KekkaTRecord& k)
 {
     vaSpread1->SetText(ColName, r, k.種名);
     chooseIn(vaSpread1, ColClass, r, k.両爬哺分類コード >= 1 && k.両爬哺分類コード <= 3 ? k.両爬哺分類コード - 1 : -1);
-    chooseIn(vaSpread1, ColSex, r, amphPositionOf(MasterCacheLists.性別マスタ, k.性別コード));
+    const int sex = amphPositionOf(MasterCacheLists.性別マスタ, k.性別コード);
+    chooseIn(vaSpread1, ColSex, r, sex);
+    // A stored code the list does not offer shows no choice and is kept for the save.
+    if (sex < 0 && k.性別コード != -1) KeepUnlistedCode(ColSex, k.入力順[0], k.性別コード);
     for (int i = 0; i < 5; ++i) vaSpread1->SetText(ColHeadBody + i, r, MeasureText(k.計測[i]));
     vaSpread1->SetText(ColForeLength, r, MeasuredCellText(k.前趾長, 1));
     vaSpread1->SetText(ColForeWidth, r, MeasuredCellText(k.前趾幅, 1));
@@ -512,7 +515,7 @@ KekkaTRecord Ryo_G_Kekka_T::GridRow(int r) const
     readCommonCells(vaSpread1, r, ColName, ColPhoto, ColSpecimen, ColOrder1, ColRemarks, ColCode, ColLayer, k);
     const int cls = vaSpread1->ComboCurSelAt(ColClass, r);
     k.両爬哺分類コード = cls < 0 ? 0 : cls + 1;
-    k.性別コード = amphCodeAt(MasterCacheLists.性別マスタ, vaSpread1->ComboCurSelAt(ColSex, r));
+    k.性別コード = KeptCode(ColSex, r, amphCodeAt(MasterCacheLists.性別マスタ, vaSpread1->ComboCurSelAt(ColSex, r)));
     for (int i = 0; i < 5; ++i)
         if (!MeasureValue(vaSpread1->GetText(ColHeadBody + i, r), k.計測[i])) throw VbError(13, kBadMeasure);
     k.前趾長 = MeasuredCellValue(vaSpread1->GetText(ColForeLength, r));
@@ -544,8 +547,12 @@ Ryo_G_Kekka_F::Ryo_G_Kekka_F(QWidget* parent)
     Frame1_1 = resultFrame_;
     setUpGrid();
     connect(vaSpread1, &ResultGrid::CellEdited, this, [this](int col, int row) {
-        // A new class renews the row's lists and empties its method.
-        if (col == ColClass && row >= 1) SetKakuninLists(row);
+        // A new class renews the row's lists and empties its method and state.
+        if (col == ColClass && row >= 1) {
+            SetKakuninLists(row);
+            ForgetKeptCode(ColMethod, row);
+            ForgetKeptCode(ColState, row);
+        }
     });
 }
 
@@ -717,6 +724,9 @@ void Ryo_G_Kekka_F::ShowRowOf(int r, const KekkaFRecord& k)
         if (MasterCacheLists.観察内容状態マスタ[states[i]].Code == k.観察内容状態コード) state = static_cast<int>(i);
     chooseIn(vaSpread1, ColMethod, r, method);
     chooseIn(vaSpread1, ColState, r, state);
+    // A stored code the class's list does not offer shows no choice and is kept for the save.
+    if (method < 0 && k.観察内容確認コード != -1) KeepUnlistedCode(ColMethod, k.入力順[0], k.観察内容確認コード);
+    if (state < 0 && k.観察内容状態コード != -1) KeepUnlistedCode(ColState, k.入力順[0], k.観察内容状態コード);
     chooseIn(vaSpread1, ColPlace, r, k.観察環境.trimmed().isEmpty() ? -1 : vb::CLng(Value(k.観察環境.trimmed())));
     vaSpread1->SetText(ColPhoto, r, amphCheck(k.写真の有無));
     vaSpread1->SetText(ColSpecimen, r, amphCheck(k.標本の有無));
@@ -739,6 +749,8 @@ KekkaFRecord Ryo_G_Kekka_F::GridRow(int r) const
     if (method >= 0 && method < static_cast<int>(methods.size()))
         k.観察内容確認コード = MasterCacheLists.観察内容確認マスタ[methods[static_cast<size_t>(method)]].観察内容確認コード;
     if (state >= 0 && state < static_cast<int>(states.size())) k.観察内容状態コード = MasterCacheLists.観察内容状態マスタ[states[static_cast<size_t>(state)]].Code;
+    k.観察内容確認コード = KeptCode(ColMethod, r, k.観察内容確認コード);
+    k.観察内容状態コード = KeptCode(ColState, r, k.観察内容状態コード);
     const int place = vaSpread1->ComboCurSelAt(ColPlace, r);
     k.観察環境 = place < 0 ? QString() : QString::number(place);
     return k;

@@ -170,7 +170,9 @@ void Kon_G_Hohou::build()
     });
     connect(vaSpread1, &SpreadGrid::KeyDown, this, [this](int& keyCode, int) {
         // Delete in 設置環境 clears the chosen environment, as a change.
-        if (keyCode == 46 && vaSpread1->ActiveCol() == ColHabitat && ClearSelectionOnDelete(this, keyCode)) {
+        const int row = vaSpread1->ActiveRow();
+        const bool kept = !vaSpread1->LockAt(ColHabitat, row) && unlistedHabitats_.count(collectionNumberAt(row)) > 0;
+        if (keyCode == 46 && vaSpread1->ActiveCol() == ColHabitat && (ClearSelectionOnDelete(this, keyCode) || kept)) {
             keyCode = 0;
             Q_EMIT vaSpread1->Change(ColHabitat, vaSpread1->ActiveRow());
         }
@@ -245,7 +247,15 @@ int32_t Kon_G_Hohou::methodCodeAt(int row) const
 int32_t Kon_G_Hohou::habitatCodeAt(int row) const
 {
     const int sel = vaSpread1->ComboCurSelAt(ColHabitat, row);
+    if (sel < 0)
+        if (const auto kept = unlistedHabitats_.find(collectionNumberAt(row)); kept != unlistedHabitats_.end()) return kept->second;
     return sel < 0 || sel + 1 > UBound(MasterCacheLists.植生基本分類マスタ) ? 0 : MasterCacheLists.植生基本分類マスタ[sel + 1].植生基本分類コード;
+}
+
+int32_t Kon_G_Hohou::collectionNumberAt(int row) const
+{
+    const QString number = vaSpread1->GetText(ColNumber, row).trimmed();
+    return number.isEmpty() ? 0 : static_cast<int32_t>(vb::Val(number));
 }
 
 void Kon_G_Hohou::ApplyPitfallRule(int row)
@@ -260,7 +270,10 @@ void Kon_G_Hohou::ApplyPitfallRule(int row)
         vaSpread1->SetLock(!pitfall);
         vaSpread1->SetBackColor(pitfall ? kOpenColour : kLockedColour);
         if (!pitfall) {
-            if (c == ColHabitat) vaSpread1->SetTypeComboBoxCurSel(-1);
+            if (c == ColHabitat) {
+                vaSpread1->SetTypeComboBoxCurSel(-1);
+                unlistedHabitats_.erase(collectionNumberAt(row));
+            }
             vaSpread1->SetText(c, row, QString());
         }
     }
@@ -270,6 +283,7 @@ void Kon_G_Hohou::ApplyPitfallRule(int row)
 void Kon_G_Hohou::onChange(int col, int row)
 {
     if (loading_) return;
+    if (col == ColHabitat) unlistedHabitats_.erase(collectionNumberAt(row));
     Command1[0]->setEnabled(true);
     Command1[2]->setEnabled(row >= 1 && row < vaSpread1->MaxRows());
     if (col == ColMethod) ApplyPitfallRule(row);
@@ -353,6 +367,7 @@ void Kon_G_Hohou::ShowCollections()
     loading_ = true;
     vaSpread1->SetReDraw(false);
     vaSpread1->SetMaxRows(static_cast<int>(records_.size()) + 1);
+    unlistedHabitats_.clear();
     const auto& methods = MasterCacheLists.採集方法マスタ;
     const auto& habitats = MasterCacheLists.植生基本分類マスタ;
     for (size_t i = 0; i < records_.size(); ++i) {
@@ -376,6 +391,8 @@ void Kon_G_Hohou::ShowCollections()
         vaSpread1->SetRow(row);
         vaSpread1->SetCol(ColHabitat);
         vaSpread1->SetTypeComboBoxCurSel(habitat);
+        // A code the list does not offer shows no choice and is kept for the save.
+        if (habitat < 0 && r.群落コード > 0 && r.採集番号 > 0) unlistedHabitats_[r.採集番号] = r.群落コード;
         // Pitfall rows only (the rule above empties the others): Null empty, 0 as 0.
         if (vaSpread1->GetText(ColMethod, row) == kPitfall) vaSpread1->SetText(ColTraps, row, MeasuredCellText(r.回収個数));
         vaSpread1->SetText(ColRemarks, row, r.備考);

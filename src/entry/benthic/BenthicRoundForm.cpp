@@ -65,16 +65,23 @@ bool isTimeOrEmpty(const QString& text)
     return QTime::fromString(t, QStringLiteral("H:mm")).isValid() || QTime::fromString(t, QStringLiteral("H:mm:ss")).isValid();
 }
 
+RoundFormTables benthicRoundTables(bool lake)
+{
+    RoundFormTables t{lake ? QStringLiteral("Tei_G_Kai_Dam") : QStringLiteral("Tei_G_Kai"), QStringLiteral("底生回データ入力"),
+                      lake ? kLakeTable : kRiverTable, QStringLiteral("T_底生調査地区"),
+                      lake ? QStringLiteral("T_底生時期設定_ダム湖") : QStringLiteral("T_底生時期設定"), lake ? 1 : 0, kBunyaBenthos,
+                      lake ? kLakeTable : kRiverTable};
+    // 追加 offers the shown round's changes before the number dialog: Cancel adds nothing.
+    t.askSaveBeforeAdd = true;
+    return t;
+}
+
 }  // namespace
 
 Tei_G_Kai::Tei_G_Kai(QWidget* parent) : Tei_G_Kai(false, parent) {}
 
 Tei_G_Kai::Tei_G_Kai(bool lake, QWidget* parent)
-    : RoundForm(RoundFormTables{lake ? QStringLiteral("Tei_G_Kai_Dam") : QStringLiteral("Tei_G_Kai"), QStringLiteral("底生回データ入力"),
-                                lake ? kLakeTable : kRiverTable, QStringLiteral("T_底生調査地区"),
-                                lake ? QStringLiteral("T_底生時期設定_ダム湖") : QStringLiteral("T_底生時期設定"), lake ? 1 : 0, kBunyaBenthos,
-                                lake ? kLakeTable : kRiverTable},
-                parent),
+    : RoundForm(benthicRoundTables(lake), parent),
       lake_(lake)
 {
     buildFields();

@@ -104,11 +104,21 @@ void WaterQualityGrid::SetNumber(int row, const Value& v)
 // --------------------------------------------------------------------------
 // The form
 
+namespace {
+
+RoundFormTables planktonRoundTables()
+{
+    RoundFormTables t{QStringLiteral("Ptn_G_Kai"), QStringLiteral("動植物プランクトン回データ入力"), kRoundTable,
+                      QStringLiteral("T_プランクトン調査地区"), QStringLiteral("T_プランクトン時期設定"), 0, kBunyaPlankton, kRoundTable, true};
+    // 追加 offers the shown round's changes before the number dialog: Cancel adds nothing.
+    t.askSaveBeforeAdd = true;
+    return t;
+}
+
+}  // namespace
+
 Ptn_G_Kai::Ptn_G_Kai(QWidget* parent)
-    : RoundForm(RoundFormTables{QStringLiteral("Ptn_G_Kai"), QStringLiteral("動植物プランクトン回データ入力"), kRoundTable,
-                                QStringLiteral("T_プランクトン調査地区"), QStringLiteral("T_プランクトン時期設定"),
-                                0, kBunyaPlankton, kRoundTable, true},
-                parent)
+    : RoundForm(planktonRoundTables(), parent)
 {
     buildFields();
     ShowTitlePictures();

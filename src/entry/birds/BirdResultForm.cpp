@@ -404,17 +404,24 @@ void Cho_G_Kekka::ShowRowOf(int r, const BirdResultRow& k)
         vaSpread1->SetCol(col);
         vaSpread1->SetTypeComboBoxCurSel(sel);
     };
+    // A stored code the list does not offer shows no choice and is kept for the save.
+    auto chooseCode = [&](int col, const MasterList<MasterCodeRecord>& list, int32_t code) {
+        const int sel = positionOf(list, code);
+        choose(col, r, sel);
+        if (sel < 0 && code != -1) KeepUnlistedCode(col, k.入力順[0], code);
+    };
     auto check = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
     const auto& masters = MasterCacheLists;
     vaSpread1->SetText(ColName, r, k.種名);
     vaSpread1->SetText(ColCount, r, QString::number(k.個体数));
-    // 調査箇所 shows only under the methods that offer it.
+    // 調査箇所 shows only under the methods that offer it; under method 4 the
+    // route itself is no choice, and a save stores such a row's place as -1.
     choose(ColPlace, r, method_ == 4 || method_ == 5 ? positionOf(masters.調査箇所区分マスタ, k.調査箇所コード, placeListStart(method_)) : -1);
-    choose(ColPosition, r, positionOf(masters.確認位置区分マスタ, k.確認位置コード));
+    chooseCode(ColPosition, masters.確認位置区分マスタ, k.確認位置コード);
     vaSpread1->SetText(ColFar, r, check(k.超200m));
-    choose(ColAge, r, positionOf(masters.鳥類年齢マスタ, k.年齢コード));
+    chooseCode(ColAge, masters.鳥類年齢マスタ, k.年齢コード);
     for (int i = 0; i < 4; ++i) vaSpread1->SetText(ColMarkV + i, r, check(k.同定手段[i]));
-    for (int i = 0; i < 3; ++i) choose(ColBreed1 + i, r, positionOf(masters.鳥類繁殖行動マスタ, k.繁殖行動コード[i]));
+    for (int i = 0; i < 3; ++i) chooseCode(ColBreed1 + i, masters.鳥類繁殖行動マスタ, k.繁殖行動コード[i]);
     vaSpread1->SetText(ColTime, r, MeasuredCellText(k.観察時間));
     vaSpread1->SetText(ColDuplicate, r, QString::number(k.重複個体));
     vaSpread1->SetText(ColOutside, r, check(k.観察時間外));
@@ -453,11 +460,12 @@ BirdResultRow Cho_G_Kekka::GridRow(int r) const
     k.超200m = vaSpread1->GetText(ColFar, r) == QStringLiteral("1");
     k.観察時間外 = vaSpread1->GetText(ColOutside, r) == QStringLiteral("1");
     for (int i = 0; i < 4; ++i) k.同定手段[i] = vaSpread1->GetText(ColMarkV + i, r) == QStringLiteral("1");
+    auto code = [&](int col, const MasterList<MasterCodeRecord>& list) { return KeptCode(col, r, codeAt(list, vaSpread1->ComboCurSelAt(col, r))); };
     k.調査箇所コード =
         method_ == 4 || method_ == 5 ? codeAt(masters.調査箇所区分マスタ, vaSpread1->ComboCurSelAt(ColPlace, r), placeListStart(method_)) : -1;
-    k.確認位置コード = codeAt(masters.確認位置区分マスタ, vaSpread1->ComboCurSelAt(ColPosition, r));
-    k.年齢コード = codeAt(masters.鳥類年齢マスタ, vaSpread1->ComboCurSelAt(ColAge, r));
-    for (int i = 0; i < 3; ++i) k.繁殖行動コード[i] = codeAt(masters.鳥類繁殖行動マスタ, vaSpread1->ComboCurSelAt(ColBreed1 + i, r));
+    k.確認位置コード = code(ColPosition, masters.確認位置区分マスタ);
+    k.年齢コード = code(ColAge, masters.鳥類年齢マスタ);
+    for (int i = 0; i < 3; ++i) k.繁殖行動コード[i] = code(ColBreed1 + i, masters.鳥類繁殖行動マスタ);
     const QString nests = vaSpread1->GetText(ColNests, r).trimmed();
     k.巣の数 = nests.isEmpty() ? QStringLiteral("0") : nests;
     k.備考 = vaSpread1->GetText(ColRemarks, r);

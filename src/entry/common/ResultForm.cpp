@@ -107,6 +107,9 @@ void ResultForm::build(const ResultFrameLayout& layout)
         Command1[2]->setEnabled(newRow >= 1 && newRow < vaSpread1->MaxRows() && RowHasData(vaSpread1, newRow));
     });
     connect(vaSpread1, &SpreadGrid::KeyDown, this, [this](int& keyCode, int shift) { onKeyDown(keyCode, shift); });
+    connect(vaSpread1, &SpreadGrid::Change, this, [this](int col, int row) {
+        if (!vaSpread1->Loading()) unlistedCodes_.erase(keptCodeKey(col, row));
+    });
     resize(layout.size);
 }
 
@@ -266,6 +269,7 @@ void ResultForm::followActiveRow()
 bool ResultForm::LoadResultRows()
 {
     ClearRows();
+    unlistedCodes_.clear();
     RecordsetPtr rs;
     const QString& table = storage_.resultTable;
     try {
@@ -372,10 +376,31 @@ void ResultForm::onKeyDown(int& keyCode, int)
     // Ctrl+E in the name column is the species grid's own.
     const int col = vaSpread1->ActiveCol();
     const int row = vaSpread1->ActiveRow();
-    if (keyCode == 46 && ClearsChoiceOnDelete(col, row) && ClearSelectionOnDelete(this, keyCode)) {
+    if (keyCode != 46 || !ClearsChoiceOnDelete(col, row)) return;
+    // A cell that shows no choice may still keep a stored code: Delete empties it.
+    if (ClearSelectionOnDelete(this, keyCode) || unlistedCodes_.count(keptCodeKey(col, row)) > 0) {
         keyCode = 0;
         Q_EMIT vaSpread1->Change(col, row);
     }
+}
+
+std::pair<int, int64_t> ResultForm::keptCodeKey(int col, int gridRow) const
+{
+    return {col, cellId(vaSpread1->GetText(storage_.identityColumn, gridRow))};
+}
+
+void ResultForm::KeepUnlistedCode(int col, int64_t identity, int32_t code)
+{
+    if (identity != 0) unlistedCodes_[{col, identity}] = code;
+}
+
+void ResultForm::ForgetKeptCode(int col, int gridRow) { unlistedCodes_.erase(keptCodeKey(col, gridRow)); }
+
+int32_t ResultForm::KeptCode(int col, int gridRow, int32_t shown) const
+{
+    if (shown != -1) return shown;
+    const auto kept = unlistedCodes_.find(keptCodeKey(col, gridRow));
+    return kept == unlistedCodes_.end() ? shown : kept->second;
 }
 
 void ResultForm::SS_Kasyo_LeaveCell(int, int newRow, bool& cancel)

@@ -29,6 +29,8 @@
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 class QGroupBox;
@@ -142,6 +144,16 @@ protected:
     virtual void BeforeRowMove(int /*last*/) {}
     virtual void AfterRowMove(int /*last*/) {}
 
+    // A stored code that list column col does not offer, kept for the row
+    // whose 入力順1 is identity: the cell shows no choice, and KeptCode gives
+    // the code back for that row until the cell is changed (a choice, Delete
+    // in a cell that clears its choice, a paste). shown is the code the
+    // cell's choice gives (-1 for none).
+    void KeepUnlistedCode(int col, int64_t identity, int32_t code);
+    int32_t KeptCode(int col, int gridRow, int32_t shown) const;
+    // The kept code of a cell whose list the form renewed (another class's list).
+    void ForgetKeptCode(int col, int gridRow);
+
     // The project lines of the header (code, name, year; dam name in the dam edition).
     void ShowProjectLabels();
     // Columns first … last of the species grid hidden.
@@ -170,12 +182,16 @@ private:
     // " WHERE 調査設定ID = ?" and the unit column when the form has one, with their values.
     QString unitWhere(int32_t setting, SqlParams& params) const;
     void onKeyDown(int& keyCode, int shift);
+    std::pair<int, int64_t> keptCodeKey(int col, int gridRow) const;
     void deleteActiveRow();
     // Puts the chosen unit's keys and setting back into SurveyContext.
     void enterUnitContext();
     // Finds (or makes) the setting of a unit row into SurveyContext; on a
     // failure SurveyContext is left as it was.
     bool settingOfUnitRow(int row);
+
+    // (column, 入力順1) → a stored code the column's list does not offer.
+    std::map<std::pair<int, int64_t>, int32_t> unlistedCodes_;
 };
 
 // The frame over a form's own row type: rows_ holds the chosen unit's rows

@@ -118,9 +118,11 @@ void Sho_Danmen::build()
         keyCode = 0;
         vaSpread1->SetCol(col);
         vaSpread1->SetRow(row);
-        if (vaSpread1->TypeComboBoxCurSel() < 0 && vaSpread1->GetText(col, row).isEmpty()) return;
+        const bool keptLayer = col == ColLayer && unlistedLayers_.count(rowIdentity(row)) > 0;
+        if (vaSpread1->TypeComboBoxCurSel() < 0 && vaSpread1->GetText(col, row).isEmpty() && !keptLayer) return;
         vaSpread1->SetTypeComboBoxCurSel(-1);
         vaSpread1->SetText(col, row, QString());
+        if (col == ColLayer) unlistedLayers_.erase(rowIdentity(row));
         Q_EMIT vaSpread1->Change(col, row);
     });
     resize(1100, 560);
@@ -226,9 +228,12 @@ void Sho_Danmen::setCommunityList(int row, int32_t vegetationClass)
     vaSpread1->SetText(ColCommunity, row, QString());
 }
 
+int64_t Sho_Danmen::rowIdentity(int row) const { return cellNumber(vaSpread1->GetText(ColOrder1, row)); }
+
 void Sho_Danmen::onCellEdited(int col, int row)
 {
     if (loading_) return;
+    if (col == ColLayer) unlistedLayers_.erase(rowIdentity(row));
     const bool was = loading_;
     loading_ = true;
     if (col == ColClass) {
@@ -303,6 +308,7 @@ void Sho_Danmen::ShowResults()
     const int n = static_cast<int>(rows_.size());
     vaSpread1->SetMaxRows(n + 1);
     const auto& layers = MasterCacheLists.植生階層マスタ;
+    unlistedLayers_.clear();
     for (int r = 1; r <= n + 1; ++r) setCommunityList(r, 0);
     for (int r = 1; r <= n; ++r) {
         const ResultRow& k = rows_[static_cast<size_t>(r - 1)];
@@ -318,13 +324,16 @@ void Sho_Danmen::ShowResults()
             for (size_t i = 0; i < list.size(); ++i)
                 if (list[i]->植生群落コード == k.植生群落コード) vaSpread1->SetTypeComboBoxCurSel(static_cast<int>(i));
         }
-        for (int i = 1; i <= UBound(layers); ++i)
+        bool listed = false;
+        for (int i = 1; i <= UBound(layers) && !listed; ++i)
             if (layers[i].Code == k.植生階層コード) {
                 vaSpread1->SetRow(r);
                 vaSpread1->SetCol(ColLayer);
                 vaSpread1->SetTypeComboBoxCurSel(i - 1);
-                break;
+                listed = true;
             }
+        // A code the list does not offer shows no choice and is kept for the save.
+        if (!listed && k.植生階層コード != 0 && k.入力順[0] != 0) unlistedLayers_[k.入力順[0]] = k.植生階層コード;
         vaSpread1->SetText(ColDist1, r, vb::Format(Value(k.距離1), QStringLiteral("0.0")));
         vaSpread1->SetText(ColDist2, r, vb::Format(Value(k.距離2), QStringLiteral("0.0")));
         vaSpread1->SetText(ColCommunityCode, r, QString::number(k.植生群落コード));
@@ -374,6 +383,8 @@ bool Sho_Danmen::ReadResults()
             vaSpread1->SetCol(ColLayer);
             const int layer = vaSpread1->TypeComboBoxCurSel();
             k.植生階層コード = layer >= 0 && layer + 1 <= UBound(layers) ? layers[layer + 1].Code : 0;
+            if (layer < 0)
+                if (const auto kept = unlistedLayers_.find(rowIdentity(r)); kept != unlistedLayers_.end()) k.植生階層コード = kept->second;
             k.距離1 = vb::Val(vaSpread1->GetText(ColDist1, r));
             k.距離2 = vb::Val(vaSpread1->GetText(ColDist2, r));
             k.種コード = static_cast<int32_t>(cellNumber(vaSpread1->GetText(ColCode, r)));

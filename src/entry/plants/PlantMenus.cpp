@@ -65,10 +65,12 @@ std::vector<MenuStep> keikakuSteps()
     MenuStep sections = step(2, u"河川環境縦断区分設定", {}, u"GyomuKukan", at(2925));
     sections.damCaption = QStringLiteral("ダム湖環境エリア区分設定");
     sections.dam = false;
+    sections.byEditionOnly = true;
     sections.arrows = {img3(2, arrowAbove(at(2925)))};
     s.push_back(sections);
     MenuStep previous = step(3, u"前回調査データ設定", {}, u"Bun_Catalog", at(3915));
     previous.damTarget = QStringLiteral("Bun_Catalog_Dam");
+    previous.byEditionOnly = true;
     previous.damTwips = at(2925);
     previous.arrows = {img3(1, arrowAbove(at(3915)))};
     s.push_back(previous);
@@ -207,6 +209,7 @@ std::vector<MenuStep> genti2Steps()
     MenuStep water = step(0, u"水域調査", {}, u"Syo_M_Genti2_1", A(4));
     water.damCaption = QStringLiteral("水域(河川)調査");
     water.damTarget = QStringLiteral("Syo_M_Genti2_1_Dam");
+    water.byEditionOnly = true;
     water.arrows = {img3(3, arrowAbove(A(4)))};
     s.push_back(water);
     MenuStep structures = step(1, u"構造物調査", {}, u"Syo_M_Genti2_2", B(4));

@@ -619,3 +619,57 @@ TEST_F(AmphibianResultsTest, ARightClickOnThePlacementGridCopiesItsCells)
 }
 
 }  // namespace
+
+namespace {
+
+// A stored code that its list does not offer stays as stored when the unit
+// is saved for another row's edit; a new class empties the method and state.
+TEST_F(AmphibianResultsTest, CodesTheListsDoNotOfferStayAsStoredWhenAnotherRowIsSaved)
+{
+    amphDistrict(1, {1}, {1});
+    // Trap results: 性別.
+    const long a = storedPlacement(1, 1, 1, QStringLiteral("RHT0001"));
+    storedTrapResult(a, QStringLiteral("アカネズミ"), QStringLiteral("RHT0001"));
+    storedTrapResult(a, QStringLiteral("ヒミズ"), QStringLiteral("RHT0002"));
+    exec(QStringLiteral("UPDATE T_両爬哺調査結果T SET 性別コード = 9901 WHERE 種名 = 'アカネズミ'"));
+    {
+        ScriptedMessages boxes;
+        auto* f = open<Ryo_G_Kekka_T>(false);
+        ASSERT_EQ(f->vaSpread1->GetText(Ryo_G_Kekka_T::ColName, 1), QStringLiteral("アカネズミ"));
+        EXPECT_EQ(f->vaSpread1->ComboCurSelAt(Ryo_G_Kekka_T::ColSex, 1), -1);
+        TypeCell(f->vaSpread1, Ryo_G_Kekka_T::ColName, 2, QStringLiteral("の仲間"));
+        f->Command1[0]->click();
+        ASSERT_EQ(boxes.count(), 0) << firstText(boxes).toStdString();
+        EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_両爬哺調査結果T WHERE 種名 = 'ヒミズの仲間'")), 1);
+        EXPECT_EQ(count(QStringLiteral("SELECT 性別コード FROM T_両爬哺調査結果T WHERE 種名 = 'アカネズミ'")), 9901);
+        f->close();
+    }
+    // Field-sign results: 確認内容 and 状態, on a row left alone and on a row given another class.
+    ASSERT_GT(settingOf(1, 1), 0);  // the round's one setting, made with the trap placement
+    for (const char* name : {"キツネ", "タヌキ", "イタチ"})
+        exec(QStringLiteral("INSERT INTO T_両爬哺調査結果F (調査設定ID, 種名, 両爬哺分類コード, 観察内容確認コード, 観察内容状態コード, 個体数, 写真の有無, "
+                            "標本の有無) VALUES (?, ?, 3, 9902, 9903, 1, 0, 0)"),
+             {Value(static_cast<int>(settingOf(1, 1))), Value(QString::fromUtf8(name))});
+    ScriptedMessages boxes;
+    auto* f = open<Ryo_G_Kekka_F>(false);
+    ASSERT_EQ(f->vaSpread1->GetText(Ryo_G_Kekka_F::ColName, 3), QStringLiteral("イタチ"));
+    EXPECT_EQ(f->vaSpread1->ComboCurSelAt(Ryo_G_Kekka_F::ColMethod, 1), -1);
+    EXPECT_EQ(f->vaSpread1->ComboCurSelAt(Ryo_G_Kekka_F::ColState, 1), -1);
+    ChooseCell(f->vaSpread1, Ryo_G_Kekka_F::ColClass, 2, 1);  // 爬虫類
+    f->vaSpread1->SetActiveCell(Ryo_G_Kekka_F::ColCount, 3);
+    QTest::keyClick(f->vaSpread1, Qt::Key_Delete);
+    TypeCell(f->vaSpread1, Ryo_G_Kekka_F::ColCount, 3, QStringLiteral("4"));
+    f->Command1[0]->click();
+    ASSERT_EQ(boxes.count(), 0) << firstText(boxes).toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT 個体数 FROM T_両爬哺調査結果F WHERE 種名 = 'イタチ'")), 4);
+    auto codes = [this](const char* name) {
+        auto rs = db.input().OpenRecordset(QStringLiteral("SELECT 両爬哺分類コード, 観察内容確認コード, 観察内容状態コード FROM T_両爬哺調査結果F WHERE 種名 = ?"),
+                                           kRsReadOnly, {Value(QString::fromUtf8(name))});
+        return rs->Eof() ? QString() : QStringLiteral("%1:%2:%3").arg(rs->Fields(0).LngOr(0)).arg(rs->Fields(1).LngOr(0)).arg(rs->Fields(2).LngOr(0));
+    };
+    EXPECT_EQ(codes("キツネ"), QStringLiteral("3:9902:9903"));
+    EXPECT_EQ(codes("イタチ"), QStringLiteral("3:9902:9903"));
+    EXPECT_EQ(codes("タヌキ"), QStringLiteral("2:0:-1"));  // the new class's method and state are still to be chosen
+}
+
+}  // namespace

@@ -398,3 +398,33 @@ TEST_F(InsectResultTest, ListHeadingsAndACollectionOfAnUnknownMethodShowsNoLabel
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InsectCollectionTest, AnEnvironmentTheListDoesNotOfferStaysAsStoredUntilTheCellIsChanged)
+{
+    int32_t pitfall = -1;
+    for (int i = 1; i <= UBound(MasterCacheLists.採集方法マスタ); ++i)
+        if (MasterCacheLists.採集方法マスタ[i].採集方法 == Kon_G_Hohou::kPitfall) pitfall = MasterCacheLists.採集方法マスタ[i].採集方法コード;
+    ASSERT_NE(pitfall, -1);
+    for (int n : {1, 2, 3}) storedCollection(n, pitfall, n, QStringLiteral("RKN000%1").arg(n));
+    // An environment code brought in that the list does not offer.
+    exec(QStringLiteral("UPDATE T_昆虫調査採集 SET 群落コード = 9901"));
+    ScriptedMessages boxes;
+    auto* f = open<Kon_G_Hohou>(false);
+    for (int r : {1, 2, 3}) EXPECT_EQ(f->vaSpread1->ComboCurSelAt(Kon_G_Hohou::ColHabitat, r), -1) << r;
+    // Delete empties the second; another method empties the third by the pitfall rule.
+    f->vaSpread1->SetActiveCell(Kon_G_Hohou::ColHabitat, 2);
+    f->vaSpread1->setFocus();
+    QTest::keyClick(f->vaSpread1, Qt::Key_Delete);
+    ChooseCell(f->vaSpread1, Kon_G_Hohou::ColMethod, 3, methodIndex(QStringLiteral("ライトトラップ法")), true);
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << insectBoxText(boxes).toStdString();
+    auto habitatOf = [this](int n) { return vb::CLng(scalar(QStringLiteral("SELECT 群落コード FROM T_昆虫調査採集 WHERE 採集番号 = ?"), {Value(n)})); };
+    EXPECT_EQ(habitatOf(1), 9901);
+    EXPECT_EQ(habitatOf(2), 0);
+    EXPECT_EQ(habitatOf(3), 0);
+    EXPECT_NE(vb::CLng(scalar(QStringLiteral("SELECT 採集方法コード FROM T_昆虫調査採集 WHERE 採集番号 = 3"))), pitfall);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 // rows and keep screenshots.
 
 #include "entry/benthic/BenthicMenus.h"
+#include "entry/common/RoundForm.h"
 #include "entry/fish/FishMenus.h"
 #include "foundation/ChangeTracking.h"
 #include "foundation/ErrorBox.h"
@@ -96,6 +97,23 @@ protected:
         RiverList.clear();
         SetAppPath(QString());
         AppConfig = SystemConfig{};
+    }
+    // Clicks 追加 of a round form with the save question answered with
+    // answer and the number dialog giving (district, round); the count of the
+    // boxes shown when the dialog opened, -1 when it never opened.
+    static int clickAddAnswering(RoundForm* f, ScriptedMessages& boxes, int answer, int32_t district, int32_t round)
+    {
+        int asked = -1;
+        RoundForm::SetAddRoundDialog([&](QWidget*, const std::vector<AddDataDistrict>&, int32_t& d, int32_t& r) {
+            asked = boxes.count();
+            d = district;
+            r = round;
+            return true;
+        });
+        boxes.answer(answer);
+        QTest::mouseClick(f->Command2, Qt::LeftButton);
+        RoundForm::SetAddRoundDialog({});
+        return asked;
     }
     // Shows a protocol window from a plain opener window, as a menu does.
     template <class Form>

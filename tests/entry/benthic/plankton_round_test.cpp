@@ -416,3 +416,40 @@ TEST_F(PlanktonRoundTest, RoundDeleteTakesCollectionsResultsAndStaffOfThisProjec
 }
 
 }  // namespace
+
+// 追加 offers the shown round's changes before the number dialog opens:
+// Cancel adds nothing and keeps the edits; No drops them and the dialog then
+// adds the round with nothing more asked.
+TEST_F(PlanktonRoundTest, TheSaveQuestionOfAddComesBeforeTheNumberDialog)
+{
+    district(1);
+    period(1, 1);
+    period(2, 2);
+    open(7, false);
+    for (int answer : {vbCancel, vbNo}) {
+        SCOPED_TRACE(answer == vbNo ? "No" : "Cancel");
+        ScriptedMessages boxes;
+        auto* f = show<Ptn_G_Kai>(kStageField);
+        typeBox(f->imD_Tyosa[0], QStringLiteral("2026/05/10"));
+        ASSERT_TRUE(f->Command1[0]->isEnabled());
+        const int asked = clickAddAnswering(f, boxes, answer, 1, 5);
+        EXPECT_EQ(boxes.count(), 1);
+        if (answer == vbCancel) {
+            EXPECT_EQ(asked, -1);  // the dialog never opened
+            EXPECT_EQ(pairs(f), (QStringList{QStringLiteral("1,1"), QStringLiteral("1,2")}));
+            EXPECT_EQ(f->SS_Kai->ActiveRow(), 1);
+            EXPECT_TRUE(f->Command1[0]->isEnabled());
+            EXPECT_EQ(f->imD_Tyosa[0]->text(), QStringLiteral("2026/05/10"));
+        } else {
+            EXPECT_EQ(asked, 1);
+            EXPECT_EQ(pairs(f), (QStringList{QStringLiteral("1,1"), QStringLiteral("1,2"), QStringLiteral("1,5")}));
+            EXPECT_EQ(f->SS_Kai->ActiveRow(), 3);
+            EXPECT_FALSE(f->Command1[0]->isEnabled());
+            EXPECT_EQ(f->imD_Tyosa[0]->text(), QString());
+        }
+        EXPECT_EQ(unitRows(kRound, 1, 1), 0);
+        if (answer == vbCancel) boxes.answer(vbYes);  // closing drops the kept edits
+        f->close();
+        QApplication::processEvents();
+    }
+}

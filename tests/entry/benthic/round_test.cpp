@@ -510,3 +510,46 @@ TEST_F(BenthicRoundTest, EveryTableTheRoundFormsTouchHasARegistryRow)
 }
 
 }  // namespace
+
+// 追加 offers the shown round's changes before the number dialog opens:
+// Cancel adds nothing and keeps the edits; No drops them and the dialog then
+// adds the round with nothing more asked.
+TEST_F(BenthicRoundTest, TheSaveQuestionOfAddComesBeforeTheNumberDialog)
+{
+    district(1, 0);
+    district(2, 1);
+    for (int r : {1, 2}) {
+        period(QStringLiteral("T_底生時期設定"), r, r);
+        period(QStringLiteral("T_底生時期設定_ダム湖"), r, r);
+    }
+    open(2, false);
+    for (bool lake : {false, true})
+        for (int answer : {vbCancel, vbNo}) {
+            SCOPED_TRACE(std::string(lake ? "lake " : "river ") + (answer == vbNo ? "No" : "Cancel"));
+            AppConfig.Systemflag = lake ? 1 : 0;
+            ScriptedMessages boxes;
+            Tei_G_Kai* f = lake ? static_cast<Tei_G_Kai*>(show<Tei_G_Kai_Dam>(kStageField)) : show<Tei_G_Kai>(kStageField);
+            const int32_t d = lake ? 2 : 1;
+            typeBox(f->imDate1[0], QStringLiteral("2026/05/10"));
+            ASSERT_TRUE(f->Command1[0]->isEnabled());
+            const int asked = clickAddAnswering(f, boxes, answer, d, 5);
+            EXPECT_EQ(boxes.count(), 1);
+            if (answer == vbCancel) {
+                EXPECT_EQ(asked, -1);  // the dialog never opened
+                EXPECT_EQ(f->SS_Kai->MaxRows(), 2);
+                EXPECT_EQ(f->SS_Kai->ActiveRow(), 1);
+                EXPECT_TRUE(f->Command1[0]->isEnabled());
+                EXPECT_EQ(f->imDate1[0]->text(), QStringLiteral("2026/05/10"));
+            } else {
+                EXPECT_EQ(asked, 1);
+                EXPECT_EQ(f->SS_Kai->MaxRows(), 3);
+                EXPECT_EQ(f->SS_Kai->Number(2, f->SS_Kai->ActiveRow()), 5);
+                EXPECT_FALSE(f->Command1[0]->isEnabled());
+                EXPECT_EQ(f->imDate1[0]->text(), QString());
+            }
+            EXPECT_EQ(rows(lake ? QStringLiteral("T_底生調査回_ダム湖") : QStringLiteral("T_底生調査回"), kProject), 0);
+            if (answer == vbCancel) boxes.answer(vbYes);  // closing drops the kept edits
+            f->close();
+            QApplication::processEvents();
+        }
+}

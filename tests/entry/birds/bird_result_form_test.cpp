@@ -411,3 +411,42 @@ TEST_F(BirdResultFormTest, FailedSavesKeepTheEdits)
 }
 
 }  // namespace
+
+TEST_F(BirdResultFormTest, CodesTheListsDoNotOfferStayAsStoredUntilTheCellIsChanged)
+{
+    district(1, 2);
+    ScriptedMessages boxes;
+    Cho_G_Kekka* f = open();
+    typeRow(f, 1, QStringLiteral("カワセミ"), QStringLiteral("2"));
+    typeRow(f, 2, QStringLiteral("アオサギ"), QStringLiteral("5"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
+    f->close();
+    // Codes brought in that no list offers.
+    exec(QStringLiteral("UPDATE T_鳥類調査結果 SET 確認位置コード = 9901, 年齢コード = 9902, 繁殖行動コード = 9903, 繁殖行動コード2 = 9904, "
+                        "繁殖行動コード3 = 9905 WHERE 種名 = 'カワセミ'"));
+    f = open();
+    ASSERT_EQ(gridNames(f), (QStringList{QStringLiteral("カワセミ"), QStringLiteral("アオサギ")}));
+    for (int c : {Cho_G_Kekka::ColPosition, Cho_G_Kekka::ColAge, Cho_G_Kekka::ColBreed1, Cho_G_Kekka::ColBreed2, Cho_G_Kekka::ColBreed3})
+        EXPECT_EQ(f->vaSpread1->ComboCurSelAt(c, 1), -1) << c;
+    // Delete empties the second behaviour, a choice replaces the third.
+    f->vaSpread1->SetActiveCell(Cho_G_Kekka::ColBreed2, 1);
+    f->vaSpread1->setFocus();
+    QTest::keyClick(f->vaSpread1, Qt::Key_Delete);
+    ChooseCell(f->vaSpread1, Cho_G_Kekka::ColBreed3, 1, 0);  // さえずり
+    // Another row's edit, then 保存 writes the unit's rows.
+    f->vaSpread1->SetActiveCell(Cho_G_Kekka::ColCount, 2);
+    QTest::keyClick(f->vaSpread1, Qt::Key_Delete);
+    TypeCell(f->vaSpread1, Cho_G_Kekka::ColCount, 2, QStringLiteral("6"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
+    EXPECT_FALSE(f->Command1[0]->isEnabled());
+    EXPECT_EQ(count(QStringLiteral("SELECT 個体数 FROM T_鳥類調査結果 WHERE 種名 = 'アオサギ'")), 6);
+    auto rs = db.input().OpenRecordset(QStringLiteral("SELECT * FROM T_鳥類調査結果 WHERE 種名 = 'カワセミ'"), kRsReadOnly);
+    ASSERT_FALSE(rs->Eof());
+    EXPECT_EQ(rs->Fields(QStringLiteral("確認位置コード")).LngOr(0), 9901);
+    EXPECT_EQ(rs->Fields(QStringLiteral("年齢コード")).LngOr(0), 9902);
+    EXPECT_EQ(rs->Fields(QStringLiteral("繁殖行動コード")).LngOr(0), 9903);
+    EXPECT_TRUE(rs->Fields(QStringLiteral("繁殖行動コード2")).IsNull());
+    EXPECT_EQ(rs->Fields(QStringLiteral("繁殖行動コード3")).LngOr(0), 1);
+}

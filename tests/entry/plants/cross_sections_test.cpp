@@ -584,3 +584,39 @@ TEST_F(CrossSectionSpeciesTest, AVanishedCrossSectionIsReportedAndNothingIsWritt
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CrossSectionSpeciesTest, ALayerTheListDoesNotOfferStaysAsStoredUntilTheCellIsChanged)
+{
+    openBaseMap(false);
+    district(1);
+    id = section(1, 1);
+    for (const char* name : {"ヨシ", "ツルヨシ", "オギ"}) species(id, 1, 1, QString::fromUtf8(name));
+    // A layer code brought in that the list does not offer.
+    exec(QStringLiteral("UPDATE T_植生断面調査結果 SET 植生階層コード = 99 WHERE 種名 IN ('ヨシ', 'ツルヨシ')"));
+    ScriptedMessages boxes;
+    auto* f = show<Sho_Danmen>(kStageField);
+    ASSERT_EQ(f->vaSpread1->GetText(Sho_Danmen::ColName, 2), QStringLiteral("ツルヨシ"));
+    for (int r : {1, 2}) {
+        f->vaSpread1->SetRow(r);
+        f->vaSpread1->SetCol(Sho_Danmen::ColLayer);
+        EXPECT_EQ(f->vaSpread1->TypeComboBoxCurSel(), -1) << r;
+    }
+    // Delete empties the second row's layer; the third row's stretch is edited.
+    f->vaSpread1->SetActiveCell(Sho_Danmen::ColLayer, 2);
+    f->vaSpread1->setFocus();
+    QTest::keyClick(f->vaSpread1, Qt::Key_Delete);
+    TypeCell(f->vaSpread1, Sho_Danmen::ColDist2, 3, QStringLiteral("8"));
+    click(f->Command1[0]);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    auto layerOf = [this](const char* name) {
+        return count(QStringLiteral("SELECT 植生階層コード FROM T_植生断面調査結果 WHERE 種名 = ?"), {Value(QString::fromUtf8(name))});
+    };
+    EXPECT_EQ(count(QStringLiteral("SELECT 距離2 FROM T_植生断面調査結果 WHERE 種名 = 'オギ'")), 8);
+    EXPECT_EQ(layerOf("ヨシ"), 99);
+    EXPECT_EQ(layerOf("ツルヨシ"), 0);
+    EXPECT_EQ(layerOf("オギ"), 4);
+}
+
+}  // namespace

@@ -193,3 +193,44 @@ TEST_F(PlantMenuTest, TheMainMenuFindsEveryPlantMenuByName)
 }
 
 }  // namespace
+
+TEST_F(PlantMenuTest, StepsOfOneEditionOpenNothingUnderAFlagNamingNeither)
+{
+    openProject(2, false);
+    AppConfig.Systemflag = 2;
+    stamp(QStringLiteral("T_調査対象河川流域"));
+    // The plan menu's sections and previous-survey buttons, the field menu's water-area button.
+    struct Case {
+        bool field;
+        std::vector<int> buttons;
+    };
+    for (const Case& c : {Case{false, {2, 3}}, Case{true, {0}}}) {
+        StageMenu* m = c.field ? static_cast<StageMenu*>(show<Syo_M_Genti2>(kStageField)) : show<Syo_M_Keikaku>(kStageInitial);
+        if (c.field) EXPECT_FALSE(m->Command1(18)->isVisible());  // 重要な位置情報
+        const int depth = FormStackDepth();
+        for (int i : c.buttons) {
+            ASSERT_TRUE(m->Command1(i)->isEnabled()) << i;
+            ScriptedMessages boxes;
+            m->Command1(i)->click();
+            QApplication::processEvents();
+            EXPECT_EQ(boxes.count(), 0) << i;
+            EXPECT_TRUE(m->isEnabled()) << i;
+            EXPECT_EQ(FormStackDepth(), depth) << i;
+            for (const char* name : {"GyomuKukan", "Bun_Catalog", "Bun_Catalog_Dam", "Syo_M_Genti2_1", "Syo_M_Genti2_1_Dam"})
+                EXPECT_EQ(FindOpenForm(QString::fromLatin1(name)), nullptr) << i << " " << name;
+        }
+        // A step of both editions still opens its window.
+        {
+            ScriptedMessages quiet;
+            const QString name = c.field ? QStringLiteral("Syo_M_Genti2_2") : QStringLiteral("All_K_Chosa");
+            m->Command1(1)->click();
+            QWidget* w = FindOpenForm(name);
+            ASSERT_NE(w, nullptr) << name.toStdString();
+            w->close();
+            QApplication::processEvents();
+        }
+        m->close();
+        QApplication::processEvents();
+        delete opener.data();
+    }
+}
