@@ -1,0 +1,120 @@
+// Stored codes that a grid's combo cells do not offer stay as stored. Over
+// the sample survey of each edition, every window whose grid writes such a
+// code back is opened from its stage menu after the code was put into every
+// row of the project's table: the cell shows no choice; another cell is
+// typed into and 保存 pressed, and every row still holds the code; Delete in
+// the cell, then 保存, empties the code of the unit shown, and of it only.
+
+#include "support/GridTyping.h"
+#include "support/SampleWindowsFixture.h"
+#include "support/ScriptedMessages.h"
+#include "support/StageWindowWalk.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <set>
+
+namespace fendle::test {
+namespace {
+
+class UnlistedGridCellsTest : public SampleWindowsTest {
+protected:
+    void SetUp() override
+    {
+        SampleWindowsTest::SetUp();
+        if (!HasFatalFailure()) LoadProgram();
+    }
+};
+
+enum class GridEditions { Both, River, Dam };
+
+struct UnlistedGridCell {
+    int col, row;        // the combo cell
+    const char* column;  // the column it writes
+    int code;            // a code its list does not offer
+};
+
+struct UnlistedGridWindow {
+    const char* window;
+    GridEditions editions;
+    const char* table;
+    const char* grid;  // the grid's object name
+    int touchCol, touchRow;
+    const char* touchText;  // typed into that cell, so that 保存 saves the unit
+    std::vector<UnlistedGridCell> cells;
+};
+
+const std::vector<UnlistedGridWindow>& unlistedGridWindows()
+{
+    static const std::vector<UnlistedGridWindow> windows = {
+        {"Ryo_Kai_T", GridEditions::Both, "T_両爬哺調査回T", "SS", 6, 1, "21.5",
+         {{4, 2, "見回り天候コード1", 77}, {5, 3, "見回り風の状況コード2", 77}, {4, 1, "設置天候コード", 77}}},
+    };
+    return windows;
+}
+
+TEST_P(UnlistedGridCellsTest, CodesTheCellsDoNotOfferStayAsStoredUntilDeleted)
+{
+    const SampleProject* project = nullptr;
+    std::set<QString> worked;
+    const auto wanted = [&project](const SampleProject& p) {
+        project = &p;
+        return p.group != kBunyaFish;
+    };
+    WalkStageWindows(db->survey(), dam(), [&](const QString& name, const std::function<WalkedWindow()>& open) {
+        for (const UnlistedGridWindow& c : unlistedGridWindows()) {
+            if (name != QString::fromUtf8(c.window) || c.editions == (dam() ? GridEditions::River : GridEditions::Dam)) continue;
+            SCOPED_TRACE(c.window);
+            const QString table = QString::fromUtf8(c.table);
+            const QString where = QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE 業務コード = ?");
+            const SqlParams key = {Value(project->code)};
+            const long rows = vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where, key));
+            if (rows == 0) continue;  // another project of the group holds the rows
+            worked.insert(name);
+            for (const UnlistedGridCell& cell : c.cells)
+                ASSERT_TRUE(db->input().Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + QString::fromUtf8(cell.column) +
+                                                    QStringLiteral(" = ? WHERE 業務コード = ?"),
+                                                {Value(cell.code), Value(project->code)}));
+            const auto holding = [&](const UnlistedGridCell& cell) {
+                return vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where + QStringLiteral(" AND ") + QString::fromUtf8(cell.column) +
+                                                       QStringLiteral(" = ?"),
+                                                   {Value(project->code), Value(cell.code)}));
+            };
+            ScriptedMessages boxes;
+            WalkedWindow o = open();
+            QWidget* w = o.window;
+            ASSERT_NE(w, nullptr);
+            auto* grid = w->findChild<SpreadGrid*>(QString::fromUtf8(c.grid));
+            ASSERT_NE(grid, nullptr) << c.grid;
+            for (const UnlistedGridCell& cell : c.cells) {
+                EXPECT_EQ(grid->ComboCurSelAt(cell.col, cell.row), -1) << cell.column;
+                EXPECT_EQ(grid->GetText(cell.col, cell.row), QString()) << cell.column;
+            }
+            QPushButton* save = SaveButton(w);
+            ASSERT_NE(save, nullptr);
+            TypeCell(grid, c.touchCol, c.touchRow, QString::fromUtf8(c.touchText));
+            EXPECT_TRUE(PressSaveButton(save));
+            EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+            EXPECT_EQ(vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where, key)), rows) << "the unit shown was not a stored one";
+            for (const UnlistedGridCell& cell : c.cells) EXPECT_EQ(holding(cell), rows) << cell.column;
+
+            const UnlistedGridCell& first = c.cells.front();
+            ClearCell(grid, first.col, first.row);
+            EXPECT_TRUE(PressSaveButton(save)) << "Delete in the cell did not count as an edit";
+            EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+            EXPECT_EQ(holding(first), rows - 1) << first.column << " after Delete";
+            for (size_t i = 1; i < c.cells.size(); ++i) EXPECT_EQ(holding(c.cells[i]), rows) << c.cells[i].column;
+            CloseWalked(o);
+        }
+    }, wanted);
+    for (const UnlistedGridWindow& c : unlistedGridWindows())
+        if (c.editions != (dam() ? GridEditions::River : GridEditions::Dam))
+            EXPECT_TRUE(worked.count(QString::fromUtf8(c.window))) << c.window << " not reached with rows of its table";
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, UnlistedGridCellsTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
+                         [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
+
+}  // namespace
+}  // namespace fendle::test
