@@ -58,7 +58,9 @@ const std::vector<UnlistedCodeWindow>& unlistedCodeWindows()
         {"Tei_G_Kai", Editions::Both, "T_底生調査回", "Text1", {{"Combo1", "天候コード", 77}}},
         {"Tei_G_Kai_Dam", Editions::Dam, "T_底生調査回_ダム湖", "Text1", {{"Combo1", "天候コード", 77}, {"Combo6", "底質の性状コード", 77}}},
         {"Ptn_G_Kai", Editions::Dam, "T_プランクトン調査回", "Text1", {{"Combo1", "天候コード", 77}}},
-        {"Cho_G_Tiku", Editions::Both, "T_鳥類調査地区", "Text2", {{"Combo1", "左右岸コード", 77}}},
+        {"Cho_G_Tiku", Editions::Dam, "T_鳥類調査地区", "Text2", {{"Combo1", "左右岸コード", 77}}},
+        // The river edition's census method, disabled for a stored district, is required.
+        {"Cho_G_Tiku", Editions::River, "T_鳥類調査地区", "Text2", {{"Combo1", "左右岸コード", 77}, {"Cmb_Houho", "方法コード", 77}}},
         {"Cho_G_Kai", Editions::River, "T_鳥類調査回", "Txt_Tokki", {{"Combo1", "天候コード", 77}}},
         {"Cho_G_Kasyo", Editions::Dam, "T_鳥類調査箇所", "Txt_Tokki", {{"Combo1", "天候コード", 77}, {"Combo2", "風の状況コード", 77}}},
         {"Cho_Bunpu", Editions::Both, "T_鳥類集団分布地一覧表", "Txt_Taisyo", {{"Cmb_SKubun", "植生区分コード", 77}}},
