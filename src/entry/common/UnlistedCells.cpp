@@ -14,14 +14,15 @@ UnlistedCells::UnlistedCells(SpreadGrid* grid, std::vector<int> cols, std::funct
 
 bool UnlistedCells::watched(int col) const { return std::find(cols_.begin(), cols_.end(), col) != cols_.end(); }
 
-void UnlistedCells::Watch()
+void UnlistedCells::Watch(std::function<bool(int col)> deletes)
 {
     connect(grid_, &SpreadGrid::Change, this, [this](int col, int row) {
         if (!loading_() && watched(col)) Drop(row, col);
     });
-    connect(grid_, &SpreadGrid::KeyDown, this, [this](int& keyCode, int shift) {
+    connect(grid_, &SpreadGrid::KeyDown, this, [this, deletes = std::move(deletes)](int& keyCode, int shift) {
         const int col = grid_->ActiveCol(), row = grid_->ActiveRow();
-        if (keyCode != 46 || shift != 0 || !watched(col) || grid_->ComboCurSelAt(col, row) >= 0 || !Holds(row, col)) return;
+        if (keyCode != 46 || shift != 0 || !watched(col) || (deletes && !deletes(col)) || grid_->ComboCurSelAt(col, row) >= 0 || !Holds(row, col))
+            return;
         keyCode = 0;
         Q_EMIT grid_->Change(col, row);
     });

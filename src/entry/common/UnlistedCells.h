@@ -26,8 +26,10 @@ public:
 
     // Watches the columns' cells: a change drops the kept code, Delete in a
     // cell that shows no choice drops it and reports a change of the cell
-    // (the grid's Change signal, so the form marks itself changed).
-    void Watch();
+    // (the grid's Change signal, so the form marks itself changed). With
+    // deletes, only the columns where it holds take Delete (those whose
+    // choice the form's Delete empties).
+    void Watch(std::function<bool(int col)> deletes = nullptr);
     void Clear() { kept_.clear(); }
     // Keeps code for the cell when it is not none and the cell shows no choice.
     void Keep(int row, int col, int32_t code, int32_t none = -1);

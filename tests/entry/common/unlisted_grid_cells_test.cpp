@@ -3,7 +3,8 @@
 // code back is opened from its stage menu after the code was put into every
 // row of the project's table: the cell shows no choice; another cell is
 // typed into and 保存 pressed, and every row still holds the code; Delete in
-// the cell, then 保存, empties the code of the unit shown, and of it only.
+// the cell (where Delete empties a choice there), then 保存, empties the code
+// of the unit shown, and of it only.
 
 #include "support/GridTyping.h"
 #include "support/SampleWindowsFixture.h"
@@ -43,6 +44,8 @@ struct UnlistedGridWindow {
     int touchCol, touchRow;
     const char* touchText;  // typed into that cell, so that 保存 saves the unit
     std::vector<UnlistedGridCell> cells;
+    const char* rows = "";     // the rows of the table the grid shows
+    bool deleteEmpties = true;  // Delete in the first cell empties it
 };
 
 const std::vector<UnlistedGridWindow>& unlistedGridWindows()
@@ -50,6 +53,10 @@ const std::vector<UnlistedGridWindow>& unlistedGridWindows()
     static const std::vector<UnlistedGridWindow> windows = {
         {"Ryo_Kai_T", GridEditions::Both, "T_両爬哺調査回T", "SS", 6, 1, "21.5",
          {{4, 2, "見回り天候コード1", 77}, {5, 3, "見回り風の状況コード2", 77}, {4, 1, "設置天候コード", 77}}},
+        {"Tei_G_Kasyo", GridEditions::Both, "T_底生調査箇所", "vaSpread1", 17, 1, "再保存",
+         {{9, 1, "河床材料コード1", 77}, {6, 1, "水域環境河床型コード", 77}, {12, 1, "礫の状況コード1", 77}}, " AND 底生調査区分コード = 2"},
+        {"Tei_G_Kasyo_Dam", GridEditions::Dam, "T_底生調査箇所_ダム湖", "vaSpread1", 8, 1, "再保存", {{2, 1, "底生採集方法コード", 77}},
+         " AND 底生調査区分コード = 3", false},
     };
     return windows;
 }
@@ -67,14 +74,14 @@ TEST_P(UnlistedGridCellsTest, CodesTheCellsDoNotOfferStayAsStoredUntilDeleted)
             if (name != QString::fromUtf8(c.window) || c.editions == (dam() ? GridEditions::River : GridEditions::Dam)) continue;
             SCOPED_TRACE(c.window);
             const QString table = QString::fromUtf8(c.table);
-            const QString where = QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE 業務コード = ?");
+            const QString where = QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE 業務コード = ?") + QString::fromUtf8(c.rows);
             const SqlParams key = {Value(project->code)};
             const long rows = vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where, key));
             if (rows == 0) continue;  // another project of the group holds the rows
             worked.insert(name);
             for (const UnlistedGridCell& cell : c.cells)
                 ASSERT_TRUE(db->input().Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + QString::fromUtf8(cell.column) +
-                                                    QStringLiteral(" = ? WHERE 業務コード = ?"),
+                                                    QStringLiteral(" = ? WHERE 業務コード = ?") + QString::fromUtf8(c.rows),
                                                 {Value(cell.code), Value(project->code)}));
             const auto holding = [&](const UnlistedGridCell& cell) {
                 return vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where + QStringLiteral(" AND ") + QString::fromUtf8(cell.column) +
@@ -101,9 +108,11 @@ TEST_P(UnlistedGridCellsTest, CodesTheCellsDoNotOfferStayAsStoredUntilDeleted)
 
             const UnlistedGridCell& first = c.cells.front();
             ClearCell(grid, first.col, first.row);
-            EXPECT_TRUE(PressSaveButton(save)) << "Delete in the cell did not count as an edit";
+            EXPECT_EQ(save->isEnabled(), c.deleteEmpties) << "Delete in the cell and an edit";
+            TypeCell(grid, c.touchCol, c.touchRow, QStringLiteral("再々保存"));
+            EXPECT_TRUE(PressSaveButton(save));
             EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
-            EXPECT_EQ(holding(first), rows - 1) << first.column << " after Delete";
+            EXPECT_EQ(holding(first), c.deleteEmpties ? rows - 1 : rows) << first.column << " after Delete";
             for (size_t i = 1; i < c.cells.size(); ++i) EXPECT_EQ(holding(c.cells[i]), rows) << c.cells[i].column;
             CloseWalked(o);
         }
