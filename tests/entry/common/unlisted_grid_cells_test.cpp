@@ -57,6 +57,8 @@ const std::vector<UnlistedGridWindow>& unlistedGridWindows()
          {{9, 1, "河床材料コード1", 77}, {6, 1, "水域環境河床型コード", 77}, {12, 1, "礫の状況コード1", 77}}, " AND 底生調査区分コード = 2"},
         {"Tei_G_Kasyo_Dam", GridEditions::Dam, "T_底生調査箇所_ダム湖", "vaSpread1", 8, 1, "再保存", {{2, 1, "底生採集方法コード", 77}},
          " AND 底生調査区分コード = 3", false},
+        {"Ptn_G_Hohou", GridEditions::Dam, "T_プランクトン調査方法", "vaSpread1", 3, 1, "再保存",
+         {{2, 1, "調査方法コード", 77}, {1, 1, "区分", 77}}, "", false},
     };
     return windows;
 }
