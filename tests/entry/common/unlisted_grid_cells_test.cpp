@@ -59,6 +59,7 @@ const std::vector<UnlistedGridWindow>& unlistedGridWindows()
          " AND 底生調査区分コード = 3", false},
         {"Ptn_G_Hohou", GridEditions::Dam, "T_プランクトン調査方法", "vaSpread1", 3, 1, "再保存",
          {{2, 1, "調査方法コード", 77}, {1, 1, "区分", 77}}, "", false},
+        {"Cho_Syuryo", GridEditions::Both, "T_鳥類狩猟", "SS1", 7, 1, "再保存", {{3, 1, "鳥類保護区分コード", 77}}, "", false},
     };
     return windows;
 }
