@@ -46,6 +46,8 @@ struct UnlistedGridWindow {
     std::vector<UnlistedGridCell> cells;
     const char* rows = "";     // the rows of the table the grid shows
     bool deleteEmpties = true;  // Delete in the first cell empties it
+    // The project's rows, for a table without 業務コード.
+    const char* project = "業務コード = ?";
 };
 
 const std::vector<UnlistedGridWindow>& unlistedGridWindows()
@@ -60,6 +62,8 @@ const std::vector<UnlistedGridWindow>& unlistedGridWindows()
         {"Ptn_G_Hohou", GridEditions::Dam, "T_プランクトン調査方法", "vaSpread1", 3, 1, "再保存",
          {{2, 1, "調査方法コード", 77}, {1, 1, "区分", 77}}, "", false},
         {"Cho_Syuryo", GridEditions::Both, "T_鳥類狩猟", "SS1", 7, 1, "再保存", {{3, 1, "鳥類保護区分コード", 77}}, "", false},
+        {"Ryo_G_Syurui", GridEditions::Both, "T_両爬哺調査種類T", "vaSpread1", 4, 1, "再保存", {{5, 1, "設置環境", 77}, {2, 1, "トラップ種類コード", 77}}, "",
+         true, "調査設定ID IN (SELECT 調査設定ID FROM T_両爬哺調査設定 WHERE 業務コード = ?)"},
     };
     return windows;
 }
@@ -77,14 +81,15 @@ TEST_P(UnlistedGridCellsTest, CodesTheCellsDoNotOfferStayAsStoredUntilDeleted)
             if (name != QString::fromUtf8(c.window) || c.editions == (dam() ? GridEditions::River : GridEditions::Dam)) continue;
             SCOPED_TRACE(c.window);
             const QString table = QString::fromUtf8(c.table);
-            const QString where = QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE 業務コード = ?") + QString::fromUtf8(c.rows);
+            const QString shown = QString::fromUtf8(c.project) + QString::fromUtf8(c.rows);
+            const QString where = QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE ") + shown;
             const SqlParams key = {Value(project->code)};
             const long rows = vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where, key));
             if (rows == 0) continue;  // another project of the group holds the rows
             worked.insert(name);
             for (const UnlistedGridCell& cell : c.cells)
                 ASSERT_TRUE(db->input().Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + QString::fromUtf8(cell.column) +
-                                                    QStringLiteral(" = ? WHERE 業務コード = ?") + QString::fromUtf8(c.rows),
+                                                    QStringLiteral(" = ? WHERE ") + shown,
                                                 {Value(cell.code), Value(project->code)}));
             const auto holding = [&](const UnlistedGridCell& cell) {
                 return vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where + QStringLiteral(" AND ") + QString::fromUtf8(cell.column) +
