@@ -26,6 +26,8 @@ class QPushButton;
 
 namespace fendle {
 
+class UnlistedCells;
+
 class SpreadGrid;
 
 // One collection of the chosen round.
@@ -103,6 +105,7 @@ private:
     UnitList units_;
     std::vector<CollectionRecord> records_;
     int32_t district_ = 0, round_ = 0;
+    UnlistedCells* unlistedCells_ = nullptr;  // stored methods and environments the lists do not offer
 };
 
 }  // namespace fendle

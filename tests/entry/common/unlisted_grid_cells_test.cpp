@@ -64,6 +64,7 @@ const std::vector<UnlistedGridWindow>& unlistedGridWindows()
         {"Cho_Syuryo", GridEditions::Both, "T_鳥類狩猟", "SS1", 7, 1, "再保存", {{3, 1, "鳥類保護区分コード", 77}}, "", false},
         {"Ryo_G_Syurui", GridEditions::Both, "T_両爬哺調査種類T", "vaSpread1", 4, 1, "再保存", {{5, 1, "設置環境", 77}, {2, 1, "トラップ種類コード", 77}}, "",
          true, "調査設定ID IN (SELECT 調査設定ID FROM T_両爬哺調査設定 WHERE 業務コード = ?)"},
+        {"Kon_G_Hohou", GridEditions::Both, "T_昆虫調査採集", "vaSpread1", 9, 1, "再保存", {{1, 1, "採集方法コード", 77}}, "", false},
     };
     return windows;
 }
