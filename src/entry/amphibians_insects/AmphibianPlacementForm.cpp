@@ -1,4 +1,5 @@
 #include "entry/amphibians_insects/AmphibianPlacementForm.h"
+#include "entry/common/UnlistedCells.h"
 
 #include "entry/common/FormHeader.h"
 #include "platform/text/MeasuredValues.h"
@@ -114,6 +115,11 @@ void Ryo_G_Syurui::build()
             Q_EMIT vaSpread1->Change(col, row);
         }
     });
+    // Stored trap kinds and places the lists do not offer, kept under the
+    // row's 設置場所ID; Delete drops a kept place, as it empties a chosen one.
+    unlistedCells_ = new UnlistedCells(vaSpread1, {ColKind, ColPlace}, [this](int row) { return static_cast<int64_t>(vb::Val(vaSpread1->GetText(ColId, row))); },
+                                       [this] { return loading_; });
+    unlistedCells_->Watch([](int col) { return col == ColPlace; });
     // 編集 on a right click: コピー, and 貼付け adding rows for the lines pasted.
     AttachGridEditMenu(vaSpread1, QStringLiteral("MM"));
     resize(1100, 520);
@@ -299,21 +305,24 @@ void Ryo_G_Syurui::ShowTrapPlacementRows()
     vaSpread1->SetReDraw(false);
     clearGrid();
     vaSpread1->SetMaxRows(static_cast<int>(records_.size()) + 1);
+    unlistedCells_->Clear();
     int r = 1;
     for (const TrapPlacementRecord& p : records_) {
+        vaSpread1->SetText(ColId, r, QString::number(p.設置場所ID));
         vaSpread1->SetText(ColNumber, r, QString::number(p.トラップ箇所番号));
         vaSpread1->SetRow(r);
         vaSpread1->SetCol(ColKind);
         vaSpread1->SetTypeComboBoxCurSel(placementPositionOf(MasterCacheLists.両爬哺トラップ種類マスタ, p.トラップ種類コード));
         vaSpread1->SetCol(ColPlace);
         vaSpread1->SetTypeComboBoxCurSel(placementPositionOf(MasterCacheLists.環境類型マスタ, p.設置環境));
+        unlistedCells_->Keep(r, ColKind, p.トラップ種類コード);
+        unlistedCells_->Keep(r, ColPlace, p.設置環境);
         applyKindRule(r, false);
         vaSpread1->SetText(ColKindOther, r, p.トラップ種類その他);
         vaSpread1->SetText(ColBait, r, p.餌の種類);
         vaSpread1->SetText(ColSet, r, QString::number(p.設置数));
         vaSpread1->SetText(ColCollected, r, MeasuredCellText(p.回収数));
         vaSpread1->SetText(ColKey, r, p.GISリンクキー);
-        vaSpread1->SetText(ColId, r, QString::number(p.設置場所ID));
         ++r;
     }
     vaSpread1->SetReDraw(true);
@@ -329,10 +338,11 @@ bool Ryo_G_Syurui::ReadTrapPlacementRows()
             TrapPlacementRecord p;
             p.設置場所ID = static_cast<int64_t>(vb::Val(vaSpread1->GetText(ColId, r)));
             p.トラップ箇所番号 = placementCellNumber(vaSpread1->GetText(ColNumber, r));
-            p.トラップ種類コード = placementCodeAt(MasterCacheLists.両爬哺トラップ種類マスタ, vaSpread1->ComboCurSelAt(ColKind, r), -1);
+            p.トラップ種類コード =
+                unlistedCells_->Code(r, ColKind, placementCodeAt(MasterCacheLists.両爬哺トラップ種類マスタ, vaSpread1->ComboCurSelAt(ColKind, r), -1));
             p.トラップ種類その他 = vaSpread1->GetText(ColKindOther, r);
             p.餌の種類 = vaSpread1->GetText(ColBait, r);
-            p.設置環境 = placementCodeAt(MasterCacheLists.環境類型マスタ, vaSpread1->ComboCurSelAt(ColPlace, r), -1);
+            p.設置環境 = unlistedCells_->Code(r, ColPlace, placementCodeAt(MasterCacheLists.環境類型マスタ, vaSpread1->ComboCurSelAt(ColPlace, r), -1));
             p.設置数 = placementCellNumber(vaSpread1->GetText(ColSet, r));
             p.回収数 = MeasuredCellWhole(vaSpread1->GetText(ColCollected, r));
             p.GISリンクキー = vaSpread1->GetText(ColKey, r);
@@ -364,7 +374,9 @@ bool Ryo_G_Syurui::CheckTrapPlacements()
             if (vaSpread1->GetText(ColNumber, j).trimmed() == vaSpread1->GetText(ColNumber, k).trimmed())
                 return fail(QStringLiteral("トラップ箇所番号が重複しています。"), ColNumber, k);
     for (int r = 1; r <= n; ++r) {
-        if (!CheckGridTextLength(vaSpread1, ColKind, r, true)) {
+        // A stored kind the list does not offer, kept for its cell, is given.
+        const bool keptKind = vaSpread1->ComboCurSelAt(ColKind, r) < 0 && unlistedCells_->Holds(r, ColKind);
+        if (!keptKind && !CheckGridTextLength(vaSpread1, ColKind, r, true)) {
             Command1[2]->setEnabled(true);
             return false;
         }

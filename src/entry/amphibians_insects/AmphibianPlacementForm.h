@@ -25,6 +25,8 @@ class QPushButton;
 
 namespace fendle {
 
+class UnlistedCells;
+
 class SpreadGrid;
 
 struct TrapPlacementRecord {
@@ -98,6 +100,7 @@ private:
     UnitList units_;
     std::vector<TrapPlacementRecord> records_;
     int32_t district_ = 0, round_ = 0;
+    UnlistedCells* unlistedCells_ = nullptr;  // stored kinds and places the lists do not offer
 };
 
 }  // namespace fendle

@@ -1,6 +1,7 @@
 #include "entry/amphibians_insects/AmphibianRoundForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/UnlistedCells.h"
 #include "entry/common/UnlistedCodes.h"
 #include "entry/common/KeyedRow.h"
 #include "platform/text/MeasuredValues.h"
@@ -274,6 +275,9 @@ void AmphibianRoundForm::buildFields()
         AttachGridEditMenu(SS, QStringLiteral("S"));
         // The Delete key empties a weather or wind cell of the status grid.
         SetClearOnDeleteCells(SS, [](int col, int) { return col == ColWeather || col == ColWind; });
+        // A stored weather or wind code the lists do not offer is kept per row.
+        unlistedCells_ = new UnlistedCells(SS, {ColWeather, ColWind}, [](int row) { return row; }, [this] { return loading_; });
+        unlistedCells_->Watch();
     }
     const StaffFrame staff = MakeStaffFrame(frame, roundTable_);
     FraStaff = staff.box;
@@ -492,6 +496,8 @@ void AmphibianRoundForm::ShowRound()
             SS->SetTypeComboBoxCurSel(positionOfCode(MasterCacheLists.天候マスタ, st.天候コード));
             SS->SetCol(ColWind);
             SS->SetTypeComboBoxCurSel(positionOfCode(MasterCacheLists.風の状況マスタ, st.風の状況コード));
+            unlistedCells_->Keep(r + 1, ColWeather, st.天候コード);
+            unlistedCells_->Keep(r + 1, ColWind, st.風の状況コード);
             SS->SetText(ColTemperature, r + 1, statusTemperatureText(st));
         }
     }
@@ -553,8 +559,8 @@ bool AmphibianRoundForm::ReadRoundFields()
                 st.年月日 = HalfWidthDigits(SS->GetText(ColDate, i + 1));
                 st.時刻自 = storedTime(SS->GetText(ColFrom, i + 1));
                 st.時刻至 = storedTime(SS->GetText(ColTo, i + 1));
-                st.天候コード = codeOfName(MasterCacheLists.天候マスタ, SS->GetText(ColWeather, i + 1));
-                st.風の状況コード = codeOfName(MasterCacheLists.風の状況マスタ, SS->GetText(ColWind, i + 1));
+                st.天候コード = unlistedCells_->Code(i + 1, ColWeather, codeOfName(MasterCacheLists.天候マスタ, SS->GetText(ColWeather, i + 1)));
+                st.風の状況コード = unlistedCells_->Code(i + 1, ColWind, codeOfName(MasterCacheLists.風の状況マスタ, SS->GetText(ColWind, i + 1)));
                 st.気温 = MeasuredCellValue(SS->GetText(ColTemperature, i + 1));
             }
         }

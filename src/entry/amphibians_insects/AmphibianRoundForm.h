@@ -37,6 +37,7 @@ namespace fendle {
 class DateEdit;
 class NumberEdit;
 class TimeEdit;
+class UnlistedCells;
 class UnlistedCodes;
 
 struct AmphibianRoundRecord {
@@ -113,6 +114,7 @@ private:
     bool stored_ = false;
     AmphibianRoundRecord rec_;
     UnlistedCodes* unlisted_ = nullptr;  // stored weather and wind codes their lists do not offer
+    UnlistedCells* unlistedCells_ = nullptr;  // the same in the status grid (trap line)
     QLabel* lblWeatherOther_ = nullptr;
     QLabel* lblWindOther_ = nullptr;
 };

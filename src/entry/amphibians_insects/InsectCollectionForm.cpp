@@ -1,4 +1,5 @@
 #include "entry/amphibians_insects/InsectCollectionForm.h"
+#include "entry/common/UnlistedCells.h"
 
 #include "entry/common/FormHeader.h"
 #include "platform/text/MeasuredValues.h"
@@ -170,13 +171,16 @@ void Kon_G_Hohou::build()
     });
     connect(vaSpread1, &SpreadGrid::KeyDown, this, [this](int& keyCode, int) {
         // Delete in 設置環境 clears the chosen environment, as a change.
-        const int row = vaSpread1->ActiveRow();
-        const bool kept = !vaSpread1->LockAt(ColHabitat, row) && unlistedHabitats_.count(collectionNumberAt(row)) > 0;
-        if (keyCode == 46 && vaSpread1->ActiveCol() == ColHabitat && (ClearSelectionOnDelete(this, keyCode) || kept)) {
+        if (keyCode == 46 && vaSpread1->ActiveCol() == ColHabitat && ClearSelectionOnDelete(this, keyCode)) {
             keyCode = 0;
             Q_EMIT vaSpread1->Change(ColHabitat, vaSpread1->ActiveRow());
         }
     });
+    // Stored methods and environments the lists do not offer, kept under the
+    // row's 採集番号; Delete drops a kept environment, as it empties a chosen one.
+    unlistedCells_ = new UnlistedCells(vaSpread1, {ColMethod, ColHabitat}, [this](int row) { return vaSpread1->GetText(ColNumber, row).toLongLong(); },
+                                       [this] { return loading_; });
+    unlistedCells_->Watch([](int col) { return col == ColHabitat; });
     resize(1240, 520);
 }
 
@@ -241,21 +245,15 @@ int Kon_G_Hohou::LastDataRow() const { return LastRowWhere(vaSpread1, [this](int
 int32_t Kon_G_Hohou::methodCodeAt(int row) const
 {
     const int sel = vaSpread1->ComboCurSelAt(ColMethod, row);
-    return sel < 0 || sel + 1 > UBound(MasterCacheLists.採集方法マスタ) ? 0 : MasterCacheLists.採集方法マスタ[sel + 1].採集方法コード;
+    return unlistedCells_->Code(row, ColMethod,
+                                sel < 0 || sel + 1 > UBound(MasterCacheLists.採集方法マスタ) ? 0 : MasterCacheLists.採集方法マスタ[sel + 1].採集方法コード, 0);
 }
 
 int32_t Kon_G_Hohou::habitatCodeAt(int row) const
 {
     const int sel = vaSpread1->ComboCurSelAt(ColHabitat, row);
-    if (sel < 0)
-        if (const auto kept = unlistedHabitats_.find(collectionNumberAt(row)); kept != unlistedHabitats_.end()) return kept->second;
-    return sel < 0 || sel + 1 > UBound(MasterCacheLists.植生基本分類マスタ) ? 0 : MasterCacheLists.植生基本分類マスタ[sel + 1].植生基本分類コード;
-}
-
-int32_t Kon_G_Hohou::collectionNumberAt(int row) const
-{
-    const QString number = vaSpread1->GetText(ColNumber, row).trimmed();
-    return number.isEmpty() ? 0 : static_cast<int32_t>(vb::Val(number));
+    return unlistedCells_->Code(
+        row, ColHabitat, sel < 0 || sel + 1 > UBound(MasterCacheLists.植生基本分類マスタ) ? 0 : MasterCacheLists.植生基本分類マスタ[sel + 1].植生基本分類コード, 0);
 }
 
 void Kon_G_Hohou::ApplyPitfallRule(int row)
@@ -272,7 +270,7 @@ void Kon_G_Hohou::ApplyPitfallRule(int row)
         if (!pitfall) {
             if (c == ColHabitat) {
                 vaSpread1->SetTypeComboBoxCurSel(-1);
-                unlistedHabitats_.erase(collectionNumberAt(row));
+                unlistedCells_->Drop(row, ColHabitat);
             }
             vaSpread1->SetText(c, row, QString());
         }
@@ -283,7 +281,6 @@ void Kon_G_Hohou::ApplyPitfallRule(int row)
 void Kon_G_Hohou::onChange(int col, int row)
 {
     if (loading_) return;
-    if (col == ColHabitat) unlistedHabitats_.erase(collectionNumberAt(row));
     Command1[0]->setEnabled(true);
     Command1[2]->setEnabled(row >= 1 && row < vaSpread1->MaxRows());
     if (col == ColMethod) ApplyPitfallRule(row);
@@ -367,18 +364,20 @@ void Kon_G_Hohou::ShowCollections()
     loading_ = true;
     vaSpread1->SetReDraw(false);
     vaSpread1->SetMaxRows(static_cast<int>(records_.size()) + 1);
-    unlistedHabitats_.clear();
     const auto& methods = MasterCacheLists.採集方法マスタ;
     const auto& habitats = MasterCacheLists.植生基本分類マスタ;
+    unlistedCells_->Clear();
     for (size_t i = 0; i < records_.size(); ++i) {
         const CollectionRecord& r = records_[i];
         const int row = static_cast<int>(i) + 1;
+        vaSpread1->SetText(ColNumber, row, QString::number(r.採集番号));
         int sel = -1;
         for (int k = 1; k <= UBound(methods) && sel < 0; ++k)
             if (methods[k].採集方法コード == r.採集方法コード) sel = k - 1;
         vaSpread1->SetRow(row);
         vaSpread1->SetCol(ColMethod);
         vaSpread1->SetTypeComboBoxCurSel(sel);
+        unlistedCells_->Keep(row, ColMethod, r.採集方法コード > 0 ? r.採集方法コード : -1);
         vaSpread1->SetText(ColSpot, row, QString::number(r.箇所番号));
         vaSpread1->SetText(ColDateFrom, row, r.調査年月日1);
         vaSpread1->SetText(ColDateTo, row, r.調査年月日2);
@@ -391,13 +390,11 @@ void Kon_G_Hohou::ShowCollections()
         vaSpread1->SetRow(row);
         vaSpread1->SetCol(ColHabitat);
         vaSpread1->SetTypeComboBoxCurSel(habitat);
-        // A code the list does not offer shows no choice and is kept for the save.
-        if (habitat < 0 && r.群落コード > 0 && r.採集番号 > 0) unlistedHabitats_[r.採集番号] = r.群落コード;
+        unlistedCells_->Keep(row, ColHabitat, r.群落コード > 0 ? r.群落コード : -1);
         // Pitfall rows only (the rule above empties the others): Null empty, 0 as 0.
         if (vaSpread1->GetText(ColMethod, row) == kPitfall) vaSpread1->SetText(ColTraps, row, MeasuredCellText(r.回収個数));
         vaSpread1->SetText(ColRemarks, row, r.備考);
         vaSpread1->SetText(ColMapKey, row, r.GISリンクキー);
-        vaSpread1->SetText(ColNumber, row, QString::number(r.採集番号));
     }
     ApplyPitfallRule(vaSpread1->MaxRows());
     vaSpread1->SetReDraw(true);
@@ -413,7 +410,9 @@ bool Kon_G_Hohou::CheckCollectionRows()
         return false;
     };
     for (int r = 1; r <= last; ++r) {
-        if (!CheckGridRequired(vaSpread1, ColMethod, r)) return false;
+        // A stored method the list does not offer, kept for its cell, is given.
+        const bool keptMethod = vaSpread1->ComboCurSelAt(ColMethod, r) < 0 && unlistedCells_->Holds(r, ColMethod);
+        if (!keptMethod && !CheckGridRequired(vaSpread1, ColMethod, r)) return false;
         if (!CheckGridTextLength(vaSpread1, ColSpot, r, true)) return false;
         if (vb::Val(vaSpread1->GetText(ColSpot, r)) < 1) {
             ShowErrorMessage(QStringLiteral("箇所番号は１以上を入力して下さい｡ "));

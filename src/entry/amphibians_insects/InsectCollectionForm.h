@@ -18,7 +18,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <map>
 #include <vector>
 
 class QGroupBox;
@@ -26,6 +25,8 @@ class QLabel;
 class QPushButton;
 
 namespace fendle {
+
+class UnlistedCells;
 
 class SpreadGrid;
 
@@ -99,17 +100,12 @@ private:
     void clearGrid();
     int32_t methodCodeAt(int row) const;
     int32_t habitatCodeAt(int row) const;
-    int32_t collectionNumberAt(int row) const;  // 0 for a row not stored yet
     void followActiveRow();
 
     UnitList units_;
     std::vector<CollectionRecord> records_;
     int32_t district_ = 0, round_ = 0;
-    // 採集番号 → a stored 群落コード the environment list does not offer: the
-    // cell shows no choice and the save writes the code back as stored,
-    // until the cell is changed (a choice, Delete, a paste) or the pitfall
-    // rule empties it.
-    std::map<int32_t, int32_t> unlistedHabitats_;
+    UnlistedCells* unlistedCells_ = nullptr;  // stored methods and environments the lists do not offer
 };
 
 }  // namespace fendle

@@ -1,4 +1,5 @@
 #include "entry/benthic/CategoryForm.h"
+#include "entry/common/UnlistedCells.h"
 
 #include "entry/common/FormHeader.h"
 #include "platform/text/MeasuredValues.h"
@@ -179,6 +180,20 @@ void Tei_G_Kasyo::build()
         // The menu's keys (Ctrl+C, Ctrl+V) and Delete on a drop-down cell.
         connect(g, &SpreadGrid::KeyDown, this, [this, g](int& code, int shift) { onGridKey(g, code, shift); });
     }
+    // Stored codes the drop-down cells do not offer, kept under the row's id;
+    // Delete drops one where it empties a choice.
+    const auto rowId = [](SpreadGrid* g, int col) { return [g, col](int row) { return g->GetText(col, row).toLongLong(); }; };
+    std::vector<int> listed = {cc_.method};
+    if (!lake_) {
+        listed = {cc_.place, cc_.bed};
+        for (int i = 0; i < 3; ++i) listed.insert(listed.end(), {cc_.material + i, cc_.gravel + i});
+    }
+    collectionCells_ = new UnlistedCells(vaSpread1, listed, rowId(vaSpread1, cc_.id), [this] { return loading_; });
+    collectionCells_->Watch([this](int col) { return !lake_ && col != cc_.bed; });
+    std::vector<int> qualitative = {qc_.category};
+    if (qc_.detail) qualitative.push_back(qc_.detail);
+    qualitativeCells_ = new UnlistedCells(SS_Teisei, qualitative, rowId(SS_Teisei, qc_.id), [this] { return loading_; });
+    qualitativeCells_->Watch([this](int col) { return !lake_ && col == qc_.detail; });
     SetEnterNavigation(false);
     resize(1200, 560);
 }
@@ -405,7 +420,9 @@ std::vector<Tei_G_Kasyo::Entry> Tei_G_Kasyo::detailEntries(int32_t category) con
 int32_t Tei_G_Kasyo::cellCode(SpreadGrid* g, int col, int row, const std::vector<Entry>& list) const
 {
     const int i = g->ComboCurSelAt(col, row);
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].code : -1;
+    const int32_t shown = i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].code : -1;
+    // A stored code the list does not offer, kept for the cell.
+    return (g == vaSpread1 ? collectionCells_ : qualitativeCells_)->Code(row, col, shown);
 }
 
 int32_t Tei_G_Kasyo::qualitativeCategory(int row) const
@@ -718,7 +735,9 @@ void Tei_G_Kasyo::FillSpotGrids()
     for (SpreadGrid* g : {vaSpread1, SS_Teisei}) g->SetMaxRows(0);
     vaSpread1->SetMaxRows(nc + 1);
     SS_Teisei->SetMaxRows(nq + 1);
-    auto pickIn = [](SpreadGrid* g, int col, int row, const std::vector<Entry>& list, int32_t code) {
+    collectionCells_->Clear();
+    qualitativeCells_->Clear();
+    auto pickIn = [this](SpreadGrid* g, int col, int row, const std::vector<Entry>& list, int32_t code) {
         int sel = -1;
         for (size_t i = 0; i < list.size(); ++i)
             if (list[i].code == code) {
@@ -726,12 +745,16 @@ void Tei_G_Kasyo::FillSpotGrids()
                 break;
             }
         categoryChoose(g, col, row, sel);
+        UnlistedCells* cells = g == vaSpread1 ? collectionCells_ : qualitativeCells_;
+        if (code > 0) cells->Keep(row, col, code);
+        else cells->Drop(row, col);
     };
     int rc = 0, rq = 0;
     for (const CategoryRow& r : rows_) {
         if (r.kind == collectionKind) {
             const int row = ++rc;
             SpreadGrid* g = vaSpread1;
+            g->SetText(cc_.id, row, QString::number(r.id));  // first: the cells' kept codes go by it
             g->SetText(cc_.no, row, QString::number(r.コドラート番号));
             for (int i = 0; i < 3; ++i) g->SetText(cc_.size + i, row, MeasuredCellText(r.規格[i]));
             if (lake_) {
@@ -754,10 +777,10 @@ void Tei_G_Kasyo::FillSpotGrids()
             g->SetText(cc_.weight, row, MeasuredCellText(r.湿重量));
             g->SetText(cc_.note, row, r.備考);
             g->SetText(cc_.gis, row, r.GISリンクキー);
-            g->SetText(cc_.id, row, QString::number(r.id));
         } else if (r.kind == 1) {
             const int row = ++rq;
             SpreadGrid* q = SS_Teisei;
+            q->SetText(qc_.id, row, QString::number(r.id));
             int water = 0;
             if (qc_.water) {
                 const int32_t d = r.底生環境区分コード;
@@ -778,7 +801,6 @@ void Tei_G_Kasyo::FillSpotGrids()
             if (qc_.note) q->SetText(qc_.note, row, r.備考_定性);
             q->SetText(qc_.other, row, r.その他);
             q->SetText(qc_.gis, row, r.GISリンクキー);
-            q->SetText(qc_.id, row, QString::number(r.id));
             applyLocks(row, true);
             // The other text goes only where the rules lock it after filling.
             if (q->LockAt(qc_.other, row)) q->SetText(qc_.other, row, QString());
@@ -794,16 +816,21 @@ bool Tei_G_Kasyo::CheckSpotRows()
 {
     const QString kind = lake_ ? QStringLiteral("採集番号") : QStringLiteral("コドラート番号");
     const QString title = lake_ ? QStringLiteral("定点採集") : QStringLiteral("定量採集");
+    // A stored code the list does not offer, kept for its cell, is given.
+    const auto required = [this](SpreadGrid* g, int col, int r) {
+        const UnlistedCells* cells = g == vaSpread1 ? collectionCells_ : qualitativeCells_;
+        return (g->ComboCurSelAt(col, r) < 0 && cells->Holds(r, col)) || CheckGridRequired(g, col, r);
+    };
     const int lastC = lastCollectionRow();
     for (int r = 1; r <= lastC; ++r) {
         SSTab1->setCurrentIndex(0);
-        if (lake_ && !CheckGridRequired(vaSpread1, cc_.method, r)) return false;
+        if (lake_ && !required(vaSpread1, cc_.method, r)) return false;
         for (int c : {cc_.no, cc_.size, cc_.size + 1, cc_.size + 2})
             if (!CheckGridTextLength(vaSpread1, c, r, true)) return false;
         if (!lake_) {
             if (!CheckGridRequired(vaSpread1, cc_.water, r)) return false;
-            if (!CheckGridRequired(vaSpread1, cc_.bed, r)) return false;
-            if (!CheckGridRequired(vaSpread1, cc_.place, r)) return false;
+            if (!required(vaSpread1, cc_.bed, r)) return false;
+            if (!required(vaSpread1, cc_.place, r)) return false;
         }
         if (!CheckGridTextLength(vaSpread1, cc_.note, r, false)) return false;
     }
@@ -811,7 +838,7 @@ bool Tei_G_Kasyo::CheckSpotRows()
     for (int r = 1; r <= lastQ; ++r) {
         SSTab1->setCurrentIndex(1);
         for (int c : {qc_.water, qc_.category, qc_.detail})
-            if (c && !CheckGridRequired(SS_Teisei, c, r)) return false;
+            if (c && !required(SS_Teisei, c, r)) return false;
     }
     SSTab1->setCurrentIndex(0);
     for (int r = 1; r <= lastC; ++r)
@@ -1167,7 +1194,10 @@ void Tei_G_Kasyo::onCollectionChange(int col, int row)
 {
     if (loading_ || row < 1) return;
     loading_ = true;
-    if (col == cc_.water) rebuildPlaceList(row, false);
+    if (col == cc_.water) {
+        collectionCells_->Drop(row, cc_.place);
+        rebuildPlaceList(row, false);
+    }
     if (col == cc_.method) applyMethodLock(row);
     keepTrailingRow(vaSpread1, lastCollectionRow());
     loading_ = false;
@@ -1179,6 +1209,11 @@ void Tei_G_Kasyo::onQualitativeChange(int col, int row)
 {
     if (loading_ || row < 1) return;
     loading_ = true;
+    // A new water or category replaces the stored codes the lists below it did not offer.
+    if ((qc_.water && col == qc_.water) || col == qc_.category) {
+        if (col != qc_.category) qualitativeCells_->Drop(row, qc_.category);
+        if (qc_.detail) qualitativeCells_->Drop(row, qc_.detail);
+    }
     if (qc_.water && col == qc_.water) {
         rebuildCategoryList(row, false);
         rebuildDetailList(row, false);

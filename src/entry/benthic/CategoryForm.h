@@ -32,6 +32,7 @@ class QTabWidget;
 namespace fendle {
 
 class SpreadGrid;
+class UnlistedCells;
 
 // One collection row of a spot, as stored or as collected from a grid.
 struct CategoryRow {
@@ -166,6 +167,8 @@ private:
     std::vector<CategoryRow> collected_;
     // Master lists in master order.
     std::vector<Entry> bedTypes_, materials_, gravels_, details_, categories_, methods_;
+    UnlistedCells* collectionCells_ = nullptr;   // of vaSpread1
+    UnlistedCells* qualitativeCells_ = nullptr;  // of SS_Teisei
 };
 
 class Tei_G_Kasyo_Dam : public Tei_G_Kasyo {

@@ -1,4 +1,5 @@
 #include "entry/benthic/PlanktonMethodForm.h"
+#include "entry/common/UnlistedCells.h"
 
 #include "entry/common/FormHeader.h"
 #include "platform/text/MeasuredValues.h"
@@ -188,6 +189,11 @@ void Ptn_G_Hohou::build()
     connect(SS_Kai, &UnitGrid::UnitChanging, this, &Ptn_G_Hohou::SS_Kai_LeaveCell);
     connect(vaSpread1, &SpreadGrid::Change, this, &Ptn_G_Hohou::onChange);
     connect(vaSpread1, &SpreadGrid::ComboSelChange, this, &Ptn_G_Hohou::onChange);
+    // Stored codes the lists do not offer, kept under the row's 採集番号; the
+    // grid's Delete empties no choice, nor such a code.
+    unlistedCells_ = new UnlistedCells(vaSpread1, {ColClass, ColMethod, ColCounting, ColLayer},
+                                       [this](int row) { return vaSpread1->GetText(ColNumber, row).toLongLong(); }, [this] { return loading_; });
+    unlistedCells_->Watch([](int) { return false; });
     connect(vaSpread1, &SpreadGrid::LeaveCell, this, [this](int, int, int, int newRow, bool&) {
         if (vaSpread1->DataRowCnt() > 0 && newRow >= 1) Command1[2]->setEnabled(newRow != vaSpread1->MaxRows());
     });
@@ -227,8 +233,14 @@ void Ptn_G_Hohou::applyRowRules(int row, bool clearLocked)
 {
     const bool counting = chosenName(vaSpread1, ColClass, row) == kPhyto;
     const bool layer = chosenName(vaSpread1, ColMethod, row) == kWaterSampling;
-    if (clearLocked && !counting) choose(vaSpread1, ColCounting, row, -1);
-    if (clearLocked && !layer) choose(vaSpread1, ColLayer, row, -1);
+    if (clearLocked && !counting) {
+        choose(vaSpread1, ColCounting, row, -1);
+        unlistedCells_->Drop(row, ColCounting);
+    }
+    if (clearLocked && !layer) {
+        choose(vaSpread1, ColLayer, row, -1);
+        unlistedCells_->Drop(row, ColLayer);
+    }
     planktonMethodLockCell(vaSpread1, ColCounting, row, !counting);
     planktonMethodLockCell(vaSpread1, ColLayer, row, !layer);
 }
@@ -327,16 +339,18 @@ void Ptn_G_Hohou::FillPlanktonMethodGrid()
     vaSpread1->SetReDraw(false);
     const int n = static_cast<int>(rows_.size());
     clearGrid(n + 1);
+    unlistedCells_->Clear();
     for (int r = 1; r <= n; ++r) {
         const Collection& c = rows_[static_cast<size_t>(r - 1)];
-        choose(vaSpread1, ColClass, r, choiceOf(ColClass, c.区分));
-        choose(vaSpread1, ColMethod, r, choiceOf(ColMethod, c.調査方法コード));
+        vaSpread1->SetText(ColNumber, r, QString::number(c.採集番号));
+        for (const auto& [col, code] : {std::pair{ColClass, c.区分}, std::pair{ColMethod, c.調査方法コード}, std::pair{ColCounting, c.計数方法コード},
+                                        std::pair{ColLayer, c.採取層コード}}) {
+            choose(vaSpread1, col, r, choiceOf(col, code));
+            unlistedCells_->Keep(r, col, code > 0 ? code : -1);
+        }
         vaSpread1->SetText(ColEquipment, r, c.使用機材);
-        choose(vaSpread1, ColCounting, r, choiceOf(ColCounting, c.計数方法コード));
-        choose(vaSpread1, ColLayer, r, choiceOf(ColLayer, c.採取層コード));
         vaSpread1->SetText(ColDepth, r, c.試料採取深1);
         vaSpread1->SetText(ColVolume, r, MeasuredCellText(c.試料採取量1, 1));
-        vaSpread1->SetText(ColNumber, r, QString::number(c.採集番号));
         applyRowRules(r, false);
     }
     vaSpread1->SetReDraw(true);
@@ -346,14 +360,19 @@ void Ptn_G_Hohou::FillPlanktonMethodGrid()
 bool Ptn_G_Hohou::CheckPlanktonMethodRows()
 {
     const int last = vaSpread1->DataRowCnt();
+    // A stored code the list does not offer, kept for its cell, is given.
+    const auto required = [this](int col, int r) {
+        return (vaSpread1->ComboCurSelAt(col, r) < 0 && unlistedCells_->Holds(r, col)) || CheckGridRequired(vaSpread1, col, r);
+    };
     for (int r = 1; r <= last; ++r)
-        if (!CheckGridRequired(vaSpread1, ColClass, r) || !CheckGridRequired(vaSpread1, ColMethod, r)) return false;
-    // No two rows alike over columns 1-7.
+        if (!required(ColClass, r) || !required(ColMethod, r)) return false;
+    // No two rows alike over columns 1-7 (a kept code counts as its cell's content).
     auto rowKey = [this](int r) {
         QStringList k;
         for (int c = ColClass; c <= ColVolume; ++c)
-            k << ((c == ColClass || c == ColMethod || c == ColCounting || c == ColLayer) ? QString::number(vaSpread1->ComboCurSelAt(c, r))
-                                                                                           : vaSpread1->GetText(c, r).trimmed());
+            k << ((c == ColClass || c == ColMethod || c == ColCounting || c == ColLayer)
+                      ? QString::number(vaSpread1->ComboCurSelAt(c, r)) + u'/' + QString::number(unlistedCells_->Code(r, c, 0, 0))
+                      : vaSpread1->GetText(c, r).trimmed());
         return k.join(QLatin1Char('\t'));
     };
     for (int a = 1; a <= last; ++a)
@@ -372,11 +391,11 @@ bool Ptn_G_Hohou::CollectPlanktonMethodRows()
         std::vector<Collection> rows;
         for (int r = 1; r <= vaSpread1->DataRowCnt(); ++r) {
             Collection c;
-            c.区分 = chosenCode(vaSpread1, ColClass, r);
-            c.調査方法コード = chosenCode(vaSpread1, ColMethod, r);
+            c.区分 = unlistedCells_->Code(r, ColClass, chosenCode(vaSpread1, ColClass, r), 0);
+            c.調査方法コード = unlistedCells_->Code(r, ColMethod, chosenCode(vaSpread1, ColMethod, r), 0);
             c.使用機材 = vaSpread1->GetText(ColEquipment, r).trimmed();
-            c.計数方法コード = chosenCode(vaSpread1, ColCounting, r);
-            c.採取層コード = chosenCode(vaSpread1, ColLayer, r);
+            c.計数方法コード = unlistedCells_->Code(r, ColCounting, chosenCode(vaSpread1, ColCounting, r), 0);
+            c.採取層コード = unlistedCells_->Code(r, ColLayer, chosenCode(vaSpread1, ColLayer, r), 0);
             c.試料採取深1 = vaSpread1->GetText(ColDepth, r).trimmed();
             const QString v = vaSpread1->GetText(ColVolume, r).trimmed();
             c.試料採取量1 = MeasuredCellValue(v);

@@ -27,6 +27,8 @@ class QPushButton;
 
 namespace fendle {
 
+class UnlistedCells;
+
 class Ptn_G_Hohou : public EntryForm {
     Q_OBJECT
 public:
@@ -94,6 +96,7 @@ private:
     UnitList units_;
     std::vector<Collection> rows_;
     int32_t district_ = 0, round_ = 0;
+    UnlistedCells* unlistedCells_ = nullptr;  // stored codes the lists do not offer
 };
 
 }  // namespace fendle

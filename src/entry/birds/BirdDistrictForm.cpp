@@ -207,7 +207,7 @@ void Cho_G_Tiku::build()
     // A stored code the list does not offer; watched after the Delete
     // handling above, so Delete in the combo empties the stored code.
     unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
-    unlisted_->Watch({Combo1});
+    unlisted_->Watch({Combo1, Cmb_Houho});
     SetDistrictListRules({.saveButtonOffAfterAnySave = false, .refillAfterFailedDelete = false, .deleteNeedsListedDistrict = true});
 
     // Edit events.
@@ -491,6 +491,8 @@ void Cho_G_Tiku::ShowDistrict()
     Txt_Syurui->setPlainText(r.主な種類);
     vaSpread1->ShowMarks(r.調査箇所);
     birdDistrictSelectByData(Cmb_Houho, r.方法コード);
+    if (dam_) unlisted_->Drop(Cmb_Houho);
+    else unlisted_->Keep(Cmb_Houho, r.方法コード);
     // A stored district keeps its census method.
     Cmb_Houho->setEnabled(false);
     Txt_Bikou->setPlainText(r.備考);
@@ -550,7 +552,7 @@ bool Cho_G_Tiku::CollectInput()
         r.主な種類 = plain(Txt_Syurui);
         vaSpread1->CopyMarks(r.調査箇所);
         vaSpread3->CopyMarks(r.調査環境);
-        r.方法コード = dam_ ? -1 : dataOf(Cmb_Houho, -1);
+        r.方法コード = dam_ ? -1 : unlisted_->Code(Cmb_Houho);
         r.備考 = plain(Txt_Bikou);
         r.前回対応 = plain(Txt_Taiou);
         r.全体対応 = plain(Txt_Taiou_All);
@@ -573,7 +575,10 @@ bool Cho_G_Tiku::CheckInput()
     if (!RequireText(Combo2)) return false;
     if (!CheckTextLength(Text3, true)) return false;
     if (!CheckDistanceRange(ImNumber1[0], false, ImNumber1[1], false, true, false)) return false;
-    if (!dam_ && !RequireText(Cmb_Houho)) return false;
+    // A stored method the list does not offer (the list is disabled for a
+    // stored district) is kept as stored and counts as given.
+    const bool keptMethod = Cmb_Houho->currentIndex() < 0 && unlisted_->Code(Cmb_Houho) != -1;
+    if (!dam_ && !keptMethod && !RequireText(Cmb_Houho)) return false;
     // A colony site, found by its name in either edition, needs a usage type.
     const bool colony = dam_ ? Combo5->currentText() == kColonySite : Cmb_Houho->currentText() == kColony;
     if (colony && std::none_of(std::begin(Chk_Keitai), std::end(Chk_Keitai), [](const QCheckBox* c) { return c->isChecked(); })) {

@@ -1,4 +1,5 @@
 #include "entry/birds/BirdHuntingSheet.h"
+#include "entry/common/UnlistedCells.h"
 
 #include "entry/birds/BirdStorage.h"
 #include "entry/common/FormHeader.h"
@@ -93,6 +94,10 @@ void Cho_Syuryo::build()
     });
     AppendOnTypingInTextCells(SS1);
     AttachGridEditMenu(SS1, QStringLiteral("MM"));
+    // A stored 鳥類保護区分 the list does not offer, kept under the row's 狩猟ID.
+    unlistedClasses_ = new UnlistedCells(SS1, {ColClass}, [this](int row) { return static_cast<int64_t>(vb::Val(SS1->GetText(ColId, row))); },
+                                         [this] { return loading_; });
+    unlistedClasses_->Watch([](int) { return false; });
     resize(1100, 420);
 }
 
@@ -167,20 +172,22 @@ void Cho_Syuryo::ShowAreas()
     SS1->SetReDraw(false);
     SS1->SetMaxRows(0);
     SS1->SetMaxRows(static_cast<int>(rows_.size()) + 1);
+    unlistedClasses_->Clear();
     for (size_t i = 0; i < rows_.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
         const HuntingAreaRow& a = rows_[i];
+        SS1->SetText(ColId, r, QString::number(a.id));
         SS1->SetText(ColName, r, a.名称);
         SS1->SetText(ColPlace, r, a.所在地);
         SS1->SetRow(r);
         SS1->SetCol(ColClass);
         SS1->SetTypeComboBoxCurSel(classes_.PositionOfCode(a.鳥類保護区分コード));
+        unlistedClasses_->Keep(r, ColClass, a.鳥類保護区分コード > 0 ? a.鳥類保護区分コード : -1);
         // A start of 0 shows as 0, an end of 0 as an empty cell.
         SS1->SetText(ColDist1, r, distanceText(a.距離1));
         SS1->SetText(ColDist2, r, a.距離2 == 0 ? QString() : distanceText(a.距離2));
         SS1->SetText(ColDuration, r, a.存続期間);
         SS1->SetText(ColRemark, r, a.備考);
-        SS1->SetText(ColId, r, QString::number(a.id));
     }
     SS1->SetReDraw(true);
     Command1[2]->setEnabled(!rows_.empty());
@@ -207,7 +214,9 @@ bool Cho_Syuryo::CheckAreas()
 {
     const int last = lastDataRow();
     for (int r = 1; r <= last; ++r) {
-        const bool ok = CheckGridTextLength(SS1, ColName, r, true) && CheckGridRequired(SS1, ColClass, r) &&
+        // A stored class the list does not offer, kept for its cell, is given.
+        const bool keptClass = SS1->ComboCurSelAt(ColClass, r) < 0 && unlistedClasses_->Holds(r, ColClass);
+        const bool ok = CheckGridTextLength(SS1, ColName, r, true) && (keptClass || CheckGridRequired(SS1, ColClass, r)) &&
                         CheckGridDistanceRange(SS1, r, ColDist1, false, ColDist2, false, true, false) &&
                         CheckGridTextLength(SS1, ColDuration, r, false);
         if (!ok) {
@@ -233,7 +242,7 @@ bool Cho_Syuryo::CollectAreas()
         a.id = static_cast<int64_t>(vb::Val(SS1->GetText(ColId, r)));
         a.名称 = SS1->GetText(ColName, r);
         a.所在地 = SS1->GetText(ColPlace, r);
-        a.鳥類保護区分コード = classes_.CodeAtPosition(SS1->ComboCurSelAt(ColClass, r));
+        a.鳥類保護区分コード = unlistedClasses_->Code(r, ColClass, classes_.CodeAtPosition(SS1->ComboCurSelAt(ColClass, r)));
         a.距離1 = vb::Val(SS1->GetText(ColDist1, r));
         a.距離2 = vb::Val(SS1->GetText(ColDist2, r));
         a.存続期間 = SS1->GetText(ColDuration, r);

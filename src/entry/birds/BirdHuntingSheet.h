@@ -17,6 +17,8 @@ class QPushButton;
 
 namespace fendle {
 
+class UnlistedCells;
+
 class SpreadGrid;
 
 class Cho_Syuryo : public EntryForm {
@@ -72,6 +74,7 @@ private:
 
     std::vector<HuntingAreaRow> rows_;
     CodeChoiceList classes_;
+    UnlistedCells* unlistedClasses_ = nullptr;
 };
 
 }  // namespace fendle

@@ -283,13 +283,15 @@ void Gyo_JituNen::applyOtherRule(int unitCol, int row)
     const int textCol = unitCol + 1;
     const int sel = SS1->ComboCurSelAt(unitCol, row);
     const bool other = sel >= 0 && sel < static_cast<int>(units().size()) && units()[sel].漁業単位 == kOther;
+    // The stored text beside a kept unit the list does not offer stays with it.
+    const bool keptUnit = sel < 0 && unlistedUnits_.count({storedKey(row), (unitCol - 4) / 3}) > 0;
     const bool was = loading_;
     loading_ = true;
     SS1->SetRow(row);
     SS1->SetCol(textCol);
     SS1->SetLock(!other);
     SS1->SetBackColor(other ? QColor(Qt::white) : kLockedColor);
-    if (!other) SS1->SetText(textCol, row, QString());
+    if (!other && !keptUnit) SS1->SetText(textCol, row, QString());
     loading_ = was;
 }
 

@@ -144,10 +144,11 @@ TEST_F(FisheryYearTest, AUnitTheListDoesNotOfferStaysAsStoredUntilTheCellIsChang
     enum Touch { Untouched, DeleteKey, Choice };
     struct Case {
         Touch touch;
-        int expected;  // 単位1 of the アユ row after each of two saves
+        int expected;          // 単位1 of the アユ row after each of two saves
+        const char* otherText;  // its その他1 then: kept with the kept unit only
     };
-    for (const Case& c : {Case{Untouched, 42}, Case{DeleteKey, 0}, Case{Choice, 3}}) {
-        exec(QStringLiteral("UPDATE T_漁業実態調査整理2 SET 単位1 = 42, 整列番号 = 5 WHERE 魚介類名 = 'アユ'"));
+    for (const Case& c : {Case{Untouched, 42, "定置網"}, Case{DeleteKey, 0, "NULL"}, Case{Choice, 3, "NULL"}}) {
+        exec(QStringLiteral("UPDATE T_漁業実態調査整理2 SET 単位1 = 42, その他1 = '定置網', 整列番号 = 5 WHERE 魚介類名 = 'アユ'"));
         exec(QStringLiteral("UPDATE T_漁業実態調査整理2 SET 整列番号 = 7 WHERE 魚介類名 = 'ウグイ'"));
         ScriptedMessages boxes;
         Gyo_JituNen* f = openSheet();
@@ -168,6 +169,9 @@ TEST_F(FisheryYearTest, AUnitTheListDoesNotOfferStaysAsStoredUntilTheCellIsChang
             ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
             EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_漁業実態調査整理2 WHERE 魚介類名 = 'ウグイ' AND 備考 = ? AND 整列番号 = 2"), {Value(remark)}), 1);
             EXPECT_EQ(count(QStringLiteral("SELECT 単位1 FROM T_漁業実態調査整理2 WHERE 魚介類名 = 'アユ' AND 整列番号 = 1")), c.expected)
+                << c.touch << " " << remark.toStdString();
+            const Value text = db.input().Scalar(QStringLiteral("SELECT その他1 FROM T_漁業実態調査整理2 WHERE 魚介類名 = 'アユ'"));
+            EXPECT_EQ(text.isNull() ? QStringLiteral("NULL") : text.rawString(), QString::fromUtf8(c.otherText))
                 << c.touch << " " << remark.toStdString();
         }
         f->close();

@@ -1,0 +1,151 @@
+// Codes a grid's combo cells do not offer, kept under the row's stored key
+// (a hidden cell) and the column: what a save takes for each cell, and what
+// drops a kept code (a choice, a paste, Delete in the cell) or moves it (rows
+// deleted above, a save that renumbers the rows).
+
+#include "entry/common/UnlistedCells.h"
+#include "platform/ui/SpreadGrid.h"
+#include "support/GridTyping.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace fendle;
+
+namespace {
+
+constexpr int kCellWeather = 1, kCellWind = 2, kCellKey = 3;
+
+struct UnlistedCellsGrid {
+    SpreadGrid grid;
+    bool loading = false;
+    int changes = 0;
+    UnlistedCells* cells = nullptr;
+    UnlistedCellsGrid()
+    {
+        grid.SetMaxCols(3);
+        grid.SetMaxRows(4);
+        for (int c : {kCellWeather, kCellWind}) {
+            grid.SetRow(-1);
+            grid.SetCol(c);
+            grid.SetCellType(CellTypeComboBox);
+            grid.SetTypeComboBoxList(QStringLiteral("晴れ\t曇り\t雨"));
+        }
+        grid.SetRow(-1);
+        grid.SetCol(kCellKey);
+        grid.SetColHidden(true);
+        // Rows 1-3 are stored as 11, 12, 13; row 4 is the spare row.
+        for (int r = 1; r <= 3; ++r) grid.SetText(kCellKey, r, QString::number(10 + r));
+        cells = new UnlistedCells(&grid, {kCellWeather, kCellWind}, [this](int row) { return grid.GetText(kCellKey, row).toLongLong(); },
+                                  [this] { return loading; });
+        cells->Watch();
+        QObject::connect(&grid, &SpreadGrid::Change, &grid, [this](int, int) { ++changes; });
+        grid.resize(400, 200);
+        grid.show();
+    }
+    void choose(int col, int row, int sel)
+    {
+        grid.SetRow(row);
+        grid.SetCol(col);
+        grid.SetTypeComboBoxCurSel(sel);
+    }
+};
+
+TEST(UnlistedCells, ACellShowingNoChoiceSavesItsKeptCodeAndAChosenOneItsChoice)
+{
+    UnlistedCellsGrid g;
+    g.loading = true;
+    g.choose(kCellWeather, 2, 1);
+    g.cells->Keep(1, kCellWeather, 77);   // no choice: kept
+    g.cells->Keep(2, kCellWeather, 88);   // a choice shown: not kept
+    g.cells->Keep(3, kCellWeather, -1);   // nothing stored
+    g.cells->Keep(4, kCellWeather, 99);   // the spare row names no stored row
+    g.cells->Keep(1, kCellWind, 0, 0);    // the form's none
+    g.loading = false;
+    EXPECT_TRUE(g.cells->Holds(1, kCellWeather));
+    EXPECT_FALSE(g.cells->Holds(1, kCellWind));
+    EXPECT_EQ(g.cells->Code(1, kCellWeather, -1), 77);
+    EXPECT_EQ(g.cells->Code(2, kCellWeather, 2), 2);
+    EXPECT_EQ(g.cells->Code(3, kCellWeather, -1), -1);
+    EXPECT_EQ(g.cells->Code(4, kCellWeather, -1), -1);
+    EXPECT_EQ(g.cells->Code(1, kCellWind, 0, 0), 0);
+    EXPECT_EQ(g.changes, 0);
+}
+
+TEST(UnlistedCells, AChoiceAPasteOrDeleteInTheCellDropsItsCodeAndNoOtherCellsCode)
+{
+    const struct {
+        const char* name;
+        std::function<void(UnlistedCellsGrid&)> act;
+        int changes;
+    } cases[] = {
+        {"choice", [](UnlistedCellsGrid& g) { fendle::test::ChooseCell(&g.grid, kCellWeather, 2, 0); }, 1},
+        {"paste",
+         [](UnlistedCellsGrid& g) {
+             g.grid.SetActiveCell(kCellWeather, 2);
+             g.grid.PasteText(kCellWeather, 2, QStringLiteral("雨"));
+         },
+         1},
+        {"Delete", [](UnlistedCellsGrid& g) { fendle::test::ClearCell(&g.grid, kCellWeather, 2); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UnlistedCellsGrid g;
+        g.loading = true;
+        for (int r = 1; r <= 3; ++r)
+            for (int col : {kCellWeather, kCellWind}) g.cells->Keep(r, col, 70 + r);
+        g.loading = false;
+        c.act(g);
+        EXPECT_EQ(g.changes, c.changes);
+        EXPECT_FALSE(g.cells->Holds(2, kCellWeather));
+        EXPECT_NE(g.cells->Code(2, kCellWeather, -1), 72);
+        for (int r = 1; r <= 3; ++r) EXPECT_EQ(g.cells->Code(r, kCellWind, -1), 70 + r) << r;
+        EXPECT_EQ(g.cells->Code(1, kCellWeather, -1), 71);
+        EXPECT_EQ(g.cells->Code(3, kCellWeather, -1), 73);
+    }
+}
+
+TEST(UnlistedCells, DeleteInACellWithNothingKeptAndChangesWhileLoadingLeaveTheCodes)
+{
+    UnlistedCellsGrid g;
+    g.loading = true;
+    g.cells->Keep(1, kCellWeather, 71);
+    g.choose(kCellWeather, 1, 0);
+    Q_EMIT g.grid.Change(kCellWeather, 1);  // the form filling its grid
+    g.choose(kCellWeather, 1, -1);
+    g.loading = false;
+    EXPECT_EQ(g.cells->Code(1, kCellWeather, -1), 71);
+    const int before = g.changes;
+    fendle::test::ClearCell(&g.grid, kCellWeather, 3);
+    EXPECT_EQ(g.changes, before);  // nothing to drop: no change reported
+    EXPECT_EQ(g.cells->Code(1, kCellWeather, -1), 71);
+}
+
+TEST(UnlistedCells, CodesFollowTheirStoredRowsWhenRowsMoveAndWhenASaveRenumbersThem)
+{
+    UnlistedCellsGrid g;
+    g.loading = true;
+    g.cells->Keep(2, kCellWeather, 72);
+    g.cells->Keep(3, kCellWind, 73);
+    g.grid.SetRow(1);
+    g.grid.SetRow2(1);
+    g.grid.SetAction(ActionDeleteRow);  // stored 12 and 13 move up to rows 1 and 2
+    g.loading = false;
+    EXPECT_EQ(g.cells->Code(1, kCellWeather, -1), 72);
+    EXPECT_EQ(g.cells->Code(2, kCellWind, -1), 73);
+    EXPECT_EQ(g.cells->Code(2, kCellWeather, -1), -1);
+    // The save numbers them 1 and 2 and drops row 11's key, which no row names.
+    g.cells->Rekey({{12, 1}, {13, 2}});
+    g.grid.SetText(kCellKey, 1, QStringLiteral("1"));
+    g.grid.SetText(kCellKey, 2, QStringLiteral("2"));
+    EXPECT_EQ(g.cells->Code(1, kCellWeather, -1), 72);
+    EXPECT_EQ(g.cells->Code(2, kCellWind, -1), 73);
+    // A key renumbered onto another's old number takes its code, not the old one's.
+    g.cells->Rekey({{1, 2}, {2, 1}});
+    EXPECT_EQ(g.cells->Code(2, kCellWeather, -1), 72);
+    EXPECT_EQ(g.cells->Code(1, kCellWind, -1), 73);
+    EXPECT_EQ(g.cells->Code(1, kCellWeather, -1), -1);
+}
+
+}  // namespace
