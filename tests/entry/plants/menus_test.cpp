@@ -5,6 +5,7 @@
 #include "PlantFixture.h"
 #include "entry/plants/PlantMenus.h"
 #include "foundation/UpdateNotices.h"
+#include "projects/PlanningWindows.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -196,6 +197,8 @@ TEST_F(PlantMenuTest, TheMainMenuFindsEveryPlantMenuByName)
 
 TEST_F(PlantMenuTest, StepsOfOneEditionOpenNothingUnderAFlagNamingNeither)
 {
+    // The staff window the plan menu's step of both editions opens.
+    RegisterPlanningWindows();
     openProject(2, false);
     AppConfig.Systemflag = 2;
     stamp(QStringLiteral("T_調査対象河川流域"));
