@@ -207,6 +207,7 @@ const std::vector<UnlistedGridWindow>& unlistedGridWindows()
         {"Ryo_G_Syurui", Editions::Both, "T_両爬哺調査種類T", "vaSpread1", 4, 1, "再保存", {{5, 1, "設置環境", 77}, {2, 1, "トラップ種類コード", 77}}, "",
          true, "調査設定ID IN (SELECT 調査設定ID FROM T_両爬哺調査設定 WHERE 業務コード = ?)"},
         {"Kon_G_Hohou", Editions::Both, "T_昆虫調査採集", "vaSpread1", 9, 1, "再保存", {{1, 1, "採集方法コード", 77}}, "", false},
+        {"Syok_Gunraku", Editions::Both, "T_植生群落", "vaSpread1", 7, 1, "再保存", {{1, 1, "植生基本分類コード", 77}}, "", false},
     };
     return windows;
 }
