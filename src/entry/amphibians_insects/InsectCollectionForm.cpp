@@ -391,8 +391,11 @@ void Kon_G_Hohou::ShowCollections()
         vaSpread1->SetCol(ColHabitat);
         vaSpread1->SetTypeComboBoxCurSel(habitat);
         unlistedCells_->Keep(row, ColHabitat, r.群落コード > 0 ? r.群落コード : -1);
-        // Pitfall rows only (the rule above empties the others): Null empty, 0 as 0.
-        if (vaSpread1->GetText(ColMethod, row) == kPitfall) vaSpread1->SetText(ColTraps, row, MeasuredCellText(r.回収個数));
+        // Pitfall rows only (the rule above empties the others): Null empty, 0
+        // as 0. A row whose stored method the list does not offer keeps its
+        // stored count until a method is chosen (the rule then applies).
+        const bool keptMethod = vaSpread1->ComboCurSelAt(ColMethod, row) < 0 && unlistedCells_->Holds(row, ColMethod);
+        if (vaSpread1->GetText(ColMethod, row) == kPitfall || keptMethod) vaSpread1->SetText(ColTraps, row, MeasuredCellText(r.回収個数));
         vaSpread1->SetText(ColRemarks, row, r.備考);
         vaSpread1->SetText(ColMapKey, row, r.GISリンクキー);
     }

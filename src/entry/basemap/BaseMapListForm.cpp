@@ -1,6 +1,7 @@
 #include "entry/basemap/BaseMapListForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/UnlistedCells.h"
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
 #include "foundation/DeleteCascade.h"
@@ -137,6 +138,11 @@ void BaseMapListForm::build()
     connect(ssList, &SpreadGrid::Change, this, [this](int col, int row) { onListChange(col, row); });
     connect(ssList, &SpreadGrid::LeaveCell, this, [this](int, int, int, int newRow, bool&) { onListLeave(newRow); });
     connect(ssList, &SpreadGrid::KeyDown, this, [this](int& keyCode, int shift) { onKeyDown(keyCode, shift); });
+    std::vector<int> masterCols;
+    for (int i = 0; i < static_cast<int>(m_.columns.size()); ++i)
+        if (m_.columns[static_cast<size_t>(i)].codec == BmCodec::MasterCode) masterCols.push_back(i + 1);
+    unlisted_ = new UnlistedCells(ssList, masterCols, [this](int row) { return ssList->GetText(rowIdCol_, row).toLongLong(); }, [this] { return loading_; });
+    unlisted_->Watch([this](int col) { return std::find(m_.deleteClears.begin(), m_.deleteClears.end(), col) != m_.deleteClears.end(); });
     resize(1100, withHeader ? 560 : 420);
 }
 
@@ -458,12 +464,22 @@ void BaseMapListForm::showRow(int row, const SheetRow& r)
     ssList->SetText(dataNoCol_, row, QString::number(r.dataNo));
     ssList->SetText(orderCol_, row, r.order > 0 ? QString::number(r.order) : QString());
     ssList->SetText(rowIdCol_, row, r.rowId > 0 ? QString::number(r.rowId) : QString());
+    // A stored master code the list does not offer: the cell shows none and
+    // the code is kept for the save.
+    for (int i = 0; i < static_cast<int>(m_.columns.size()) && i < static_cast<int>(r.values.size()); ++i) {
+        const BmColumn& c = m_.columns[static_cast<size_t>(i)];
+        const Value& v = r.values[static_cast<size_t>(i)];
+        if (c.codec == BmCodec::MasterCode) unlisted_->Keep(row, i + 1, v.isNull() ? c.none : heldInt(v), c.none);
+    }
 }
+
+bool BaseMapListForm::KeepsUnlisted(int col, int row) const { return ssList->ComboCurSelAt(col, row) < 0 && unlisted_->Holds(row, col); }
 
 void BaseMapListForm::ShowSheet()
 {
     const bool was = loading_;
     loading_ = true;
+    unlisted_->Clear();
     ssList->SetMaxRows(0);
     ssList->SetMaxRows(static_cast<int>(SheetRows.size()) + 1);
     for (size_t i = 0; i < SheetRows.size(); ++i) showRow(static_cast<int>(i) + 1, SheetRows[i]);
@@ -505,7 +521,9 @@ SheetRow BaseMapListForm::collectRow(int row) const
         case BmCodec::RowMasterCode: {
             const CodeChoiceList* list = c.codec == BmCodec::MasterCode ? &ChoiceList(c.master) : (m_.rowList ? m_.rowList(*this, row) : nullptr);
             const int sel = ssList->ComboCurSelAt(col, row);
-            r.values.push_back(integer(list && sel >= 0 ? list->CodeAtPosition(sel) : c.none));
+            r.values.push_back(integer(list && sel >= 0                         ? list->CodeAtPosition(sel)
+                                       : c.codec == BmCodec::MasterCode ? unlisted_->Code(row, col, c.none, c.none)
+                                                                        : c.none));
             break;
         }
         }

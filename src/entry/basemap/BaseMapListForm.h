@@ -44,6 +44,7 @@ namespace fendle {
 
 class DateEdit;
 class BaseMapListForm;
+class UnlistedCells;
 
 // How a list cell is kept in the grid and in its table column.
 enum class BmCodec {
@@ -187,12 +188,16 @@ public:
     SpreadGrid* ssList = nullptr;
     QPushButton* Command1[4] = {};
     QPushButton* Command2[2] = {};
+    // The cell of a master-code column keeps a stored code its list does not offer.
+    bool KeepsUnlisted(int col, int row) const;
 
 protected:
     void Form_Load() override;
     void ReleaseLists() override;
 
 private:
+    // Stored master codes the lists do not offer, by 行ID (master-code columns).
+    UnlistedCells* unlisted_ = nullptr;
     void build();
     void setColumnTypes();
     void showRow(int row, const SheetRow& r);

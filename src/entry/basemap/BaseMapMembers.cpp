@@ -140,7 +140,9 @@ void stretchColumns(BaseMapMember& m, const QString& table, double typeWidth, do
     const QString heads[6] = {QStringLiteral("区分"), QStringLiteral("区分詳細"), QStringLiteral("河川名"), QStringLiteral("幅") + kCrLf + QStringLiteral("(m)"),
                               QStringLiteral("長さ") + kCrLf + QStringLiteral("(m)"), QStringLiteral("水深") + kCrLf + QStringLiteral("(m)")};
     for (int col = 1; col <= 6; ++col) m.header.push_back(whole(col, heads[col - 1], m.headerRows));
-    m.checkRow = [](BaseMapListForm& f, int row) { return CheckGridTextLength(f.ssList, 1, row, true) && CheckGridTextLength(f.ssList, 2, row, true); };
+    m.checkRow = [](BaseMapListForm& f, int row) {
+        return (f.KeepsUnlisted(1, row) || CheckGridTextLength(f.ssList, 1, row, true)) && (f.KeepsUnlisted(2, row) || CheckGridTextLength(f.ssList, 2, row, true));
+    };
 }
 
 }  // namespace
@@ -412,7 +414,7 @@ BaseMapMember Kouzoubutu1Member()
     };
     m.checkRow = [](BaseMapListForm& f, int row) {
         return distances(f, row, 2, 3) && CheckGridRequired(f.ssList, 6, row) && CheckGridRequired(f.ssList, 7, row) &&
-               CheckGridTextLength(f.ssList, 8, row, true);
+               (f.KeepsUnlisted(8, row) || CheckGridTextLength(f.ssList, 8, row, true));
     };
     return m;
 }
@@ -495,7 +497,7 @@ BaseMapMember Kouzoubutu2Member()
     };
     m.checkRow = [](BaseMapListForm& f, int row) {
         for (int col : {1, 2, 3})
-            if (!CheckGridTextLength(f.ssList, col, row, true)) return false;
+            if (!(col == 1 && f.KeepsUnlisted(col, row)) && !CheckGridTextLength(f.ssList, col, row, true)) return false;
         return distances(f, row, 4, 5);
     };
     return m;

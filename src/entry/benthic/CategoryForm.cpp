@@ -504,7 +504,15 @@ void Tei_G_Kasyo::applyLocks(int row, bool filling)
         otherOpen = d == 121 || d == 211;
     }
     lockCell(q, qc_.other, row, !otherOpen);
-    if (!otherOpen) q->SetText(qc_.other, row, QString());
+    if (!otherOpen && !keepsOtherText(row)) q->SetText(qc_.other, row, QString());
+}
+
+// A stored category (lake) or detail (river) the list does not offer keeps
+// the row's stored other text until a choice in that cell applies the rule.
+bool Tei_G_Kasyo::keepsOtherText(int row) const
+{
+    const int col = lake_ ? qc_.category : qc_.detail;
+    return col && SS_Teisei->ComboCurSelAt(col, row) < 0 && qualitativeCells_->Holds(row, col);
 }
 
 void Tei_G_Kasyo::applyMethodLock(int row)
@@ -803,7 +811,7 @@ void Tei_G_Kasyo::FillSpotGrids()
             q->SetText(qc_.gis, row, r.GISリンクキー);
             applyLocks(row, true);
             // The other text goes only where the rules lock it after filling.
-            if (q->LockAt(qc_.other, row)) q->SetText(qc_.other, row, QString());
+            if (q->LockAt(qc_.other, row) && !keepsOtherText(row)) q->SetText(qc_.other, row, QString());
         }
     }
     applyLocks(nq + 1, true);

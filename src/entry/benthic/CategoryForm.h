@@ -144,6 +144,7 @@ private:
     void rebuildCategoryList(int row, bool keep);
     void rebuildDetailList(int row, bool keep);
     void applyLocks(int row, bool filling);
+    bool keepsOtherText(int row) const;
     void applyMethodLock(int row);
     void keepTrailingRow(SpreadGrid* g, int lastDataRow);
     int lastCollectionRow() const;

@@ -1,6 +1,7 @@
 #include "entry/plants/CommunityDistribution.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/UnlistedCells.h"
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
 #include "foundation/DeleteCascade.h"
@@ -195,6 +196,12 @@ void Syok_Bunpu::build()
     });
     for (SpreadGrid* g : {SS_Siku, SS_Kousaku, SS_KasenS})
         connect(g, &SpreadGrid::Change, this, [this, g](int, int row) { onChange(g, row); });
+    const auto loading = [this] { return loading_; };
+    unlistedSiku_ = new UnlistedCells(SS_Siku, {SikuBank}, [this](int row) { return SS_Siku->GetText(SikuId, row).toLongLong(); }, loading);
+    unlistedKousaku_ = new UnlistedCells(SS_Kousaku, {KouKind}, [this](int row) { return SS_Kousaku->GetText(KouId, row).toLongLong(); }, loading);
+    unlistedKasenS_ =
+        new UnlistedCells(SS_KasenS, {TribFlow, TribBank}, [this](int row) { return SS_KasenS->GetText(TribId, row).toLongLong(); }, loading);
+    for (UnlistedCells* u : {unlistedSiku_, unlistedKousaku_, unlistedKasenS_}) u->Watch();
     connect(SS_KasenS, &SpreadGrid::LeaveCell, this, [this](int, int, int, int newRow, bool&) {
         if (newRow < 1 || loading_) return;
         txt_KName->setText(SS_KasenS->GetText(TribName, newRow));
@@ -283,6 +290,7 @@ void Syok_Bunpu::clearGrids()
         g->SetMaxRows(0);
         g->SetMaxRows(1);
     }
+    for (UnlistedCells* u : {unlistedSiku_, unlistedKousaku_, unlistedKasenS_}) u->Clear();
     txt_KName->clear();
     Lst_Kasen->setCurrentRow(-1);
     Command2[1]->setEnabled(false);
@@ -345,6 +353,10 @@ bool Syok_Bunpu::showRiver(int row)
                 SS_KasenS->SetCol(TribBank);
                 SS_KasenS->SetTypeComboBoxCurSel(bank == QStringLiteral("1") ? 0 : bank == QStringLiteral("2") ? 1 : -1);
                 SS_KasenS->SetText(TribId, n, QString::number(static_cast<qint64>(rs->Fields(QStringLiteral("設定ID")).Value().rawNumber())));
+                unlistedKasenS_->Keep(n, TribFlow, flag);
+                bool numbered = false;
+                const int bankCode = bank.toInt(&numbered);
+                unlistedKasenS_->Keep(n, TribBank, numbered ? bankCode : -1);
             }
             CloseRecordset(rs);
         }
@@ -365,6 +377,7 @@ bool Syok_Bunpu::showRiver(int row)
                 SS_Kousaku->SetText(KouName, n, rs->Fields(QStringLiteral("名称")).StrOr());
                 SS_Kousaku->SetText(KouId, n, QString::number(static_cast<qint64>(rs->Fields(QStringLiteral("工作物ID")).Value().rawNumber())));
                 SS_Kousaku->SetText(KouBank, n, number(rs->Fields(QStringLiteral("左右岸コード")).Value()));
+                unlistedKousaku_->Keep(n, KouKind, kind);
             }
             CloseRecordset(rs);
         }
@@ -381,6 +394,7 @@ bool Syok_Bunpu::showRiver(int row)
                 SS_Siku->SetTypeComboBoxCurSel(bank == 1 || bank == 2 ? bank - 1 : -1);
                 SS_Siku->SetText(SikuName, n, rs->Fields(QStringLiteral("市区町村名")).StrOr());
                 SS_Siku->SetText(SikuId, n, QString::number(static_cast<qint64>(rs->Fields(QStringLiteral("市区町村ID")).Value().rawNumber())));
+                unlistedSiku_->Keep(n, SikuBank, bank);
             }
             CloseRecordset(rs);
         }
@@ -426,12 +440,13 @@ bool Syok_Bunpu::CheckBunpuInput()
 {
     for (int r = 1; r <= dataRows(SS_Siku); ++r) {
         if (!CheckGridDistanceRange(SS_Siku, r, SikuFrom, true, SikuTo, true, true, false)) return false;
-        if (!CheckGridRequired(SS_Siku, SikuBank, r) || !CheckGridTextLength(SS_Siku, SikuName, r, true)) return false;
+        if (!(unlistedSiku_->Holds(r, SikuBank) || CheckGridRequired(SS_Siku, SikuBank, r)) || !CheckGridTextLength(SS_Siku, SikuName, r, true)) return false;
     }
     const int structures = dataRows(SS_Kousaku);
     for (int r = 1; r <= structures; ++r) {
         if (!CheckGridDistanceRange(SS_Kousaku, r, KouDistance, true, KouDistance, true, true, false)) return false;
-        if (!CheckGridRequired(SS_Kousaku, KouKind, r) || !CheckGridTextLength(SS_Kousaku, KouName, r, true)) return false;
+        if (!(unlistedKousaku_->Holds(r, KouKind) || CheckGridRequired(SS_Kousaku, KouKind, r)) || !CheckGridTextLength(SS_Kousaku, KouName, r, true))
+            return false;
         for (int j = r + 1; j <= structures; ++j)
             if (SS_Kousaku->GetText(KouName, j) == SS_Kousaku->GetText(KouName, r)) {
                 ShowErrorMessage(QStringLiteral("工作物名称が重複しています。"));
@@ -440,9 +455,10 @@ bool Syok_Bunpu::CheckBunpuInput()
             }
     }
     for (int r = 1; r <= dataRows(SS_KasenS); ++r) {
-        if (!CheckGridTextLength(SS_KasenS, TribName, r, true) || !CheckGridRequired(SS_KasenS, TribFlow, r)) return false;
+        if (!CheckGridTextLength(SS_KasenS, TribName, r, true) || !(unlistedKasenS_->Holds(r, TribFlow) || CheckGridRequired(SS_KasenS, TribFlow, r)))
+            return false;
         if (!CheckGridDistanceRange(SS_KasenS, r, TribDistance, true, TribDistance, true, true, false)) return false;
-        if (!CheckGridRequired(SS_KasenS, TribBank, r)) return false;
+        if (!unlistedKasenS_->Holds(r, TribBank) && !CheckGridRequired(SS_KasenS, TribBank, r)) return false;
     }
     return true;
 }
@@ -492,14 +508,16 @@ bool Syok_Bunpu::SaveBunpuRiver()
                 if (t == 0) {
                     // The one distance cell gives both distances; the bank is its code as text.
                     values = {Value(r), num(TribDistance), num(TribDistance), Value(g->GetText(TribCode, r).toInt()),
-                              Value(QString::number(g->ComboCurSelAt(TribBank, r) + 1)), Value(g->ComboCurSelAt(TribFlow, r))};
+                              Value(QString::number(unlistedKasenS_->Code(r, TribBank, g->ComboCurSelAt(TribBank, r) + 1, 0))),
+                              Value(unlistedKasenS_->Code(r, TribFlow, g->ComboCurSelAt(TribFlow, r)))};
                 } else if (t == 1) {
-                    values = {num(SikuFrom), num(SikuTo), Value(g->ComboCurSelAt(SikuBank, r) + 1), TextOrNull(g->GetText(SikuName, r))};
+                    values = {num(SikuFrom), num(SikuTo), Value(unlistedSiku_->Code(r, SikuBank, g->ComboCurSelAt(SikuBank, r) + 1, 0)),
+                              TextOrNull(g->GetText(SikuName, r))};
                 } else {
                     const int kind = g->ComboCurSelAt(KouKind, r);
                     const QString bank = g->GetText(KouBank, r);
-                    values = {num(KouDistance), Value(static_cast<int>(drawing[static_cast<size_t>(kind) + 1].Code)), TextOrNull(g->GetText(KouName, r)),
-                              bank.isEmpty() ? Value() : Value(bank.toInt())};
+                    const int32_t kindCode = kind >= 0 ? drawing[static_cast<size_t>(kind) + 1].Code : unlistedKousaku_->Code(r, KouKind, -1);
+                    values = {num(KouDistance), Value(static_cast<int>(kindCode)), TextOrNull(g->GetText(KouName, r)), bank.isEmpty() ? Value() : Value(bank.toInt())};
                 }
                 int64_t id = g->GetText(tb.idCol, r).toLongLong();
                 long written = 0;

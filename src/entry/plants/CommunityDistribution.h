@@ -5,7 +5,8 @@
 // menu opens it. Rows carry their AutoNumber (設定ID, 工作物ID, 市区町村ID)
 // in a hidden column: a save writes the shown river's three lists in one
 // transaction so that the tables hold exactly the grids' rows of that river
-// (a structure's stored 左右岸コード is kept); a row delete removes that one
+// (a structure's stored 左右岸コード is kept, and so is a stored bank, flow or
+// structure kind the lists do not offer); a row delete removes that one
 // row; the river delete removes the river's rows of the three tables.
 
 #include "entry/common/EntryForm.h"
@@ -22,6 +23,7 @@ class QPushButton;
 namespace fendle {
 
 class SpreadGrid;
+class UnlistedCells;
 
 class Syok_Bunpu : public EntryForm {
     Q_OBJECT
@@ -70,6 +72,11 @@ private:
     // The river whose lists the grids hold (set when they are shown); the
     // river grid's active row is already the next river when it reports the move.
     int32_t shownRiver_ = 0;
+    // Stored codes the lists do not offer, by row id: the municipalities'
+    // banks, the structures' kinds, the tributaries' flows and banks.
+    UnlistedCells* unlistedSiku_ = nullptr;
+    UnlistedCells* unlistedKousaku_ = nullptr;
+    UnlistedCells* unlistedKasenS_ = nullptr;
 };
 
 }  // namespace fendle

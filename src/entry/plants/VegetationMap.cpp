@@ -1,6 +1,7 @@
 #include "entry/plants/VegetationMap.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/UnlistedCells.h"
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
 #include "foundation/DbAccess.h"
@@ -231,6 +232,11 @@ void Syok_Gunraku::build()
         connect(Command1[3], &QPushButton::clicked, this, [this] { Command1_Click(3); });
     }
     connect(vaSpread1, &SpreadGrid::Change, this, [this](int col, int row) { onChange(col, row); });
+    // A stored class the list does not offer stays with its grid row (rows
+    // deleted above move it up) until a class is chosen in the cell; Delete
+    // in the cell changes nothing, as for a class shown.
+    unlistedClasses_ = new UnlistedCells(vaSpread1, {ColClass}, [](int row) { return static_cast<int64_t>(row); }, [this] { return loading_; });
+    unlistedClasses_->Watch([](int) { return false; });
     connect(vaSpread1, &SpreadGrid::LeaveCell, this, [this](int, int, int, int newRow, bool&) {
         if (dataRows() > 0 && newRow > 0) Command1[2]->setEnabled(newRow != vaSpread1->MaxRows());
     });
@@ -302,6 +308,7 @@ void Syok_Gunraku::showRows(const std::vector<Row>& rows)
 {
     const bool was = loading_;
     loading_ = true;
+    unlistedClasses_->Clear();
     vaSpread1->SetMaxRows(0);
     vaSpread1->SetMaxRows(static_cast<int>(rows.size()) + 1);
     vaSpread1->SetRow(-1);
@@ -324,8 +331,15 @@ void Syok_Gunraku::showRows(const std::vector<Row>& rows)
         const bool named = findCommunity(communities_, row.植生群落コード) != nullptr;
         chooseItem(vaSpread1, ColName, r, named ? at : -1);
         vaSpread1->SetText(ColDisplay, r, CommunityDisplayCode(row.植生群落コード));
-        if (row.植生基本分類コード >= 0 && classPosition(row.植生基本分類コード) >= 0)
+        if (row.植生基本分類コード >= 0 && classPosition(row.植生基本分類コード) >= 0) {
             chooseItem(vaSpread1, ColClass, r, classPosition(row.植生基本分類コード));
+        } else if (row.植生基本分類コード > 0) {
+            // A class the list does not offer: the cell shows none (the
+            // community lists stay those of the community's class) and the
+            // stored class is kept for the save.
+            chooseItem(vaSpread1, ColClass, r, -1);
+            unlistedClasses_->Keep(r, ColClass, row.植生基本分類コード, 0);
+        }
         vaSpread1->SetText(ColLetter, r, row.区分細分番号 > 0 ? QString(QChar(64 + row.区分細分番号)) : QString());
         vaSpread1->SetText(ColStoredSub, r, QString::number(row.区分細分番号));
         vaSpread1->SetText(ColAttribute, r, row.属性);
@@ -364,21 +378,31 @@ void Syok_Gunraku::AssignSubdivisionLetters(int n)
     std::vector<bool> done(static_cast<size_t>(n) + 1, false);
     for (int i = 1; i <= n; ++i) {
         if (done[static_cast<size_t>(i)]) continue;
-        const int cls = vaSpread1->ComboCurSelAt(ColClass, i);
+        const int32_t cls = classCodeAt(i);
         int same = 0;
         for (int k = 1; k <= n; ++k)
-            if (vaSpread1->ComboCurSelAt(ColClass, k) == cls) ++same;
+            if (classCodeAt(k) == cls) ++same;
         if (same < 2) {
             vaSpread1->SetText(ColLetter, i, QString());
             continue;
         }
         int letter = 65;
         for (int k = 1; k <= n; ++k)
-            if (vaSpread1->ComboCurSelAt(ColClass, k) == cls) {
+            if (classCodeAt(k) == cls) {
                 vaSpread1->SetText(ColLetter, k, QString(QChar(letter++)));
                 done[static_cast<size_t>(k)] = true;
             }
     }
+}
+
+// The class code of a grid row: the class shown, else the stored class kept,
+// else 0.
+int32_t Syok_Gunraku::classCodeAt(int row) const
+{
+    const auto& classes = MasterCacheLists.植生基本分類マスタ;
+    const int sel = vaSpread1->ComboCurSelAt(ColClass, row);
+    const int32_t shown = sel >= 0 && sel < UBound(classes) ? classes[static_cast<size_t>(sel) + 1].植生基本分類コード : 0;
+    return unlistedClasses_->Code(row, ColClass, shown, 0);
 }
 
 bool Syok_Gunraku::CheckGunrakuInput()
@@ -387,7 +411,7 @@ bool Syok_Gunraku::CheckGunrakuInput()
     for (int r = 1; r <= n; ++r)
         if (!CheckGridTextLength(vaSpread1, ColName, r, true)) return false;
     for (int r = 1; r <= n; ++r)
-        if (!CheckGridTextLength(vaSpread1, ColClass, r, true)) return false;
+        if (!unlistedClasses_->Holds(r, ColClass) && !CheckGridTextLength(vaSpread1, ColClass, r, true)) return false;
     return true;
 }
 
@@ -395,12 +419,10 @@ bool Syok_Gunraku::SaveCommunityRows()
 {
     const Value project(static_cast<int>(SurveyContext.業務コード));
     const int n = dataRows();
-    const auto& classes = MasterCacheLists.植生基本分類マスタ;
     std::vector<Row> rows;
     for (int r = 1; r <= n; ++r) {
         Row row;
-        const int sel = vaSpread1->ComboCurSelAt(ColClass, r);
-        row.植生基本分類コード = sel >= 0 && sel < UBound(classes) ? classes[static_cast<size_t>(sel) + 1].植生基本分類コード : 0;
+        row.植生基本分類コード = classCodeAt(r);
         const QString letter = vaSpread1->GetText(ColLetter, r);
         row.区分細分番号 = letter.isEmpty() ? 0 : letter.at(0).unicode() - 64;
         row.植生群落コード = vaSpread1->GetText(ColCode, r).toInt();
@@ -452,6 +474,11 @@ bool Syok_Gunraku::DeleteCommunityRow()
             vaSpread1->SetAction(ActionDeleteRow);
             vaSpread1->SetMaxRows(dataRows() + 1);
             loading_ = false;
+            // Kept classes of the rows below move up with them.
+            std::vector<std::pair<int64_t, int64_t>> moved;
+            for (int k = 1; k <= vaSpread1->MaxRows() + 1; ++k)
+                if (k != r) moved.emplace_back(k, k < r ? k : k - 1);
+            unlistedClasses_->Rekey(moved);
             removed = true;
         }
     }

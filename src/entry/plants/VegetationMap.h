@@ -31,6 +31,7 @@ class QPushButton;
 namespace fendle {
 
 class SpreadGrid;
+class UnlistedCells;
 
 class Syok_Main : public StageMenu {
     Q_OBJECT
@@ -90,11 +91,13 @@ private:
     void setCommunityLists(int row, int classCode);
     int dataRows() const;
     void onChange(int col, int row);
+    int32_t classCodeAt(int row) const;
 
     bool previous_;
     QString table_;
     bool copyMode_ = false;
     std::vector<PlantCommunityRow> communities_;
+    UnlistedCells* unlistedClasses_ = nullptr;  // stored classes the list does not offer, by grid row
 };
 
 class Syok_Menseki : public EntryForm {

@@ -427,4 +427,31 @@ TEST_F(InsectCollectionTest, AnEnvironmentTheListDoesNotOfferStaysAsStoredUntilT
     EXPECT_NE(vb::CLng(scalar(QStringLiteral("SELECT 採集方法コード FROM T_昆虫調査採集 WHERE 採集番号 = 3"))), pitfall);
 }
 
+// A collection whose stored method the list does not offer keeps its stored
+// 回収個数 on display and through a save of another cell; a method chosen
+// then applies the pitfall rule (another method empties it).
+TEST_F(InsectCollectionTest, TheRetrievedCountOfAnUnlistedMethodStaysUntilAMethodIsChosen)
+{
+    storedCollection(1, 77, 1, QStringLiteral("RKN0001"));
+    exec(QStringLiteral("UPDATE T_昆虫調査採集 SET 回収個数 = 12"));
+    ScriptedMessages boxes;
+    auto* f = open<Kon_G_Hohou>(false);
+    EXPECT_EQ(f->vaSpread1->ComboCurSelAt(Kon_G_Hohou::ColMethod, 1), -1);
+    EXPECT_EQ(f->vaSpread1->GetText(Kon_G_Hohou::ColTraps, 1), QStringLiteral("12"));
+    TypeCell(f->vaSpread1, Kon_G_Hohou::ColRemarks, 1, QStringLiteral("再保存"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << insectBoxText(boxes).toStdString();
+    const QString row = QStringLiteral("SELECT %1 FROM T_昆虫調査採集 WHERE 採集番号 = 1");
+    EXPECT_EQ(vb::CLng(scalar(row.arg(QStringLiteral("採集方法コード")))), 77);
+    const Value count = scalar(row.arg(QStringLiteral("回収個数")));
+    ASSERT_FALSE(count.isNull()) << "the stored 回収個数 was saved as Null";
+    EXPECT_EQ(vb::CLng(count), 12);
+
+    ChooseCell(f->vaSpread1, Kon_G_Hohou::ColMethod, 1, methodIndex(QStringLiteral("ライトトラップ法")), true);
+    EXPECT_EQ(f->vaSpread1->GetText(Kon_G_Hohou::ColTraps, 1), QString());
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << insectBoxText(boxes).toStdString();
+    EXPECT_TRUE(scalar(row.arg(QStringLiteral("回収個数"))).isNull());
+}
+
 }  // namespace

@@ -359,6 +359,39 @@ TEST_F(BenthicCategoryTest, DuplicateNumberIsRefusedOnLeavingAndEmptyGridsSaveAP
     EXPECT_EQ(f->vaSpread1->MaxRows(), 1);
 }
 
+// A qualitative row whose stored detail the list does not offer keeps its
+// stored 上記以外の環境 text on display and through a save of another cell; a
+// detail chosen then applies the rule (a detail other than その他 empties it).
+TEST_F(BenthicCategoryTest, TheOtherTextOfAnUnlistedDetailStaysUntilADetailIsChosen)
+{
+    district(1, 0);
+    round(QStringLiteral("T_底生調査回"), 1, 1);
+    storedRow(QStringLiteral("T_底生調査箇所"), 1, 4060, 0, 1, 77);
+    exec(QStringLiteral("UPDATE T_底生調査箇所 SET 底生環境区分その他 = '転石帯'"));
+    open(2, false);
+    ScriptedMessages boxes;
+    auto* f = show<Tei_G_Kasyo>(kStageField);
+    SpreadGrid* q = f->SS_Teisei;
+    const auto& k = f->QC();
+    EXPECT_EQ(q->ComboCurSelAt(k.detail, 1), -1);
+    EXPECT_EQ(q->GetText(k.other, 1), QStringLiteral("転石帯"));
+    TypeCell(q, k.whole, 1, QStringLiteral("3"));
+    ASSERT_TRUE(f->Command1[0]->isEnabled());
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const QString stored = QStringLiteral("SELECT %1 FROM T_底生調査箇所 WHERE 業務コード = ? AND 底生調査区分コード = 1");
+    EXPECT_EQ(vb::CLng(db.input().Scalar(stored.arg(QStringLiteral("底生環境区分コード")), {Value(kProject)})), 77);
+    const Value other = db.input().Scalar(stored.arg(QStringLiteral("底生環境区分その他")), {Value(kProject)});
+    ASSERT_FALSE(other.isNull()) << "the stored text was saved as Null";
+    EXPECT_EQ(vb::CStr(other), QStringLiteral("転石帯"));
+
+    ChooseCell(q, k.detail, 1, 0, true);  // not その他: the text goes
+    EXPECT_EQ(q->GetText(k.other, 1), QString());
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_TRUE(db.input().Scalar(stored.arg(QStringLiteral("底生環境区分その他")), {Value(kProject)}).isNull());
+}
+
 // A copied qualitative row pasted onto the empty row arrives whole: the
 // passes build the category and detail lists before their choices land.
 TEST_F(BenthicCategoryTest, PastedQualitativeRowBringsItsDependentChoices)

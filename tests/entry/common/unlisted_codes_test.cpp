@@ -207,6 +207,13 @@ const std::vector<UnlistedGridWindow>& unlistedGridWindows()
         {"Ryo_G_Syurui", Editions::Both, "T_両爬哺調査種類T", "vaSpread1", 4, 1, "再保存", {{5, 1, "設置環境", 77}, {2, 1, "トラップ種類コード", 77}}, "",
          true, "調査設定ID IN (SELECT 調査設定ID FROM T_両爬哺調査設定 WHERE 業務コード = ?)"},
         {"Kon_G_Hohou", Editions::Both, "T_昆虫調査採集", "vaSpread1", 9, 1, "再保存", {{1, 1, "採集方法コード", 77}}, "", false},
+        {"Syok_Gunraku", Editions::Both, "T_植生群落", "vaSpread1", 7, 1, "再保存", {{1, 1, "植生基本分類コード", 77}}, "", false},
+        {"Syo_Kouzoubutu1", Editions::Both, "T_植物構造物調査_護岸等", "ssList", 9, 1, "再保存", {{8, 1, "護岸区分", 77}}, "", false},
+        {"Syo_Kouzoubutu2", Editions::Both, "T_植物構造物調査_河川横断工作物", "ssList", 2, 1, "再保存", {{1, 1, "分類", 77}}, "", false},
+        {"Syo_Suikei5", Editions::Dam, "T_植物水域調査_水辺環境", "ssList", 17, 1, "再保存",
+         {{12, 1, "基質コード2", 77}, {8, 1, "植生コード1", 77}, {11, 1, "水際の勾配1", 77}}, "", false},
+        {"Syo_Suikei4", Editions::Dam, "T_植物水域調査_河床型", "ssList", 3, 1, "再保存",
+         {{1, 1, "水域環境区分コード", 77}, {2, 1, "水域環境河床型コード", 77}, {17, 1, "礫の状態コード", 77}}, "", false},
     };
     return windows;
 }

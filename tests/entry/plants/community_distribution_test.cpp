@@ -182,6 +182,52 @@ TEST_F(CommunityDistributionTest, StoredRowsComeBackAndAQuotedNameIsDeletedAlone
     EXPECT_EQ(f->SS_Siku->MaxRows(), 2);
 }
 
+// Stored codes the lists do not offer (a flow 7, banks 3, a structure kind
+// 77, as an imported survey data file set may hold): the cells show none, a
+// save for another edit writes them back as stored, a choice replaces one
+// and Delete in a cell drops it (the save then asks for the cell).
+TEST_F(CommunityDistributionTest, StoredCodesTheListsDoNotOfferAreKeptUntilChangedOrDeleted)
+{
+    openProject(2, false);
+    const SqlParams river = {Value(kProject), Value(kIshikari)};
+    exec(QStringLiteral("INSERT INTO T_河川基本設定 (業務コード, 河川コード, 整列番号, 距離1, 距離2, 合流先分派元河川コード, 合流先分派元左右岸, 合流分派フラグ) "
+                        "VALUES (?, ?, 1, 110.5, 110.5, 810102, '3', 7)"),
+         river);
+    exec(QStringLiteral("INSERT INTO T_河川沿い市区町村名 (業務コード, 河川コード, 距離1, 距離2, 左右岸コード, 市区町村名) VALUES (?, ?, 0, 12.5, 3, '石狩市')"), river);
+    exec(QStringLiteral("INSERT INTO T_河川工作物 (業務コード, 河川コード, 距離, 作図コード, 名称) VALUES (?, ?, 26.3, 77, '石狩頭首工')"), river);
+    ScriptedMessages boxes;
+    Syok_Bunpu* f = show<Syok_Bunpu>(kStageField);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->SS_KasenS->GetText(Syok_Bunpu::TribName, 1), QStringLiteral("空知川"));
+    EXPECT_EQ(f->SS_KasenS->ComboCurSelAt(Syok_Bunpu::TribFlow, 1), -1);
+    EXPECT_EQ(f->SS_KasenS->ComboCurSelAt(Syok_Bunpu::TribBank, 1), -1);
+    EXPECT_EQ(f->SS_Siku->ComboCurSelAt(Syok_Bunpu::SikuBank, 1), -1);
+    EXPECT_EQ(f->SS_Kousaku->ComboCurSelAt(Syok_Bunpu::KouKind, 1), -1);
+
+    TypeCell(f->SS_Siku, Syok_Bunpu::SikuName, 1, QStringLiteral("当別町"));
+    click(f->Command1[0]);
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(tributaries(), QStringList{QStringLiteral("810101|1|110.5|110.5|810102|3|7")});
+    EXPECT_EQ(municipalities(), QStringList{QStringLiteral("810101|0|12.5|3|当別町")});
+    EXPECT_EQ(structures(), QStringList{QStringLiteral("810101|26.3|77|石狩頭首工|NULL")});
+
+    // A choice replaces the code of its cell only.
+    ChooseCell(f->SS_Siku, Syok_Bunpu::SikuBank, 1, 0);
+    ChooseCell(f->SS_KasenS, Syok_Bunpu::TribFlow, 1, 1);
+    click(f->Command1[0]);
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(tributaries(), QStringList{QStringLiteral("810101|1|110.5|110.5|810102|3|1")});
+    EXPECT_EQ(municipalities(), QStringList{QStringLiteral("810101|0|12.5|1|当別町")});
+
+    // Delete in the kind cell drops the kind: the save asks for one.
+    fendle::test::ClearCell(f->SS_Kousaku, Syok_Bunpu::KouKind, 1);
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    click(f->Command1[0]);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("データを入力して下さい。"));
+    EXPECT_EQ(structures(), QStringList{QStringLiteral("810101|26.3|77|石狩頭首工|NULL")});
+}
+
 TEST_F(CommunityDistributionTest, AFailedSaveChangesNothing)
 {
     ScriptedMessages boxes;
