@@ -36,6 +36,14 @@ protected:
         SampleWindowsTest::SetUp();
         if (!HasFatalFailure()) LoadProgram();
     }
+    // The rows of where (" FROM … WHERE …", the project's code its one
+    // parameter) that hold code in column.
+    long rowsHolding(const QString& where, const char* column, int32_t code, const Value& project)
+    {
+        return vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where + QStringLiteral(" AND ") + QString::fromUtf8(column) +
+                                               QStringLiteral(" = ?"),
+                                           {project, Value(code)}));
+    }
     // Walks the stage windows of every project but the fish ones; work runs
     // for each window of the table in the edition, with the project, and
     // sets reached when the project held rows of the window's table. Every
@@ -131,11 +139,7 @@ TEST_P(UnlistedCodesTest, CodesTheListsDoNotOfferStayAsStoredUntilDeleted)
                                         QStringLiteral(" = ?") + QString::fromUtf8(c.also) + QStringLiteral(" WHERE 業務コード = ?"),
                                     {Value(col.code), Value(project->code)});
             // The rows of the project still holding each code.
-            const auto holding = [&](const UnlistedCodeColumn& col) {
-                return vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where + QStringLiteral(" AND ") + QString::fromUtf8(col.column) +
-                                                       QStringLiteral(" = ?"),
-                                                   {Value(project->code), Value(col.code)}));
-            };
+            const auto holding = [&](const UnlistedCodeColumn& col) { return rowsHolding(where, col.column, col.code, Value(project->code)); };
             ScriptedMessages boxes;
             WalkedWindow o = open();
             QWidget* w = o.window;
@@ -234,11 +238,7 @@ TEST_P(UnlistedCodesTest, CodesTheGridCellsDoNotOfferStayAsStoredUntilDeleted)
                 ASSERT_TRUE(db->input().Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + QString::fromUtf8(cell.column) +
                                                     QStringLiteral(" = ? WHERE ") + shown,
                                                 {Value(cell.code), Value(project->code)}));
-            const auto holding = [&](const UnlistedGridCell& cell) {
-                return vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where + QStringLiteral(" AND ") + QString::fromUtf8(cell.column) +
-                                                       QStringLiteral(" = ?"),
-                                                   {Value(project->code), Value(cell.code)}));
-            };
+            const auto holding = [&](const UnlistedGridCell& cell) { return rowsHolding(where, cell.column, cell.code, Value(project->code)); };
             ScriptedMessages boxes;
             WalkedWindow o = open();
             QWidget* w = o.window;
