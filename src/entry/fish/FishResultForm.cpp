@@ -97,22 +97,7 @@ Gyo_G_Kekka::Gyo_G_Kekka(Kind kind, QWidget* parent)
     methodTable_ = QStringLiteral("T_魚類調査方法") + lake;
     FrameKasyo = unitFrame_;
     setUpGrid();
-    // A life type chosen, pasted or emptied replaces a stored code the list does not offer.
-    connect(vaSpread1, &ResultGrid::CellEdited, this, [this](int col, int row) {
-        if (col == ColLife) dropUnlistedLife(row);
-    });
-    // Delete in a life-type cell that shows no choice empties such a code.
-    connect(vaSpread1, &SpreadGrid::KeyDown, this, [this](int& keyCode, int) {
-        const int row = vaSpread1->ActiveRow();
-        if (keyCode != 46 || vaSpread1->ActiveCol() != ColLife || vaSpread1->IsColHidden(ColLife) || vaSpread1->ComboCurSelAt(ColLife, row) >= 0 ||
-            !unlistedLife_.count(cellLong(vaSpread1->GetText(ColOrder1, row))))
-            return;
-        keyCode = 0;
-        Q_EMIT vaSpread1->Change(ColLife, row);
-    });
 }
-
-void Gyo_G_Kekka::dropUnlistedLife(int row) { unlistedLife_.erase(cellLong(vaSpread1->GetText(ColOrder1, row))); }
 
 void Gyo_G_Kekka::setUpGrid()
 {
@@ -354,8 +339,7 @@ void Gyo_G_Kekka::ShowRowOf(int r, const FishResultRow& k)
         vaSpread1->SetRow(r);
         vaSpread1->SetCol(ColLife);
         vaSpread1->SetTypeComboBoxCurSel(sel);
-        if (!known && k.入力順[0] > 0) unlistedLife_[k.入力順[0]] = k.魚類生活型コード;
-        else unlistedLife_.erase(k.入力順[0]);
+        if (!known) KeepUnlistedCode(ColLife, k.入力順[0], k.魚類生活型コード);
     }
     vaSpread1->SetText(ColCount, r, k.個体数Null ? QString() : QString::number(k.個体数));
     // A length: "" for Null, else one decimal ("0.0" for a typed 0).
@@ -376,10 +360,8 @@ FishResultRow Gyo_G_Kekka::GridRow(int r) const
     k.種名 = vaSpread1->GetText(ColName, r);
     if (!damEdition()) {
         const int sel = vaSpread1->ComboCurSelAt(ColLife, r);
-        k.魚類生活型コード = sel < 0 || sel + 1 > UBound(MasterCacheLists.魚類生活型マスタ) ? -1 : MasterCacheLists.魚類生活型マスタ[sel + 1].Code;
-        if (sel < 0)
-            if (const auto kept = unlistedLife_.find(cellLong(vaSpread1->GetText(ColOrder1, r))); kept != unlistedLife_.end())
-                k.魚類生活型コード = kept->second;
+        k.魚類生活型コード =
+            KeptCode(ColLife, r, sel < 0 || sel + 1 > UBound(MasterCacheLists.魚類生活型マスタ) ? -1 : MasterCacheLists.魚類生活型マスタ[sel + 1].Code);
     }
     k.個体数 = cellLong(vaSpread1->GetText(ColCount, r));
     k.最大長 = oneDecimal(MeasuredCellValue(vaSpread1->GetText(ColMaxLength, r)));

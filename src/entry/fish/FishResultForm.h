@@ -112,11 +112,6 @@ private:
     QString spotTable_, roundTable_, districtTable_, methodTable_;
     QStringList lifeNames_;
     QString lifeList_;  // the names joined with TAB
-    // Stored 魚類生活型コード the life-type list does not offer, by the row's
-    // 入力順1: the cell shows no choice and the save writes the code back
-    // until an entry is chosen or Delete empties the cell.
-    std::map<int32_t, int32_t> unlistedLife_;
-    void dropUnlistedLife(int row);
 };
 
 }  // namespace fendle
