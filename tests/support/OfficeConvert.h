@@ -38,6 +38,7 @@ inline QString ConvertWithOfficeSuite(const QString& file, const QString& format
         return QString();
     }
     static TempFolder profile;
+    print::SeedConverterProfile(profile.path());
     QStringList args = print::PdfConvertArguments(QFileInfo(file).absoluteFilePath(), outDir, profile.path());
     const qsizetype target = args.indexOf(QStringLiteral("--convert-to")) + 1;
     if (target <= 0 || target >= args.size()) {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -99,6 +100,26 @@ QStringList PdfConvertArguments(const QStringList& workbookPaths, const QString&
            workbookPaths;
 }
 
+bool SeedConverterProfile(const QString& profileDir)
+{
+    const QString user = profileDir + QStringLiteral("/user");
+    const QString settings = user + QStringLiteral("/registrymodifications.xcu");
+    if (QFileInfo::exists(settings)) return true;
+    if (!QDir().mkpath(user)) return false;
+    // The last version run is the one the converter compares with its own
+    // (major × 10 + minor): one above every release keeps it from taking any
+    // start for the first after an upgrade.
+    static const QByteArray kSeed =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+        "<item oor:path=\"/org.openoffice.Setup/Product\"><prop oor:name=\"ooSetupLastVersion\" oor:op=\"fuse\">"
+        "<value>99.9</value></prop></item>\n"
+        "</oor:items>\n";
+    QSaveFile f(settings);
+    return f.open(QIODevice::WriteOnly) && f.write(kSeed) == kSeed.size() && f.commit();
+}
+
 QStringList PrintArguments(const QString& pdfPath, const QString& printer, int copies)
 {
     QStringList args;
@@ -146,6 +167,8 @@ bool ConvertWorkbooksToPdf(const QStringList& workbookPaths, const QString& outD
     // hundreds it has been seen to end early with exit code 0, the later
     // workbooks left unconverted. So the books go in runs of a bounded size.
     constexpr int kBooksPerRun = 40;
+    const QString profile = outDir + QStringLiteral("/profile");
+    SeedConverterProfile(profile);
     QStringList failed;
     QString lastError;
     bool converted = true;
@@ -153,7 +176,7 @@ bool ConvertWorkbooksToPdf(const QStringList& workbookPaths, const QString& outD
         const QStringList part = books.mid(from, kBooksPerRun);
         QProcess p;
         p.setProgram(program);
-        p.setArguments(PdfConvertArguments(part, outDir, outDir + QStringLiteral("/profile")));
+        p.setArguments(PdfConvertArguments(part, outDir, profile));
         p.start();
         if (!p.waitForStarted(30000)) {
             if (error) *error = QStringLiteral("PDF への変換を開始できません: ") + p.errorString();

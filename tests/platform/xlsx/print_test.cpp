@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace fendle;
@@ -229,4 +230,57 @@ TEST_F(WorkbookPrintTest, OpeningStartsTheSpreadsheetProgramOrFallsBackToTheDesk
     EXPECT_TRUE(started.isEmpty());
     EXPECT_TRUE(err.contains(QStringLiteral("LibreOffice"))) << err.toStdString();
     EXPECT_TRUE(err.contains(book));
+}
+
+// Every start of the converter with a profile of its own took itself for the
+// first after an upgrade and ran its drawing self-test (about three seconds a
+// start; it leaves GraphicsRenderTests.log in the profile). The print layer's
+// profile is seeded so that it does not; the same conversion with a bare
+// profile shows the log, so the check can fail.
+TEST_F(WorkbookPrintTest, TheConverterStartsWithoutItsFirstStartSelfTest)
+{
+    ASSERT_FALSE(print::FindPdfConverter().isEmpty()) << "LibreOffice is not installed (scripts/test installs it)";
+    auto wb = xlsx::Workbook::create();
+    wb->sheet(1)->cells(1, 1).setText(QStringLiteral("河川"));
+    const QString book = tmp_.file(QStringLiteral("one.xlsx"));
+    QString err;
+    ASSERT_TRUE(wb->saveAs(book, &err)) << err.toStdString();
+    const QString selfTestLog = QStringLiteral("/profile/user/GraphicsRenderTests.log");
+
+    const QString seeded = tmp_.file(QStringLiteral("seeded"));
+    ASSERT_TRUE(QDir().mkpath(seeded));
+    QString pdf;
+    ASSERT_TRUE(print::ConvertWorkbookToPdf(book, seeded, &pdf, &err)) << err.toStdString();
+    EXPECT_TRUE(QFileInfo(pdf).isFile());
+    EXPECT_FALSE(QFileInfo::exists(seeded + selfTestLog)) << "the converter ran its first-start self-test";
+    QFile settings(seeded + QStringLiteral("/profile/user/registrymodifications.xcu"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settings.readAll().contains("ooSetupLastVersion")) << "the converter dropped the seeded setting";
+
+    const QString bare = tmp_.file(QStringLiteral("bare"));
+    ASSERT_TRUE(QDir().mkpath(bare));
+    QProcess p;
+    p.start(print::FindPdfConverter(), print::PdfConvertArguments(book, bare, bare + QStringLiteral("/profile")));
+    ASSERT_TRUE(p.waitForFinished(test::kProgramGuardMs));
+    ASSERT_TRUE(QFileInfo(bare + QStringLiteral("/one.pdf")).isFile());
+    EXPECT_TRUE(QFileInfo::exists(bare + selfTestLog)) << "a bare profile no longer shows the self-test: the check above cannot fail";
+}
+
+// A profile that has settings keeps them; a profile that cannot be made is reported.
+TEST_F(WorkbookPrintTest, SeedingLeavesAProfileUsedBeforeAsItIs)
+{
+    const QString used = tmp_.file(QStringLiteral("used/user"));
+    ASSERT_TRUE(QDir().mkpath(used));
+    QFile own(used + QStringLiteral("/registrymodifications.xcu"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("<oor:items/>\n");
+    own.close();
+    EXPECT_TRUE(print::SeedConverterProfile(tmp_.file(QStringLiteral("used"))));
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), QByteArray("<oor:items/>\n"));
+
+    QFile blocker(tmp_.file(QStringLiteral("afile")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(print::SeedConverterProfile(tmp_.file(QStringLiteral("afile/profile"))));
 }
