@@ -54,6 +54,7 @@ public:
         }
         // One user profile for the whole program, so the suite starts warm.
         static TempFolder profile;
+        print::SeedConverterProfile(profile.path());
         QStringList args = print::PdfConvertArguments(checks.front().first, folder_.path(), profile.path());
         for (size_t i = 1; i < checks.size(); ++i) args << checks[i].first;
         QProcess p;

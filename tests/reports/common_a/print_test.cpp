@@ -1,9 +1,10 @@
 // The common sheets as the office suite prints them: multi-page reports made
 // through the report run and converted to PDF by LibreOffice, one page per
 // page block and every column of the table on its page (the last heading
-// and the survey header's last caption are on every page). Skipped where
-// LibreOffice or the PDF tools are not installed.
+// and the survey header's last caption are on every page). Without
+// LibreOffice or the PDF tools the test fails, naming what is missing.
 
+#include "platform/print/WorkbookPrint.h"
 #include "support/TestEnv.h"
 #include "reports/common_a/CommonSheetsFixture.h"
 #include "reports/ReportCells.h"
@@ -59,10 +60,11 @@ protected:
 
 TEST_F(PrintedSheetsTest, EveryPageBlockPrintsOnOnePageWithAllItsColumns)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "LibreOffice (soffice) or poppler-utils is not installed";
+    const QString soffice = print::FindPdfConverter();
+    ASSERT_FALSE(soffice.isEmpty()) << "LibreOffice is not installed (scripts/test installs it)";
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() ||
+                 QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        << "poppler-utils is not installed (scripts/test installs it)";
 
     std::vector<Printed> printed;
     // River fish: the pre-survey lists and sheets, two or three pages each.
@@ -121,6 +123,7 @@ TEST_F(PrintedSheetsTest, EveryPageBlockPrintsOnOnePageWithAllItsColumns)
 
     // One conversion for every workbook.
     TempFolder profile;
+    print::SeedConverterProfile(profile.path());
     QStringList args = {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
                         QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), out.path()};
     for (const Printed& p : printed) args << out.file(p.name + QStringLiteral(".xlsx"));

@@ -111,6 +111,7 @@ protected:
     {
         const QString program = print::FindPdfConverter();
         if (program.isEmpty()) return -1;
+        print::SeedConverterProfile(profile.path());
         QProcess p;
         p.start(program, print::PdfConvertArguments(path, folder.path(), profile.path()));
         if (!p.waitForFinished(300000)) return -2;
