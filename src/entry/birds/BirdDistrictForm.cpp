@@ -493,8 +493,10 @@ void Cho_G_Tiku::ShowDistrict()
     birdDistrictSelectByData(Cmb_Houho, r.方法コード);
     if (dam_) unlisted_->Drop(Cmb_Houho);
     else unlisted_->Keep(Cmb_Houho, r.方法コード);
-    // A stored district keeps its census method.
-    Cmb_Houho->setEnabled(false);
+    // A stored district keeps its census method. One stored without a
+    // method (Null) would otherwise never pass the required-method check:
+    // its list stays open until a method is saved.
+    Cmb_Houho->setEnabled(!dam_ && r.方法コード == -1);
     Txt_Bikou->setPlainText(r.備考);
     Txt_Taiou->setPlainText(r.前回対応);
     Txt_Taiou_All->setPlainText(r.全体対応);

@@ -331,4 +331,36 @@ TEST_F(BirdDistrictFormTest, LeavingAChangedDistrictAsksAndDeletingKeepsTheNumbe
     EXPECT_EQ(f->Text3->text(), QStringLiteral("St.1"));
 }
 
+// A district stored without a census method (Null) cannot keep "its"
+// method: the list stays open, so that the required-method check does not
+// refuse every save of it, and locks once a method is saved.
+TEST_F(BirdDistrictFormTest, ADistrictStoredWithoutAMethodLetsOneBeChosenAndSaved)
+{
+    district(1, 1);
+    district(2, 1);
+    exec(QStringLiteral("UPDATE T_鳥類調査地区 SET 方法コード = NULL WHERE 業務コード = ? AND 調査地区 = 2"), {Value(kProject)});
+    ScriptedMessages boxes;
+    auto* f = open(false);
+    EXPECT_FALSE(f->Cmb_Houho->isEnabled());
+    f->SS_Tiku->SetActiveCell(1, 2);
+    ASSERT_EQ(f->SS_Tiku->ActiveRow(), 2);
+    EXPECT_EQ(f->Cmb_Houho->currentIndex(), -1);
+    ASSERT_TRUE(f->Cmb_Houho->isEnabled()) << "the method list is locked on a district that has none";
+    const QString fixedPoint = QStringLiteral("定点センサス法");
+    choose(f->Cmb_Houho, fixedPoint);
+    const int code = f->Cmb_Houho->currentData().toInt();
+    f->Text2->setText(QStringLiteral("堰上流"));
+    ASSERT_TRUE(f->Command1[0]->isEnabled());
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(vb::CLng(stored(QStringLiteral("方法コード"), 2)), code);
+    EXPECT_EQ(vb::CStr(stored(QStringLiteral("地区名"), 2)), QStringLiteral("堰上流"));
+    // Saved with a method, the district keeps it.
+    f->SS_Tiku->SetActiveCell(1, 1);
+    f->SS_Tiku->SetActiveCell(1, 2);
+    ASSERT_EQ(f->SS_Tiku->ActiveRow(), 2);
+    EXPECT_EQ(f->Cmb_Houho->currentText(), fixedPoint);
+    EXPECT_FALSE(f->Cmb_Houho->isEnabled());
+}
+
 }  // namespace
