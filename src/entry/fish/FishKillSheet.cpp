@@ -212,6 +212,22 @@ int Gyo_Fujyosi::lastCaseRow() const
     return last;
 }
 
+bool Gyo_Fujyosi::rowStandsForCase(int row) const
+{
+    const QString k = vaSpread1->GetText(ColIndex, row);
+    if (k.isEmpty()) return false;
+    const int index = vb::CInt(Value(k));
+    return index >= 1 && index <= static_cast<int>(cases_.size()) && cases_[static_cast<size_t>(index - 1)].id > 0;
+}
+
+int Gyo_Fujyosi::lastKeptRow() const
+{
+    int last = 0;
+    for (int r = 1; r <= vaSpread1->MaxRows(); ++r)
+        if (caseRowHasData(r) || rowStandsForCase(r)) last = r;
+    return last;
+}
+
 void Gyo_Fujyosi::onChange(int /*col*/, int row)
 {
     if (loading_) return;
@@ -229,7 +245,7 @@ void Gyo_Fujyosi::onChange(int /*col*/, int row)
 void Gyo_Fujyosi::onLeaveCell(int newRow)
 {
     if (newRow < 1) return;
-    if (lastCaseRow() > 0 && newRow != vaSpread1->MaxRows()) Command1[2]->setEnabled(true);
+    if (lastKeptRow() > 0 && newRow != vaSpread1->MaxRows()) Command1[2]->setEnabled(true);
 }
 
 bool Gyo_Fujyosi::ValidateCases()
@@ -386,7 +402,9 @@ void Gyo_Fujyosi::removeGridRow(int row)
     vaSpread1->SetRow(row);
     vaSpread1->SetRow2(row);
     vaSpread1->SetAction(ActionDeleteRow);
-    vaSpread1->SetMaxRows(std::max(lastCaseRow(), 0) + 1);
+    // A row whose cells were all emptied still stands for its stored case
+    // until its own row delete: it is kept, never taken for the spare row.
+    vaSpread1->SetMaxRows(lastKeptRow() + 1);
     for (int c = ColDate; c <= ColIndex; ++c) vaSpread1->SetText(c, vaSpread1->MaxRows(), QString());
     SetRiverComboCell(vaSpread1, ColRiver, vaSpread1->MaxRows());
     vaSpread1->SetActiveCell(1, std::min(row, vaSpread1->MaxRows()));
@@ -398,7 +416,7 @@ bool Gyo_Fujyosi::DeleteFishKillRow()
     const int r = vaSpread1->ActiveRow();
     if (r < 1) return false;
     if (MsgBox(QString::number(r) + QStringLiteral("行目を削除します。"), vbOKCancel | vbCritical, QStringLiteral("行削除")) != vbOK) {
-        if (lastCaseRow() == 0) {
+        if (lastKeptRow() == 0) {
             Command1[0]->setEnabled(false);
             Command1[2]->setEnabled(false);
         }
@@ -417,7 +435,7 @@ bool Gyo_Fujyosi::DeleteFishKillRow()
     }
     removeGridRow(r);
     if (vaSpread1->MaxRows() <= 1) Command1[0]->setEnabled(false);
-    if (lastCaseRow() == 0) {
+    if (lastKeptRow() == 0) {
         Command1[0]->setEnabled(false);
         Command1[2]->setEnabled(false);
     } else if (vaSpread1->ActiveRow() == vaSpread1->MaxRows()) {

@@ -73,6 +73,10 @@ private:
     void build();
     bool caseRowHasData(int row) const;
     int lastCaseRow() const;
+    // The grid row points at a case still stored (column 10).
+    bool rowStandsForCase(int row) const;
+    // The last row with data or standing for a stored case; 0 when none.
+    int lastKeptRow() const;
     void onChange(int col, int row);
     void onLeaveCell(int newRow);
     void removeGridRow(int row);

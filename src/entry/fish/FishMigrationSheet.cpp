@@ -84,7 +84,7 @@ void Gyo_Sojyo::build()
     connect(SS1, &ResultGrid::CellEdited, this, [this](int, int row) { onChange(row); });
     connect(SS1, &SpreadGrid::LeaveCell, this, [this](int, int row, int newCol, int newRow, bool&) {
         if (loading_ || newRow < 1) return;
-        if (newRow != row && lastDataRow() > 0 && newRow != SS1->MaxRows()) Command1[2]->setEnabled(true);
+        if (newRow != row && lastKeptRow() > 0 && newRow != SS1->MaxRows()) Command1[2]->setEnabled(true);
     });
     resize(1000, 480);
 }
@@ -183,6 +183,10 @@ void Gyo_Sojyo::ShowMigrationRows()
 bool Gyo_Sojyo::rowHasData(int row) const { return ColumnRangeHasData(SS1, row, ColSpecies, ColSource); }
 
 int Gyo_Sojyo::lastDataRow() const { return LastRowWhere(SS1, [this](int32_t r) { return rowHasData(r); }); }
+
+bool Gyo_Sojyo::rowKept(int row) const { return rowHasData(row) || SS1->GetText(ColId, row).toLongLong() > 0; }
+
+int Gyo_Sojyo::lastKeptRow() const { return LastRowWhere(SS1, [this](int32_t r) { return rowKept(r); }); }
 
 void Gyo_Sojyo::onChange(int row)
 {
@@ -289,7 +293,9 @@ void Gyo_Sojyo::removeGridRow(int row)
     SS1->SetRow(row);
     SS1->SetRow2(row);
     SS1->SetAction(ActionDeleteRow);
-    SS1->SetMaxRows(lastDataRow() + 1);
+    // A row whose texts were all emptied still stands for its stored row
+    // until its own row delete: it is kept, never taken for the spare row.
+    SS1->SetMaxRows(lastKeptRow() + 1);
     for (int c = 1; c <= ColId; ++c) SS1->SetText(c, SS1->MaxRows(), QString());
     SS1->SetActiveCell(1, std::min(row, SS1->MaxRows()));
     loading_ = false;
@@ -310,7 +316,7 @@ bool Gyo_Sojyo::DeleteMigrationRow()
         Command1[0]->setEnabled(false);
         Command1[2]->setEnabled(false);
     }
-    if (!rowHasData(SS1->ActiveRow())) Command1[2]->setEnabled(false);
+    if (!rowKept(SS1->ActiveRow())) Command1[2]->setEnabled(false);
     return true;
 }
 

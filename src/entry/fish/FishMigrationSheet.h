@@ -75,6 +75,10 @@ private:
     void build();
     bool rowHasData(int row) const;
     int lastDataRow() const;
+    // The row has texts or stands for a stored row (column 12).
+    bool rowKept(int row) const;
+    // The last kept row; 0 when none.
+    int lastKeptRow() const;
     void onChange(int row);
     void removeGridRow(int row);
     void firstActivation();

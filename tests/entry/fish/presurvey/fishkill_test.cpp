@@ -359,4 +359,36 @@ TEST_F(FishKillTest, ACaseEmptiedAndSavedIsStillRemovedByTheRowDelete)
     EXPECT_EQ(g->GetText(Gyo_Fujyosi::ColSpecies, 1), QStringLiteral("フナ"));
 }
 
+// The last case emptied, then a row above it deleted: the emptied row moves
+// up and still stands for its case (it is not taken for the spare row), so
+// its own row delete removes the case.
+TEST_F(FishKillTest, AnEmptiedLastCaseOutlivesTheDeleteOfARowAboveIt)
+{
+    storeCase(QStringLiteral("2025/07/01"), 810101, 1.5, 0, 10, QStringLiteral("アユ"), QStringLiteral("酸欠"));
+    storeCase(QStringLiteral("2025/08/02"), 810102, 0, 0, 4, QStringLiteral("フナ"), QStringLiteral("薬品"));
+    storeCase(QStringLiteral("2025/09/03"), 810101, 0, 0, 2, QStringLiteral("コイ"), QStringLiteral("濁水"));
+    ScriptedMessages boxes;
+    Gyo_Fujyosi* f = open();
+    ASSERT_NE(f, nullptr);
+    SpreadGrid* g = f->vaSpread1;
+    for (int c : {int(Gyo_Fujyosi::ColDate), int(Gyo_Fujyosi::ColCity), int(Gyo_Fujyosi::ColCount), int(Gyo_Fujyosi::ColSpecies),
+                  int(Gyo_Fujyosi::ColCause)})
+        fendle::test::ClearCell(g, c, 3);
+    chooseRiver(g, 3, -1);
+    g->SetActiveCell(1, 2);
+    boxes.answer(vbOK);
+    QTest::mouseClick(f->Command1[2], Qt::LeftButton);
+    const QString first = QStringLiteral("2025/07/01|810101|札幌市|NULL|1.5|0|10|アユ|酸欠");
+    EXPECT_EQ(stored(), (QStringList{first, QStringLiteral("2025/09/03|810101|札幌市|NULL|0|0|2|コイ|濁水")}));
+    ASSERT_EQ(g->MaxRows(), 3) << "the emptied row of a stored case was dropped as the spare row";
+    g->SetActiveCell(1, 2);
+    ASSERT_TRUE(f->Command1[2]->isEnabled());
+    boxes.answer(vbOK);
+    QTest::mouseClick(f->Command1[2], Qt::LeftButton);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("2行目を削除します。"));
+    EXPECT_EQ(stored(), QStringList{first});
+    EXPECT_EQ(g->MaxRows(), 2);
+    EXPECT_EQ(g->GetText(Gyo_Fujyosi::ColSpecies, 1), QStringLiteral("アユ"));
+}
+
 }  // namespace

@@ -146,6 +146,33 @@ TEST_F(MigrationTest, DeleteAfterAFailedSaveHitsTheRightRow)
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("1|アユ|NULL|NULL|NULL"), QStringLiteral("3|ウナギ|NULL|NULL|NULL")}));
 }
 
+// The last row emptied, then a row above it deleted: the emptied row moves
+// up and still stands for its stored row, so its own row delete removes it.
+TEST_F(MigrationTest, AnEmptiedLastRowOutlivesTheDeleteOfARowAboveIt)
+{
+    storeRow(1, QStringLiteral("アユ"));
+    storeRow(2, QStringLiteral("サクラマス"));
+    storeRow(3, QStringLiteral("ウナギ"));
+    ScriptedMessages boxes;
+    Gyo_Sojyo* f = openSheet();
+    ASSERT_NE(f, nullptr);
+    fendle::test::ClearCell(f->SS1, Gyo_Sojyo::ColSpecies, 3);
+    fendle::test::ClearCell(f->SS1, Gyo_Sojyo::ColUpPeriod, 3);
+    f->SS1->SetActiveCell(1, 2);
+    boxes.answer(vbOK);
+    QTest::mouseClick(f->Command1[2], Qt::LeftButton);
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("1|アユ|NULL|NULL|NULL"), QStringLiteral("3|ウナギ|NULL|NULL|NULL")}));
+    ASSERT_EQ(f->SS1->MaxRows(), 3) << "the emptied row of a stored row was dropped as the spare row";
+    f->SS1->SetActiveCell(1, 1);
+    f->SS1->SetActiveCell(1, 2);
+    ASSERT_TRUE(f->Command1[2]->isEnabled());
+    boxes.answer(vbOK);
+    QTest::mouseClick(f->Command1[2], Qt::LeftButton);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("2行目を削除します。"));
+    EXPECT_EQ(stored(), QStringList{QStringLiteral("1|アユ|NULL|NULL|NULL")});
+    EXPECT_EQ(f->SS1->MaxRows(), 2);
+}
+
 TEST_F(MigrationTest, InputAssistIsOfferedForRowOneAtOpening)
 {
     AppConfig.InpAssist = 1;
