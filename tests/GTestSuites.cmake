@@ -12,7 +12,10 @@
 # lists the program's tests when CTest reads the test list (the program is
 # built by then), again whenever the program is newer than the list.
 
-# CTest reads the generated lists with no policies of the project set.
+# CTest reads the generated lists with no policies of the project set; the
+# functions keep the policies of their definition, and the includer's are
+# left as they were.
+cmake_policy(PUSH)
 cmake_policy(SET CMP0057 NEW)
 
 function(fendle_gtest_suites target)
@@ -27,9 +30,9 @@ function(fendle_gtest_suites target)
   set(content "set(_prog [==[$<TARGET_FILE:${target}>]==])
 set(_list [==[${base}_suites.cmake]==])
 if(EXISTS \"\${_prog}\")
-  if(NOT EXISTS \"\${_list}\" OR NOT \"\${_list}\" IS_NEWER_THAN \"\${_prog}\" OR
-     NOT \"\${_list}\" IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\")
-    include([==[${CMAKE_CURRENT_FUNCTION_LIST_FILE}]==])
+  include([==[${CMAKE_CURRENT_FUNCTION_LIST_FILE}]==])
+  fendle_suite_list_stale(\"\${_prog}\" \"\${_list}\" \"\${CMAKE_CURRENT_LIST_FILE}\" _stale)
+  if(_stale)
     fendle_write_suite_tests(PROGRAM \"\${_prog}\" OUT \"\${_list}\" CMAKE [==[${CMAKE_COMMAND}]==]
       WORKDIR [==[${CMAKE_BINARY_DIR}/tests]==] FILTER [==[${A_FILTER}]==] PREFIX [==[${A_PREFIX}]==]
       TIMEOUT ${A_TIMEOUT} COST ${A_COST} EACH_CASE ${each} PROPERTIES [==[${props}]==])
@@ -41,6 +44,25 @@ endif()
 ")
   file(GENERATE OUTPUT "${base}_include.cmake" CONTENT "${content}")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_include.cmake")
+endfunction()
+
+# Run by CTest: whether the program's list has to be written (again): it is
+# missing, older than the program or than the include that reads it, or it
+# records a listing that failed or found no test. Such a listing is tried
+# again at every run, so a program that once could not list its tests (a
+# display or library missing then) does not stay one failing test until it
+# is rebuilt.
+function(fendle_suite_list_stale prog list include out)
+  set(stale FALSE)
+  if(NOT EXISTS "${list}" OR NOT "${list}" IS_NEWER_THAN "${prog}" OR NOT "${list}" IS_NEWER_THAN "${include}")
+    set(stale TRUE)
+  else()
+    file(STRINGS "${list}" failed LIMIT_COUNT 1 REGEX "(NOT_LISTED|NO_TESTS)\\]==\\]")
+    if(failed)
+      set(stale TRUE)
+    endif()
+  endif()
+  set(${out} ${stale} PARENT_SCOPE)
 endfunction()
 
 # Run by CTest: writes the add_test lines of the program's suites (or cases).
@@ -128,3 +150,5 @@ function(fendle_write_suite_tests)
   endif()
   file(WRITE "${A_OUT}" "${text}")
 endfunction()
+
+cmake_policy(POP)
