@@ -85,6 +85,15 @@ const PlantCommunityRow* findCommunity(const std::vector<PlantCommunityRow>& lis
     return nullptr;
 }
 
+// The row's code cell holds a community the list does not offer (a stored
+// code the community master no longer has): the name cell shows none, the
+// code stays as stored until a class or a name is chosen for the row.
+bool holdsUnlistedCommunity(const SpreadGrid* g, const std::vector<PlantCommunityRow>& list, int row, int codeCol)
+{
+    const QString code = g->GetText(codeCol, row);
+    return !code.isEmpty() && findCommunity(list, code.toInt()) == nullptr;
+}
+
 // Fills the name and code lists of a grid row with the communities of a class
 // (its cache position counted from 1).
 void fillCommunityLists(SpreadGrid* g, const std::vector<PlantCommunityRow>& list, int row, int nameCol, int codeCol, int classCode)
@@ -365,9 +374,13 @@ void Syok_Gunraku::onChange(int col, int row)
         chooseItem(vaSpread1, ColName, row, -1);
         chooseItem(vaSpread1, ColCode, row, -1);
     }
-    const int at = vaSpread1->ComboCurSelAt(ColName, row);
-    chooseItem(vaSpread1, ColCode, row, at);
-    vaSpread1->SetText(ColDisplay, row, at < 0 ? QString() : CommunityDisplayCode(vaSpread1->GetText(ColCode, row).toInt()));
+    // The code follows the name; a stored code the list does not offer stays
+    // while the row's other cells are edited.
+    if (col == ColName || col == ColClass || !holdsUnlistedCommunity(vaSpread1, communities_, row, ColCode)) {
+        const int at = vaSpread1->ComboCurSelAt(ColName, row);
+        chooseItem(vaSpread1, ColCode, row, at);
+        vaSpread1->SetText(ColDisplay, row, at < 0 ? QString() : CommunityDisplayCode(vaSpread1->GetText(ColCode, row).toInt()));
+    }
     if (col == ColClass || previous_)
         AssignSubdivisionLetters(vaSpread1->ActiveRow() == vaSpread1->MaxRows() ? vaSpread1->MaxRows() : dataRows());
     loading_ = false;
@@ -409,7 +422,7 @@ bool Syok_Gunraku::CheckGunrakuInput()
 {
     const int n = dataRows() == 0 ? vaSpread1->MaxRows() : std::max(dataRows(), vaSpread1->MaxRows() - 1);
     for (int r = 1; r <= n; ++r)
-        if (!CheckGridTextLength(vaSpread1, ColName, r, true)) return false;
+        if (!holdsUnlistedCommunity(vaSpread1, communities_, r, ColCode) && !CheckGridTextLength(vaSpread1, ColName, r, true)) return false;
     for (int r = 1; r <= n; ++r)
         if (!unlistedClasses_->Holds(r, ColClass) && !CheckGridTextLength(vaSpread1, ColClass, r, true)) return false;
     return true;
@@ -865,6 +878,13 @@ bool Syok_Menseki::loadAreas(int row)
                     const int at = itemIndex(SS_Menseki, ArCode, r, QString::number(code));
                     chooseItem(SS_Menseki, ArCode, r, at);
                     chooseItem(SS_Menseki, ArName, r, at);
+                } else if (code != 0) {
+                    // A community the list does not offer: class and name show
+                    // none, the code cell keeps it for the save.
+                    SS_Menseki->SetRow(r);
+                    SS_Menseki->SetCol(ArCode);
+                    SS_Menseki->SetTypeComboBoxList(QString::number(code));
+                    chooseItem(SS_Menseki, ArCode, r, 0);
                 }
                 const QString order = rs->Fields(2).IsNull() ? QString() : QString::number(rs->Fields(2).LngOr(0));
                 SS_Menseki->SetText(ArOrder, r, order);
@@ -910,7 +930,8 @@ void Syok_Menseki::onAreaChange(int col, int row)
         chooseItem(SS_Menseki, ArName, row, -1);
         chooseItem(SS_Menseki, ArCode, row, -1);
     }
-    chooseItem(SS_Menseki, ArCode, row, SS_Menseki->ComboCurSelAt(ArName, row));
+    if (col == ArName || col == ArClass || !holdsUnlistedCommunity(SS_Menseki, communities_, row, ArCode))
+        chooseItem(SS_Menseki, ArCode, row, SS_Menseki->ComboCurSelAt(ArName, row));
     if (row == SS_Menseki->MaxRows()) {
         SS_Menseki->SetMaxRows(row + 1);
         SS_Menseki->SetRow(row + 1);
@@ -946,8 +967,10 @@ bool Syok_Menseki::CheckMensekiInput(int pointRow)
         return false;
     }
     for (int c : {int(ArClass), int(ArName), int(ArOrder)})
-        for (int r = 1; r <= n; ++r)
+        for (int r = 1; r <= n; ++r) {
+            if (c != ArOrder && holdsUnlistedCommunity(SS_Menseki, communities_, r, ArCode)) continue;
             if (!CheckGridTextLength(SS_Menseki, c, r, true)) return false;
+        }
     const int active = SS_Menseki->ActiveRow();
     for (int i = 1; i <= n; ++i)
         for (int j = i + 1; j <= n; ++j) {

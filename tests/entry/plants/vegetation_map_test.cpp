@@ -442,4 +442,54 @@ TEST_F(VegetationMapTest, AFailedListSaveKeepsTheStoredList)
     EXPECT_EQ(f->vaSpread1->GetText(Syok_Gunraku::ColCode, 2), QStringLiteral("2001"));
 }
 
+// A stored community the community list does not offer (1999: no such
+// community in the master) stays as stored: its name cell shows none, the
+// save passes and writes it back, also after another cell of its row was
+// edited; a class chosen for the row drops it, and the save then asks for a
+// community.
+TEST_F(VegetationMapTest, ACommunityTheListDoesNotOfferStaysAsStoredInTheList)
+{
+    base();
+    exec(QStringLiteral("INSERT INTO T_植生群落 (業務コード, 植生群落コード, 植生基本分類コード, 区分細分番号, 属性) VALUES (?, 1001, 1, 1, NULL), "
+                        "(?, 1999, 1, 2, '旧')"),
+         {Value(kProject), Value(kProject)});
+    ScriptedMessages boxes;
+    Syok_Gunraku* f = show<Syok_Gunraku>(kStageField);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->vaSpread1->MaxRows(), 3);
+    EXPECT_EQ(f->vaSpread1->GetText(Syok_Gunraku::ColCode, 2), QStringLiteral("1999"));
+    EXPECT_TRUE(f->vaSpread1->GetText(Syok_Gunraku::ColName, 2).isEmpty());
+    TypeCell(f->vaSpread1, Syok_Gunraku::ColAttribute, 1, QStringLiteral("岸寄り"));
+    TypeCell(f->vaSpread1, Syok_Gunraku::ColAttribute, 2, QStringLiteral("旧群落"));
+    click(f->Command1[0]);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(communities(QStringLiteral("T_植生群落")), (QStringList{QStringLiteral("1|1|1001|岸寄り"), QStringLiteral("1|2|1999|旧群落")}));
+
+    ChooseCell(f->vaSpread1, Syok_Gunraku::ColClass, 2, 0);
+    EXPECT_TRUE(f->vaSpread1->GetText(Syok_Gunraku::ColCode, 2).isEmpty());
+    click(f->Command1[0]);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("データを入力して下さい。"));
+    EXPECT_EQ(communities(QStringLiteral("T_植生群落")).size(), 2);
+}
+
+// The same at a point of the area form: the area row of a community the list
+// does not offer keeps its code through an edit of its area and a save.
+TEST_F(VegetationMapTest, AnAreaOfACommunityTheListDoesNotOfferStaysAsStored)
+{
+    base();
+    area(QStringLiteral("T_植生面積"), kProject, 1001, 1, 1.0, 1, 1, Value(2.0));
+    area(QStringLiteral("T_植生面積"), kProject, 1999, 1, 1.0, 1, 2, Value(0.5));
+    ScriptedMessages boxes;
+    Syok_Menseki* f = show<Syok_Menseki>(kStageField);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->SS_Menseki->MaxRows(), 3);
+    EXPECT_TRUE(f->SS_Menseki->GetText(Syok_Menseki::ArName, 2).isEmpty());
+    TypeCell(f->SS_Menseki, Syok_Menseki::ArArea, 2, QStringLiteral("0.75"));
+    f->SS_Chiten->SetActiveCell(Syok_Menseki::PtRiver, 1);
+    click(f->Command1[0]);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(areas(QStringLiteral("T_植生面積")), (QStringList{QStringLiteral("1|1|1|1|1001|2"), QStringLiteral("1|1|1|2|1999|0.75")}));
+}
+
 }  // namespace
