@@ -140,7 +140,8 @@ void BaseMapListForm::build()
     connect(ssList, &SpreadGrid::KeyDown, this, [this](int& keyCode, int shift) { onKeyDown(keyCode, shift); });
     std::vector<int> masterCols;
     for (int i = 0; i < static_cast<int>(m_.columns.size()); ++i)
-        if (m_.columns[static_cast<size_t>(i)].codec == BmCodec::MasterCode) masterCols.push_back(i + 1);
+        if (m_.columns[static_cast<size_t>(i)].codec == BmCodec::MasterCode || m_.columns[static_cast<size_t>(i)].codec == BmCodec::RowMasterCode)
+            masterCols.push_back(i + 1);
     unlisted_ = new UnlistedCells(ssList, masterCols, [this](int row) { return ssList->GetText(rowIdCol_, row).toLongLong(); }, [this] { return loading_; });
     unlisted_->Watch([this](int col) { return std::find(m_.deleteClears.begin(), m_.deleteClears.end(), col) != m_.deleteClears.end(); });
     resize(1100, withHeader ? 560 : 420);
@@ -464,16 +465,19 @@ void BaseMapListForm::showRow(int row, const SheetRow& r)
     ssList->SetText(dataNoCol_, row, QString::number(r.dataNo));
     ssList->SetText(orderCol_, row, r.order > 0 ? QString::number(r.order) : QString());
     ssList->SetText(rowIdCol_, row, r.rowId > 0 ? QString::number(r.rowId) : QString());
-    // A stored master code the list does not offer: the cell shows none and
-    // the code is kept for the save.
+    // A stored master code the list (or the row's own list) does not offer:
+    // the cell shows none and the code is kept for the save.
     for (int i = 0; i < static_cast<int>(m_.columns.size()) && i < static_cast<int>(r.values.size()); ++i) {
         const BmColumn& c = m_.columns[static_cast<size_t>(i)];
         const Value& v = r.values[static_cast<size_t>(i)];
-        if (c.codec == BmCodec::MasterCode) unlisted_->Keep(row, i + 1, v.isNull() ? c.none : heldInt(v), c.none);
+        if (c.codec == BmCodec::MasterCode || c.codec == BmCodec::RowMasterCode)
+            unlisted_->Keep(row, i + 1, v.isNull() ? c.none : heldInt(v), c.none);
     }
 }
 
 bool BaseMapListForm::KeepsUnlisted(int col, int row) const { return ssList->ComboCurSelAt(col, row) < 0 && unlisted_->Holds(row, col); }
+
+void BaseMapListForm::DropUnlisted(int col, int row) { unlisted_->Drop(row, col); }
 
 void BaseMapListForm::ShowSheet()
 {
@@ -521,9 +525,7 @@ SheetRow BaseMapListForm::collectRow(int row) const
         case BmCodec::RowMasterCode: {
             const CodeChoiceList* list = c.codec == BmCodec::MasterCode ? &ChoiceList(c.master) : (m_.rowList ? m_.rowList(*this, row) : nullptr);
             const int sel = ssList->ComboCurSelAt(col, row);
-            r.values.push_back(integer(list && sel >= 0                         ? list->CodeAtPosition(sel)
-                                       : c.codec == BmCodec::MasterCode ? unlisted_->Code(row, col, c.none, c.none)
-                                                                        : c.none));
+            r.values.push_back(integer(list && sel >= 0 ? list->CodeAtPosition(sel) : unlisted_->Code(row, col, c.none, c.none)));
             break;
         }
         }

@@ -190,6 +190,8 @@ public:
     QPushButton* Command2[2] = {};
     // The cell of a master-code column keeps a stored code its list does not offer.
     bool KeepsUnlisted(int col, int row) const;
+    // Drops the stored code kept for a cell (its list was replaced).
+    void DropUnlisted(int col, int row);
 
 protected:
     void Form_Load() override;

@@ -352,6 +352,7 @@ void SetSyubetuList(BaseMapListForm& f, int row)
     f.ssList->SetCol(7);
     f.ssList->SetRow(row);
     f.ssList->SetTypeComboBoxCurSel(-1);
+    f.DropUnlisted(7, row);  // a stored kind the list did not offer goes too
 }
 
 void Syo_Kouzoubutu1::SetSyubetuList(int row) { fendle::SetSyubetuList(*this, row); }
@@ -413,7 +414,7 @@ BaseMapMember Kouzoubutu1Member()
         if (col == 6) SetSyubetuList(f, row);  // a change of 工種 empties 種別
     };
     m.checkRow = [](BaseMapListForm& f, int row) {
-        return distances(f, row, 2, 3) && CheckGridRequired(f.ssList, 6, row) && CheckGridRequired(f.ssList, 7, row) &&
+        return distances(f, row, 2, 3) && CheckGridRequired(f.ssList, 6, row) && (f.KeepsUnlisted(7, row) || CheckGridRequired(f.ssList, 7, row)) &&
                (f.KeepsUnlisted(8, row) || CheckGridTextLength(f.ssList, 8, row, true));
     };
     return m;

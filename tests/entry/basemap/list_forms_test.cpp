@@ -353,6 +353,32 @@ TEST_P(RevetmentTest, KindListFollowsTheKindOfWork)
     EXPECT_EQ(again->ssList->GetText(7, 2), QStringLiteral("コンクリート護岸"));
 }
 
+// A stored 種別 the row's list does not offer (77) is kept until the kind of
+// work changes: that empties 種別 with its kept code, and the save asks for one.
+TEST_P(RevetmentTest, AStoredKindTheListDoesNotOfferGoesWithAChangeOfTheKindOfWork)
+{
+    openBaseMap(GetParam());
+    ScriptedMessages boxes;
+    auto* f = open<Syo_Kouzoubutu1>();
+    choose(f->ssList, 6, 1, 0);  // 護岸
+    choose(f->ssList, 7, 1, 0);
+    choose(f->ssList, 8, 1, 0);
+    ASSERT_TRUE(save(f));
+    f->close();
+    exec(QStringLiteral("UPDATE T_植物構造物調査_護岸等 SET 種別コード = 77"));
+    auto* g = open<Syo_Kouzoubutu1>();
+    EXPECT_EQ(g->ssList->ComboCurSelAt(7, 1), -1);
+    choose(g->ssList, 6, 1, 1);  // 水制
+    EXPECT_FALSE(save(g));
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("データを入力して下さい。"));
+    EXPECT_EQ(g->ssList->ActiveCol(), 7);
+    EXPECT_EQ(text(QStringLiteral("SELECT 種別コード FROM T_植物構造物調査_護岸等")), QStringLiteral("77"));
+    choose(g->ssList, 7, 1, 2);  // 石積み水制
+    ASSERT_TRUE(save(g));
+    EXPECT_EQ(text(QStringLiteral("SELECT 種別コード FROM T_植物構造物調査_護岸等")), QStringLiteral("13"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, RevetmentTest, ::testing::Values(false, true));
 
 TEST_F(BaseMapListTest, CrossingStructureCodesAndTheDeleteKey)

@@ -212,7 +212,7 @@ const std::vector<UnlistedGridWindow>& unlistedGridWindows()
          true, "調査設定ID IN (SELECT 調査設定ID FROM T_両爬哺調査設定 WHERE 業務コード = ?)"},
         {"Kon_G_Hohou", Editions::Both, "T_昆虫調査採集", "vaSpread1", 9, 1, "再保存", {{1, 1, "採集方法コード", 77}}, "", false},
         {"Syok_Gunraku", Editions::Both, "T_植生群落", "vaSpread1", 7, 1, "再保存", {{1, 1, "植生基本分類コード", 77}}, "", false},
-        {"Syo_Kouzoubutu1", Editions::Both, "T_植物構造物調査_護岸等", "ssList", 9, 1, "再保存", {{8, 1, "護岸区分", 77}}, "", false},
+        {"Syo_Kouzoubutu1", Editions::Both, "T_植物構造物調査_護岸等", "ssList", 9, 1, "再保存", {{8, 1, "護岸区分", 77}, {7, 1, "種別コード", 77}}, "", false},
         {"Syo_Kouzoubutu2", Editions::Both, "T_植物構造物調査_河川横断工作物", "ssList", 2, 1, "再保存", {{1, 1, "分類", 77}}, "", false},
         {"Syo_Suikei5", Editions::Dam, "T_植物水域調査_水辺環境", "ssList", 17, 1, "再保存",
          {{12, 1, "基質コード2", 77}, {8, 1, "植生コード1", 77}, {11, 1, "水際の勾配1", 77}}, "", false},
