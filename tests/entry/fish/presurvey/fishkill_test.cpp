@@ -95,6 +95,14 @@ protected:
         Q_EMIT g->Change(Gyo_Fujyosi::ColRiver, row);
         QApplication::processEvents();
     }
+    // Every cell of a case's row emptied, as a surveyor clears them one by one.
+    void emptyCase(SpreadGrid* g, int row)
+    {
+        for (int c : {int(Gyo_Fujyosi::ColDate), int(Gyo_Fujyosi::ColCity), int(Gyo_Fujyosi::ColPlace), int(Gyo_Fujyosi::ColDist1),
+                      int(Gyo_Fujyosi::ColDist2), int(Gyo_Fujyosi::ColCount), int(Gyo_Fujyosi::ColSpecies), int(Gyo_Fujyosi::ColCause)})
+            fendle::test::ClearCell(g, c, row);
+        chooseRiver(g, row, -1);
+    }
     // A whole case typed into a row, as a surveyor fills it.
     void typeCase(SpreadGrid* g, int row, const QStringList& cells, int river)
     {
@@ -341,10 +349,7 @@ TEST_F(FishKillTest, ACaseEmptiedAndSavedIsStillRemovedByTheRowDelete)
     ASSERT_NE(f, nullptr);
     SpreadGrid* g = f->vaSpread1;
     // Every cell of the first case emptied: the save leaves its stored row alone.
-    for (int c : {int(Gyo_Fujyosi::ColDate), int(Gyo_Fujyosi::ColCity), int(Gyo_Fujyosi::ColDist1), int(Gyo_Fujyosi::ColCount),
-                  int(Gyo_Fujyosi::ColSpecies), int(Gyo_Fujyosi::ColCause)})
-        fendle::test::ClearCell(g, c, 1);
-    chooseRiver(g, 1, -1);
+    emptyCase(g, 1);
     fendle::test::ClearCell(g, Gyo_Fujyosi::ColCause, 2);
     TypeCell(g, Gyo_Fujyosi::ColCause, 2, QStringLiteral("濁水"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
@@ -371,10 +376,7 @@ TEST_F(FishKillTest, AnEmptiedLastCaseOutlivesTheDeleteOfARowAboveIt)
     Gyo_Fujyosi* f = open();
     ASSERT_NE(f, nullptr);
     SpreadGrid* g = f->vaSpread1;
-    for (int c : {int(Gyo_Fujyosi::ColDate), int(Gyo_Fujyosi::ColCity), int(Gyo_Fujyosi::ColCount), int(Gyo_Fujyosi::ColSpecies),
-                  int(Gyo_Fujyosi::ColCause)})
-        fendle::test::ClearCell(g, c, 3);
-    chooseRiver(g, 3, -1);
+    emptyCase(g, 3);
     g->SetActiveCell(1, 2);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);

@@ -29,6 +29,14 @@ protected:
         exec(QStringLiteral("INSERT INTO T_回遊性魚類の遡上降河 (業務コード, 整列番号, 種名, 目録階層コード, 種コード, 遡上時期) VALUES (?, ?, ?, ?, ?, '4月')"),
              {Value(kProject), Value(order), Value(name), layer, code});
     }
+    // アユ, サクラマス and ウナギ stored as rows 1-3, the sheet opened over them.
+    Gyo_Sojyo* openThreeStoredRows()
+    {
+        storeRow(1, QStringLiteral("アユ"));
+        storeRow(2, QStringLiteral("サクラマス"));
+        storeRow(3, QStringLiteral("ウナギ"));
+        return openSheet();
+    }
     QStringList stored()
     {
         QStringList out;
@@ -122,11 +130,8 @@ TEST_F(MigrationTest, MissingSpeciesIsRefused)
 
 TEST_F(MigrationTest, DeleteAfterAFailedSaveHitsTheRightRow)
 {
-    storeRow(1, QStringLiteral("アユ"));
-    storeRow(2, QStringLiteral("サクラマス"));
-    storeRow(3, QStringLiteral("ウナギ"));
     ScriptedMessages boxes;
-    Gyo_Sojyo* f = openSheet();
+    Gyo_Sojyo* f = openThreeStoredRows();
     ASSERT_NE(f, nullptr);
     // Row 1 emptied: a collect would renumber サクラマス to 1 and ウナギ to 2.
     for (int c = Gyo_Sojyo::ColSpecies; c <= Gyo_Sojyo::ColSource; ++c) f->SS1->SetText(c, 1, QString());
@@ -150,11 +155,8 @@ TEST_F(MigrationTest, DeleteAfterAFailedSaveHitsTheRightRow)
 // up and still stands for its stored row, so its own row delete removes it.
 TEST_F(MigrationTest, AnEmptiedLastRowOutlivesTheDeleteOfARowAboveIt)
 {
-    storeRow(1, QStringLiteral("アユ"));
-    storeRow(2, QStringLiteral("サクラマス"));
-    storeRow(3, QStringLiteral("ウナギ"));
     ScriptedMessages boxes;
-    Gyo_Sojyo* f = openSheet();
+    Gyo_Sojyo* f = openThreeStoredRows();
     ASSERT_NE(f, nullptr);
     fendle::test::ClearCell(f->SS1, Gyo_Sojyo::ColSpecies, 3);
     fendle::test::ClearCell(f->SS1, Gyo_Sojyo::ColUpPeriod, 3);
