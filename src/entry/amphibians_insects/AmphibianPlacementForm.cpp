@@ -375,7 +375,7 @@ bool Ryo_G_Syurui::CheckTrapPlacements()
                 return fail(QStringLiteral("トラップ箇所番号が重複しています。"), ColNumber, k);
     for (int r = 1; r <= n; ++r) {
         // A stored kind the list does not offer, kept for its cell, is given.
-        const bool keptKind = vaSpread1->ComboCurSelAt(ColKind, r) < 0 && unlistedCells_->Holds(r, ColKind);
+        const bool keptKind = unlistedCells_->Keeps(r, ColKind);
         if (!keptKind && !CheckGridTextLength(vaSpread1, ColKind, r, true)) {
             Command1[2]->setEnabled(true);
             return false;

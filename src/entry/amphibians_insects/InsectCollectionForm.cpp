@@ -394,7 +394,7 @@ void Kon_G_Hohou::ShowCollections()
         // Pitfall rows only (the rule above empties the others): Null empty, 0
         // as 0. A row whose stored method the list does not offer keeps its
         // stored count until a method is chosen (the rule then applies).
-        const bool keptMethod = vaSpread1->ComboCurSelAt(ColMethod, row) < 0 && unlistedCells_->Holds(row, ColMethod);
+        const bool keptMethod = unlistedCells_->Keeps(row, ColMethod);
         if (vaSpread1->GetText(ColMethod, row) == kPitfall || keptMethod) vaSpread1->SetText(ColTraps, row, MeasuredCellText(r.回収個数));
         vaSpread1->SetText(ColRemarks, row, r.備考);
         vaSpread1->SetText(ColMapKey, row, r.GISリンクキー);
@@ -414,7 +414,7 @@ bool Kon_G_Hohou::CheckCollectionRows()
     };
     for (int r = 1; r <= last; ++r) {
         // A stored method the list does not offer, kept for its cell, is given.
-        const bool keptMethod = vaSpread1->ComboCurSelAt(ColMethod, r) < 0 && unlistedCells_->Holds(r, ColMethod);
+        const bool keptMethod = unlistedCells_->Keeps(r, ColMethod);
         if (!keptMethod && !CheckGridRequired(vaSpread1, ColMethod, r)) return false;
         if (!CheckGridTextLength(vaSpread1, ColSpot, r, true)) return false;
         if (vb::Val(vaSpread1->GetText(ColSpot, r)) < 1) {

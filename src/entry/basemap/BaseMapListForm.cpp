@@ -475,7 +475,7 @@ void BaseMapListForm::showRow(int row, const SheetRow& r)
     }
 }
 
-bool BaseMapListForm::KeepsUnlisted(int col, int row) const { return ssList->ComboCurSelAt(col, row) < 0 && unlisted_->Holds(row, col); }
+bool BaseMapListForm::KeepsUnlisted(int col, int row) const { return unlisted_->Keeps(row, col); }
 
 void BaseMapListForm::DropUnlisted(int col, int row) { unlisted_->Drop(row, col); }
 

@@ -512,7 +512,7 @@ void Tei_G_Kasyo::applyLocks(int row, bool filling)
 bool Tei_G_Kasyo::keepsOtherText(int row) const
 {
     const int col = lake_ ? qc_.category : qc_.detail;
-    return col && SS_Teisei->ComboCurSelAt(col, row) < 0 && qualitativeCells_->Holds(row, col);
+    return col && qualitativeCells_->Keeps(row, col);
 }
 
 void Tei_G_Kasyo::applyMethodLock(int row)
@@ -827,7 +827,7 @@ bool Tei_G_Kasyo::CheckSpotRows()
     // A stored code the list does not offer, kept for its cell, is given.
     const auto required = [this](SpreadGrid* g, int col, int r) {
         const UnlistedCells* cells = g == vaSpread1 ? collectionCells_ : qualitativeCells_;
-        return (g->ComboCurSelAt(col, r) < 0 && cells->Holds(r, col)) || CheckGridRequired(g, col, r);
+        return cells->Keeps(r, col) || CheckGridRequired(g, col, r);
     };
     const int lastC = lastCollectionRow();
     for (int r = 1; r <= lastC; ++r) {

@@ -362,7 +362,7 @@ bool Ptn_G_Hohou::CheckPlanktonMethodRows()
     const int last = vaSpread1->DataRowCnt();
     // A stored code the list does not offer, kept for its cell, is given.
     const auto required = [this](int col, int r) {
-        return (vaSpread1->ComboCurSelAt(col, r) < 0 && unlistedCells_->Holds(r, col)) || CheckGridRequired(vaSpread1, col, r);
+        return unlistedCells_->Keeps(r, col) || CheckGridRequired(vaSpread1, col, r);
     };
     for (int r = 1; r <= last; ++r)
         if (!required(ColClass, r) || !required(ColMethod, r)) return false;

@@ -215,7 +215,7 @@ bool Cho_Syuryo::CheckAreas()
     const int last = lastDataRow();
     for (int r = 1; r <= last; ++r) {
         // A stored class the list does not offer, kept for its cell, is given.
-        const bool keptClass = SS1->ComboCurSelAt(ColClass, r) < 0 && unlistedClasses_->Holds(r, ColClass);
+        const bool keptClass = unlistedClasses_->Keeps(r, ColClass);
         const bool ok = CheckGridTextLength(SS1, ColName, r, true) && (keptClass || CheckGridRequired(SS1, ColClass, r)) &&
                         CheckGridDistanceRange(SS1, r, ColDist1, false, ColDist2, false, true, false) &&
                         CheckGridTextLength(SS1, ColDuration, r, false);

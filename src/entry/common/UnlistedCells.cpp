@@ -21,7 +21,7 @@ void UnlistedCells::Watch(std::function<bool(int col)> deletes)
     });
     connect(grid_, &SpreadGrid::KeyDown, this, [this, deletes = std::move(deletes)](int& keyCode, int shift) {
         const int col = grid_->ActiveCol(), row = grid_->ActiveRow();
-        if (keyCode != 46 || shift != 0 || !watched(col) || (deletes && !deletes(col)) || grid_->ComboCurSelAt(col, row) >= 0 || !Holds(row, col))
+        if (keyCode != 46 || shift != 0 || !watched(col) || (deletes && !deletes(col)) || !Keeps(row, col))
             return;
         keyCode = 0;
         Q_EMIT grid_->Change(col, row);
@@ -42,6 +42,8 @@ bool UnlistedCells::Holds(int row, int col) const
     const int64_t key = rowKey_(row);
     return key != 0 && kept_.count({key, col}) > 0;
 }
+
+bool UnlistedCells::Keeps(int row, int col) const { return grid_->ComboCurSelAt(col, row) < 0 && Holds(row, col); }
 
 int32_t UnlistedCells::Code(int row, int col, int32_t shown, int32_t none) const
 {

@@ -35,6 +35,9 @@ public:
     void Keep(int row, int col, int32_t code, int32_t none = -1);
     void Drop(int row, int col);
     bool Holds(int row, int col) const;
+    // The cell shows no choice and keeps a stored code: a required check
+    // takes it as given.
+    bool Keeps(int row, int col) const;
     // The code to save for the cell: shown when it is not none (a choice),
     // else the kept code, else none.
     int32_t Code(int row, int col, int32_t shown, int32_t none = -1) const;

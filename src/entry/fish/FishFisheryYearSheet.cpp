@@ -1,5 +1,6 @@
 #include "entry/fish/FishFisheryYearSheet.h"
 #include "entry/common/FormHeader.h"
+#include "entry/common/UnlistedCells.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -93,6 +94,8 @@ void Gyo_JituNen::build()
     // Entering the name column offers the picker once the move is done.
     SS1->SetAssistTiming(ResultGrid::AssistTiming::AfterMove);
     SS1->FollowLoadingFlag(&loading_);
+    unlistedUnits_ = new UnlistedCells(SS1, {std::begin(kUnitCols), std::end(kUnitCols)}, [this](int row) { return storedKey(row); },
+                                       [this] { return loading_; });
     SS1->SetMaxCols(ColOrder);
     SS1->SetMaxRows(1);
     const QStringList headers = {QStringLiteral("年度"),     QStringLiteral("対象魚介類名"), QStringLiteral("漁獲量"),   QStringLiteral("単位"),
@@ -149,7 +152,7 @@ void Gyo_JituNen::build()
         // Ctrl+E in the name column is the species grid's own.
         if (col == 4 || col == 7 || col == 10 || col == 13) {
             const int row = SS1->ActiveRow();
-            const bool unlisted = keyCode == 46 && SS1->ComboCurSelAt(col, row) < 0 && unlistedUnits_.count({storedKey(row), (col - 4) / 3});
+            const bool unlisted = keyCode == 46 && unlistedUnits_->Keeps(row, col);
             if (ClearSelectionOnDelete(this, keyCode) || unlisted) {
                 CellChanged(col, row);
                 keyCode = 0;
@@ -284,7 +287,7 @@ void Gyo_JituNen::applyOtherRule(int unitCol, int row)
     const int sel = SS1->ComboCurSelAt(unitCol, row);
     const bool other = sel >= 0 && sel < static_cast<int>(units().size()) && units()[sel].漁業単位 == kOther;
     // The stored text beside a kept unit the list does not offer stays with it.
-    const bool keptUnit = sel < 0 && unlistedUnits_.count({storedKey(row), (unitCol - 4) / 3}) > 0;
+    const bool keptUnit = unlistedUnits_->Keeps(row, unitCol);
     const bool was = loading_;
     loading_ = true;
     SS1->SetRow(row);
@@ -306,14 +309,12 @@ int32_t Gyo_JituNen::storedKey(int row) const
 int32_t Gyo_JituNen::unitCode(int row, int k) const
 {
     const int sel = SS1->ComboCurSelAt(kUnitCols[k], row);
-    if (sel >= 0 && sel < static_cast<int>(units().size())) return units()[sel].漁業単位コード;
-    const auto kept = unlistedUnits_.find({storedKey(row), k});
-    return kept != unlistedUnits_.end() ? kept->second : 0;
+    return unlistedUnits_->Code(row, kUnitCols[k], sel >= 0 && sel < static_cast<int>(units().size()) ? units()[sel].漁業単位コード : 0, 0);
 }
 
 void Gyo_JituNen::ShowFisheryYearRows()
 {
-    unlistedUnits_.clear();
+    unlistedUnits_->Clear();
     loading_ = true;
     SS1->SetReDraw(false);
     SS1->SetMaxRows(static_cast<int>(rows_.size()) + 1);
@@ -331,8 +332,6 @@ void Gyo_JituNen::ShowFisheryYearRows()
             SS1->SetCol(kUnitCols[k]);
             SS1->SetTypeComboBoxCurSel(sel);
             SS1->SetText(kUnitCols[k] + 1, r, y.unitTexts[k]);
-            const int32_t key = y.order > 0 ? y.order : -y.rowId;
-            if (sel < 0 && y.units[k] != 0 && key != 0) unlistedUnits_[{key, k}] = y.units[k];
         }
         SS1->SetText(ColOrigin, r, y.origin);
         SS1->SetText(ColRemarks, r, y.remarks);
@@ -341,6 +340,9 @@ void Gyo_JituNen::ShowFisheryYearRows()
         SS1->SetText(ColCode, r, y.code == 0 ? QString() : QString::number(y.code));
         SS1->SetText(ColOrder, r, y.order > 0 ? QString::number(y.order) : QString());
         SS1->SetRowItemData(r, y.rowId);
+        // A unit the list does not offer (a stored Null is -1) shows no
+        // choice and is kept for the save under the row's stored key.
+        for (int k = 0; k < 4; ++k) unlistedUnits_->Keep(r, kUnitCols[k], y.units[k], 0);
     }
     for (int r = 1; r <= SS1->MaxRows(); ++r)
         for (int c : kUnitCols) applyOtherRule(c, r);
@@ -365,7 +367,7 @@ void Gyo_JituNen::CellChanged(int col, int row)
         for (int c : kUnitCols) applyOtherRule(c, row + 1);
     if (col == 4 || col == 7 || col == 10 || col == 13) {
         // A unit chosen or emptied replaces a stored code the list does not offer.
-        unlistedUnits_.erase({storedKey(row), (col - 4) / 3});
+        unlistedUnits_->Drop(row, col);
         applyOtherRule(col, row);
     }
 }
@@ -515,16 +517,14 @@ bool Gyo_JituNen::SaveFisheryYearRows()
     loading_ = true;
     // The saved rows are known by their new numbers from now on, and so are
     // the unit codes kept for them.
-    std::map<std::pair<int32_t, int>, int32_t> kept;
+    std::vector<std::pair<int64_t, int64_t>> renumbered;
     int32_t n = 0;
     for (const YearRow& y : pending_) {
-        ++n;
-        for (int k = 0; k < 4; ++k)
-            if (SS1->ComboCurSelAt(kUnitCols[k], y.gridRow) < 0 && y.units[k] != 0) kept[{n, k}] = y.units[k];
+        renumbered.emplace_back(storedKey(y.gridRow), ++n);
         SS1->SetText(ColOrder, y.gridRow, QString::number(n));
         SS1->SetRowItemData(y.gridRow, 0);
     }
-    unlistedUnits_ = std::move(kept);
+    unlistedUnits_->Rekey(renumbered);
     loading_ = false;
     return true;
 }

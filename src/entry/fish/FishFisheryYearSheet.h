@@ -10,7 +10,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -20,6 +19,8 @@ class QLabel;
 class QPushButton;
 
 namespace fendle {
+
+class UnlistedCells;
 
 class SpreadGrid;
 
@@ -113,9 +114,9 @@ private:
     std::vector<YearRow> rows_;
     std::vector<YearRow> pending_;
     // Stored 単位1-4 the unit list does not offer (Null is -1), by the row's
-    // storedKey and the unit: shown as no choice and written back as stored
-    // until a unit is chosen or Delete empties the cell.
-    std::map<std::pair<int32_t, int>, int32_t> unlistedUnits_;
+    // storedKey: shown as no choice and written back as stored until a unit
+    // is chosen or Delete empties the cell.
+    UnlistedCells* unlistedUnits_ = nullptr;
     int32_t selected_ = -1;
     int shownIndex_ = -1;
     bool edited_ = false;

@@ -440,12 +440,12 @@ bool Syok_Bunpu::CheckBunpuInput()
 {
     for (int r = 1; r <= dataRows(SS_Siku); ++r) {
         if (!CheckGridDistanceRange(SS_Siku, r, SikuFrom, true, SikuTo, true, true, false)) return false;
-        if (!(unlistedSiku_->Holds(r, SikuBank) || CheckGridRequired(SS_Siku, SikuBank, r)) || !CheckGridTextLength(SS_Siku, SikuName, r, true)) return false;
+        if (!(unlistedSiku_->Keeps(r, SikuBank) || CheckGridRequired(SS_Siku, SikuBank, r)) || !CheckGridTextLength(SS_Siku, SikuName, r, true)) return false;
     }
     const int structures = dataRows(SS_Kousaku);
     for (int r = 1; r <= structures; ++r) {
         if (!CheckGridDistanceRange(SS_Kousaku, r, KouDistance, true, KouDistance, true, true, false)) return false;
-        if (!(unlistedKousaku_->Holds(r, KouKind) || CheckGridRequired(SS_Kousaku, KouKind, r)) || !CheckGridTextLength(SS_Kousaku, KouName, r, true))
+        if (!(unlistedKousaku_->Keeps(r, KouKind) || CheckGridRequired(SS_Kousaku, KouKind, r)) || !CheckGridTextLength(SS_Kousaku, KouName, r, true))
             return false;
         for (int j = r + 1; j <= structures; ++j)
             if (SS_Kousaku->GetText(KouName, j) == SS_Kousaku->GetText(KouName, r)) {
@@ -455,10 +455,10 @@ bool Syok_Bunpu::CheckBunpuInput()
             }
     }
     for (int r = 1; r <= dataRows(SS_KasenS); ++r) {
-        if (!CheckGridTextLength(SS_KasenS, TribName, r, true) || !(unlistedKasenS_->Holds(r, TribFlow) || CheckGridRequired(SS_KasenS, TribFlow, r)))
+        if (!CheckGridTextLength(SS_KasenS, TribName, r, true) || !(unlistedKasenS_->Keeps(r, TribFlow) || CheckGridRequired(SS_KasenS, TribFlow, r)))
             return false;
         if (!CheckGridDistanceRange(SS_KasenS, r, TribDistance, true, TribDistance, true, true, false)) return false;
-        if (!unlistedKasenS_->Holds(r, TribBank) && !CheckGridRequired(SS_KasenS, TribBank, r)) return false;
+        if (!unlistedKasenS_->Keeps(r, TribBank) && !CheckGridRequired(SS_KasenS, TribBank, r)) return false;
     }
     return true;
 }

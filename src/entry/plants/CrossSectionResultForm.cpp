@@ -1,6 +1,7 @@
 #include "entry/plants/CrossSectionResultForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/UnlistedCells.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -110,6 +111,8 @@ void Sho_Danmen::build()
     connect(SS_Kai, &UnitGrid::UnitChanging, this, &Sho_Danmen::SS_Kai_LeaveCell);
     connect(vaSpread1, &ResultGrid::CellEdited, this, [this](int col, int row) { onCellEdited(col, row); });
     connect(vaSpread1, &ResultGrid::ActiveRowChanged, this, [this] { followActiveRow(); });
+    unlistedLayers_ = new UnlistedCells(vaSpread1, {ColLayer}, [this](int row) { return cellNumber(vaSpread1->GetText(ColOrder1, row)); },
+                                        [this] { return loading_; });
     connect(vaSpread1, &SpreadGrid::KeyDown, this, [this](int& keyCode, int) {
         // Delete empties a list cell (the class, community or layer).
         const int col = vaSpread1->ActiveCol();
@@ -118,11 +121,11 @@ void Sho_Danmen::build()
         keyCode = 0;
         vaSpread1->SetCol(col);
         vaSpread1->SetRow(row);
-        const bool keptLayer = col == ColLayer && unlistedLayers_.count(rowIdentity(row)) > 0;
+        const bool keptLayer = col == ColLayer && unlistedLayers_->Keeps(row, ColLayer);
         if (vaSpread1->TypeComboBoxCurSel() < 0 && vaSpread1->GetText(col, row).isEmpty() && !keptLayer) return;
         vaSpread1->SetTypeComboBoxCurSel(-1);
         vaSpread1->SetText(col, row, QString());
-        if (col == ColLayer) unlistedLayers_.erase(rowIdentity(row));
+        if (col == ColLayer) unlistedLayers_->Drop(row, ColLayer);
         Q_EMIT vaSpread1->Change(col, row);
     });
     resize(1100, 560);
@@ -228,12 +231,10 @@ void Sho_Danmen::setCommunityList(int row, int32_t vegetationClass)
     vaSpread1->SetText(ColCommunity, row, QString());
 }
 
-int64_t Sho_Danmen::rowIdentity(int row) const { return cellNumber(vaSpread1->GetText(ColOrder1, row)); }
-
 void Sho_Danmen::onCellEdited(int col, int row)
 {
     if (loading_) return;
-    if (col == ColLayer) unlistedLayers_.erase(rowIdentity(row));
+    if (col == ColLayer) unlistedLayers_->Drop(row, ColLayer);
     const bool was = loading_;
     loading_ = true;
     if (col == ColClass) {
@@ -308,7 +309,7 @@ void Sho_Danmen::ShowResults()
     const int n = static_cast<int>(rows_.size());
     vaSpread1->SetMaxRows(n + 1);
     const auto& layers = MasterCacheLists.植生階層マスタ;
-    unlistedLayers_.clear();
+    unlistedLayers_->Clear();
     for (int r = 1; r <= n + 1; ++r) setCommunityList(r, 0);
     for (int r = 1; r <= n; ++r) {
         const ResultRow& k = rows_[static_cast<size_t>(r - 1)];
@@ -324,22 +325,21 @@ void Sho_Danmen::ShowResults()
             for (size_t i = 0; i < list.size(); ++i)
                 if (list[i]->植生群落コード == k.植生群落コード) vaSpread1->SetTypeComboBoxCurSel(static_cast<int>(i));
         }
-        bool listed = false;
-        for (int i = 1; i <= UBound(layers) && !listed; ++i)
+        for (int i = 1; i <= UBound(layers); ++i)
             if (layers[i].Code == k.植生階層コード) {
                 vaSpread1->SetRow(r);
                 vaSpread1->SetCol(ColLayer);
                 vaSpread1->SetTypeComboBoxCurSel(i - 1);
-                listed = true;
+                break;
             }
-        // A code the list does not offer shows no choice and is kept for the save.
-        if (!listed && k.植生階層コード != 0 && k.入力順[0] != 0) unlistedLayers_[k.入力順[0]] = k.植生階層コード;
         vaSpread1->SetText(ColDist1, r, vb::Format(Value(k.距離1), QStringLiteral("0.0")));
         vaSpread1->SetText(ColDist2, r, vb::Format(Value(k.距離2), QStringLiteral("0.0")));
         vaSpread1->SetText(ColCommunityCode, r, QString::number(k.植生群落コード));
         vaSpread1->SetText(ColCode, r, QString::number(k.種コード));
         vaSpread1->SetText(ColCatalogLayer, r, QString::number(k.目録階層コード));
         for (int i = 0; i < 3; ++i) vaSpread1->SetText(ColOrder1 + i, r, QString::number(k.入力順[i]));
+        // A code the list does not offer shows no choice and is kept for the save.
+        unlistedLayers_->Keep(r, ColLayer, k.植生階層コード, 0);
     }
     vaSpread1->SetReDraw(true);
     vaSpread1->SetActiveCell(ColName, 1);
@@ -382,9 +382,7 @@ bool Sho_Danmen::ReadResults()
             vaSpread1->SetRow(r);
             vaSpread1->SetCol(ColLayer);
             const int layer = vaSpread1->TypeComboBoxCurSel();
-            k.植生階層コード = layer >= 0 && layer + 1 <= UBound(layers) ? layers[layer + 1].Code : 0;
-            if (layer < 0)
-                if (const auto kept = unlistedLayers_.find(rowIdentity(r)); kept != unlistedLayers_.end()) k.植生階層コード = kept->second;
+            k.植生階層コード = unlistedLayers_->Code(r, ColLayer, layer >= 0 && layer + 1 <= UBound(layers) ? layers[layer + 1].Code : 0, 0);
             k.距離1 = vb::Val(vaSpread1->GetText(ColDist1, r));
             k.距離2 = vb::Val(vaSpread1->GetText(ColDist2, r));
             k.種コード = static_cast<int32_t>(cellNumber(vaSpread1->GetText(ColCode, r)));

@@ -15,7 +15,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <map>
 #include <vector>
 
 class QGroupBox;
@@ -23,6 +22,8 @@ class QLabel;
 class QPushButton;
 
 namespace fendle {
+
+class UnlistedCells;
 
 class Sho_Danmen : public EntryForm {
     Q_OBJECT
@@ -90,17 +91,16 @@ private:
     void deleteActiveRow();
     void followActiveRow();
     int lastRow() const;  // the rows checked and saved
-    int64_t rowIdentity(int row) const;  // the grid row's 入力順1; 0 for a new row
 
     UnitList units_;
     std::vector<PlantCommunityRow> communities_;
     std::vector<ResultRow> rows_;
     int32_t district_ = 0, round_ = 0;
     int32_t sectionId_ = 0;
-    // 入力順1 → a stored 植生階層コード the layer list does not offer: the cell
-    // shows no choice and the save writes the code back as stored, until the
-    // cell is changed (a choice, Delete, a paste).
-    std::map<int64_t, int32_t> unlistedLayers_;
+    // Stored 植生階層コード the layer list does not offer, by the row's 入力順1:
+    // the cell shows no choice and the save writes the code back as stored,
+    // until the cell is changed (a choice, Delete, a paste).
+    UnlistedCells* unlistedLayers_ = nullptr;
 };
 
 }  // namespace fendle

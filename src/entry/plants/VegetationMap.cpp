@@ -424,7 +424,7 @@ bool Syok_Gunraku::CheckGunrakuInput()
     for (int r = 1; r <= n; ++r)
         if (!holdsUnlistedCommunity(vaSpread1, communities_, r, ColCode) && !CheckGridTextLength(vaSpread1, ColName, r, true)) return false;
     for (int r = 1; r <= n; ++r)
-        if (!unlistedClasses_->Holds(r, ColClass) && !CheckGridTextLength(vaSpread1, ColClass, r, true)) return false;
+        if (!unlistedClasses_->Keeps(r, ColClass) && !CheckGridTextLength(vaSpread1, ColClass, r, true)) return false;
     return true;
 }
 

@@ -71,6 +71,15 @@ TEST(UnlistedCells, ACellShowingNoChoiceSavesItsKeptCodeAndAChosenOneItsChoice)
     EXPECT_EQ(g.cells->Code(4, kCellWeather, -1), -1);
     EXPECT_EQ(g.cells->Code(1, kCellWind, 0, 0), 0);
     EXPECT_EQ(g.changes, 0);
+    // A required check takes the cell as given while it shows no choice; a
+    // choice shown there (by the form itself) is what gives it then.
+    EXPECT_TRUE(g.cells->Keeps(1, kCellWeather));
+    EXPECT_FALSE(g.cells->Keeps(2, kCellWeather));
+    g.loading = true;
+    g.choose(kCellWeather, 1, 0);
+    g.loading = false;
+    EXPECT_TRUE(g.cells->Holds(1, kCellWeather));
+    EXPECT_FALSE(g.cells->Keeps(1, kCellWeather));
 }
 
 TEST(UnlistedCells, AChoiceAPasteOrDeleteInTheCellDropsItsCodeAndNoOtherCellsCode)
