@@ -204,28 +204,23 @@ bool Gyo_Fujyosi::caseRowHasData(int row) const
     return false;
 }
 
-int Gyo_Fujyosi::lastCaseRow() const
+int Gyo_Fujyosi::lastCaseRow() const { return LastRowWhere(vaSpread1, [this](int32_t r) { return caseRowHasData(r); }); }
+
+int Gyo_Fujyosi::caseIndexAt(int row) const
 {
-    int last = 0;
-    for (int r = 1; r <= vaSpread1->MaxRows(); ++r)
-        if (caseRowHasData(r)) last = r;
-    return last;
+    const int index = vaSpread1->GetText(ColIndex, row).toInt();
+    return index >= 1 && index <= static_cast<int>(cases_.size()) ? index - 1 : -1;
 }
 
 bool Gyo_Fujyosi::rowStandsForCase(int row) const
 {
-    const QString k = vaSpread1->GetText(ColIndex, row);
-    if (k.isEmpty()) return false;
-    const int index = vb::CInt(Value(k));
-    return index >= 1 && index <= static_cast<int>(cases_.size()) && cases_[static_cast<size_t>(index - 1)].id > 0;
+    const int i = caseIndexAt(row);
+    return i >= 0 && cases_[static_cast<size_t>(i)].id > 0;
 }
 
 int Gyo_Fujyosi::lastKeptRow() const
 {
-    int last = 0;
-    for (int r = 1; r <= vaSpread1->MaxRows(); ++r)
-        if (caseRowHasData(r) || rowStandsForCase(r)) last = r;
-    return last;
+    return LastRowWhere(vaSpread1, [this](int32_t r) { return caseRowHasData(r) || rowStandsForCase(r); });
 }
 
 void Gyo_Fujyosi::onChange(int /*col*/, int row)
@@ -303,9 +298,9 @@ bool Gyo_Fujyosi::CollectFishKillRows()
     for (int r = 1; r <= last; ++r) {
         if (!caseRowHasData(r)) continue;
         FishKillCase c;
-        const int k = vb::CInt(Value(vaSpread1->GetText(ColIndex, r).isEmpty() ? QStringLiteral("0") : vaSpread1->GetText(ColIndex, r)));
         // A row keeps the identity of the case it was loaded from (once).
-        if (k >= 1 && k <= static_cast<int>(cases_.size()) && taken.insert(k).second) c.id = cases_[k - 1].id;
+        const int i = caseIndexAt(r);
+        if (i >= 0 && taken.insert(i).second) c.id = cases_[static_cast<size_t>(i)].id;
         c.date = vaSpread1->GetText(ColDate, r);
         c.riverCode = vb::CLng(Value(GetProjectRiverCode(vaSpread1->ComboCurSelAt(ColRiver, r))));
         c.city = vaSpread1->GetText(ColCity, r);
@@ -379,10 +374,9 @@ bool Gyo_Fujyosi::SaveFishKillRows()
     }
     for (int r = 1; r <= vaSpread1->MaxRows(); ++r) {
         if (savedRows.count(r)) continue;
-        const QString k = vaSpread1->GetText(ColIndex, r);
-        const int index = k.isEmpty() ? 0 : vb::CInt(Value(k));
-        if (index < 1 || index > static_cast<int>(cases_.size())) continue;
-        const FishKillCase& left = cases_[static_cast<size_t>(index - 1)];
+        const int i = caseIndexAt(r);
+        if (i < 0) continue;
+        const FishKillCase& left = cases_[static_cast<size_t>(i)];
         if (left.id <= 0 || !savedIds.insert(left.id).second) continue;
         saved.push_back(left);
         saved.back().gridRow = r;
@@ -422,14 +416,13 @@ bool Gyo_Fujyosi::DeleteFishKillRow()
         }
         return false;
     }
-    const QString k = vaSpread1->GetText(ColIndex, r);
-    if (!k.isEmpty()) {
-        const int index = vb::CInt(Value(k));
-        if (index >= 1 && index <= static_cast<int>(cases_.size()) && cases_[index - 1].id > 0) {
+    if (!vaSpread1->GetText(ColIndex, r).isEmpty()) {
+        if (rowStandsForCase(r)) {
+            FishKillCase& c = cases_[static_cast<size_t>(caseIndexAt(r))];
             if (!DeleteRecords(kFishKillTable, QStringLiteral("SELECT * FROM ") + kFishKillTable + QStringLiteral(" WHERE 業務コード = ? AND 事例ID = ?"), -1, true, -1,
-                               {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<double>(cases_[index - 1].id))}))
+                               {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<double>(c.id))}))
                 return false;
-            cases_[index - 1].id = 0;  // gone from the table; a later save of this list adds nothing back for it
+            c.id = 0;  // gone from the table; a later save of this list adds nothing back for it
         }
         changed_ = false;
     }

@@ -73,7 +73,10 @@ private:
     void build();
     bool caseRowHasData(int row) const;
     int lastCaseRow() const;
-    // The grid row points at a case still stored (column 10).
+    // The position in cases_ of the case the grid row was loaded from
+    // (column 10); -1 for a row typed in since.
+    int caseIndexAt(int row) const;
+    // The grid row points at a case still stored.
     bool rowStandsForCase(int row) const;
     // The last row with data or standing for a stored case; 0 when none.
     int lastKeptRow() const;
