@@ -125,7 +125,7 @@ private:
     bool dam_ = false;
     bool sectionClear_ = false;
     BirdDistrictRecord record_;
-    UnlistedCodes* unlisted_ = nullptr;  // a stored bank code the list does not offer
+    UnlistedCodes* unlisted_ = nullptr;  // stored bank and census-method codes the lists do not offer
 };
 
 }  // namespace fendle

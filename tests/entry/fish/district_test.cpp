@@ -580,17 +580,14 @@ TEST_F(FishDistrictTest, ADistrictWithoutKindOrRiverOpensAsStoredAndSaves)
 // shows no choice and is saved without any of that district's codes.
 TEST_F(FishDistrictTest, ADistrictAddedAfterOneWithUnlistedCodesTakesNoneOfThem)
 {
-    district(1);
-    district(2);
-    exec(QStringLiteral("UPDATE T_魚類調査地区 SET セグメント区分コード = 9, 汽水域の有無 = 7, 河川形態コード = 9 WHERE 調査地区 = 2"));
+    districtsOneAndTwoWith(QStringLiteral("セグメント区分コード = 9, 汽水域の有無 = 7, 河川形態コード = 9"));
     Gyo_G_Tiku::SetAddNumberDialog([](QWidget*, const std::vector<int32_t>&, int32_t& no) {
         no = 5;
         return true;
     });
     ScriptedMessages boxes;
     auto* f = open(false);
-    f->SS_Tiku->SetActiveCell(1, 2);
-    ASSERT_EQ(f->SS_Tiku->ActiveRow(), 2);
+    ASSERT_NO_FATAL_FAILURE(showDistrictTwo(f));
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     ASSERT_EQ(SurveyContext.調査地区, 5);
     fillRequired(f);
