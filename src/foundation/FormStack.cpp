@@ -1,8 +1,8 @@
 #include "foundation/FormStack.h"
 
-#include "foundation/WindowForward.h"
 #include "foundation/WindowPlacement.h"
 #include "platform/ui/MessageOnBehalf.h"
+#include "platform/ui/WindowForward.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -126,8 +126,7 @@ void FormStackState::leave(QWidget* opener)
         opener->setEnabled(true);
         auto focus = [w = QPointer<QWidget>(opener)]() {
             if (!w || !w->isVisible()) return;
-            w->raise();
-            w->activateWindow();
+            BringWindowForward(w);
             w->setFocus(Qt::ActiveWindowFocusReason);
         };
         focus();

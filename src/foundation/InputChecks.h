@@ -30,6 +30,9 @@ bool CheckDistanceRange(QLineEdit* from, bool fromRequired, QLineEdit* to, bool 
                         bool noEqual);
 bool CheckGridDistanceRange(SpreadGrid* grid, int row, int fromCol, bool fromRequired, int toCol, bool toRequired,
                             bool allowEqual, bool noEqual);
+// The entry forms and the project windows keep their measurements as
+// platform/text/MeasuredValues.h has them: a box or grid cell left empty is
+// Null, a typed 0 is 0, a stored Null shows empty and is saved back Null.
 // A measurement cell: empty or a number (IsMeasuredCellText); any other
 // text is refused with "<row>行目の<name>には数値を入力して下さい。", never
 // stored as Null or 0.

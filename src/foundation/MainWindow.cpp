@@ -4,17 +4,17 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/FormStack.h"
 #include "foundation/GeoLists.h"
+#include "foundation/LongRunScope.h"
 #include "foundation/MasterCache.h"
 #include "foundation/ProgressWindow.h"
-#include "foundation/RunState.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "foundation/Startup.h"
-#include "foundation/WindowForward.h"
 #include "foundation/WindowRegistry.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
+#include "platform/ui/WindowForward.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -4,14 +4,14 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/FormStack.h"
 #include "foundation/GeoLists.h"
+#include "foundation/LogFile.h"
 #include "foundation/MainWindow.h"
 #include "foundation/MasterCache.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
-#include "foundation/WindowForward.h"
-#include "foundation/LogFile.h"
 #include "platform/os/ProgramLauncher.h"
 #include "platform/os/SingleInstance.h"
+#include "platform/ui/WindowForward.h"
 
 #include <QApplication>
 #include <QDir>

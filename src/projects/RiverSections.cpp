@@ -14,6 +14,7 @@
 #include "foundation/SharedState.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/SpreadGrid.h"
+#include "platform/ui/WindowForward.h"
 #include "projects/PlanningCommon.h"
 
 #include <QApplication>
@@ -413,8 +414,7 @@ FormStackWindow* OpenSectionWindow(bool damEdition)
     static QPointer<GyomuKukan> open[2];
     QPointer<GyomuKukan>& w = open[damEdition ? 1 : 0];
     if (w && w->isVisible()) {
-        w->raise();
-        w->activateWindow();
+        BringWindowForward(w);
         return w;
     }
     w = new GyomuKukan(damEdition);

@@ -5,11 +5,11 @@
 #include "checktool/shell/ToolWindows.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/FormStack.h"
+#include "foundation/LongRunScope.h"
 #include "foundation/ProgressWindow.h"
-#include "foundation/RunState.h"
 #include "foundation/Settings.h"
-#include "foundation/WindowForward.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/WindowForward.h"
 
 #include <QCloseEvent>
 #include <QFrame>

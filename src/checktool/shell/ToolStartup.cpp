@@ -8,8 +8,8 @@
 #include "foundation/Settings.h"
 #include "foundation/Startup.h"
 #include "foundation/SystemMenu.h"
-#include "foundation/WindowForward.h"
 #include "platform/os/SingleInstance.h"
+#include "platform/ui/WindowForward.h"
 
 #include <QApplication>
 #include <QPointer>

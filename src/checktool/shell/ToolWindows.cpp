@@ -5,9 +5,9 @@
 #include "checktool/shell/CheckWindows.h"
 #include "checktool/verify/VerifyWindows.h"
 #include "foundation/FormStack.h"
-#include "foundation/WindowForward.h"
 #include "foundation/WindowRegistry.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/WindowForward.h"
 
 #include <QEvent>
 #include <QHash>

@@ -62,8 +62,10 @@ public:
         int64_t 分布ID = 0;  // 0 until stored
         QString 箇所番号, 調査対象, 左右岸その他, 聞き取り状況, 文献状況;
         int32_t 河川コード = 0;
-        // Null (a row the list did not write) stays Null: shown empty and
-        // written back as it was.
+        // A stored Null shows empty and is written back Null unless the
+        // colony is the one the detail shows when the list is saved: that one
+        // is taken from its boxes (CollectColonies), where an empty box is 0,
+        // since the distances place and order the rows.
         std::optional<double> 距離1 = 0.0, 距離2 = 0.0;
         int32_t 左右岸コード = -1;
         int32_t 植生区分コード = -1;

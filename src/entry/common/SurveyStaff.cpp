@@ -220,7 +220,7 @@ void SS_Tanto::Prepare(const ProjectStaffList& staff, Names names)
     const auto& classes = MasterCacheLists.調査者区分マスタ;
     for (int i = 1; i <= UBound(classes); ++i) roles << classes[i].区分名;
     setList(this, ColRole, roles);
-    fitColumns();
+    setFitTexts();
     // Without project staff no person can be entered for any unit.
     SetCol(-1);
     SetRow(-1);
@@ -250,7 +250,7 @@ void SS_Tanto::ShowEntries(const std::vector<StaffEntry>& staff)
         SetText(ColStored, row, QString::number(e.整列番号));
     }
     shown_ = staff;
-    fitColumns();
+    setFitTexts();
     loading_ = was;
     UpdateRowDeleteButton();
 }
@@ -266,7 +266,7 @@ QSize SS_Tanto::minimumSizeHint() const
     return s;
 }
 
-void SS_Tanto::fitColumns()
+void SS_Tanto::setFitTexts()
 {
     QStringList roles, names, organisations;
     const auto& classes = MasterCacheLists.調査者区分マスタ;

@@ -153,9 +153,9 @@ private:
     const ProjectStaffMember* chosenMember(int row) const;
     void keepTrailingRow();
     void removeRow(int row);
-    // Each column as wide as the texts it can show: the roles, the project's
-    // names and organisations and those of the rows shown.
-    void fitColumns();
+    // Gives each column the texts it is fitted to (SetColFitTexts): the roles,
+    // the project's names and organisations and those of the rows shown.
+    void setFitTexts();
 
     QString owningTable_;
     int32_t tableNo_ = -1;

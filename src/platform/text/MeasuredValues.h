@@ -1,8 +1,7 @@
 #pragma once
-// Measurements as the entry forms and the project windows keep them: Null
-// where nothing was entered (a box or grid cell left empty), else the
-// number, 0 included. A stored Null shows as an empty box or cell and is
-// saved back as Null.
+// Measurements kept as values: Null where nothing was entered (an empty
+// text), else the number, 0 included. A stored Null shows as an empty text
+// and is stored back as Null.
 
 #include "platform/text/Value.h"
 
@@ -11,14 +10,14 @@
 
 namespace fendle {
 
-// Whether a measurement cell's text can be stored: empty (or blank), or a
-// number. A form's check refuses any other text with a message before its
-// save, so a non-number is never stored as Null or 0.
+// Whether a measurement text can be stored: empty (or blank), or a number.
+// A caller checks with it and refuses any other text before it stores, so a
+// non-number is never stored as Null or 0.
 bool IsMeasuredCellText(const QString& text);
 
-// The value of a measurement cell's text: Null for an empty (or blank) text,
-// else the number; a text that is no number throws VbError 13, as a
-// conversion of the cell does (the form's check has refused it before).
+// The value of a measurement text: Null for an empty (or blank) text, else
+// the number; a text that is no number throws VbError 13, as a conversion of
+// it does (the caller's check has refused it before).
 Value MeasuredCellValue(const QString& text);
 
 // The same as a whole number (rounded half to even): Null or a Long.
@@ -28,20 +27,18 @@ Value MeasuredCellWhole(const QString& text);
 // number (a numeric text counts); any other value Null.
 Value StoredMeasure(const Value& stored);
 
-// The text a cell shows for a measurement: "" for Null, else the number
-// (decimals < 0: as it is; else with that many decimal places).
+// The text of a measurement: "" for Null, else the number (decimals < 0: as
+// it is; else with that many decimal places).
 QString MeasuredCellText(const Value& v, int decimals = -1);
 
 // A whole-number measurement as stored in a 16/32-bit column: Null stays
 // Null, a number is rounded half to even to a Long.
 Value WholeMeasure(const Value& v);
 
-// Older saves stored 0 for every number left empty. A stored 0 on a row
-// whose other cells (as shown or printed: a date, times, a weather or wind
-// name) are all empty is such a 0 of a row nobody filled, not a measurement:
-// true for it; false for Null, for any other number and for a 0 beside a
-// filled cell. The trap round's status rows (the setting and the three
-// visits) show and print their temperature by it.
+// Older saves stored 0 for every number left empty. A stored 0 whose other
+// texts of its row (as the caller shows or prints them) are all empty is
+// such a 0 of a row nobody filled, not a measurement: true for it; false for
+// Null, for any other number and for a 0 beside a filled text.
 bool IsOldSaveZero(const Value& stored, const QStringList& otherCells);
 
 }  // namespace fendle

@@ -1,6 +1,7 @@
 #include "platform/ui/MessageService.h"
 
 #include "platform/ui/MessageOnBehalf.h"
+#include "platform/ui/WindowForward.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -30,9 +31,7 @@ QWidget* bringAskerForward(QString& title)
     QWidget* w = onBehalf().data();
     if (!w || !w->isVisible()) return nullptr;
     w = w->window();
-    if (w->isMinimized()) w->showNormal();
-    w->raise();
-    w->activateWindow();
+    BringWindowForward(w);
     const QString name = w->windowTitle();
     if (!name.isEmpty() && name != title) title = name + QStringLiteral(" - ") + title;
     return w;

@@ -2,7 +2,7 @@
 
 #include "foundation/ErrorBox.h"
 #include "foundation/ExcelOps.h"
-#include "foundation/RunState.h"
+#include "foundation/LongRunScope.h"
 #include "platform/os/FileSync.h"
 #include "platform/print/FormPrinter.h"
 #include "platform/print/WorkbookPrint.h"

@@ -4,6 +4,8 @@
 #include "reports/frame/ReportList.h"
 #include "reports/frame/ReportRun.h"
 
+#include "platform/ui/WindowForward.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -116,9 +118,7 @@ f_XlsSelect* f_XlsSelect::ShowWindow()
         const QRect screen = w->screen()->availableGeometry();
         w->move(screen.center() - QPoint(w->width() / 2, w->height() / 2));
     }
-    w->show();
-    w->raise();
-    w->activateWindow();
+    BringWindowForward(w);
     return w;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Bringing a window to the front, as both programs do when a second start
-// asks the running one to come forward, when a window that is open already
-// is asked for again, and when a window keeps the program from ending.
+// Bringing a window to the front: the one way a window of the system comes
+// forward (a window asked for again while it is open, the window a message
+// box speaks for, an opener given back, a program asked to come forward by a
+// second start, a window that keeps the program from ending).
 
 class QWidget;
 

@@ -3,7 +3,7 @@
 // window, as a second start of either program and a tool window asked for
 // again need it.
 
-#include "foundation/WindowForward.h"
+#include "platform/ui/WindowForward.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>

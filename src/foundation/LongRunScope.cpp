@@ -1,4 +1,4 @@
-#include "foundation/RunState.h"
+#include "foundation/LongRunScope.h"
 
 namespace fendle {
 

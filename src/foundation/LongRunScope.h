@@ -1,7 +1,8 @@
 #pragma once
-// Whether a long run is under way in this process. The report run holds a
-// LongRunScope for as long as it writes; the main window of each program
-// refuses its close meanwhile and says so with RunUnderWayCloseText().
+// The long-run scope: whether a long run is under way in this process. The
+// report run holds a LongRunScope for as long as it writes; the main window
+// of each program refuses its close meanwhile and says so with
+// RunUnderWayCloseText().
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "foundation/WindowForward.h"
+#include "platform/ui/WindowForward.h"
 
 #include <QApplication>
 #include <QWidget>
