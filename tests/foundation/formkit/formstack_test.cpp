@@ -131,6 +131,31 @@ TEST(FormStack, NestedWindowsDisableTheirOpenersAndGiveThemBack)
     EXPECT_FALSE(entry) << "a closed protocol window is released";
 }
 
+// An opener the user minimized while its child was open comes back shown
+// normal and active when the child closes, as every window comes forward.
+TEST(FormStack, AMinimizedOpenerComesBackNormalWhenItsChildCloses)
+{
+    FormStack().reset();
+    StackMainWindow main;
+    QPointer<ChainWindow> menu;
+    QObject::connect(main.open, &QPushButton::clicked, &main, [&]() {
+        menu = new ChainWindow(QStringLiteral("All_Main"));
+        menu->ShowFrom(&main);
+    });
+    main.show();
+    activate(&main);
+    QTest::mouseClick(main.open, Qt::LeftButton);
+    ASSERT_TRUE(menu);
+    main.showMinimized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(main.isMinimized());
+
+    menu->close();
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_FALSE(main.isMinimized());
+    EXPECT_TRUE(becomesActive(&main));
+}
+
 TEST(FormStack, ACancelledUnloadKeepsTheOpenerDisabled)
 {
     FormStack().reset();

@@ -65,8 +65,13 @@ TEST_F(SectionsTest, OutsideTheProtocolAndASecondOpeningBringsItForward)
     EXPECT_EQ(FormStackDepth(), 0);
     EXPECT_TRUE(menu->isEnabled());
     EXPECT_EQ(f->vaSpread1->MaxRows(), 1);
+    // Asked for again while minimized, the open window comes back normal and active.
+    f->showMinimized();
+    QApplication::processEvents();
     auto* again = openRiverEdition();
     EXPECT_EQ(again, f);
+    EXPECT_FALSE(f->isMinimized());
+    EXPECT_TRUE(test::WaitActive(f));
     f->close();
     EXPECT_TRUE(menu->isEnabled());
     EXPECT_EQ(FormStackDepth(), 0);

@@ -188,8 +188,13 @@ TEST_F(SelectionWindowTest, ASecondCallBringsTheSameWindowForwardAndAnotherProje
     ASSERT_NE(w, nullptr);
     clickOption(w, 2);
     clickRow(w, 0);
+    // Asked for again while minimized, it comes back normal and active.
+    w->showMinimized();
+    QApplication::processEvents();
     report->ShowXlsSelect(HeaderProject{}.code);
     EXPECT_EQ(ReportLib.XlsSelectForm.data(), w);
+    EXPECT_FALSE(w->isMinimized());
+    EXPECT_TRUE(test::WaitActive(w));
     int windows = 0;
     for (QWidget* t : QApplication::topLevelWidgets()) windows += qobject_cast<f_XlsSelect*>(t) && t->isVisible() ? 1 : 0;
     EXPECT_EQ(windows, 1);
