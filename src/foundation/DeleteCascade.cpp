@@ -158,9 +158,13 @@ RecordsetPtr openSelection(const QString& table, const Where& where)
 }
 
 // Deletes every row of an open selection; optionally collects a column.
+// A set whose rows all went already (the stamps, which the cascade's steps
+// delete through the same set, stay on their last deleted row) has none to
+// move to.
 void deleteAll(Recordset& rs, const QString& collect = QString(), QList<int32_t>* values = nullptr)
 {
-    if (!rs.Eof()) rs.MoveFirst();
+    if (rs.RecordCount() == 0) return;
+    rs.MoveFirst();
     while (!rs.Eof()) {
         if (values) values->append(rs.Fields(collect).Lng());
         rs.Delete();

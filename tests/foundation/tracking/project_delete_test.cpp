@@ -144,6 +144,28 @@ TEST_F(ProjectDeleteTest, ProjectWithoutStampsLosesHeaderAndQueueOnly)
     EXPECT_EQ(count(QStringLiteral("T_魚類調査地区")), 1);
 }
 
+// A project whose every stamp names a table its cascades empty (a district
+// and nothing else) is deleted: the stamps, all gone through the cascade's
+// own set, leave nothing for the final pass over them. (It was refused with
+// "カレント レコードがありません。" and the project stayed whole.)
+TEST_F(ProjectDeleteTest, AProjectWhoseEveryStampGoesWithItsCascadesIsDeleted)
+{
+    for (int item : {11, 61}) {
+        SCOPED_TRACE(item);
+        OpenProject(101, item);
+        exec(QStringLiteral("INSERT INTO T_調査基本情報 (業務コード) VALUES (101)"));
+        const QString districts = item == 11 ? QStringLiteral("T_魚類調査地区") : QStringLiteral("T_昆虫調査地区");
+        exec(QStringLiteral("INSERT INTO [%1] (業務コード, 調査地区) VALUES (101, 1)").arg(districts));
+        ASSERT_TRUE(MarkTableUpdated(districts, -1));
+        ScriptedMessages boxes;
+        ASSERT_TRUE(DeleteWholeProject(101, item)) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        EXPECT_EQ(boxes.count(), 0);
+        EXPECT_EQ(count(districts), 0);
+        EXPECT_EQ(count(QStringLiteral("T_データ更新日")), 0);
+        EXPECT_EQ(count(QStringLiteral("T_調査基本情報")), 0);
+    }
+}
+
 TEST_F(ProjectDeleteTest, BaseMapProjectLosesWaterAreaTablesAndCrossSections)
 {
     OpenProject(101, 32);
