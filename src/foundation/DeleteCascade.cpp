@@ -1,6 +1,7 @@
 #include "foundation/DeleteCascade.h"
 
 #include "foundation/ChangeTracking.h"
+#include "foundation/CollectionNumberSeries.h"
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/Settings.h"
@@ -255,10 +256,23 @@ public:
                 if (AppConfig.Systemflag == 1) return spotStep();
                 return false;
             case 6:
-            case 7: return collectionStep();
+            case 7: return collectionStep() && seriesStep();
             default: return false;
             }
         });
+    }
+
+    // The collection-number series of the rounds whose collections went.
+    bool seriesStep()
+    {
+        const QString table = s_.group == 6 ? QStringLiteral("T_昆虫調査採集") : QStringLiteral("T_プランクトン調査方法");
+        try {
+            DeleteRoundNumberSeries(table, s_.project, s_.district, s_.district == -1 ? -1 : s_.round);
+            return true;
+        } catch (const VbError& e) {
+            report(e);
+            return false;
+        }
     }
 
     bool spotStep()
