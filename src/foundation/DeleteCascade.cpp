@@ -1,6 +1,7 @@
 #include "foundation/DeleteCascade.h"
 
 #include "foundation/ChangeTracking.h"
+#include "foundation/CollectionNumberSeries.h"
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/Settings.h"
@@ -158,9 +159,13 @@ RecordsetPtr openSelection(const QString& table, const Where& where)
 }
 
 // Deletes every row of an open selection; optionally collects a column.
+// A set whose rows all went already (the stamps, which the cascade's steps
+// delete through the same set, stay on their last deleted row) has none to
+// move to.
 void deleteAll(Recordset& rs, const QString& collect = QString(), QList<int32_t>* values = nullptr)
 {
-    if (!rs.Eof()) rs.MoveFirst();
+    if (rs.RecordCount() == 0) return;
+    rs.MoveFirst();
     while (!rs.Eof()) {
         if (values) values->append(rs.Fields(collect).Lng());
         rs.Delete();
@@ -251,10 +256,23 @@ public:
                 if (AppConfig.Systemflag == 1) return spotStep();
                 return false;
             case 6:
-            case 7: return collectionStep();
+            case 7: return collectionStep() && seriesStep();
             default: return false;
             }
         });
+    }
+
+    // The collection-number series of the rounds whose collections went.
+    bool seriesStep()
+    {
+        const QString table = s_.group == 6 ? QStringLiteral("T_昆虫調査採集") : QStringLiteral("T_プランクトン調査方法");
+        try {
+            DeleteRoundNumberSeries(table, s_.project, s_.district, s_.district == -1 ? -1 : s_.round);
+            return true;
+        } catch (const VbError& e) {
+            report(e);
+            return false;
+        }
     }
 
     bool spotStep()

@@ -40,6 +40,8 @@ bool DeleteRecordById(const QString& tableName, const QString& query, const SqlP
 // Deletes one survey unit and everything below it. district, round and spot
 // are -1 for "all"; at level 6 district carries the 整理番号. variant: plants
 // 0 flora, else composition; amphibians 0 trap line, else field-sign line.
+// The insect and plankton rounds take their collection-number series of
+// 未掲載採番 with them (a collection alone leaves it).
 bool DeleteSurveyUnitCascade(int groupCode, int32_t gyomuCode, int level, int district, int round, int spot,
                              int variant);
 

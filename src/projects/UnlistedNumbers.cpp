@@ -11,10 +11,6 @@ using namespace vb;
 
 QString RiverIndexSeries() { return QStringLiteral("河川_未掲載.河川Index"); }
 QString DamSerialSeries(const QString& prefix) { return QStringLiteral("ダムマスタ_未掲載.") + prefix; }
-QString RoundNumberSeries(const QString& table, int32_t gyomuCode, int32_t district, int32_t round)
-{
-    return QStringLiteral("%1.%2.%3.%4").arg(table).arg(gyomuCode).arg(district).arg(round);
-}
 
 int32_t TakeNextNumber(const QString& series, int32_t floor, int32_t storedMax)
 {

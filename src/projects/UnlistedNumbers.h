@@ -1,8 +1,18 @@
 #pragma once
-// Numbers that are never handed out twice: the counter table 未掲載採番 keeps
-// the last number of each series (the user's additions to the geographic
-// masters, the insect and plankton collections of a survey round), so a number whose row
-// was deleted is not given again.
+// Numbers that are never handed out twice within one database: the counter
+// table 未掲載採番 of the input database keeps the last number of each series
+// (the user's additions to the geographic masters, the insect and plankton
+// collections of a survey round), so a number whose row was deleted is not
+// given again. The counter stays in its database: a survey data file set
+// carries no series, so in the database an import filled the next number is
+// one above the largest its rows carry.
+// A round's collection series belongs to the round: it is deleted with the
+// round (its district, its project) by DeleteRoundNumberSeries, in the
+// transaction that deletes the round's collections and their settings, the
+// only rows that carry its numbers. While the round exists its numbers are never given twice; a
+// round entered again later under the same numbers starts a series of its own.
+
+#include "foundation/CollectionNumberSeries.h"
 
 #include <QString>
 #include <cstdint>
@@ -20,9 +30,8 @@ QString DamSerialSeries(const QString& prefix);
 // database error is raised (VbError), so the caller rolls back.
 int32_t TakeNextNumber(const QString& series, int32_t floor, int32_t storedMax);
 
-// The series of the 採集番号 of one survey round of a collection table
-// (T_昆虫調査採集, T_プランクトン調査方法).
-QString RoundNumberSeries(const QString& table, int32_t gyomuCode, int32_t district, int32_t round);
+// The series of the 採集番号 of one survey round of a collection table:
+// RoundNumberSeries (foundation/CollectionNumberSeries.h).
 // Records number as given out when the series' last number is below it (a
 // row about to be deleted that was numbered before the series was kept, or
 // came in with an import). Runs inside the caller's transaction; a database

@@ -84,7 +84,8 @@ bool AnimalSpecimenRegister::LoadDistricts(std::vector<RegisterDistrict>& distri
 {
     const QString table = twin_ == Twin::Amphibians ? QStringLiteral("T_両爬哺調査地区") : QStringLiteral("T_昆虫調査地区");
     RecordsetPtr rs;
-    if (!OpenRecordset(table, rs, QStringLiteral("SELECT 調査地区, 地区番号, 河川コード FROM ") + table + QStringLiteral(" WHERE 業務コード = ? ORDER BY 調査地区"), false,
+    // The project's districts in table order, as the other groups' registers list them.
+    if (!OpenRecordset(table, rs, QStringLiteral("SELECT 調査地区, 地区番号, 河川コード FROM ") + table + QStringLiteral(" WHERE 業務コード = ?"), false,
                        kRsReadOnly, {Value(static_cast<int>(SurveyContext.業務コード))}))
         return false;
     for (; !rs->Eof(); rs->MoveNext())

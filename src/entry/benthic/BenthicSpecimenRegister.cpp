@@ -97,10 +97,12 @@ Tei_Hyo_Kanri::Tei_Hyo_Kanri(Register which, QWidget* parent)
                            benthicRegisterColumns(which), parent),
       which_(which)
 {
-    // Only the important-species register fetches names from the results.
+    // Only the important-species register fetches names from the results;
+    // the taxon register's edit menu reads "貼り付け".
     if (which_ == TaxonGroups) {
         delete Command3;
         Command3 = nullptr;
+        SS1->SetPasteMenuText(QStringLiteral("貼り付け"));
     }
     SetEnterNavigation(false);
     resize(1240, 520);

@@ -90,8 +90,9 @@ bool Gyo_Hyo_Kanri::CheckRow(int r)
     if (AppConfig.Systemflag != 1 && !CheckGridTextLength(SS1, ColStorage, r, true)) return false;
     for (int c : {int(ColSpecimen), int(ColSpecies), int(ColDistrict)})
         if (!CheckGridTextLength(SS1, c, r, true)) return false;
-    for (int c : {int(ColCatchDate), int(ColIdentDate)})
-        if (!CheckRequiredDate(c, r)) return false;
+    // The capture date may be unknown: checked as a date when filled. The
+    // identification date is required.
+    if (!CheckGridDateCell(SS1, ColCatchDate, r, false) || !CheckRequiredDate(ColIdentDate, r)) return false;
     if (!CheckGridRequired(SS1, ColCollector, r) || !CheckGridRequired(SS1, ColIdentifier, r)) return false;
     return CheckGridPeriod(SS1, r, ColIdentDate, true, ColIdentDateEnd, false, true);
 }

@@ -394,12 +394,25 @@ bool Jyo_Kikitori::DeleteKikitoriRecord()
         return false;
     const QString stored = SS_Aite->GetText(ColOrder, n);
     const int32_t k = stored.isEmpty() ? -1 : stored.toInt();
-    // The row's own stored row, and no other of its number.
-    const bool recordGone = DeleteStoredRecord(kTable, n) >= 0;
-    LookupStaffTableNumber(kTable, tableNo_);
-    const bool personsGone = DeleteSheetStaff(keyOf(k));
-    if (!recordGone && !personsGone) return false;
-    if (k != -1 && recordGone) {
+    // In one transaction: the row's own stored row (no other of its number),
+    // then the persons filed under its number unless another stored record
+    // still keeps that number (a list written elsewhere may number two
+    // records alike). A step that fails undoes both.
+    int recordGone = 0;
+    const bool done = InTransaction([&] {
+        recordGone = DeleteStoredRecord(kTable, n);
+        if (recordGone < 0) return false;
+        if (recordGone == 0) return true;  // never stored: no stored persons either
+        const Value project(static_cast<int>(SurveyContext.業務コード));
+        const Value others = k == -1 ? AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM T_指導助言聞き取り WHERE 業務コード = ? AND 整列番号 Is Null"), {project})
+                                     : AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM T_指導助言聞き取り WHERE 業務コード = ? AND 整列番号 = ?"),
+                                                             {project, Value(static_cast<int>(k))});
+        if (vb::CLng(others) > 0) return true;
+        if (!LookupStaffTableNumber(kTable, tableNo_)) throw VbError(3021, QStringLiteral("テーブル名称マスタに T_指導助言聞き取り がありません。"));
+        return DeleteSheetStaff(keyOf(k));
+    });
+    if (!done) return false;
+    if (recordGone > 0) {
         if (n <= static_cast<int>(records_.size()) && records_[static_cast<size_t>(n - 1)].order == k)
             records_.erase(records_.begin() + (n - 1));
         else

@@ -1059,6 +1059,12 @@ QMenu* SpreadGrid::EditMenu()
     return menu_;
 }
 
+void SpreadGrid::SetPasteMenuText(const QString& text)
+{
+    for (QAction* a : EditMenu()->actions())
+        if (a->objectName() == QStringLiteral("mnuPaste")) a->setText(text);
+}
+
 // --- cell properties ------------------------------------------------------
 
 std::vector<std::pair<int, int>> SpreadGrid::targets() const

@@ -238,6 +238,8 @@ public:
 
     // The pop-up of the right button (made by the grid, shown by forms).
     QMenu* EditMenu();
+    // The text of its paste entry ("貼付け" unless a form names it otherwise).
+    void SetPasteMenuText(const QString& text);
 
     // Whether a cell takes a text a person typed or pasted; a text it does
     // not take leaves the cell as it was (no box: the old value stays in

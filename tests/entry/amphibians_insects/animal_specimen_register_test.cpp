@@ -220,3 +220,38 @@ TEST_F(AnimalRegisterTest, ChecksRunRowByRowAndTheDamEditionSkipsTheStorageNumbe
 }
 
 }  // namespace
+
+namespace {
+
+// The district list of both registers is the project's districts in table
+// order, not sorted by their key: the first entry is the district entered
+// first, and choosing it stores that district.
+TEST_F(AnimalRegisterTest, TheDistrictListKeepsTableOrderAndAChoiceStoresThatDistrict)
+{
+    int worked = 0;
+    for (int group : {5, 6}) {
+        SCOPED_TRACE(group);
+        openProject(group);
+        const QString districts = group == 5 ? QStringLiteral("T_両爬哺調査地区") : QStringLiteral("T_昆虫調査地区");
+        const QString table = group == 5 ? QStringLiteral("T_両爬哺標本管理表") : QStringLiteral("T_昆虫標本管理表");
+        exec(QStringLiteral("DELETE FROM ") + districts);
+        exec(QStringLiteral("DELETE FROM T_調査担当者"));
+        projectStaff();
+        for (int d : {3, 1, 2}) district(districts, d);
+        ScriptedMessages boxes;
+        AnimalSpecimenRegister* f = group == 5 ? static_cast<AnimalSpecimenRegister*>(open<Ryo_Hyo_Kanri>(false)) : open<Kon_Hyo_Kanri>(false);
+        EXPECT_EQ(f->SS1->ComboListAt(AnimalSpecimenRegister::ColDistrict, 1), (QStringList{QStringLiteral("St.3"), QStringLiteral("St.1"), QStringLiteral("St.2")}));
+        TypeCell(f->SS1, AnimalSpecimenRegister::ColSpecies, 1, QStringLiteral("アカネズミ"));
+        fillSpecimen(f, 1, QStringLiteral("S-1"));  // chooses the first district of the list
+        f->Command1_Click(0);
+        ASSERT_EQ(boxes.count(), 0) << registerBoxText(boxes).toStdString();
+        EXPECT_EQ(vb::CStr(scalar(QStringLiteral("SELECT 地区番号 & '/' & 調査地区 FROM ") + table + QStringLiteral(" WHERE 業務コード = ? AND 標本番号 = 'S-1'"),
+                                  {Value(kProject)})),
+                  QStringLiteral("St.3/3"));
+        delete f;
+        ++worked;
+    }
+    EXPECT_EQ(worked, 2);
+}
+
+}  // namespace

@@ -565,6 +565,57 @@ TEST_F(BaseMapListTest, SaveStampsItsThreeTablesAndKeepsStaffWithTheList)
     EXPECT_EQ(text(QStringLiteral("SELECT 所属 FROM T_調査担当者一覧")), QStringLiteral("北海道水辺研究会"));
 }
 
+// The dam edition's riverbed-type and waterside lists offer as 区分詳細 every
+// riverbed type flagged 利用_基図, in master order (seven with the shipped
+// master: the riffles and the pool types), a pool type chosen is stored by
+// its code and chosen again on reopening, and the save stamps exactly the
+// list table, its header table and the staff table.
+TEST_F(BaseMapListTest, DamStretchListsOfferTheBaseMapRiverbedTypesAndStampTheirThreeTables)
+{
+    openBaseMap(true);
+    QStringList offered;
+    const auto& bed = MasterCacheLists.水域環境区分河床型マスタ;
+    for (int i = 1; i <= UBound(bed); ++i)
+        if (bed[static_cast<size_t>(i)].利用_基図) offered << bed[static_cast<size_t>(i)].水域環境河床型;
+    ASSERT_EQ(offered.size(), 7);
+    ASSERT_TRUE(offered.contains(QStringLiteral("S型淵")));
+    const struct {
+        QString form, table;
+    } cases[] = {{QStringLiteral("Syo_Suikei4"), kBedTypes}, {QStringLiteral("Syo_Suikei5"), kWaterside}};
+    int worked = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form.toStdString());
+        exec(QStringLiteral("DELETE FROM T_データ更新日"));
+        ScriptedMessages boxes;
+        auto openForm = [&]() -> BaseMapListForm* {
+            if (c.form == QStringLiteral("Syo_Suikei4")) return open<Syo_Suikei4>();
+            return open<Syo_Suikei5>();
+        };
+        BaseMapListForm* f = openForm();
+        SpreadGrid* g = f->ssList;
+        EXPECT_EQ(g->ComboListAt(2, 1), offered);
+        const int pool = f->ChoiceList(QStringLiteral("bed")).PositionOfCode(5);  // S型淵
+        ASSERT_EQ(pool, static_cast<int>(offered.indexOf(QStringLiteral("S型淵"))));
+        choose(g, 1, 1, 0);
+        choose(g, 2, 1, pool);
+        ChooseCell(f->SS_Tanto_, 1, 1, 0, true);
+        ChooseCell(f->SS_Tanto_, 2, 1, 0, true);
+        ASSERT_TRUE(save(f)) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        EXPECT_EQ(text(QStringLiteral("SELECT 水域環境河床型コード FROM ") + c.table), QStringLiteral("5"));
+        const auto after = stamps();
+        for (const QString& t : {c.table, c.table + QStringLiteral("_回"), QStringLiteral("T_調査担当者一覧")})
+            EXPECT_TRUE(after.count(tableNo(t))) << t.toStdString();
+        EXPECT_EQ(after.size(), 3u);
+        f->close();
+        BaseMapListForm* again = openForm();
+        EXPECT_EQ(again->ssList->ComboCurSelAt(2, 1), pool);
+        EXPECT_EQ(again->ssList->GetText(2, 1), QStringLiteral("S型淵"));
+        again->close();
+        ++worked;
+    }
+    EXPECT_EQ(worked, 2);
+}
+
 TEST_F(BaseMapListTest, AFailedSaveStoresNothingAndKeepsTheEdits)
 {
     openBaseMap(false);

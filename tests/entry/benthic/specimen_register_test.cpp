@@ -10,6 +10,7 @@
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridTyping.h"
 
+#include <QClipboard>
 #include <QPushButton>
 
 using namespace fendle;
@@ -293,6 +294,48 @@ TEST_F(BenthicRegisterTest, ASaveThatWritesNoLineStillStampsTheTable)
               1);
     EXPECT_EQ(rows(table, kProject), 1);
     EXPECT_EQ(stampDay(table), QDate(2026, 7, 1));
+}
+
+}  // namespace
+
+namespace {
+
+// The edit menu of a right click on the register's grid: the taxon register
+// names its paste "貼り付け", the important-species register "貼付け" as every
+// other grid; either pastes the clipboard into the cell clicked.
+TEST_F(BenthicRegisterTest, TheTaxonRegistersEditMenuReadsItsOwnPasteText)
+{
+    prepare(false);
+    const struct {
+        Tei_Hyo_Kanri::Register which;
+        QString paste, other;
+    } cases[] = {{Tei_Hyo_Kanri::TaxonGroups, QStringLiteral("貼り付け"), QStringLiteral("貼付け")},
+                 {Tei_Hyo_Kanri::ImportantSpecies, QStringLiteral("貼付け"), QStringLiteral("貼り付け")}};
+    int worked = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paste.toStdString());
+        ScriptedMessages boxes;
+        auto* f = openRegister(c.which);
+        const int col = f->Col(Tei_Hyo_Kanri::FSpecimen);
+        QApplication::clipboard()->setText(QStringLiteral("S-7"));
+        f->SS1->SetActiveCell(col, 1);
+        QMenu* m = fendle::test::RightClickCell(f->SS1, col, 1);
+        ASSERT_NE(m, nullptr) << "a right click on the register opens no menu";
+        EXPECT_EQ(m->title(), QStringLiteral("編集"));
+        EXPECT_NE(fendle::test::MenuAction(m, QStringLiteral("コピー")), nullptr);
+        EXPECT_EQ(fendle::test::MenuAction(m, c.other), nullptr);
+        QAction* paste = fendle::test::MenuAction(m, c.paste);
+        ASSERT_NE(paste, nullptr);
+        paste->trigger();
+        m->hide();
+        EXPECT_EQ(cell(f, Tei_Hyo_Kanri::FSpecimen, 1), QStringLiteral("S-7"));
+        QApplication::clipboard()->clear();
+        f->Command1[0]->setEnabled(false);
+        f->close();
+        QApplication::processEvents();
+        ++worked;
+    }
+    EXPECT_EQ(worked, 2);
 }
 
 }  // namespace

@@ -281,7 +281,7 @@ TEST_F(SpecimenTest, IncompleteRowsAreRefused)
         {"no identifier", Gyo_Hyo_Kanri::ColIdentifier, QString(), true, QStringLiteral("データを入力して下さい。")},
         {"identification date no date", Gyo_Hyo_Kanri::ColIdentDate, QStringLiteral("7月上旬"), false, QStringLiteral("データが正しくありません。")},
         {"capture date no date", Gyo_Hyo_Kanri::ColCatchDate, QStringLiteral("2026/13/40"), false, QStringLiteral("データが正しくありません。")},
-        {"no capture date", Gyo_Hyo_Kanri::ColCatchDate, QString(), false, QStringLiteral("データを入力して下さい。")},
+        {"no identification date", Gyo_Hyo_Kanri::ColIdentDate, QString(), false, QStringLiteral("データを入力して下さい。")},
         {"no storage number (river edition)", Gyo_Hyo_Kanri::ColStorage, QString(), false, QStringLiteral("データを入力して下さい。")},
         {"no specimen number", Gyo_Hyo_Kanri::ColSpecimen, QString(), false, QStringLiteral("データを入力して下さい。")},
     };
@@ -311,6 +311,32 @@ TEST_F(SpecimenTest, IncompleteRowsAreRefused)
         f->close();
         QApplication::processEvents();
     }
+}
+
+// A specimen whose capture date was not recorded is saved without one (the
+// date is checked only when filled) and shows an empty cell again.
+TEST_F(SpecimenTest, ARowWithoutCaptureDateIsSavedAndReadBackEmpty)
+{
+    ScriptedMessages boxes;
+    Gyo_Hyo_Kanri* f = openRegister();
+    ASSERT_NE(f, nullptr);
+    put(f, Gyo_Hyo_Kanri::ColSpecies, 1, QStringLiteral("アユ"));
+    completeRow(f, 1, QStringLiteral("F-1"));
+    put(f, Gyo_Hyo_Kanri::ColSpecies, 2, QStringLiteral("ウグイ"));
+    completeRow(f, 2, QStringLiteral("F-2"), 1);
+    put(f, Gyo_Hyo_Kanri::ColCatchDate, 1, QString());
+    click(f->Command1[0]);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_FALSE(f->Command1[0]->isEnabled());
+    EXPECT_EQ(stored(QStringLiteral("標本番号, 採集年月日1, 同定年月日1")),
+              (QStringList{QStringLiteral("F-1|NULL|2026-07-01"), QStringLiteral("F-2|2026-06-01|2026-07-01")}));
+    f->close();
+    QApplication::processEvents();
+    Gyo_Hyo_Kanri* again = openRegister();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->SS1->GetText(Gyo_Hyo_Kanri::ColSpecimen, 1), QStringLiteral("F-1"));
+    EXPECT_TRUE(again->SS1->GetText(Gyo_Hyo_Kanri::ColCatchDate, 1).isEmpty());
+    EXPECT_EQ(again->SS1->GetText(Gyo_Hyo_Kanri::ColCatchDate, 2), QStringLiteral("2026/06/01"));
 }
 
 TEST_F(SpecimenTest, MovedRowsKeepTheirNamesAndCodesTogether)

@@ -164,6 +164,75 @@ TEST_F(InterviewTest, PersonMOfOneRecordIsDeletedAlone)
     EXPECT_EQ(f->SS_Aite->GetText(Jyo_Kikitori::ColName, 1), QStringLiteral("相手2"));
 }
 
+// Two stored records of one number (a list written elsewhere) share the
+// persons filed under it: 削除 of one keeps them for the other, 削除 of the
+// last record of the number takes them; the persons of another number stay.
+TEST_F(InterviewTest, ARecordDeleteKeepsThePersonsWhileAnotherRecordKeepsTheNumber)
+{
+    makeProject(6);
+    staff();
+    const int32_t tableNo = 2006;
+    for (const auto& [order, name] : std::vector<std::pair<int, QString>>{{1, QStringLiteral("甲")}, {1, QStringLiteral("乙")}, {2, QStringLiteral("丙")}})
+        exec(QStringLiteral("INSERT INTO T_指導助言聞き取り (業務コード, 整列番号, 相手氏名) VALUES (?, ?, ?)"), {Value(kProject), Value(order), Value(name)});
+    for (int record : {1, 2})
+        exec(QStringLiteral("INSERT INTO T_調査担当者一覧 (業務コード, 調査地区, テーブル番号, 氏名, 整列番号) VALUES (?, ?, ?, ?, 1)"),
+             {Value(kProject), Value(record), Value(tableNo), Value(record == 1 ? QStringLiteral("山田太郎") : QStringLiteral("佐藤花子"))});
+    ScriptedMessages boxes;
+    auto* f = open<Jyo_Kikitori>(QStringLiteral("Jyo_Kikitori"));
+    ASSERT_NE(f, nullptr);
+    const auto deleteRow = [&](int row) {
+        f->SS_Aite->SetActiveCell(Jyo_Kikitori::ColName, row);
+        QApplication::processEvents();
+        boxes.answer(vbOK);
+        QTest::mouseClick(f->Command1[2], Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    ASSERT_EQ(f->SS_Aite->GetText(Jyo_Kikitori::ColName, 1), QStringLiteral("甲"));
+    deleteRow(1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT 相手氏名 FROM T_指導助言聞き取り WHERE 業務コード = ? ORDER BY 相手氏名"), {Value(kProject)}),
+              (QStringList{QStringLiteral("乙"), QStringLiteral("丙")}));
+    EXPECT_EQ(persons(), (QStringList{QStringLiteral("1|1|山田太郎|NULL|NULL|2006"), QStringLiteral("2|1|佐藤花子|NULL|NULL|2006")}));
+    ASSERT_EQ(f->SS_Aite->GetText(Jyo_Kikitori::ColName, 1), QStringLiteral("乙"));
+    deleteRow(1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT 相手氏名 FROM T_指導助言聞き取り WHERE 業務コード = ?"), {Value(kProject)}), QStringList{QStringLiteral("丙")});
+    EXPECT_EQ(persons(), QStringList{QStringLiteral("2|1|佐藤花子|NULL|NULL|2006")});
+    EXPECT_EQ(f->SS_Aite->GetText(Jyo_Kikitori::ColName, 1), QStringLiteral("丙"));
+}
+
+// A record delete is one step: when the record cannot be deleted its
+// persons stay, and when its persons cannot be deleted the record stays
+// (the retry question answered No); the list on screen keeps the record.
+TEST_F(InterviewTest, ARecordDeleteThatFailsAtEitherStepLeavesRecordAndPersons)
+{
+    makeProject(6);
+    staff();
+    exec(QStringLiteral("INSERT INTO T_指導助言聞き取り (業務コード, 整列番号, 相手氏名) VALUES (?, 1, '甲')"), {Value(kProject)});
+    exec(QStringLiteral("INSERT INTO T_調査担当者一覧 (業務コード, 調査地区, テーブル番号, 氏名, 整列番号) VALUES (?, 1, 2006, '山田太郎', 1)"), {Value(kProject)});
+    const QStringList failing = {QStringLiteral("T_指導助言聞き取り"), QStringLiteral("T_調査担当者一覧")};
+    int worked = 0;
+    for (const QString& table : failing) {
+        SCOPED_TRACE(table.toStdString());
+        rawSql(QStringLiteral("CREATE TRIGGER refuse_delete BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(table));
+        ScriptedMessages boxes;
+        boxes.answer(vbOK).answer(vbNo).answer(vbNo).answer(vbNo);
+        auto* f = open<Jyo_Kikitori>(QStringLiteral("Jyo_Kikitori"));
+        ASSERT_NE(f, nullptr);
+        f->SS_Aite->SetActiveCell(Jyo_Kikitori::ColName, 1);
+        QApplication::processEvents();
+        EXPECT_FALSE(f->DeleteKikitoriRecord());
+        EXPECT_GE(boxes.count(), 2);  // the question, then the failure
+        EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_指導助言聞き取り")), 1);
+        EXPECT_EQ(persons(), QStringList{QStringLiteral("1|1|山田太郎|NULL|NULL|2006")});
+        EXPECT_EQ(f->SS_Aite->GetText(Jyo_Kikitori::ColName, 1), QStringLiteral("甲"));
+        rawSql(QStringLiteral("DROP TRIGGER refuse_delete"));
+        f->Command1[0]->setEnabled(false);
+        f->close();
+        QApplication::processEvents();
+        ++worked;
+    }
+    EXPECT_EQ(worked, 2);
+}
+
 TEST_F(InterviewTest, TheSummarySheetStampsItsSaveAndReloadsAfterADelete)
 {
     makeProject(7, 1, true);

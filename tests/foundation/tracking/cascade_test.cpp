@@ -1,5 +1,6 @@
 #include "TrackingFixture.h"
 
+#include "foundation/CollectionNumberSeries.h"
 #include "foundation/DeleteCascade.h"
 #include "foundation/SurveySetting.h"
 
@@ -18,6 +19,9 @@ struct UnitRow {
     int d, r, s;
     int line;  // -1 every line
 };
+
+// The counter table of the collection-number series: no stamps.
+const QString kSeries = QStringLiteral("未掲載採番");
 
 class CascadeTest : public TrackingTest {
 protected:
@@ -125,13 +129,16 @@ protected:
                 case 6:
                 case 7: {
                     const bool insects = group == 6;
+                    const QString collections = insects ? QStringLiteral("T_昆虫調査採集") : QStringLiteral("T_プランクトン調査方法");
                     round(insects ? QStringLiteral("T_昆虫調査回") : QStringLiteral("T_プランクトン調査回"), d, r, -1);
                     for (int s = 1; s <= 2; ++s) {
-                        spot(insects ? QStringLiteral("T_昆虫調査採集") : QStringLiteral("T_プランクトン調査方法"), QStringLiteral("採集番号"), d,
-                             r, s);
+                        spot(collections, QStringLiteral("採集番号"), d, r, s);
                         const int id = setting(insects ? QStringLiteral("T_昆虫調査設定") : QStringLiteral("T_プランクトン調査設定"), d, r, s);
                         hang(insects ? QStringLiteral("T_昆虫調査結果") : QStringLiteral("T_プランクトン調査結果"), id, d, r, s, -1);
                     }
+                    // The round's collection-number series (a third number was given and deleted).
+                    exec(QStringLiteral("INSERT INTO 未掲載採番 (採番区分, 最終番号) VALUES (?, 3)"), {Value(RoundNumberSeries(collections, p, d, r))});
+                    track(kSeries, p, d, r, -1, -1);
                     break;
                 }
                 }
@@ -144,7 +151,7 @@ protected:
         OpenProject(p, item);
         QStringList seen;
         for (const UnitRow& row : rows) {
-            if (row.project != p || seen.contains(row.table)) continue;
+            if (row.project != p || seen.contains(row.table) || row.table == kSeries) continue;
             seen << row.table;
             const bool viaSetting = row.table.contains(QStringLiteral("結果")) || row.table.contains(QStringLiteral("種類T")) ||
                                     row.table == QStringLiteral("T_魚類調査方法");
@@ -211,7 +218,7 @@ TEST_P(UnitCascadeTable, DeletesExactlyTheUnitAndWhatHangsBelowIt)
     // Every stamp of the other project stays.
     OpenProject(202, c.item);
     for (const UnitRow& row : rows)
-        if (row.project == 202) { EXPECT_TRUE(HasTableStamp(row.table, 202)) << row.table.toStdString(); }
+        if (row.project == 202 && row.table != kSeries) { EXPECT_TRUE(HasTableStamp(row.table, 202)) << row.table.toStdString(); }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -223,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UnitCase{41, 2, 2, 1, -1, 0, true}, UnitCase{41, 3, 2, 1, 2, 0, true}, UnitCase{51, 1, 1, -1, -1, 0, false},
                       UnitCase{51, 2, 1, 1, -1, 0, false}, UnitCase{51, 2, 2, 2, -1, 1, false}, UnitCase{61, 1, 2, -1, -1, 0, false},
                       UnitCase{61, 2, 1, 2, -1, 0, false}, UnitCase{61, 4, 1, 2, 1, 0, false}, UnitCase{71, 1, 1, -1, -1, 0, true},
-                      UnitCase{71, 2, 1, 1, -1, 0, true}, UnitCase{71, 4, 2, 2, 2, 0, true}, UnitCase{11, 1, -1, -1, -1, 0, false}));
+                      UnitCase{71, 2, 1, 1, -1, 0, true}, UnitCase{71, 4, 2, 2, 2, 0, true}, UnitCase{11, 1, -1, -1, -1, 0, false},
+                      UnitCase{61, 1, -1, -1, -1, 0, false}, UnitCase{71, 1, -1, -1, -1, 0, false}));
 
 TEST_F(CascadeTest, FishRoundDeletionRestampsEveryTable)
 {

@@ -1,5 +1,6 @@
 #include "TrackingFixture.h"
 
+#include "foundation/CollectionNumberSeries.h"
 #include "foundation/DeleteCascade.h"
 
 namespace fendle::test {
@@ -142,6 +143,63 @@ TEST_F(ProjectDeleteTest, ProjectWithoutStampsLosesHeaderAndQueueOnly)
     EXPECT_EQ(count(QStringLiteral("T_調査基本情報")), 0);
     EXPECT_EQ(count(QStringLiteral("WT_業務更新テーブル")), 0);
     EXPECT_EQ(count(QStringLiteral("T_魚類調査地区")), 1);
+}
+
+// A project whose every stamp names a table its cascades empty (a district
+// and nothing else) is deleted: the stamps, all gone through the cascade's
+// own set, leave nothing for the final pass over them. (It was refused with
+// "カレント レコードがありません。" and the project stayed whole.)
+TEST_F(ProjectDeleteTest, AProjectWhoseEveryStampGoesWithItsCascadesIsDeleted)
+{
+    for (int item : {11, 61}) {
+        SCOPED_TRACE(item);
+        OpenProject(101, item);
+        exec(QStringLiteral("INSERT INTO T_調査基本情報 (業務コード) VALUES (101)"));
+        const QString districts = item == 11 ? QStringLiteral("T_魚類調査地区") : QStringLiteral("T_昆虫調査地区");
+        exec(QStringLiteral("INSERT INTO [%1] (業務コード, 調査地区) VALUES (101, 1)").arg(districts));
+        ASSERT_TRUE(MarkTableUpdated(districts, -1));
+        ScriptedMessages boxes;
+        ASSERT_TRUE(DeleteWholeProject(101, item)) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        EXPECT_EQ(boxes.count(), 0);
+        EXPECT_EQ(count(districts), 0);
+        EXPECT_EQ(count(QStringLiteral("T_データ更新日")), 0);
+        EXPECT_EQ(count(QStringLiteral("T_調査基本情報")), 0);
+    }
+}
+
+// An insect project's collection-number series go with the project; the
+// series of another project and the geography's series stay.
+TEST_F(ProjectDeleteTest, AnInsectProjectTakesItsCollectionSeriesAlong)
+{
+    const QString riverSeries = QStringLiteral("河川_未掲載.河川Index");
+    exec(QStringLiteral("INSERT INTO 未掲載採番 (採番区分, 最終番号) VALUES (?, 5000003)"), {Value(riverSeries)});
+    for (int32_t p : {101, 202}) {
+        OpenProject(p, 61);
+        const SqlParams pp = {Value(static_cast<int>(p))};
+        exec(QStringLiteral("INSERT INTO T_調査基本情報 (業務コード) VALUES (?)"), pp);
+        exec(QStringLiteral("INSERT INTO T_昆虫調査地区 (業務コード, 調査地区) VALUES (?, 1)"), pp);
+        for (int r : {1, 2}) {
+            exec(QStringLiteral("INSERT INTO T_昆虫調査回 (業務コード, 調査地区, 調査回) VALUES (?, 1, ?)"), {pp.at(0), Value(r)});
+            exec(QStringLiteral("INSERT INTO T_昆虫調査採集 (業務コード, 調査地区, 調査回, 採集番号) VALUES (?, 1, ?, 2)"), {pp.at(0), Value(r)});
+            exec(QStringLiteral("INSERT INTO 未掲載採番 (採番区分, 最終番号) VALUES (?, 2)"),
+                 {Value(RoundNumberSeries(QStringLiteral("T_昆虫調査採集"), p, 1, r))});
+        }
+        for (const QString& t : {QStringLiteral("T_昆虫調査地区"), QStringLiteral("T_昆虫調査回"), QStringLiteral("T_昆虫調査採集")})
+            ASSERT_TRUE(MarkTableUpdated(t, -1));
+    }
+    ASSERT_EQ(count(QStringLiteral("未掲載採番")), 5);
+    ScriptedMessages boxes;
+    ASSERT_TRUE(DeleteWholeProject(101, 61)) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(count(QStringLiteral("T_昆虫調査採集"), QStringLiteral("業務コード = 101")), 0);
+    EXPECT_EQ(count(QStringLiteral("未掲載採番"), QStringLiteral("採番区分 = ? OR 採番区分 = ?"),
+                    {Value(RoundNumberSeries(QStringLiteral("T_昆虫調査採集"), 101, 1, 1)), Value(RoundNumberSeries(QStringLiteral("T_昆虫調査採集"), 101, 1, 2))}),
+              0);
+    EXPECT_EQ(count(QStringLiteral("未掲載採番"), QStringLiteral("採番区分 = ? OR 採番区分 = ?"),
+                    {Value(RoundNumberSeries(QStringLiteral("T_昆虫調査採集"), 202, 1, 1)), Value(RoundNumberSeries(QStringLiteral("T_昆虫調査採集"), 202, 1, 2))}),
+              2);
+    EXPECT_EQ(count(QStringLiteral("未掲載採番"), QStringLiteral("採番区分 = ?"), {Value(riverSeries)}), 1);
+    EXPECT_EQ(count(QStringLiteral("未掲載採番")), 3);
 }
 
 TEST_F(ProjectDeleteTest, BaseMapProjectLosesWaterAreaTablesAndCrossSections)

@@ -1,0 +1,24 @@
+#pragma once
+// The collection-number series of a survey round in the counter table
+// 未掲載採番 (input database): the series of the 採集番号 of one round of a
+// collection table (T_昆虫調査採集, T_プランクトン調査方法), named
+// "<table>.<業務コード>.<調査地区>.<調査回>", and its removal with the round
+// that owns it. The counter's numbers are handed out by TakeNextNumber
+// (projects/UnlistedNumbers.h).
+
+#include <QString>
+#include <cstdint>
+
+namespace fendle {
+
+QString RoundNumberSeries(const QString& table, int32_t gyomuCode, int32_t district, int32_t round);
+
+// Deletes the series of the rounds of a collection table within a project:
+// every round (district -1), the rounds of one district (round -1), or one
+// round. Only a deletion of the rounds themselves calls it: their
+// collections, which alone carry the series' numbers, go in the same
+// transaction. Runs inside the caller's transaction; a database error is
+// raised (VbError).
+void DeleteRoundNumberSeries(const QString& table, int32_t gyomuCode, int32_t district, int32_t round);
+
+}  // namespace fendle
