@@ -335,6 +335,26 @@ bool FramedGeometry(unsigned long window, QRect* client, QRect* frame)
     return framed;
 }
 
+bool FrameExtents(unsigned long window, QMargins* extents)
+{
+    Display* x = stage().x;
+    if (!x || window == 0) return false;
+    static const Atom property = XInternAtom(x, "_NET_FRAME_EXTENTS", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(x, window, property, 0, 4, False, XA_CARDINAL, &type, &format, &items, &after, &data) != Success || !data)
+        return false;
+    const bool whole = items == 4 && format == 32;
+    if (whole) {
+        const long* edge = reinterpret_cast<const long*>(data);  // left, right, top, bottom
+        *extents = QMargins(int(edge[0]), int(edge[2]), int(edge[1]), int(edge[3]));
+    }
+    XFree(data);
+    return whole;
+}
+
 bool FocusWindow(unsigned long window)
 {
     Display* x = stage().x;

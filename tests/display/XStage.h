@@ -18,6 +18,7 @@
 // frame, real key presses through the XTEST extension) go over a connection
 // of the stage's own; this header keeps X11's names out of the tests.
 
+#include <QMargins>
 #include <QRect>
 #include <QString>
 
@@ -33,6 +34,10 @@ const QString& StageDisplay();
 // coordinates. False while the window manager has not framed it yet (not
 // reparented, or no _NET_FRAME_EXTENTS on it).
 bool FramedGeometry(unsigned long window, QRect* client, QRect* frame);
+
+// The frame extents the window manager announces for a window
+// (_NET_FRAME_EXTENTS: left, top, right, bottom); false before it framed it.
+bool FrameExtents(unsigned long window, QMargins* extents);
 
 // Gives a top-level window the X input focus (and raises it), as a click on
 // it does; the window manager may move the focus again on later events.
