@@ -260,6 +260,7 @@ KeySym symbolOf(Key key)
     case Key::Delete: return XK_Delete;
     case Key::KeypadDelete: return XK_KP_Delete;
     case Key::Return: return XK_Return;
+    case Key::KeypadEnter: return XK_KP_Enter;
     case Key::Tab: return XK_Tab;
     case Key::Digit1: return XK_1;
     case Key::Digit2: return XK_2;
@@ -382,6 +383,7 @@ QString KeyName(Key key)
     case Key::Delete: return QStringLiteral("Delete");
     case Key::KeypadDelete: return QStringLiteral("KP_Delete");
     case Key::Return: return QStringLiteral("Return");
+    case Key::KeypadEnter: return QStringLiteral("KP_Enter");
     case Key::Tab: return QStringLiteral("Tab");
     case Key::Digit1: return QStringLiteral("1");
     case Key::Digit2: return QStringLiteral("2");

@@ -44,7 +44,7 @@ bool FrameExtents(unsigned long window, QMargins* extents);
 bool FocusWindow(unsigned long window);
 
 // The keys the tests press through XTEST, as a keyboard sends them.
-enum class Key { Delete, KeypadDelete, Return, Tab, Digit1, Digit2, Digit3 };
+enum class Key { Delete, KeypadDelete, Return, KeypadEnter, Tab, Digit1, Digit2, Digit3 };
 // One press and release of the key, sent by the X server to the window that
 // has the input focus; true when the server took both (XSync'ed).
 bool PressKey(Key key);

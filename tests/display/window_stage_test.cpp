@@ -13,8 +13,9 @@
 //     size, as the view draws it, and every grid shows a data row
 //     (WindowChecks.h, BoxesCut);
 //  3. every grid heading and every caption is whole (CaptionsCut);
-//  4. the window shows the title pictures kTitlePictures pins for it, each
-//     with its picture at its own proportions (PicturesWrong);
+//  4. the window shows the title pictures kTitlePictures (or the table of
+//     the forms' pictures) pins for it, each with its picture at its own
+//     proportions (PicturesWrong);
 //  5. every step arrow of a menu stands between two steps, clear of every
 //     button, and no button lies over another (ArrowsAstray);
 //  6. every grid shows the headings its form sets, row and column, and
@@ -27,6 +28,7 @@
 
 #include "display/StageFixture.h"
 #include "display/WindowChecks.h"
+#include "support/FormPictureTables.h"
 #include "support/GridHeadings.h"
 #include "support/ReportLibraryWiring.h"
 #include "support/ScreenPlacement.h"
@@ -86,15 +88,18 @@ const KnownFinding kKnownFindings[] = {
 
 // The title pictures (the labels Image1, Image2, Image1(0), Image1(1), and
 // as "Title", "Title2" a label of another name showing the program's title
-// picture or its second one) each window of the tour shows, per edition: a
-// window not listed shows none. Pinned here, so a picture whose label a
-// window lost is found as missing.
-struct TitlePictures {
+// picture or its second one) each window of the tour shows, per edition:
+// the main windows, the data menus, the stage menus, the master, catalog
+// and system menus and the windows they open, the project dialogs. The data
+// forms and shared sheets are pinned by the table of their pictures
+// (FormPictureTables.h); a window in neither table shows none. Pinned, so
+// that a picture whose label a window lost is found as missing.
+struct WindowTitlePictures {
     int editions;
     const char16_t* window;
     const char16_t* pictures;  // blank separated
 };
-const TitlePictures kTitlePictures[] = {
+const WindowTitlePictures kTitlePictures[] = {
     {kBoth, u"Add_Gairai", u"Title"},
     {kBoth, u"Add_Gunraku", u"Title"},
     {kBoth, u"Add_Imyou", u"Title"},
@@ -112,59 +117,22 @@ const TitlePictures kTitlePictures[] = {
     {kBoth, u"All_Main(魚類データ編集)", u"Image1"},
     {kBoth, u"All_Main(鳥類データ編集)", u"Image1"},
     {kBoth, u"All_Syuukei", u"Image1"},
-    {kRiver, u"Bun_Catalog", u"Image1 Image2"},
-    {kDam, u"Bun_Catalog_Dam", u"Image1 Image2"},
-    {kBoth, u"Cho_Bunpu", u"Image1 Image2"},
-    {kBoth, u"Cho_G_Idou", u"Image1 Image2"},
-    {kRiver, u"Cho_G_Kai", u"Image1 Image2"},
-    {kDam, u"Cho_G_Kasyo", u"Image1 Image2"},
-    {kBoth, u"Cho_G_Kekka", u"Image1 Image2"},
-    {kBoth, u"Cho_G_Tiku", u"Image1 Image2"},
-    {kBoth, u"Cho_Kiki", u"Image1 Image2"},
-    {kBoth, u"Cho_Kon_JikiItiran", u"Image1 Image2"},
     {kBoth, u"Cho_M_BKikitori", u"Image1"},
     {kRiver, u"Cho_M_Genti", u"Image1"},
     {kDam, u"Cho_M_Genti2", u"Image1"},
     {kBoth, u"Cho_M_Keikaku", u"Image1"},
     {kBoth, u"Cho_M_Seiri", u"Image1"},
-    {kBoth, u"Cho_Syuryo", u"Image1 Image2"},
-    {kDam, u"Cho_SyuryoItizu", u"Image1 Image2"},
-    {kBoth, u"CyosaGaiyo", u"Image2"},
     {kDam, u"DamMain", u"Image1"},
-    {kBoth, u"Gyo_Fujyosi", u"Image1 Image2"},
-    {kBoth, u"Gyo_G_Hohou", u"Image1 Image2"},
-    {kDam, u"Gyo_G_Hohou_Dam", u"Image1 Image2"},
-    {kBoth, u"Gyo_G_Kekka", u"Image1 Image2"},
-    {kDam, u"Gyo_G_Kekka_Dam", u"Image1 Image2"},
-    {kBoth, u"Gyo_G_Tiku", u"Image1 Image2"},
-    {kBoth, u"Gyo_Gyogu", u"Image1 Image2"},
-    {kBoth, u"Gyo_Hyo_Kanri", u"Image1 Image2"},
-    {kDam, u"Gyo_JikiItiran_Dam", u"Image1 Image2"},
-    {kBoth, u"Gyo_JituNen", u"Image1 Image2"},
-    {kBoth, u"Gyo_JituSeiri", u"Image1 Image2"},
     {kBoth, u"Gyo_M_BKikitori", u"Image1"},
     {kRiver, u"Gyo_M_Genti", u"Image1"},
     {kDam, u"Gyo_M_Genti2", u"Image1"},
     {kBoth, u"Gyo_M_Keikaku", u"Image1"},
     {kBoth, u"Gyo_M_Seiri", u"Image1"},
-    {kRiver, u"Gyo_Ryutei", u"Image1 Image2"},
-    {kBoth, u"Gyo_Sanran", u"Image1 Image2"},
-    {kBoth, u"Gyo_Sojyo", u"Image1 Image2"},
-    {kDam, u"Gyo_Soukatuzu", u"Image1 Image2"},
-    {kBoth, u"Gyo_Tei_Ryo_JikiItiran", u"Image1 Image2"},
     {kRiver, u"GyomuInput", u"Title"},
     {kDam, u"GyomuInput_Dam", u"Title"},
-    {kRiver, u"GyomuKukan", u"Image1 Image2"},
     {kDam, u"GyomuKukan2", u"Image1 Image2"},
     {kRiver, u"GyomuSet", u"Title Title2"},
     {kDam, u"GyomuSet_Dam", u"Title Title2"},
-    {kBoth, u"Jyo_Kikitori", u"Image1 Image2"},
-    {kBoth, u"Kon_CyosaHohou", u"Image1 Image2"},
-    {kBoth, u"Kon_G_Hohou", u"Image1 Image2"},
-    {kBoth, u"Kon_G_Kai", u"Image1 Image2"},
-    {kBoth, u"Kon_G_Kekka", u"Image1 Image2"},
-    {kBoth, u"Kon_G_Tiku", u"Image1 Image2"},
-    {kBoth, u"Kon_Hyo_Kanri", u"Image1(0) Image1(1)"},
     {kBoth, u"Kon_M_Genti", u"Image1"},
     {kBoth, u"Kon_M_Keikaku", u"Image1"},
     {kBoth, u"Kon_M_Seiri", u"Image1"},
@@ -180,40 +148,12 @@ const TitlePictures kTitlePictures[] = {
     {kRiver, u"Master", u"Image1"},
     {kDam, u"Master_Dam", u"Image1"},
     {kBoth, u"Mokuroku", u"Title"},
-    {kDam, u"Ptn_CyosaHohou", u"Image1 Image2"},
-    {kDam, u"Ptn_G_Hohou", u"Image1 Image2"},
-    {kDam, u"Ptn_G_Kai", u"Image1 Image2"},
-    {kDam, u"Ptn_G_Kekka", u"Image1 Image2"},
-    {kDam, u"Ptn_G_Tiku", u"Image1 Image2"},
-    {kDam, u"Ptn_Hyo_Kanri", u"Image1 Image2"},
     {kDam, u"Ptn_M_Genti", u"Image1"},
     {kDam, u"Ptn_M_Keikaku", u"Image1"},
     {kDam, u"Ptn_M_Seiri", u"Image1"},
-    {kBoth, u"Ryo_CyosaHohou", u"Image1 Image2"},
-    {kBoth, u"Ryo_G_Kekka_F", u"Image1 Image2"},
-    {kBoth, u"Ryo_G_Kekka_T", u"Image1 Image2"},
-    {kBoth, u"Ryo_G_Syurui", u"Image1(0) Image1(1)"},
-    {kBoth, u"Ryo_G_Tiku", u"Image1(0) Image1(1)"},
-    {kBoth, u"Ryo_Hyo_Kanri", u"Image1(0) Image1(1)"},
-    {kBoth, u"Ryo_Kai_F", u"Image1(0) Image1(1)"},
-    {kBoth, u"Ryo_Kai_T", u"Image1(0) Image1(1)"},
     {kBoth, u"Ryo_M_Genti", u"Image1"},
     {kBoth, u"Ryo_M_Keikaku", u"Image1"},
     {kBoth, u"Ryo_M_Seiri", u"Image1"},
-    {kBoth, u"Sho_Danmen", u"Image1 Image2"},
-    {kBoth, u"Syo_Danmen_Kai", u"Image1 Image2"},
-    {kBoth, u"Syo_Danmen_Tiku", u"Image1 Image2"},
-    {kBoth, u"Syo_G_Kai_Sosei", u"Image1 Image2"},
-    {kBoth, u"Syo_G_Kai_Sou", u"Image1 Image2"},
-    {kBoth, u"Syo_G_Kekka_Sosei", u"Image1 Image2"},
-    {kBoth, u"Syo_G_Kekka_Sou", u"Image1 Image2"},
-    {kBoth, u"Syo_G_Tiku_Sosei", u"Image1 Image2"},
-    {kBoth, u"Syo_G_Tiku_Sou", u"Image1 Image2"},
-    {kBoth, u"Syo_Hyo_Kanri", u"Image1(0) Image1(1)"},
-    {kBoth, u"Syo_JikiItiran", u"Image1 Image2"},
-    {kBoth, u"Syo_Kouzoubutu1", u"Image1(0) Image1(1)"},
-    {kBoth, u"Syo_Kouzoubutu2", u"Image1(0) Image1(1)"},
-    {kRiver, u"Syo_Kouzoubutu3", u"Image1(0) Image1(1)"},
     {kBoth, u"Syo_M_Genti", u"Image1"},
     {kBoth, u"Syo_M_Genti2", u"Image1"},
     {kRiver, u"Syo_M_Genti2_1", u"Image1"},
@@ -222,35 +162,14 @@ const TitlePictures kTitlePictures[] = {
     {kBoth, u"Syo_M_Keikaku", u"Image1"},
     {kBoth, u"Syo_M_Seiri", u"Image1"},
     {kBoth, u"Syo_M_Seiri2", u"Image1"},
-    {kRiver, u"Syo_Suikei1", u"Image1(0) Image1(1)"},
-    {kBoth, u"Syo_Suikei2", u"Image1(0) Image1(1)"},
-    {kBoth, u"Syo_Suikei3", u"Image1(0) Image1(1)"},
-    {kDam, u"Syo_Suikei4", u"Image1(0) Image1(1)"},
-    {kDam, u"Syo_Suikei5", u"Image1(0) Image1(1)"},
     {kBoth, u"Syok_Bunpu", u"Image1 Image2"},
-    {kBoth, u"Syok_Gunraku", u"Image1 Image2"},
-    {kRiver, u"Syok_Gunraku_Zen", u"Image1 Image2"},
     {kBoth, u"Syok_Main", u"Image1"},
-    {kRiver, u"Syok_Menseki", u"Image1 Image2"},
-    {kRiver, u"Syok_Menseki_Zen", u"Image1 Image2"},
     {kBoth, u"Sys_DbCompact", u"Image1"},
     {kBoth, u"Sys_Menu", u"Image1"},
-    {kBoth, u"TTaisyoksn", u"Image1 Image2"},
-    {kBoth, u"Tei_CyosaHohou", u"Image1 Image2"},
-    {kBoth, u"Tei_G_Kai", u"Image1 Image2"},
-    {kDam, u"Tei_G_Kai_Dam", u"Image1 Image2"},
-    {kBoth, u"Tei_G_Kasyo", u"Image1 Image2"},
-    {kDam, u"Tei_G_Kasyo_Dam", u"Image1 Image2"},
-    {kBoth, u"Tei_G_Kekka", u"Image1 Image2"},
-    {kDam, u"Tei_G_Kekka_Dam", u"Image1 Image2"},
-    {kBoth, u"Tei_G_Tiku", u"Image1 Image2"},
-    {kBoth, u"Tei_Hyo_Kanri", u"Image1 Image2"},
-    {kBoth, u"Tei_Hyo_Kanri2", u"Image1 Image2"},
     {kRiver, u"Tei_M_Genti", u"Image1"},
     {kDam, u"Tei_M_Genti2", u"Image1"},
     {kBoth, u"Tei_M_Keikaku", u"Image1"},
     {kBoth, u"Tei_M_Seiri", u"Image1"},
-    {kBoth, u"Toku_Ichiran", u"Image1 Image2"},
     {kBoth, u"Toku_K_Sentaku", u"Title2"},
     {kRiver, u"TovMain", u"Image1"},
 };
@@ -259,7 +178,7 @@ const TitlePictures kTitlePictures[] = {
 // the windows it lists for the edition.
 QStringList pinnedPictures(const QString& window, int edition)
 {
-    for (const TitlePictures& t : kTitlePictures)
+    for (const WindowTitlePictures& t : kTitlePictures)
         if ((t.editions & edition) && window == QString::fromUtf16(t.window)) {
             QStringList pictures = QString::fromUtf16(t.pictures).split(u' ', Qt::SkipEmptyParts);
             pictures.sort();
@@ -270,7 +189,7 @@ QStringList pinnedPictures(const QString& window, int edition)
 std::set<QString> picturedWindows(int edition)
 {
     std::set<QString> out;
-    for (const TitlePictures& t : kTitlePictures)
+    for (const WindowTitlePictures& t : kTitlePictures)
         if (t.editions & edition) out.insert(QString::fromUtf16(t.window));
     return out;
 }
@@ -298,13 +217,19 @@ TEST_P(WindowStageTest, EveryWindowShowsItsWholeContentInsideTheScreen)
         QRect client, frame;
         if (WaitFramed(w, &client, &frame)) ++framed;
         note(StageCheck::Frame, name, QString(), FramesOutside(w, area, placements));
-        // The window's title pictures, against the table.
+        // The window's title pictures, against the tables.
+        bool formTable = false;
+        const QStringList formPinned = TabledTitlePictures(name, dam(), &formTable);
         const QStringList pinned = pinnedPictures(name, edition);
-        const QStringList shown = ShownTitlePictures(w);
         if (!pinned.isEmpty()) pictured.insert(name);
-        if (shown != pinned)
+        if (formTable && !pinned.isEmpty())
+            ADD_FAILURE() << name.toStdString() << " is pinned by kTitlePictures and by the table of the forms' pictures";
+        const QStringList expected = formTable ? formPinned : pinned;
+        const QStringList shown = ShownTitlePictures(w);
+        if (shown != expected)
             note(StageCheck::Pictures, name, QString(),
-                 {QStringLiteral("shows the title pictures [%1], kTitlePictures pins [%2]").arg(shown.join(u' '), pinned.join(u' '))});
+                 {QStringLiteral("shows the title pictures [%1], %2 pins [%3]")
+                      .arg(shown.join(u' '), formTable ? QStringLiteral("the forms' table") : QStringLiteral("kTitlePictures"), expected.join(u' '))});
         const std::map<QString, bool> hidden = HiddenHeadingsIn(name, dam());
         const auto look = [&](const QString& where) {
             note(StageCheck::Boxes, name, where, BoxesCut(w));

@@ -526,6 +526,11 @@ private:
     void checkingTool()
     {
         const SystemConfig settings = AppConfig;
+        // The tool registers its windows as it starts; those it adds go again.
+        static const char* const kToolWindows[] = {"f_ChkSuryo", "f_ChkHinsitu", "f_Shousa", "f_Print", "f_Export", "f_Inport"};
+        QStringList registeredBefore;
+        for (const char* name : kToolWindows)
+            if (quandel::IsToolWindowRegistered(QString::fromLatin1(name))) registeredBefore << QString::fromLatin1(name);
         quandel::ResetToolStartupForTest();
         SetCheckToolInstanceFolder(AppPath());
         const QString folder = AppPath() + u'/';
@@ -574,6 +579,8 @@ private:
         }
         StopCheckTool();
         SetCheckToolInstanceFolder(QString());
+        for (const char* name : kToolWindows)
+            if (!registeredBefore.contains(QString::fromLatin1(name))) quandel::UnregisterToolWindow(QString::fromLatin1(name));
         AppConfig = settings;
     }
 
