@@ -123,14 +123,17 @@ inline constexpr OneEditionWindow kOneEditionWindows[] = {
 };
 
 // Calls visit on the first window that match accepts once it is shown, at
-// the next turn of the event loop (a run that shows a progress window lets
-// the loop turn between its items), while the watcher lives.
+// the first turn of the event loop after that where ready holds for it (a
+// run that shows a progress window lets the loop turn between its items),
+// while the watcher lives and the window stays shown.
 class VisitWhenShown : public QObject {
 public:
-    VisitWhenShown(std::function<bool(QWidget*)> match, std::function<void(QWidget*)> visit)
+    VisitWhenShown(std::function<bool(QWidget*)> match, std::function<void(QWidget*)> visit,
+                   std::function<bool(QWidget*)> ready = [](QWidget*) { return true; })
         : match_(std::move(match)), state_(std::make_shared<State>())
     {
         state_->visit = std::move(visit);
+        state_->ready = std::move(ready);
         qApp->installEventFilter(this);
     }
     ~VisitWhenShown() override
@@ -147,17 +150,26 @@ protected:
         auto* w = static_cast<QWidget*>(o);
         if (!w->isWindow() || !match_(w)) return false;
         state_->seen = true;
-        QTimer::singleShot(0, w, [state = state_, p = QPointer<QWidget>(w)] {
-            if (!p || !p->isVisible() || !state->visit) return;
+        auto* turns = new QTimer(w);
+        turns->setInterval(0);
+        QObject::connect(turns, &QTimer::timeout, w, [state = state_, turns, p = QPointer<QWidget>(w)] {
+            if (!p || !p->isVisible() || !state->visit) {
+                turns->stop();
+                return;
+            }
+            if (!state->ready(p)) return;
+            turns->stop();
             state->visited = true;
             state->visit(p);
         });
+        turns->start();
         return false;
     }
 
 private:
     struct State {
         std::function<void(QWidget*)> visit;
+        std::function<bool(QWidget*)> ready;
         bool seen = false;
         bool visited = false;
     };
@@ -492,8 +504,10 @@ private:
             QListWidget* list = select->lstFormat;
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
             if (!select->cmdCreateXls[0]->isEnabled()) continue;
+            // Looked at once it names the report in hand.
             const VisitWhenShown progress([](QWidget* w) { return qobject_cast<::fendle::f_Prog*>(w) != nullptr; },
-                                          [this](QWidget* w) { see(w->objectName(), w); });
+                                          [this](QWidget* w) { see(w->objectName(), w); },
+                                          [](QWidget* w) { return !static_cast<::fendle::f_Prog*>(w)->lblMsg->text().isEmpty(); });
             QTest::mouseClick(select->cmdCreateXls[0], Qt::LeftButton);
             QApplication::processEvents();
         }
