@@ -14,6 +14,36 @@
 
 namespace fendle::test {
 
+// Waits (bounded by the hang guard) until a window is on the screen, its
+// loading done, and the window manager has framed it where Qt put it; the frame (title bar
+// included) and the client area as the X server has them.
+inline bool WaitFramed(QWidget* w, QRect* client, QRect* frame)
+{
+    if (!WaitExposed(w)) return false;
+    // What the window's loading asked for as it was shown (the layout of
+    // the pictures it set, the placement's second look) is done first.
+    for (int round = 0; round < 2; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    const WId id = w->winId();
+    const auto settled = [&] {
+        // A window its layout made larger waits for the window manager
+        // to carry the resize out before the server has its new size.
+        return xstage::FramedGeometry(id, client, frame) && *client == w->geometry() &&
+               w->size().expandedTo(w->minimumSize()) == w->size();
+    };
+    // What the last move reported asked of the placement is done before
+    // the second look: the window is where both the server and the
+    // program last had it, twice running.
+    for (int look = 0; look < 2; ++look) {
+        if (!QTest::qWaitFor(settled, kHangGuardMs)) return false;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
 class StageTest : public SampleWindowsTest {
 protected:
     void SetUp() override
@@ -22,36 +52,6 @@ protected:
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
         SampleWindowsTest::SetUp();
         if (!HasFatalFailure()) LoadProgram();
-    }
-
-    // Waits (bounded by the hang guard) until a window is on the screen, its
-    // loading done, and the window manager has framed it where Qt put it; the frame (title bar
-    // included) and the client area as the X server has them.
-    static bool WaitFramed(QWidget* w, QRect* client, QRect* frame)
-    {
-        if (!WaitExposed(w)) return false;
-        // What the window's loading asked for as it was shown (the layout of
-        // the pictures it set, the placement's second look) is done first.
-        for (int round = 0; round < 2; ++round) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-        }
-        const WId id = w->winId();
-        const auto settled = [&] {
-            // A window its layout made larger waits for the window manager
-            // to carry the resize out before the server has its new size.
-            return xstage::FramedGeometry(id, client, frame) && *client == w->geometry() &&
-                   w->size().expandedTo(w->minimumSize()) == w->size();
-        };
-        // What the last move reported asked of the placement is done before
-        // the second look: the window is where both the server and the
-        // program last had it, twice running.
-        for (int look = 0; look < 2; ++look) {
-            if (!QTest::qWaitFor(settled, kHangGuardMs)) return false;
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-        }
-        return true;
     }
 };
 

@@ -3,18 +3,27 @@
 // the code that sizes it: each function returns one line per fault it finds
 // in the window as it is now shown (the widgets of hidden tab pages are not
 // looked at: the caller turns the pages).
+//  - FramesOutside: the window's frame reaches past the area, where the
+//    program placed it (its own placement as ProgramPlacements saw it,
+//    framed by the extents the window manager announces: the window
+//    manager may have moved it since) or where the window manager framed it
+//    (FramedGeometry).
 //  - BoxesCut: a box (line edit, the edit field of a spin, date or editable
 //    combo box, a drop-down's field) whose text does not fit its contents
 //    rectangle in the box's own font; a grid column with a cell whose text
-//    does not fit the cell (its rectangle less the item margins); a grid
-//    that shows no whole data row.
+//    the view cuts as it draws it (CellTextCut: the delegate's own option
+//    and text rectangle, laid out as the style lays it out); a grid that
+//    shows no whole data row.
 //  - CaptionsCut: a grid heading narrower or lower than the header style
 //    asks for its text (lower also where the grid's frame or its scroll bar
 //    cuts the header); a label, check box or option whose caption needs
 //    more room than it has (its size hint against its size).
 //  - PicturesWrong: a title picture (the label named Image1, Image2,
-//    Image1(0) or Image1(1)) without a picture, drawn at another aspect
-//    ratio than its picture's (2 % tolerance), or cut by its label.
+//    Image1(0) or Image1(1), or a label of another name showing one of the
+//    program's title pictures) without a picture, drawn at another aspect
+//    ratio than its picture's (2 % tolerance), or cut by its label. Which
+//    title pictures a window shows is the caller's table
+//    (ShownTitlePictures).
 //  - ArrowsAstray: a step arrow of a menu (a label of the arrow arrays
 //    Image2, Image3 and Image4) that overlaps a button, or that does not
 //    stand in the gap between two buttons facing each other across it
@@ -23,11 +32,15 @@
 //    arrow; and a button over another button (a step a menu moves for its
 //    edition onto one it left in place).
 
+#include "display/XStage.h"
+#include "foundation/SharedState.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/ShownWhole.h"
 #include "support/StageWindowWalk.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QHash>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -41,6 +54,10 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +76,10 @@ inline QString WidgetName(const QWidget* w)
     return QString::fromLatin1(w->metaObject()->className());
 }
 
-inline QString OneLine(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("~")).replace(u'\n', u'~'); }
+inline QString OneLine(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("~")).replace(u'\n', u'~').replace(QChar::LineSeparator, u'~');
+}
 
 // Whether a widget belongs to a grid (its cell editors, its headers).
 inline bool InItemView(const QWidget* w, const QWidget* window)
@@ -67,6 +87,125 @@ inline bool InItemView(const QWidget* w, const QWidget* window)
     for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
         if (qobject_cast<const QAbstractItemView*>(p)) return true;
     return false;
+}
+
+// A rectangle as "x,y wxh".
+inline QString RectText(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+// Where the program itself places its top-level windows: the geometry of
+// each window after every move, resize and show the program made (the
+// events Qt sends as the program sets a window's geometry; the window
+// manager's moves come as spontaneous events and are left out), while the
+// recorder lives. So a window the window manager moves onto the screen (a
+// dialog asked partly off it) is still found where the program put it.
+class ProgramPlacements : public QObject {
+public:
+    ProgramPlacements() { qApp->installEventFilter(this); }
+    ~ProgramPlacements() override { qApp->removeEventFilter(this); }
+    // The client area the program last gave the window (null: none seen).
+    QRect of(const QWidget* window) const { return placed_.value(window); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const QEvent::Type t = e->type();
+        if ((t != QEvent::Move && t != QEvent::Resize && t != QEvent::Show) || e->spontaneous() || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow()) return false;
+        if (!placed_.contains(w)) connect(w, &QObject::destroyed, this, [this, w] { placed_.remove(w); });
+        placed_[w] = w->geometry();
+        return false;
+    }
+
+private:
+    QHash<const QWidget*, QRect> placed_;
+};
+
+// The frame the window manager gives a client area, by the extents it
+// announces for the window.
+inline QRect FrameRound(QWidget* window, const QRect& client)
+{
+    QMargins extents;
+    return xstage::FrameExtents(window->winId(), &extents) ? client.marginsAdded(extents) : QRect();
+}
+
+inline QStringList FramesOutside(QWidget* window, const QRect& area, const ProgramPlacements& placements)
+{
+    QStringList outside;
+    const QRect asked = FrameRound(window, placements.of(window));
+    if (!placements.of(window).isNull() && asked.isValid() && !area.contains(asked))
+        outside << QStringLiteral("placed by the program with its frame at %1, in %2").arg(RectText(asked), RectText(area));
+    QRect client, frame;
+    if (!xstage::FramedGeometry(window->winId(), &client, &frame))
+        outside << QStringLiteral("not framed by the window manager");
+    else if (!area.contains(frame))
+        outside << QStringLiteral("framed at %1 (client %2), in %3").arg(RectText(frame), RectText(client), RectText(area));
+    return outside;
+}
+
+// How the view draws a cell's text: the option its delegate paints with (the
+// view's own item option, then the delegate's initStyleOption for the
+// index) and the rectangle the style gives the text in it
+// (SE_ItemViewItemText), less the margin the style keeps either side.
+struct DrawnCellText {
+    QString text;  // as drawn (the delegate's display text)
+    int needs = 0, has = 0;  // pixels across: the widest line, the room
+    int lines = 0, linesShown = 0;  // lines laid out, lines the rectangle shows whole
+    bool cut() const { return needs > has || linesShown < lines; }
+};
+
+namespace cell_text {
+// The view's and the delegate's protected option makers, reached as the
+// view reaches them when it paints.
+struct ViewOption : QTableView {
+    using QTableView::initViewItemOption;
+};
+struct DelegateOption : QStyledItemDelegate {
+    using QStyledItemDelegate::initStyleOption;
+};
+}  // namespace cell_text
+
+// The option the view paints a cell with.
+inline QStyleOptionViewItem CellOption(const QTableView* view, const QModelIndex& index)
+{
+    QStyleOptionViewItem opt;
+    (view->*(&cell_text::ViewOption::initViewItemOption))(&opt);
+    opt.rect = view->visualRect(index);
+    if (auto* d = qobject_cast<QStyledItemDelegate*>(view->itemDelegateForIndex(index)))
+        (d->*(&cell_text::DelegateOption::initStyleOption))(&opt, index);
+    return opt;
+}
+
+inline DrawnCellText CellTextCut(const QTableView* view, const QModelIndex& index)
+{
+    DrawnCellText out;
+    const QStyleOptionViewItem opt = CellOption(view, index);
+    out.text = opt.text;
+    if (!(opt.features & QStyleOptionViewItem::HasDisplay) || opt.text.isEmpty()) return out;
+    const QStyle* style = view->style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const QRect rect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, view).adjusted(margin, 0, -margin, 0);
+    QTextOption textOption;
+    textOption.setWrapMode((opt.features & QStyleOptionViewItem::WrapText) ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    QString text = opt.text;
+    text.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(text, opt.font);
+    layout.setTextOption(textOption);
+    layout.beginLayout();
+    qreal widest = 0, height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(rect.width());
+        widest = std::max(widest, line.naturalTextWidth());
+        height += line.height();
+        ++out.lines;
+        if (height <= rect.height() + 0.5) ++out.linesShown;
+    }
+    layout.endLayout();
+    out.needs = int(std::ceil(widest));
+    out.has = rect.width();
+    // One line is drawn whatever its height (the view centres it).
+    if (out.lines == 1) out.linesShown = 1;
+    return out;
 }
 
 inline QStringList BoxesCut(QWidget* window)
@@ -113,38 +252,36 @@ inline QStringList BoxesCut(QWidget* window)
                        .arg(g->rowHeight(first))
                        .arg(g->viewport()->height());
         const QAbstractItemModel* m = g->model();
-        const int margin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
         for (int col = 0; col < g->MaxCols(); ++col) {
             if (g->isColumnHidden(col) || g->columnWidth(col) <= 0) continue;
             int cells = 0, worstNeed = 0, worstRoom = 0;
-            QString worst;
+            QString worst, why;
             for (int row = 0; row < g->MaxRows(); ++row) {
                 if (g->isRowHidden(row)) continue;
                 const int type = g->CellTypeAt(col + 1, row + 1);
                 if (type == CellTypeButton || type == CellTypeCheckBox) continue;
                 const QModelIndex index = m->index(row, col);
-                const QString text = index.data(Qt::DisplayRole).toString();
-                if (text.isEmpty() || index.data(Qt::CheckStateRole).isValid()) continue;
-                const QVariant font = index.data(Qt::FontRole);
-                const int room = g->visualRect(index).width() - 2 * margin;
-                const int need = DrawnTextWidth(font.isValid() ? font.value<QFont>() : g->font(), text);
-                if (need <= room) continue;
+                if (index.data(Qt::CheckStateRole).isValid()) continue;
+                const DrawnCellText drawn = CellTextCut(g, index);
+                if (!drawn.cut()) continue;
                 ++cells;
+                const bool lines = drawn.linesShown < drawn.lines;
+                const int need = lines ? drawn.lines : drawn.needs;
+                const int room = lines ? drawn.linesShown : drawn.has;
                 if (need - room > worstNeed - worstRoom || worst.isEmpty()) {
-                    worst = text;
+                    worst = drawn.text;
                     worstNeed = need;
                     worstRoom = room;
+                    why = lines ? QStringLiteral("%1 lines, %2 shown").arg(need).arg(room) : QStringLiteral("needs %1 px, has %2").arg(need).arg(room);
                 }
             }
             if (cells > 0)
-                cut << QStringLiteral("%1 column %2 (%3): %4 cell(s) cut, as \"%5\" (needs %6 px, has %7)")
+                cut << QStringLiteral("%1 column %2 (%3): %4 cell(s) cut, as \"%5\" (%6)")
                            .arg(g->objectName())
                            .arg(col + 1)
                            .arg(GridColumnHeading(g, col + 1))
                            .arg(cells)
-                           .arg(OneLine(worst))
-                           .arg(worstNeed)
-                           .arg(worstRoom);
+                           .arg(OneLine(worst), why);
         }
     }
     return cut;
@@ -218,11 +355,33 @@ inline QStringList CaptionsCut(QWidget* window)
     return cut;
 }
 
-inline bool IsTitlePicture(const QLabel* l)
+// A label's name as a title picture: its own (Image1, Image2, Image1(0),
+// Image1(1)); for a label of another name that shows one of the program's
+// title pictures as they are stored, the picture's ("Title", "Title2");
+// empty for any other label.
+inline QString TitlePictureName(const QLabel* l)
 {
     static const QStringList names = {QStringLiteral("Image1"), QStringLiteral("Image2"), QStringLiteral("Image1(0)"),
                                       QStringLiteral("Image1(1)")};
-    return names.contains(l->objectName());
+    if (names.contains(l->objectName())) return l->objectName();
+    const QPixmap shown = l->pixmap();
+    if (shown.isNull()) return QString();
+    const PictureStore& store = PictureStore::instance();
+    if (shown.cacheKey() == store.picture(PictureStore::Title).cacheKey()) return QStringLiteral("Title");
+    if (shown.cacheKey() == store.picture(PictureStore::Title2).cacheKey()) return QStringLiteral("Title2");
+    return QString();
+}
+inline bool IsTitlePicture(const QLabel* l) { return !TitlePictureName(l).isEmpty(); }
+
+// The title pictures a window shows (the labels of IsTitlePicture in view),
+// by name, sorted.
+inline QStringList ShownTitlePictures(QWidget* window)
+{
+    QStringList shown;
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (l->isVisible() && IsTitlePicture(l)) shown << TitlePictureName(l);
+    shown.sort();
+    return shown;
 }
 
 inline QStringList PicturesWrong(QWidget* window)
@@ -232,7 +391,7 @@ inline QStringList PicturesWrong(QWidget* window)
         if (!l->isVisible() || !IsTitlePicture(l)) continue;
         const QPixmap pm = l->pixmap();
         if (pm.isNull() || pm.width() < 1 || pm.height() < 1) {
-            wrong << QStringLiteral("%1 shows no picture").arg(l->objectName());
+            wrong << QStringLiteral("%1 shows no picture").arg(TitlePictureName(l));
             continue;
         }
         const QSizeF own = pm.deviceIndependentSize();
@@ -242,7 +401,7 @@ inline QStringList PicturesWrong(QWidget* window)
         const double drawnAspect = drawn.height() > 0 ? drawn.width() / drawn.height() : 0;
         if (drawnAspect <= 0 || std::abs(drawnAspect / ownAspect - 1.0) > 0.02)
             wrong << QStringLiteral("%1 drawn %2x%3, its picture is %4x%5")
-                         .arg(l->objectName())
+                         .arg(TitlePictureName(l))
                          .arg(qRound(drawn.width()))
                          .arg(qRound(drawn.height()))
                          .arg(qRound(own.width()))

@@ -260,6 +260,7 @@ KeySym symbolOf(Key key)
     case Key::Delete: return XK_Delete;
     case Key::KeypadDelete: return XK_KP_Delete;
     case Key::Return: return XK_Return;
+    case Key::KeypadEnter: return XK_KP_Enter;
     case Key::Tab: return XK_Tab;
     case Key::Digit1: return XK_1;
     case Key::Digit2: return XK_2;
@@ -275,22 +276,32 @@ const QString& StageDisplay() { return stage().display; }
 
 namespace {
 
-// FramedGeometry's reading, with the server held by the caller.
-bool readFramedGeometry(Display* x, Window window, QRect* client, QRect* frame)
+// The frame extents the window manager announces for a window
+// (_NET_FRAME_EXTENTS); false before it framed it.
+bool readExtents(Display* x, Window window, QMargins* extents)
 {
-    const Window root = DefaultRootWindow(x);
-    static const Atom extents = XInternAtom(x, "_NET_FRAME_EXTENTS", False);
+    static const Atom property = XInternAtom(x, "_NET_FRAME_EXTENTS", False);
     Atom type = 0;
     int format = 0;
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(x, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &items, &after, &data) != Success || !data)
+    if (XGetWindowProperty(x, window, property, 0, 4, False, XA_CARDINAL, &type, &format, &items, &after, &data) != Success || !data)
         return false;
-    long edge[4] = {0, 0, 0, 0};  // left, right, top, bottom
-    if (items == 4 && format == 32)
-        for (int i = 0; i < 4; ++i) edge[i] = reinterpret_cast<const long*>(data)[i];
+    const bool whole = items == 4 && format == 32;
+    if (whole) {
+        const long* edge = reinterpret_cast<const long*>(data);  // left, right, top, bottom
+        *extents = QMargins(int(edge[0]), int(edge[2]), int(edge[1]), int(edge[3]));
+    }
     XFree(data);
-    if (items != 4) return false;
+    return whole;
+}
+
+// FramedGeometry's reading, with the server held by the caller.
+bool readFramedGeometry(Display* x, Window window, QRect* client, QRect* frame)
+{
+    const Window root = DefaultRootWindow(x);
+    QMargins edge;
+    if (!readExtents(x, window, &edge)) return false;
     // The window manager's frame: the client's ancestor that is a child of the root.
     Window w = window, top = 0;
     for (;;) {
@@ -316,8 +327,7 @@ bool readFramedGeometry(Display* x, Window window, QRect* client, QRect* frame)
     // The window manager moves and sizes the frame and the client one after
     // the other: a frame that does not yet stand round the client by its
     // announced extents is still on its way.
-    return client->left() - frame->left() == edge[0] && frame->right() - client->right() == edge[1] &&
-           client->top() - frame->top() == edge[2] && frame->bottom() - client->bottom() == edge[3];
+    return client->marginsAdded(edge) == *frame;
 }
 
 }  // namespace
@@ -333,6 +343,12 @@ bool FramedGeometry(unsigned long window, QRect* client, QRect* frame)
     XUngrabServer(x);
     XSync(x, False);
     return framed;
+}
+
+bool FrameExtents(unsigned long window, QMargins* extents)
+{
+    Display* x = stage().x;
+    return x && window != 0 && readExtents(x, window, extents);
 }
 
 bool FocusWindow(unsigned long window)
@@ -362,6 +378,7 @@ QString KeyName(Key key)
     case Key::Delete: return QStringLiteral("Delete");
     case Key::KeypadDelete: return QStringLiteral("KP_Delete");
     case Key::Return: return QStringLiteral("Return");
+    case Key::KeypadEnter: return QStringLiteral("KP_Enter");
     case Key::Tab: return QStringLiteral("Tab");
     case Key::Digit1: return QStringLiteral("1");
     case Key::Digit2: return QStringLiteral("2");

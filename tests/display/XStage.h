@@ -18,6 +18,7 @@
 // frame, real key presses through the XTEST extension) go over a connection
 // of the stage's own; this header keeps X11's names out of the tests.
 
+#include <QMargins>
 #include <QRect>
 #include <QString>
 
@@ -34,12 +35,16 @@ const QString& StageDisplay();
 // reparented, or no _NET_FRAME_EXTENTS on it).
 bool FramedGeometry(unsigned long window, QRect* client, QRect* frame);
 
+// The frame extents the window manager announces for a window
+// (_NET_FRAME_EXTENTS: left, top, right, bottom); false before it framed it.
+bool FrameExtents(unsigned long window, QMargins* extents);
+
 // Gives a top-level window the X input focus (and raises it), as a click on
 // it does; the window manager may move the focus again on later events.
 bool FocusWindow(unsigned long window);
 
 // The keys the tests press through XTEST, as a keyboard sends them.
-enum class Key { Delete, KeypadDelete, Return, Tab, Digit1, Digit2, Digit3 };
+enum class Key { Delete, KeypadDelete, Return, KeypadEnter, Tab, Digit1, Digit2, Digit3 };
 // One press and release of the key, sent by the X server to the window that
 // has the input focus; true when the server took both (XSync'ed).
 bool PressKey(Key key);

@@ -1,18 +1,24 @@
-// The stage's measures (WindowChecks.h) over a window made for them, on the
-// stage's display: each finds what is cut, crushed or out of proportion, by
-// name, and nothing once the widget has its room.
+// The stage's measures (WindowChecks.h, GridHeadings.h) over a window made
+// for them, on the stage's display: each finds what is cut, crushed, out of
+// proportion, off the screen or not shown as its form sets it, by name, and
+// nothing once the widget has its room.
 
+#include "display/StageFixture.h"
 #include "display/WindowChecks.h"
 #include "display/XStage.h"
+#include "support/GridHeadings.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -123,6 +129,158 @@ TEST_F(WindowChecksTest, CaptionsFindACutLabelAndACutHeading)
     EXPECT_EQ(naming(CaptionsCut(window.get()), QStringLiteral("vaSpread2")).size(), 1) << text(CaptionsCut(window.get()));
 }
 
+// The frame check sees where the program put a window, not only where the
+// window manager left it: the window manager moves a dialog asked partly off
+// the screen back onto it, and the check finds it all the same; a normal
+// window asked past the right edge is found as well.
+TEST_F(WindowChecksTest, FramesFindANormalWindowAndADialogThatTheProgramPlacesPartlyOffTheScreen)
+{
+    const ProgramPlacements placements;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    window->setObjectName(QStringLiteral("Normal"));
+    window->setGeometry(area.right() - 300, area.top() + 200, 800, 400);
+    show();
+    QDialog dialog(window.get());
+    dialog.setObjectName(QStringLiteral("Dialog"));
+    dialog.setGeometry(area.left() + 200, area.bottom() - 100, 300, 240);
+    dialog.show();
+    QRect client, frame;
+    ASSERT_TRUE(WaitFramed(window.get(), &client, &frame));
+    ASSERT_TRUE(WaitFramed(&dialog, &client, &frame));
+    for (QWidget* w : {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(&dialog)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        const QStringList outside = FramesOutside(w, area, placements);
+        ASSERT_FALSE(outside.isEmpty()) << "where the window manager framed it: " << RectText(frame).toStdString();
+        EXPECT_TRUE(outside[0].startsWith(QStringLiteral("placed by the program with its frame at "))) << text(outside);
+    }
+    // Both placed inside by the program: nothing.
+    window->setGeometry(area.left() + 100, area.top() + 100, 800, 400);
+    dialog.setGeometry(area.left() + 200, area.top() + 200, 300, 240);
+    ASSERT_TRUE(WaitFramed(window.get(), &client, &frame));
+    ASSERT_TRUE(WaitFramed(&dialog, &client, &frame));
+    EXPECT_TRUE(FramesOutside(window.get(), area, placements).isEmpty()) << text(FramesOutside(window.get(), area, placements));
+    EXPECT_TRUE(FramesOutside(&dialog, area, placements).isEmpty()) << text(FramesOutside(&dialog, area, placements));
+}
+
+// Whether the view draws a cell's text cut, seen on its drawing: the cell
+// painted by its delegate at its width and into a rectangle 400 px wider
+// (the same height); a text drawn whole is the same in both where the
+// narrow cell lies (its left part for a left-aligned text, its right part
+// for a right-aligned number), a cut one ends in "…" instead.
+bool drawnCut(const SpreadGrid* g, const QModelIndex& index)
+{
+    QStyleOptionViewItem opt = CellOption(g, index);
+    const QSize size = opt.rect.size();
+    const auto render = [&](int width) {
+        QImage image(width, size.height(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionViewItem o = opt;
+        o.rect = QRect(0, 0, width, size.height());
+        g->itemDelegateForIndex(index)->paint(&painter, o, index);
+        return image;
+    };
+    const QImage narrow = render(size.width());
+    const QImage wide = render(size.width() + 400);
+    const bool right = opt.displayAlignment & Qt::AlignRight;
+    return narrow != wide.copy(right ? 400 : 0, 0, size.width(), size.height());
+}
+
+// The cell measure (CellTextCut, as the view lays the text out) against the
+// drawing, over the widths round the one where a date (left-aligned) and a
+// number (right-aligned) stop fitting: it says cut exactly where the
+// drawing is cut, and the sweep saw both.
+TEST_F(WindowChecksTest, ACellIsMeasuredCutExactlyWhereTheViewDrawsItCut)
+{
+    auto* g = new SpreadGrid(window.get());
+    g->setObjectName(QStringLiteral("vaSpread1"));
+    g->SetMaxCols(2);
+    g->SetMaxRows(1);
+    g->SetText(1, 1, QStringLiteral("2026/05/14"));
+    g->SetCol(2);
+    g->SetRow(1);
+    g->SetCellType(CellTypeFloat);
+    g->SetTypeFloatDecimalPlaces(1);
+    g->SetText(2, 1, QStringLiteral("1234.5"));
+    g->setGeometry(10, 10, 700, 200);
+    show();
+    for (int col = 0; col < 2; ++col) {
+        SCOPED_TRACE(col + 1);
+        const QModelIndex index = g->model()->index(0, col);
+        g->setColumnWidth(col, 300);
+        QApplication::processEvents();
+        const DrawnCellText whole = CellTextCut(g, index);
+        ASSERT_FALSE(whole.cut());
+        ASSERT_GT(whole.needs, 0);
+        // The column's width where the text's room equals its need.
+        const int fits = 300 - (whole.has - whole.needs);
+        int cut = 0, notCut = 0;
+        for (int width = fits - 4; width <= fits + 4; ++width) {
+            g->setColumnWidth(col, width);
+            QApplication::processEvents();
+            const bool measured = CellTextCut(g, index).cut();
+            EXPECT_EQ(measured, drawnCut(g, index)) << "at " << width << " px: measured " << (measured ? "cut" : "whole");
+            (measured ? cut : notCut) += 1;
+        }
+        EXPECT_GT(cut, 0);
+        EXPECT_GT(notCut, 0);
+    }
+    // BoxesCut names the column of a cut cell.
+    g->setColumnWidth(0, 30);
+    QApplication::processEvents();
+    const QStringList found = naming(BoxesCut(window.get()), QStringLiteral("vaSpread1"));
+    ASSERT_EQ(found.size(), 1) << text(found);
+    EXPECT_TRUE(found[0].startsWith(QStringLiteral("vaSpread1 column 1 "))) << found[0].toStdString();
+}
+
+// The heading check: row headings a form set but hidden, a heading row
+// shown that the form hides (a grid of the table), a heading row hidden
+// that the form shows; nothing once each grid shows what its form sets.
+TEST_F(WindowChecksTest, HeadingsFindRowHeadingsHiddenAndHeadingRowsShownAgainstTheirForm)
+{
+    const auto grid = [&](const char* name, int y) {
+        auto* g = new SpreadGrid(window.get());
+        g->setObjectName(QString::fromLatin1(name));
+        g->SetMaxCols(2);
+        g->SetMaxRows(2);
+        g->SetHeaderText(0, 1, QStringLiteral("表層"));
+        g->SetHeaderText(0, 2, QStringLiteral("中層"));
+        g->setGeometry(10, y, 400, 150);
+        return g;
+    };
+    SpreadGrid* quality = grid("vaSpread1", 10);
+    quality->SetHeaderText(1, 0, QStringLiteral("pH"));
+    quality->SetHeaderText(2, 0, QStringLiteral("水温(℃)"));
+    quality->SetDisplayRowHeaders(false);
+    SpreadGrid* units = grid("SS_Kasyo", 170);
+    SpreadGrid* list = grid("SS1", 330);
+    list->SetDisplayColHeaders(false);
+    show();
+    const std::map<QString, bool> hidden = {{QStringLiteral("SS_Kasyo"), true}};
+    std::set<QString> seen;
+    QStringList amiss = HeadingsAmiss(window.get(), hidden, &seen);
+    amiss.sort();
+    EXPECT_EQ(seen, (std::set<QString>{QStringLiteral("vaSpread1"), QStringLiteral("SS_Kasyo"), QStringLiteral("SS1")}));
+    EXPECT_EQ(text(amiss), "SS1 hides its heading row (\"表層\" …)\n"
+                           "SS_Kasyo shows the heading row its form hides\n"
+                           "SS_Kasyo shows the row numbers its form hides\n"
+                           "vaSpread1 hides the row headings its form sets (2 rows)");
+    // A grid of the table that hides only its heading row keeps its row numbers.
+    units->SetDisplayColHeaders(false);
+    units->SetDisplayRowHeaders(false);
+    amiss = HeadingsAmiss(window.get(), {{QStringLiteral("SS_Kasyo"), false}});
+    amiss.sort();
+    EXPECT_EQ(text(amiss),
+              "SS1 hides its heading row (\"表層\" …)\n"
+              "SS_Kasyo hides its row numbers, which its form shows\n"
+              "vaSpread1 hides the row headings its form sets (2 rows)");
+    // Each as its form sets it (the row headings no longer set).
+    quality->SetHeaderText(1, 0, QString());
+    quality->SetHeaderText(2, 0, QString());
+    list->SetDisplayColHeaders(true);
+    EXPECT_TRUE(HeadingsAmiss(window.get(), hidden).isEmpty()) << text(HeadingsAmiss(window.get(), hidden));
+}
+
 TEST_F(WindowChecksTest, PicturesFindAMissingAndAStretchedTitlePicture)
 {
     QImage banner(480, 56, QImage::Format_RGB32);
@@ -150,6 +308,22 @@ TEST_F(WindowChecksTest, PicturesFindAMissingAndAStretchedTitlePicture)
     empty->setPixmap(QPixmap::fromImage(banner));
     EXPECT_EQ(text(PicturesWrong(window.get())), "Image2 drawn 120x56, its picture is 480x56");
     empty->setGeometry(10, 100, 480, 56);
+    EXPECT_TRUE(PicturesWrong(window.get()).isEmpty()) << text(PicturesWrong(window.get()));
+    // A label of another name showing the program's title picture is one
+    // too, named after the picture: listed, and found cut by a narrow label.
+    const QPixmap title = PictureStore::instance().picture(PictureStore::Title);
+    ASSERT_FALSE(title.isNull());
+    auto* other = new QLabel(window.get());
+    other->setObjectName(QStringLiteral("Label7"));
+    other->setPixmap(title);
+    other->setGeometry(10, 300, title.width() / 2, title.height());
+    other->show();
+    EXPECT_EQ(ShownTitlePictures(window.get()), (QStringList{QStringLiteral("Image1"), QStringLiteral("Image1(0)"), QStringLiteral("Image2"),
+                                                             QStringLiteral("Title")}));
+    const QStringList cut = PicturesWrong(window.get());
+    ASSERT_EQ(cut.size(), 1) << text(cut);
+    EXPECT_TRUE(cut[0].startsWith(QStringLiteral("Title drawn "))) << cut[0].toStdString();
+    other->setGeometry(10, 300, title.width(), title.height());
     EXPECT_TRUE(PicturesWrong(window.get()).isEmpty()) << text(PicturesWrong(window.get()));
 }
 

@@ -1,23 +1,36 @@
 // Every window of the tour (support/WindowTour.h: the main window, its
 // menus, the project dialogs, every window the stage menus of the sample
-// survey's projects open) on the real display of the window stage, in both
-// editions, each opened with the placement filter on, as the programs open
-// them, and looked at once (with each of its tab pages): one table per check
-// of what it found.
-//  1. the window's frame, title bar included, as the window manager drew it,
-//     lies inside the screen's available area;
+// survey's projects open, the report selection and its progress window, the
+// name check's dialogs, the species-name input assistant, the settings
+// program and the checking tool) on the real display of the window stage,
+// in both editions, each opened with the placement filter on, as the
+// programs open them, and looked at once (with each of its tab pages): one
+// table per check of what it found.
+//  1. the window's frame, title bar included, lies inside the screen's
+//     available area, where the program placed it and where the window
+//     manager framed it (FramesOutside);
 //  2. every box and grid cell shows its whole value at the window's opening
-//     size, and every grid shows a data row (WindowChecks.h, BoxesCut);
+//     size, as the view draws it, and every grid shows a data row
+//     (WindowChecks.h, BoxesCut);
 //  3. every grid heading and every caption is whole (CaptionsCut);
-//  4. every title picture is there, at its own proportions (PicturesWrong);
+//  4. the window shows the title pictures kTitlePictures (or the table of
+//     the forms' pictures) pins for it, each with its picture at its own
+//     proportions (PicturesWrong);
 //  5. every step arrow of a menu stands between two steps, clear of every
-//     button, and no button lies over another (ArrowsAstray).
-// Findings in the windows of kKnownFindings are printed, not failed; an
-// entry there that finds nothing any more fails, so the list is emptied as
-// the windows are mended.
+//     button, and no button lies over another (ArrowsAstray);
+//  6. every grid shows the headings its form sets, row and column, and
+//     hides those its form hides (GridHeadings.h, HeadingsAmiss).
+// The tour must reach every window the program registers (but the other
+// edition's) and every window it claims beyond them.
+// The findings of kKnownFindings (check, window and what it names: a grid
+// and column, a box) are printed, not failed; an entry that finds nothing
+// any more fails, so the list is emptied as the windows are mended.
 
 #include "display/StageFixture.h"
 #include "display/WindowChecks.h"
+#include "support/FormPictureTables.h"
+#include "support/GridHeadings.h"
+#include "support/ReportLibraryWiring.h"
 #include "support/ScreenPlacement.h"
 #include "support/ScriptedMessages.h"
 #include "support/WindowTour.h"
@@ -31,7 +44,9 @@
 namespace fendle::test {
 namespace {
 
-enum class StageCheck { Frame, Boxes, Captions, Pictures, Arrows };
+enum class StageCheck { Frame, Boxes, Captions, Pictures, Arrows, Headings };
+constexpr StageCheck kStageChecks[] = {StageCheck::Frame,    StageCheck::Boxes,  StageCheck::Captions,
+                                       StageCheck::Pictures, StageCheck::Arrows, StageCheck::Headings};
 
 const char* checkTitle(StageCheck c)
 {
@@ -39,39 +54,160 @@ const char* checkTitle(StageCheck c)
     case StageCheck::Frame: return "windows whose frame reaches past the available screen area";
     case StageCheck::Boxes: return "boxes and grid cells that do not show their whole value, grids without a data row";
     case StageCheck::Captions: return "headings and captions that are cut";
-    case StageCheck::Pictures: return "title pictures missing or out of proportion";
+    case StageCheck::Pictures: return "title pictures missing, out of proportion or not the window's";
     case StageCheck::Arrows: return "step arrows over a button or between no two steps, buttons over each other";
+    case StageCheck::Headings: return "grid headings not shown as the forms set them";
     }
     return "";
 }
 
-// The findings known when the stage was set up, window by window: a check
-// of an edition's window (its name as the tour gives it, without " tab n";
-// "*": every window of the check).
-// Their lines are printed, not failed, until the window is mended; an entry
-// whose window finds nothing any more fails, so that the list only shrinks.
+// The findings known when the stage was set up: a check of an edition's
+// window (its name as the tour gives it, without " tab n") and what the
+// finding names first (a grid and its column, "vaSpread1 column 12 (備考)";
+// a box; a picture). Their lines are printed, not failed, until the window
+// is mended; an entry that finds nothing any more fails, so that the list
+// only shrinks.
 struct KnownFinding {
     int editions;
     StageCheck check;
     const char16_t* window;
+    const char16_t* names;
 };
 const KnownFinding kKnownFindings[] = {
     // A remark of free length is longer than a grid column grows for its
     // texts (SpreadGrid::kCellFitCapChars): the cell shows its start, its
     // tooltip the whole remark, and the column can be dragged wider.
-    {kDam, StageCheck::Boxes, u"Gyo_Sanran"},
+    {kDam, StageCheck::Boxes, u"Gyo_Sanran", u"SS1 column 8 (備考)"},
+    // The geography browsers' title picture (480 px) in a label the window's
+    // opening width leaves narrower (the exit button beside it): its right
+    // end is cut. The form is src/projects/MasterBrowse.cpp, not the
+    // stage's to mend; reported.
+    {kBoth, StageCheck::Pictures, u"Mas_Suikei", u"Title drawn"},
+    {kRiver, StageCheck::Pictures, u"Mas_Tiken", u"Title drawn"},
 };
+
+// The title pictures (the labels Image1, Image2, Image1(0), Image1(1), and
+// as "Title", "Title2" a label of another name showing the program's title
+// picture or its second one) each window of the tour shows, per edition:
+// the main windows, the data menus, the stage menus, the master, catalog
+// and system menus and the windows they open, the project dialogs. The data
+// forms and shared sheets are pinned by the table of their pictures
+// (FormPictureTables.h); a window in neither table shows none. Pinned, so
+// that a picture whose label a window lost is found as missing.
+struct WindowTitlePictures {
+    int editions;
+    const char16_t* window;
+    const char16_t* pictures;  // blank separated
+};
+const WindowTitlePictures kTitlePictures[] = {
+    {kBoth, u"Add_Gairai", u"Title"},
+    {kBoth, u"Add_Gunraku", u"Title"},
+    {kBoth, u"Add_Imyou", u"Title"},
+    {kBoth, u"Add_Kubun", u"Title"},
+    {kBoth, u"Add_Main", u"Image1"},
+    {kBoth, u"Add_Tokutei", u"Title"},
+    {kBoth, u"All_M_BKikitori", u"Image1"},
+    {kDam, u"All_Main(ダム湖環境基図作成調査データ編集)", u"Image1"},
+    {kBoth, u"All_Main(両生類・爬虫類・哺乳類データ編集)", u"Image1"},
+    {kDam, u"All_Main(動植物プランクトンデータ編集)", u"Image1"},
+    {kBoth, u"All_Main(底生動物データ編集)", u"Image1"},
+    {kBoth, u"All_Main(植物データ編集)", u"Image1"},
+    {kRiver, u"All_Main(河川環境基図作成調査データ編集)", u"Image1"},
+    {kBoth, u"All_Main(陸上昆虫類データ編集)", u"Image1"},
+    {kBoth, u"All_Main(魚類データ編集)", u"Image1"},
+    {kBoth, u"All_Main(鳥類データ編集)", u"Image1"},
+    {kBoth, u"All_Syuukei", u"Image1"},
+    {kBoth, u"Cho_M_BKikitori", u"Image1"},
+    {kRiver, u"Cho_M_Genti", u"Image1"},
+    {kDam, u"Cho_M_Genti2", u"Image1"},
+    {kBoth, u"Cho_M_Keikaku", u"Image1"},
+    {kBoth, u"Cho_M_Seiri", u"Image1"},
+    {kDam, u"DamMain", u"Image1"},
+    {kBoth, u"Gyo_M_BKikitori", u"Image1"},
+    {kRiver, u"Gyo_M_Genti", u"Image1"},
+    {kDam, u"Gyo_M_Genti2", u"Image1"},
+    {kBoth, u"Gyo_M_Keikaku", u"Image1"},
+    {kBoth, u"Gyo_M_Seiri", u"Image1"},
+    {kRiver, u"GyomuInput", u"Title"},
+    {kDam, u"GyomuInput_Dam", u"Title"},
+    {kDam, u"GyomuKukan2", u"Image1 Image2"},
+    {kRiver, u"GyomuSet", u"Title Title2"},
+    {kDam, u"GyomuSet_Dam", u"Title Title2"},
+    {kBoth, u"Kon_M_Genti", u"Image1"},
+    {kBoth, u"Kon_M_Keikaku", u"Image1"},
+    {kBoth, u"Kon_M_Seiri", u"Image1"},
+    {kDam, u"Mas_Dam", u"Title"},
+    {kBoth, u"Mas_Gairai", u"Title2"},
+    {kBoth, u"Mas_Gunraku", u"Title"},
+    {kBoth, u"Mas_IMyou", u"Title"},
+    {kRiver, u"Mas_Jimusyo", u"Title"},
+    {kBoth, u"Mas_Kasen", u"Title"},
+    {kBoth, u"Mas_Moku", u"Title"},
+    {kBoth, u"Mas_Suikei", u"Title"},
+    {kRiver, u"Mas_Tiken", u"Title"},
+    {kRiver, u"Master", u"Image1"},
+    {kDam, u"Master_Dam", u"Image1"},
+    {kBoth, u"Mokuroku", u"Title"},
+    {kDam, u"Ptn_M_Genti", u"Image1"},
+    {kDam, u"Ptn_M_Keikaku", u"Image1"},
+    {kDam, u"Ptn_M_Seiri", u"Image1"},
+    {kBoth, u"Ryo_M_Genti", u"Image1"},
+    {kBoth, u"Ryo_M_Keikaku", u"Image1"},
+    {kBoth, u"Ryo_M_Seiri", u"Image1"},
+    {kBoth, u"Syo_M_Genti", u"Image1"},
+    {kBoth, u"Syo_M_Genti2", u"Image1"},
+    {kRiver, u"Syo_M_Genti2_1", u"Image1"},
+    {kDam, u"Syo_M_Genti2_1_Dam", u"Image1"},
+    {kBoth, u"Syo_M_Genti2_2", u"Image1"},
+    {kBoth, u"Syo_M_Keikaku", u"Image1"},
+    {kBoth, u"Syo_M_Seiri", u"Image1"},
+    {kBoth, u"Syo_M_Seiri2", u"Image1"},
+    {kBoth, u"Syok_Bunpu", u"Image1 Image2"},
+    {kBoth, u"Syok_Main", u"Image1"},
+    {kBoth, u"Sys_DbCompact", u"Image1"},
+    {kBoth, u"Sys_Menu", u"Image1"},
+    {kRiver, u"Tei_M_Genti", u"Image1"},
+    {kDam, u"Tei_M_Genti2", u"Image1"},
+    {kBoth, u"Tei_M_Keikaku", u"Image1"},
+    {kBoth, u"Tei_M_Seiri", u"Image1"},
+    {kBoth, u"Toku_K_Sentaku", u"Title2"},
+    {kRiver, u"TovMain", u"Image1"},
+};
+
+// The pictures kTitlePictures pins for a window of an edition, sorted; and
+// the windows it lists for the edition.
+QStringList pinnedPictures(const QString& window, int edition)
+{
+    for (const WindowTitlePictures& t : kTitlePictures)
+        if ((t.editions & edition) && window == QString::fromUtf16(t.window)) {
+            QStringList pictures = QString::fromUtf16(t.pictures).split(u' ', Qt::SkipEmptyParts);
+            pictures.sort();
+            return pictures;
+        }
+    return {};
+}
+std::set<QString> picturedWindows(int edition)
+{
+    std::set<QString> out;
+    for (const WindowTitlePictures& t : kTitlePictures)
+        if (t.editions & edition) out.insert(QString::fromUtf16(t.window));
+    return out;
+}
 
 class WindowStageTest : public StageTest {};
 
 TEST_P(WindowStageTest, EveryWindowShowsItsWholeContentInsideTheScreen)
 {
     ScriptedMessages boxes;
+    const ProgramPlacements placements;
+    const ReportLibraryWiring reports(dam());
     const PlacementGuard placing;  // the screen's own available area
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1600, 1000));
     const bool keep = !qEnvironmentVariableIsEmpty("FENDLE_TEST_OUTPUT");
+    const int edition = dam() ? kDam : kRiver;
     std::map<StageCheck, std::map<QString, QStringList>> found;  // check → window → findings
+    std::set<QString> pictured, hiddenSeen;
     int windows = 0, framed = 0;
     const auto note = [&](StageCheck check, const QString& window, const QString& where, const QStringList& lines) {
         for (const QString& l : lines) found[check][window] << where + l;
@@ -79,22 +215,31 @@ TEST_P(WindowStageTest, EveryWindowShowsItsWholeContentInsideTheScreen)
     WindowTour tour(db->survey(), dam(), [&](const QString& name, QWidget* w) {
         ++windows;
         QRect client, frame;
-        if (!WaitFramed(w, &client, &frame)) {
-            note(StageCheck::Frame, name, QString(), {QStringLiteral("not framed by the window manager")});
-        } else {
-            ++framed;
-            if (!area.contains(frame))
-                note(StageCheck::Frame, name, QString(),
-                     {QStringLiteral("frame %1,%2 %3x%4 (client %5,%6 %7x%8) in %9,%10 %11x%12")
-                          .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
-                          .arg(client.x()).arg(client.y()).arg(client.width()).arg(client.height())
-                          .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height())});
-        }
+        if (WaitFramed(w, &client, &frame)) ++framed;
+        note(StageCheck::Frame, name, QString(), FramesOutside(w, area, placements));
+        // The window's title pictures, against the tables.
+        bool formTable = false;
+        const QStringList formPinned = TabledTitlePictures(name, dam(), &formTable);
+        const QStringList pinned = pinnedPictures(name, edition);
+        if (!pinned.isEmpty()) pictured.insert(name);
+        if (formTable && !pinned.isEmpty())
+            ADD_FAILURE() << name.toStdString() << " is pinned by kTitlePictures and by the table of the forms' pictures";
+        const QStringList expected = formTable ? formPinned : pinned;
+        const QStringList shown = ShownTitlePictures(w);
+        if (shown != expected)
+            note(StageCheck::Pictures, name, QString(),
+                 {QStringLiteral("shows the title pictures [%1], %2 pins [%3]")
+                      .arg(shown.join(u' '), formTable ? QStringLiteral("the forms' table") : QStringLiteral("kTitlePictures"), expected.join(u' '))});
+        const std::map<QString, bool> hidden = HiddenHeadingsIn(name, dam());
         const auto look = [&](const QString& where) {
             note(StageCheck::Boxes, name, where, BoxesCut(w));
             note(StageCheck::Captions, name, where, CaptionsCut(w));
             note(StageCheck::Pictures, name, where, PicturesWrong(w));
             note(StageCheck::Arrows, name, where, ArrowsAstray(w));
+            std::set<QString> grids;
+            note(StageCheck::Headings, name, where, HeadingsAmiss(w, hidden, &grids));
+            for (const auto& [grid, rowNumbers] : hidden)
+                if (grids.count(grid)) hiddenSeen.insert(name + u' ' + grid);
             if (keep) {
                 const QString file = QStringLiteral("stage-%1-%2%3.png").arg(SampleEditionName(GetParam()), name, QString(where).remove(u' ').remove(u':'));
                 w->grab().save(prog.file(file));
@@ -104,32 +249,45 @@ TEST_P(WindowStageTest, EveryWindowShowsItsWholeContentInsideTheScreen)
         look(QString());
         for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
             if (!tabs->isVisible()) continue;
-            const int shown = tabs->currentIndex();
+            const int shownTab = tabs->currentIndex();
             for (int i = 0; i < tabs->count(); ++i) {
-                if (i == shown || !tabs->isTabEnabled(i)) continue;
+                if (i == shownTab || !tabs->isTabEnabled(i)) continue;
                 tabs->setCurrentIndex(i);
                 QApplication::processEvents();
                 look(QStringLiteral("tab %1: ").arg(i));
             }
-            tabs->setCurrentIndex(shown);
+            tabs->setCurrentIndex(shownTab);
         }
     });
     tour.Run();
-    EXPECT_GT(windows, 100);
-    EXPECT_EQ(framed, windows);
+    // Every window the program registers but the other edition's, and every
+    // window the tour claims beyond them, was reached and looked at.
+    EXPECT_EQ(tour.Missed(), WindowTour::OtherEditionWindows(dam()));
+    EXPECT_EQ(framed, windows) << "windows the window manager did not frame";
+    EXPECT_EQ(pictured, picturedWindows(edition)) << "windows of kTitlePictures the tour did not reach";
+    EXPECT_EQ(hiddenSeen, HiddenHeadingsListed(dam())) << "grids of kHiddenGridHeadings the tour did not look at";
 
-    const int edition = dam() ? kDam : kRiver;
-    for (const StageCheck check : {StageCheck::Frame, StageCheck::Boxes, StageCheck::Captions, StageCheck::Pictures, StageCheck::Arrows}) {
-        std::set<QString> mended;
-        for (const KnownFinding& b : kKnownFindings)
-            if ((b.editions & edition) && b.check == check) mended.insert(QString::fromUtf16(b.window));
-        const bool all = mended.count(QStringLiteral("*")) > 0;
+    for (const StageCheck check : kStageChecks) {
+        std::vector<std::pair<QString, QString>> excused;  // window, what the finding names
+        for (const KnownFinding& k : kKnownFindings)
+            if ((k.editions & edition) && k.check == check) excused.emplace_back(QString::fromUtf16(k.window), QString::fromUtf16(k.names));
+        std::set<size_t> used;
         QStringList failing, known;
         for (const auto& [window, lines] : found[check])
-            for (const QString& l : lines) (all || mended.count(window) ? known : failing) << window + QStringLiteral(": ") + l;
-        for (const QString& window : mended)
-            EXPECT_TRUE(window == QStringLiteral("*") ? !found[check].empty() : found[check].count(window) > 0)
-                << window.toStdString() << " finds nothing any more (" << checkTitle(check) << "): take it off kKnownFindings";
+            for (const QString& l : lines) {
+                // A finding on a tab page names its page first.
+                const QString what = l.startsWith(QStringLiteral("tab ")) ? l.section(QStringLiteral(": "), 1) : l;
+                bool isKnown = false;
+                for (size_t i = 0; i < excused.size(); ++i)
+                    if (excused[i].first == window && (what.startsWith(excused[i].second + u' ') || what.startsWith(excused[i].second + u':'))) {
+                        isKnown = true;
+                        used.insert(i);
+                    }
+                (isKnown ? known : failing) << window + QStringLiteral(": ") + l;
+            }
+        for (size_t i = 0; i < excused.size(); ++i)
+            EXPECT_TRUE(used.count(i)) << excused[i].first.toStdString() << " " << excused[i].second.toStdString() << " finds nothing any more ("
+                                       << checkTitle(check) << "): take it off kKnownFindings";
         if (!known.isEmpty())
             std::cout << "known, " << checkTitle(check) << ":\n  " << known.join(QStringLiteral("\n  ")).toStdString() << "\n";
         EXPECT_TRUE(failing.isEmpty()) << checkTitle(check) << ":\n  " << failing.join(QStringLiteral("\n  ")).toStdString();

@@ -39,18 +39,8 @@ public:
     // Whether a row of a sweep's table (its StageEditions) holds for the edition of the test.
     bool InEditions(int editions) const { return (editions & (dam() ? kDam : kRiver)) != 0; }
 
-    // The shared sheets of the project subsystem that the group menus open
-    // beside the group's own forms.
-    static const std::set<QString>& SharedSheetNames()
-    {
-        static const std::set<QString> names = {
-            QStringLiteral("TTaisyoksn"),    QStringLiteral("GyomuKukan"),             QStringLiteral("All_K_Chosa"),
-            QStringLiteral("All_K_Adviser"), QStringLiteral("Gyo_Tei_Ryo_JikiItiran"), QStringLiteral("Cho_Kon_JikiItiran"),
-            QStringLiteral("All_Pic_Hyo"),   QStringLiteral("All_TikuItizu"),          QStringLiteral("SyudanBunpuZu"),
-            QStringLiteral("CyosaGaiyo"),    QStringLiteral("CyosaTikugai"),           QStringLiteral("Sonota_SKakuninHyo"),
-            QStringLiteral("Toku_Ichiran"),  QStringLiteral("All_JyuyoIti")};
-        return names;
-    }
+    // The shared sheets of the project subsystem (StageWindowWalk.h).
+    static const std::set<QString>& SharedSheetNames() { return ::fendle::test::SharedSheetNames(); }
 
     // Every window the stage menus of every project (or of the projects of
     // onlyGroup, a 分野コード) lead to: visit(name, open) with open making a

@@ -11,11 +11,14 @@
 // then on the next unit of the form's unit list, each time in the window
 // opened afresh, until an attempt makes no list usable that was not tried
 // and the lists the table names for the window are all tried.
-// The lists that emptied are compared with the table, both ways and for each
+// The lists that emptied are compared with the table of the lists each form
+// empties (support/ClearedChoices.h, which the real-key sweep of the window
+// stage holds the forms to as well), both ways and for each
 // key, so a list that stopped emptying and a list that started to both fail,
 // as does a listed list the walk could not try.
 
 #include "SampleWindowWalk.h"
+#include "support/ClearedChoices.h"
 #include "support/GridTyping.h"
 #include "support/ScriptedMessages.h"
 #include "support/X11Keys.h"
@@ -32,36 +35,6 @@
 
 namespace fendle::test {
 namespace {
-
-// The lists a form empties on Delete: "window list" per edition.
-struct ClearedLists {
-    int editions;
-    const char16_t* window;
-    const char16_t* lists;  // blank separated
-};
-const ClearedLists kClearedLists[] = {
-    {kBoth, u"Gyo_G_Tiku", u"Combo1 Combo3 Combo4"},
-    {kRiver, u"Gyo_G_Kasyo", u"Combo1 Combo8"},
-    {kDam, u"Gyo_G_Kasyo", u"Combo1 Combo2 Combo8"},
-    {kDam, u"Gyo_G_Kai_Dam", u"Combo1 Combo2 Combo6"},
-    {kBoth, u"Tei_G_Tiku", u"Combo1 Combo3 Combo4 Combo6"},
-    {kBoth, u"Tei_G_Kai", u"Combo1"},
-    {kDam, u"Tei_G_Kai_Dam", u"Combo1 Combo6"},
-    {kDam, u"Ptn_G_Kai", u"Combo1"},
-    {kRiver, u"Syo_G_Tiku_Sou", u"Combo3"},  // the dam edition has no bank list
-    {kBoth, u"Syo_G_Tiku_Sosei", u"Combo1 Combo3 Combo4 Combo5 Combo6 Combo7 Combo8"},
-    {kRiver, u"Syo_Danmen_Tiku", u"Combo3"},
-    {kRiver, u"Cho_G_Tiku", u"Combo1"},
-    {kRiver, u"Cho_G_Kai", u"Combo1"},
-    {kDam, u"Cho_G_Kasyo", u"Combo1 Combo2 Combo3"},
-    {kBoth, u"Cho_Bunpu", u"Cmb_Judan_Kubun Cmb_SKubun Cmb_Sayu Combo4(0) Combo4(1)"},
-    {kRiver, u"Ryo_G_Tiku", u"Combo1 Combo3 Combo4"},
-    {kDam, u"Ryo_G_Tiku", u"Combo3 Combo4"},
-    {kBoth, u"Kon_G_Tiku", u"Combo3 Combo4"},
-    {kRiver, u"Ryo_Kai_F", u"Combo1"},
-    {kDam, u"Ryo_Kai_F", u"Combo1 Combo2"},
-    {kBoth, u"Kon_G_Kai", u"Combo1 Combo2"},
-};
 
 // The drop-down lists of a window, outside its grids, in the order built.
 QList<QComboBox*> dropDownLists(QWidget* w)
@@ -119,11 +92,7 @@ struct DeleteResults {
 TEST_P(DeleteKeyTest, TheDeleteKeyEmptiesTheListsItShouldAndNoOthers)
 {
     ScriptedMessages boxes;
-    std::set<QString> expected;
-    for (const ClearedLists& e : kClearedLists) {
-        if (!InEditions(e.editions)) continue;
-        for (const QString& list : QString::fromUtf16(e.lists).split(u' ')) expected.insert(QString::fromUtf16(e.window) + u' ' + list);
-    }
+    const std::set<QString> expected = ListsEmptiedOnDelete(dam());
     DeleteResults results;
     walk([&](const QString& name, const std::function<WalkedWindow()>& open) {
         if (SharedSheetNames().count(name)) return;
@@ -193,46 +162,14 @@ TEST_P(DeleteKeyTest, TheDeleteKeyEmptiesTheListsItShouldAndNoOthers)
     results.check(expected);
 }
 
-// The list cells of the forms' entry grids a form empties on Delete (the
-// edition's heading of the column, header rows joined by "/", line breaks
-// as "~"), per edition: "window grid:heading". On the first row of every
-// entry grid each list cell is given a choice from the left, then gets the
-// Delete key from the right; the cells that emptied are compared with the
-// table both ways, for each of the two Delete keys.
-const ClearedLists kClearedCells[] = {
-    {kRiver, u"Gyo_G_Kekka", u"vaSpread1:生活型"},  // the dam projects hide the column
-    {kBoth, u"Gyo_JituNen", u"SS1:単位"},
-    {kRiver, u"Tei_G_Kasyo",
-     u"vaSpread1:水域 | vaSpread1:調査箇所 | vaSpread1:河床材料１ | vaSpread1:河床材料２ | vaSpread1:河床材料３ | vaSpread1:礫の状況１"
-     u" | vaSpread1:礫の状況２ | vaSpread1:礫の状況３ | SS_Teisei:水域 | SS_Teisei:詳細な環境"},
-    // The dam sample's qualitative row chosen here offers no detailed environment.
-    {kDam, u"Tei_G_Kasyo",
-     u"vaSpread1:水域 | vaSpread1:調査箇所 | vaSpread1:河床材料１ | vaSpread1:河床材料２ | vaSpread1:河床材料３ | vaSpread1:礫の状況１"
-     u" | vaSpread1:礫の状況２ | vaSpread1:礫の状況３ | SS_Teisei:水域"},
-    {kBoth, u"Sho_Danmen", u"vaSpread1:植生基本分類名 | vaSpread1:植生群落 | vaSpread1:植生階層"},
-    {kRiver, u"Syo_Hyo_Kanri", u"SS1:地区番号 | SS1:河川名"},
-    {kDam, u"Syo_Hyo_Kanri", u"SS1:地区番号"},  // no river column
-    {kBoth, u"Syo_Kouzoubutu2",
-     u"ssList:/一部可動水位調節 | ssList:/可動水位調節 | ssList:/通水状況 | ssList:感潮の~有無/ | ssList:魚道の~位置/"},
-    {kRiver, u"Cho_G_Kekka", u"vaSpread1:繁殖行動1/ | vaSpread1:繁殖行動2/ | vaSpread1:繁殖行動3/"},
-    {kDam, u"Cho_G_Kekka", u"vaSpread1:確認位置/ | vaSpread1:繁殖行動1/ | vaSpread1:繁殖行動2/ | vaSpread1:繁殖行動3/"},
-    {kRiver, u"Cho_G_Idou", u"vaSpread1:位置"},
-    {kDam, u"Cho_G_Idou", u"vaSpread1:左右岸"},
-    {kBoth, u"Ryo_Kai_T", u"SS:天候 | SS:風の状況"},
-    {kBoth, u"Ryo_G_Syurui", u"vaSpread1:設置環境"},
-    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:性別"},
-    {kBoth, u"Ryo_G_Kekka_F", u"vaSpread1:確認方法 | vaSpread1:確認状態 | vaSpread1:観察環境"},
-};
-
+// The list cells of the forms' entry grids (kClearedCells): on the first row
+// of every entry grid each list cell is given a choice from the left, then
+// gets the Delete key from the right; the cells that emptied are compared
+// with the table both ways, for each of the two Delete keys.
 TEST_P(DeleteKeyTest, TheDeleteKeyEmptiesTheListCellsItShouldAndNoOthers)
 {
     ScriptedMessages boxes;
-    std::set<QString> expected;
-    for (const ClearedLists& e : kClearedCells) {
-        if (!InEditions(e.editions)) continue;
-        for (const QString& cell : QString::fromUtf16(e.lists).split(QStringLiteral(" | ")))
-            expected.insert(QString::fromUtf16(e.window) + u' ' + cell);
-    }
+    const std::set<QString> expected = CellsEmptiedOnDelete(dam());
     DeleteResults results;
     walk([&](const QString& name, const std::function<WalkedWindow()>& open) {
         if (SharedSheetNames().count(name)) return;

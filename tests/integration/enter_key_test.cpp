@@ -10,6 +10,7 @@
 // take Enter in the windows of every group.
 
 #include "SampleWindowWalk.h"
+#include "support/EnterBoxes.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestEnv.h"
 #include "support/X11Keys.h"
@@ -28,47 +29,6 @@
 
 namespace fendle::test {
 namespace {
-
-// The boxes of a window a person types or chooses in, outside its grids, in
-// the order built: line edits (not those inside a list or a spin box), lists
-// and spin boxes that are shown, enabled and reached by Tab.
-QList<QWidget*> enterBoxes(QWidget* w)
-{
-    QList<QWidget*> boxes;
-    for (QWidget* b : w->findChildren<QWidget*>()) {
-        const bool line = qobject_cast<QLineEdit*>(b) && !qobject_cast<QComboBox*>(b->parentWidget()) &&
-                          !qobject_cast<QAbstractSpinBox*>(b->parentWidget());
-        if (!line && !qobject_cast<QComboBox*>(b) && !qobject_cast<QAbstractSpinBox*>(b)) continue;
-        bool inGrid = false;
-        for (QWidget* p = b->parentWidget(); p && p != w; p = p->parentWidget())
-            if (qobject_cast<SpreadGrid*>(p)) inGrid = true;
-        if (inGrid || !b->isVisible() || !b->isEnabled() || !(b->focusPolicy() & Qt::TabFocus)) continue;
-        if (auto* e = qobject_cast<QLineEdit*>(b); e && e->isReadOnly()) continue;
-        boxes << b;
-    }
-    return boxes;
-}
-
-// What each box of the window shows.
-QStringList boxValues(const QList<QWidget*>& boxes)
-{
-    QStringList v;
-    for (QWidget* b : boxes) {
-        if (auto* e = qobject_cast<QLineEdit*>(b)) v << e->text();
-        else if (auto* c = qobject_cast<QComboBox*>(b)) v << QString::number(c->currentIndex()) + u':' + c->currentText();
-        else if (auto* s = qobject_cast<QAbstractSpinBox*>(b)) v << s->text();
-    }
-    return v;
-}
-
-// The box of boxes that holds the focus (a part of it counts as the box);
-// nullptr when the focus is elsewhere.
-QWidget* focusedBox(const QList<QWidget*>& boxes)
-{
-    for (QWidget* f = QApplication::focusWidget(); f; f = f->parentWidget())
-        if (boxes.contains(f)) return f;
-    return nullptr;
-}
 
 // What an Enter key in a box did.
 struct EnterOutcome {
@@ -100,7 +60,7 @@ TEST_P(EnterKeyTest, EnterAsTheXServerGivesItDoesWhatTheKeyDoesInEveryBox)
         walked.insert(name);
         o.window->activateWindow();
         ASSERT_TRUE(WaitActive(o.window)) << "the window does not become active";
-        const QList<QWidget*> fields = enterBoxes(o.window);
+        const QList<QWidget*> fields = EnterBoxes(o.window);
         for (QWidget* box : fields) {
             if (!o.window) break;
             SCOPED_TRACE(box->objectName().toStdString());
@@ -108,13 +68,13 @@ TEST_P(EnterKeyTest, EnterAsTheXServerGivesItDoesWhatTheKeyDoesInEveryBox)
             const auto press = [&](const std::function<void(QWidget*)>& key) -> std::optional<EnterOutcome> {
                 box->setFocus(Qt::OtherFocusReason);
                 QApplication::processEvents();
-                if (focusedBox(fields) != box) return std::nullopt;
+                if (FocusedBox(fields) != box) return std::nullopt;
                 const int before = boxes.count();
                 key(QApplication::focusWidget());
                 QApplication::processEvents();
                 if (!o.window) return EnterOutcome{QStringLiteral("closed"), {}, boxes.count() - before};
-                QWidget* now = focusedBox(fields);
-                return EnterOutcome{now == box ? QStringLiteral("=") : now ? now->objectName() : QStringLiteral("-"), boxValues(fields),
+                QWidget* now = FocusedBox(fields);
+                return EnterOutcome{now == box ? QStringLiteral("=") : now ? now->objectName() : QStringLiteral("-"), BoxValues(fields),
                                     boxes.count() - before};
             };
             const std::optional<EnterOutcome> reference =
@@ -132,13 +92,11 @@ TEST_P(EnterKeyTest, EnterAsTheXServerGivesItDoesWhatTheKeyDoesInEveryBox)
     });
     // The forms of every group move on Enter: a walk that finds no such box
     // in a group's windows has lost its way.
-    std::vector<const char*> groups = {"Gyo_", "Tei_", "Syo_", "Cho_", "Ryo_", "Kon_"};
-    if (dam()) groups.push_back("Ptn_");
-    for (const char* prefix : groups) {
+    for (const QString& prefix : EnterGroupPrefixes(dam())) {
         int group = 0;
         for (const auto& [window, count] : moved)
-            if (window.startsWith(QLatin1String(prefix))) group += count;
-        EXPECT_GT(group, 0) << "no box of the " << prefix << " windows moves on Enter, over " << walked.size() << " windows";
+            if (window.startsWith(prefix)) group += count;
+        EXPECT_GT(group, 0) << "no box of the " << prefix.toStdString() << " windows moves on Enter, over " << walked.size() << " windows";
     }
 }
 

@@ -1,11 +1,13 @@
 // What a surveyor sees on the screen, over every window of the tour
-// (WindowTour.h) in both editions, one tour per edition checking four points
+// (WindowTour.h) in both editions, one tour per edition checking its points
 // at once, each point one table of what it found:
 // every column heading of every grid is whole (each line of it, in the
 // header's font, as wide as its column, or its span, and its lines as tall
-// as its header row); every window opens inside the screen's available area
-// (an area of 1600 x 1000 below a panel); and where a window has 終了 in
-// the row of its 保存, 削除 or 行削除 buttons, 終了 is the last of them.
+// as its header row); every grid shows the headings its form sets (row
+// headings too) and hides those its form hides; every window opens inside
+// the screen's available area (an area of 1600 x 1000 below a panel); and
+// where a window has 終了 in the row of its 保存, 削除 or 行削除 buttons,
+// 終了 is the last of them.
 
 #include "entry/common/DistrictListForm.h"
 #include "support/TestEnv.h"
@@ -15,6 +17,8 @@
 #include "foundation/Settings.h"
 #include "foundation/WindowPlacement.h"
 #include "platform/assist/SpeciesPicker.h"
+#include "support/GridHeadings.h"
+#include "support/ReportLibraryWiring.h"
 #include "support/WindowTour.h"
 #include "support/SampleWindowsFixture.h"
 #include "support/ScreenPlacement.h"
@@ -48,6 +52,7 @@ public:
     // Runs the tour; visit sees each window with each of its tab pages shown.
     void tour(const std::function<void(const QString&, QWidget*)>& visit)
     {
+        const ReportLibraryWiring reports(dam());
         WindowTour t(db->survey(), dam(), [&](const QString& name, QWidget* w) {
             const QList<QTabWidget*> tabs = w->findChildren<QTabWidget*>();
             visit(name, w);
@@ -64,7 +69,7 @@ public:
         });
         t.Run();
         visited = t.Visited();
-        reached = t.Reached();
+        missed = t.Missed();
     }
 
     // The tour with check run on every window (and each of its tab pages):
@@ -80,30 +85,7 @@ public:
     }
 
     std::set<QString> visited;
-    std::set<QString> reached;
-};
-
-// The windows of one edition only: the tour of the other edition does not
-// reach them.
-struct OneEditionWindow {
-    const char16_t* name;
-    bool dam;
-};
-const OneEditionWindow kOneEditionWindows[] = {
-    {u"Bun_Catalog", false}, {u"Cho_G_Kai", false}, {u"Cho_M_Genti", false}, {u"CyosaTikugai", false},
-    {u"Gyo_M_Genti", false}, {u"Gyo_Ryutei", false}, {u"GyomuKukan", false}, {u"GyomuSet", false},
-    {u"Mas_Jimusyo", false}, {u"Mas_Tiken", false}, {u"Master", false}, {u"Syo_Kouzoubutu3", false},
-    {u"Syo_M_Genti2_1", false}, {u"Syo_Suikei1", false}, {u"Syok_Gunraku_Zen", false}, {u"Syok_Menseki", false},
-    {u"Syok_Menseki_Zen", false}, {u"SyudanBunpuZu", false}, {u"Tei_M_Genti", false},
-    {u"Add_Dam", true}, {u"All_JyuyoIti", true}, {u"Bun_Catalog_Dam", true}, {u"Cho_G_Kai_Dam", true},
-    {u"Cho_G_Kasyo", true}, {u"Cho_M_Genti2", true}, {u"Cho_SyuryoItizu", true}, {u"Gyo_G_Hohou_Dam", true},
-    {u"Gyo_G_Kai_Dam", true}, {u"Gyo_G_Kekka_Dam", true}, {u"Gyo_JikiItiran_Dam", true}, {u"Gyo_M_Genti2", true},
-    {u"Gyo_Soukatuzu", true}, {u"GyomuKukan2", true}, {u"GyomuSet_Dam", true}, {u"Mas_Dam", true},
-    {u"Master_Dam", true}, {u"Ptn_CyosaHohou", true}, {u"Ptn_G_Hohou", true}, {u"Ptn_G_Kai", true},
-    {u"Ptn_G_Kekka", true}, {u"Ptn_G_Tiku", true}, {u"Ptn_Hyo_Kanri", true}, {u"Ptn_M_Genti", true},
-    {u"Ptn_M_Keikaku", true}, {u"Ptn_M_Seiri", true}, {u"Syo_M_Genti2_1_Dam", true}, {u"Syo_Suikei4", true},
-    {u"Syo_Suikei5", true}, {u"Tei_G_Kai_Dam", true}, {u"Tei_G_Kasyo_Dam", true}, {u"Tei_G_Kekka_Dam", true},
-    {u"Tei_M_Genti2", true},
+    QStringList missed;
 };
 
 // The lines of a heading as the header draws them.
@@ -231,9 +213,12 @@ QStringList captionsNearTheirField(QWidget* window, int gap)
 }
 
 // One tour of the edition, each window (and each of its tab pages) checked
-// for four things at once:
+// for five things at once:
+// - every grid shows the headings its form sets, column and row, and hides
+//   the heading row of a grid whose form hides it (GridHeadings.h);
 // - every column heading of every grid is whole, and the tour reached every
-//   window the program registers but those of the other edition;
+//   window the program registers but those of the other edition, and every
+//   window it claims beyond them (the report selection, the checking tool…);
 // - every window opens inside the available screen area (1600 x 1000 below
 //   a panel along the top of the screen);
 // - where 終了 stands in the row of 保存, 削除 or 行削除, it is the last;
@@ -246,7 +231,8 @@ TEST_P(WindowsTourTest, EveryWindowIsWholeInsideTheScreenWithExitLastAndCaptions
     const QRect area(0, 40, 1600, 1000);
     const PlacementGuard placing(area);
     int windows = 0, rows = 0, forms = 0;
-    QStringList cut, outside, wrong, near;
+    QStringList cut, outside, wrong, near, headings;
+    std::set<QString> hiddenSeen;
     findings([&](const QString& name, QWidget* w) {
         // Each window as the tour saw it, for a person to look over.
         if (keep) {
@@ -260,6 +246,11 @@ TEST_P(WindowsTourTest, EveryWindowIsWholeInsideTheScreenWithExitLastAndCaptions
             return out;
         };
         cut << named(cutHeadings(w));
+        const std::map<QString, bool> hidden = HiddenHeadingsIn(name, dam());
+        std::set<QString> grids;
+        headings << named(HeadingsAmiss(w, hidden, &grids));
+        for (const auto& [grid, rowNumbers] : hidden)
+            if (grids.count(grid)) hiddenSeen.insert(name.section(u' ', 0, 0) + u' ' + grid);
         ++windows;
         const QString out = FrameOutside(area, w);
         if (!out.isEmpty()) outside << named({out});
@@ -271,14 +262,13 @@ TEST_P(WindowsTourTest, EveryWindowIsWholeInsideTheScreenWithExitLastAndCaptions
         return QStringList();
     });
     EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
-    // The tour reached every window the program registers but those of the other edition.
-    QStringList missed, otherEdition;
-    for (const QString& name : RegisteredWindowNames())
-        if (!reached.count(name)) missed << name;
-    for (const OneEditionWindow& w : kOneEditionWindows)
-        if (w.dam != dam()) otherEdition << QString::fromUtf16(w.name);
-    otherEdition.sort();
-    EXPECT_EQ(missed, otherEdition);
+    // Every grid shows the headings its form sets and hides those it hides;
+    // every grid of the table of hidden headings was looked at.
+    EXPECT_TRUE(headings.isEmpty()) << "headings not shown as the forms set them:\n" << headings.join(u'\n').toStdString();
+    EXPECT_EQ(hiddenSeen, HiddenHeadingsListed(dam()));
+    // The tour reached every window the program registers but those of the
+    // other edition, and every window it claims beyond them.
+    EXPECT_EQ(missed, WindowTour::OtherEditionWindows(dam()));
 
     EXPECT_GT(windows, 100);
     EXPECT_TRUE(outside.isEmpty()) << outside.join(u'\n').toStdString();

@@ -177,7 +177,10 @@ void DeleteProgramWindows(bool mainWindows)
 
 void RegisterProgramWindows()
 {
-    RegisterMenuWindows([](int32_t) {});
+    // No report handler: "様式出力" says, as the program does, that the report
+    // library is not loaded. A test that opens the report selection wires the
+    // library (ReportLibraryWiring.h), whose handler opens the real one.
+    RegisterMenuWindows({});
     RegisterPlanningWindows();
     RegisterProjectWindows();
     RegisterGeoWindows();

@@ -94,8 +94,9 @@ private:
     QList<MessageBoxCall> boxes_;
 };
 
-// Registers every window the main program registers (the report list is a
-// no-op here), so menus open the real windows.
+// Registers every window the main program registers, so menus open the real
+// windows; "様式出力" shows the notice of a program without its report library
+// until a test wires the library (ReportLibraryWiring.h).
 void RegisterProgramWindows();
 
 // Every name a window is registered under (foundation/WindowRegistry.h), sorted.

@@ -68,6 +68,19 @@ inline void CloseWalkedWindow(QWidget* w)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The shared sheets of the project subsystem that the group menus open
+// beside the group's own forms.
+inline const std::set<QString>& SharedSheetNames()
+{
+    static const std::set<QString> names = {
+        QStringLiteral("TTaisyoksn"),    QStringLiteral("GyomuKukan"),             QStringLiteral("All_K_Chosa"),
+        QStringLiteral("All_K_Adviser"), QStringLiteral("Gyo_Tei_Ryo_JikiItiran"), QStringLiteral("Cho_Kon_JikiItiran"),
+        QStringLiteral("All_Pic_Hyo"),   QStringLiteral("All_TikuItizu"),          QStringLiteral("SyudanBunpuZu"),
+        QStringLiteral("CyosaGaiyo"),    QStringLiteral("CyosaTikugai"),           QStringLiteral("Sonota_SKakuninHyo"),
+        QStringLiteral("Toku_Ichiran"),  QStringLiteral("All_JyuyoIti")};
+    return names;
+}
+
 // The tab page of a window a widget is on (-1 outside tabs).
 inline int TabPageOf(QWidget* window, QWidget* child)
 {

@@ -8,12 +8,39 @@
 // open (sub-menus walked too, the previous survey's species rows from their
 // catalogue), the name-check list and the aggregation window, and the two
 // windows no menu opens (by name); and the number dialog of the district,
-// round and spot forms in its four modes.
+// round and spot forms in its four modes. Beyond the main program's window
+// registry (TourClaimedWindows): "様式出力" of the first project's data menu
+// (the project aggregated first in its aggregation window) with the report
+// selection and the progress window of a report it makes,
+// the name check's rename and history dialogs, the species-name input
+// assistant (Ctrl+E in the first result form), the settings program's window
+// and the checking tool started over the same settings (its main window on
+// both panels, the two check windows with a check's progress window, the
+// export, import, sign-off and print windows, and the check sheet of a
+// project as the import shows it).
 // Each window is shown as its button shows it and handed to the visitor
 // once, by name, while it is open; then it is closed. Message boxes are left
-// to the caller's script.
+// to the caller's script. The report parts need the report library wired
+// (ReportLibraryWiring.h): the test programs that include this header link it.
 
 #include "aggregation/core/AggregationForm.h"
+#include "checktool/ToolFixture.h"
+#include "checktool/shell/CheckWindows.h"
+#include "checktool/shell/MainForm.h"
+#include "checktool/shell/ProgressForm.h"
+#include "checktool/shell/ProjectRecord.h"
+#include "checktool/shell/ToolWindows.h"
+#include "checktool/verify/CheckSheet.h"
+#include "entry/common/ResultForm.h"
+#include "entry/common/ResultGrid.h"
+#include "foundation/CaddowForm.h"
+#include "foundation/InputAssist.h"
+#include "platform/assist/SpeciesPicker.h"
+#include "reports/frame/ReportLibrary.h"
+#include "reports/frame/ReportProgressForm.h"
+#include "reports/frame/ReportSelectionForm.h"
+#include "species/NameCheckWindow.h"
+#include "species/SpeciesRename.h"
 #include "support/TestEnv.h"
 #include "entry/common/StageMenu.h"
 #include "entry/literature/PreviousSurveyCatalog.h"
@@ -39,16 +66,116 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 
 namespace fendle::test {
+
+// The windows the tour reaches beyond the main program's window registry, by
+// the names it visits them under (a name up to "(" is what Reached() holds):
+// a tour that does not reach one of them has lost its way.
+inline const std::set<QString>& TourClaimedWindows()
+{
+    static const std::set<QString> names = {
+        QStringLiteral("f_XlsSelect"),          QStringLiteral("f_Prog"),
+        QStringLiteral("All_SyuCng"),           QStringLiteral("All_ErrHistory"),
+        QStringLiteral("SpeciesPicker"),        QStringLiteral("Caddow"),
+        QStringLiteral("Quandel-f_Main"),       QStringLiteral("Quandel-f_ChkSuryo"),
+        QStringLiteral("Quandel-f_ChkHinsitu"), QStringLiteral("Quandel-f_Prog"),
+        QStringLiteral("Quandel-f_Export"),     QStringLiteral("Quandel-f_Inport"),
+        QStringLiteral("Quandel-f_Check"),      QStringLiteral("Quandel-f_Shousa"),
+        QStringLiteral("Quandel-f_Print"),
+    };
+    return names;
+}
+
+// The windows of one edition only: the tour of the other edition does not
+// reach them.
+struct OneEditionWindow {
+    const char16_t* name;
+    bool dam;
+};
+inline constexpr OneEditionWindow kOneEditionWindows[] = {
+    {u"Bun_Catalog", false}, {u"Cho_G_Kai", false}, {u"Cho_M_Genti", false}, {u"CyosaTikugai", false},
+    {u"Gyo_M_Genti", false}, {u"Gyo_Ryutei", false}, {u"GyomuKukan", false}, {u"GyomuSet", false},
+    {u"Mas_Jimusyo", false}, {u"Mas_Tiken", false}, {u"Master", false}, {u"Syo_Kouzoubutu3", false},
+    {u"Syo_M_Genti2_1", false}, {u"Syo_Suikei1", false}, {u"Syok_Gunraku_Zen", false}, {u"Syok_Menseki", false},
+    {u"Syok_Menseki_Zen", false}, {u"SyudanBunpuZu", false}, {u"Tei_M_Genti", false},
+    {u"Add_Dam", true}, {u"All_JyuyoIti", true}, {u"Bun_Catalog_Dam", true}, {u"Cho_G_Kai_Dam", true},
+    {u"Cho_G_Kasyo", true}, {u"Cho_M_Genti2", true}, {u"Cho_SyuryoItizu", true}, {u"Gyo_G_Hohou_Dam", true},
+    {u"Gyo_G_Kai_Dam", true}, {u"Gyo_G_Kekka_Dam", true}, {u"Gyo_JikiItiran_Dam", true}, {u"Gyo_M_Genti2", true},
+    {u"Gyo_Soukatuzu", true}, {u"GyomuKukan2", true}, {u"GyomuSet_Dam", true}, {u"Mas_Dam", true},
+    {u"Master_Dam", true}, {u"Ptn_CyosaHohou", true}, {u"Ptn_G_Hohou", true}, {u"Ptn_G_Kai", true},
+    {u"Ptn_G_Kekka", true}, {u"Ptn_G_Tiku", true}, {u"Ptn_Hyo_Kanri", true}, {u"Ptn_M_Genti", true},
+    {u"Ptn_M_Keikaku", true}, {u"Ptn_M_Seiri", true}, {u"Syo_M_Genti2_1_Dam", true}, {u"Syo_Suikei4", true},
+    {u"Syo_Suikei5", true}, {u"Tei_G_Kai_Dam", true}, {u"Tei_G_Kasyo_Dam", true}, {u"Tei_G_Kekka_Dam", true},
+    {u"Tei_M_Genti2", true},
+};
+
+// Calls visit on the first window that match accepts once it is shown, at
+// the first turn of the event loop after that where ready holds for it (a
+// run that shows a progress window lets the loop turn between its items),
+// while the watcher lives and the window stays shown.
+class VisitWhenShown : public QObject {
+public:
+    VisitWhenShown(std::function<bool(QWidget*)> match, std::function<void(QWidget*)> visit,
+                   std::function<bool(QWidget*)> ready = [](QWidget*) { return true; })
+        : match_(std::move(match)), state_(std::make_shared<State>())
+    {
+        state_->visit = std::move(visit);
+        state_->ready = std::move(ready);
+        qApp->installEventFilter(this);
+    }
+    ~VisitWhenShown() override
+    {
+        qApp->removeEventFilter(this);
+        state_->visit = nullptr;
+    }
+    bool visited() const { return state_->visited; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show || state_->seen || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow() || !match_(w)) return false;
+        state_->seen = true;
+        auto* turns = new QTimer(w);
+        turns->setInterval(0);
+        QObject::connect(turns, &QTimer::timeout, w, [state = state_, turns, p = QPointer<QWidget>(w)] {
+            if (!p || !p->isVisible() || !state->visit) {
+                turns->stop();
+                return;
+            }
+            if (!state->ready(p)) return;
+            turns->stop();
+            state->visited = true;
+            state->visit(p);
+        });
+        turns->start();
+        return false;
+    }
+
+private:
+    struct State {
+        std::function<void(QWidget*)> visit;
+        std::function<bool(QWidget*)> ready;
+        bool seen = false;
+        bool visited = false;
+    };
+    std::function<bool(QWidget*)> match_;
+    std::shared_ptr<State> state_;
+};
 
 class WindowTour {
 public:
@@ -72,12 +199,37 @@ public:
             dataMenu(main, p);
         }
         DeleteProgramWindows(true);
+        settingsProgram();
+        checkingTool();
     }
 
     // The names visited ("All_Main(魚類データ編集)": a window shown once per
-    // kind), and the registered names among them ("All_Main").
+    // kind), and the registered and claimed names among them ("All_Main").
     const std::set<QString>& Visited() const { return visited_; }
     const std::set<QString>& Reached() const { return reached_; }
+
+    // The windows registered by the program or claimed by the tour
+    // (TourClaimedWindows) that the tour did not reach, sorted: after a
+    // whole tour, exactly the other edition's (OtherEditionWindows).
+    QStringList Missed() const
+    {
+        QStringList missed;
+        for (const QString& name : RegisteredWindowNames())
+            if (!reached_.count(name)) missed << name;
+        for (const QString& name : TourClaimedWindows())
+            if (!reached_.count(name)) missed << name;
+        missed.sort();
+        return missed;
+    }
+    // The registered windows of the other edition only, sorted.
+    static QStringList OtherEditionWindows(bool dam)
+    {
+        QStringList other;
+        for (const OneEditionWindow& w : kOneEditionWindows)
+            if (w.dam != dam) other << QString::fromUtf16(w.name);
+        other.sort();
+        return other;
+    }
 
     // Closes a window and deletes what the close leaves.
     static void Close(QWidget* w) { CloseWalkedWindow(w); }
@@ -214,8 +366,17 @@ private:
                 Close(p);
             }
         }
-        // The name-check list and the aggregation window.
-        for (int index : {7, 9}) openAndVisit(menu->Command1[static_cast<size_t>(index)]);
+        // The name-check list (with its rename and history dialogs) and the
+        // aggregation window.
+        openAndVisit(menu->Command1[7], [this](QWidget* w) {
+            if (auto* list = qobject_cast<ErrCheckWindow*>(w)) nameCheckDialogs(list);
+        });
+        openAndVisit(menu->Command1[9], [this](QWidget* w) {
+            // The first project aggregated (its run button), for its reports.
+            if (auto* aggregation = qobject_cast<All_Syuukei*>(w); aggregation && !visited_.count(QStringLiteral("f_XlsSelect")))
+                QTest::mouseClick(aggregation->Command1[0], Qt::LeftButton);
+        });
+        reportSelection(menu);
         // The windows no menu opens (registered for a caller), by name over
         // the data menu of a project of their group: the plant community
         // distribution, and the dam lake's areas (whose menu button the dam
@@ -253,6 +414,7 @@ private:
                 see(target, w);
                 if (auto* catalogue = qobject_cast<Bun_Catalog*>(w.data())) previousSpecies(catalogue);
                 if (auto* list = qobject_cast<Toku_Ichiran*>(w.data())) designations(list);
+                if (auto* results = qobject_cast<ResultForm*>(w.data())) speciesPicker(results);
             }
             Close(w);
         }
@@ -276,6 +438,164 @@ private:
         });
         QTest::mouseClick(list->Command2, Qt::LeftButton);
         QApplication::processEvents();
+    }
+
+    // The rename dialog of the first row with an open finding (or, when the
+    // list holds none, of its first row, as the list hands a finding's row
+    // to it), and the history dialog of 履歴.
+    void nameCheckDialogs(ErrCheckWindow* list)
+    {
+        if (!visited_.count(QStringLiteral("All_SyuCng")) && list->grid()->MaxRows() > 0 && list->renameDialog()) {
+            int row = 0;
+            for (int r = 1; r <= list->grid()->MaxRows() && row == 0; ++r)
+                if (!list->grid()->GetText(kErrColClass, r).isEmpty() && list->grid()->GetText(kErrColHandled, r) != QStringLiteral("1"))
+                    row = r;
+            if (row > 0) {
+                list->grid()->SetActiveCell(kErrColName, row);
+                list->SelectGridRow(row);
+            } else if (!list->rows().empty()) {
+                list->renameDialog()->ShowFor(list->rows().front(), true);
+            }
+            QApplication::processEvents();
+            if (list->renameDialog()->isVisible()) see(list->renameDialog()->objectName(), list->renameDialog());
+            if (list->renameDialog()) list->renameDialog()->ShowFor(ErrCheckRow(), false);
+        }
+        if (!visited_.count(QStringLiteral("All_ErrHistory")) && list->historyButton()->isEnabled()) {
+            OnModal<ErrHistoryDialog>([this](ErrHistoryDialog* d) {
+                see(d->objectName(), d);
+                d->reject();
+            });
+            QTest::mouseClick(list->historyButton(), Qt::LeftButton);
+            QApplication::processEvents();
+        }
+    }
+
+    // The species-name input assistant, brought up by Ctrl+E in the species
+    // column of the first result form (it leaves with the form).
+    void speciesPicker(ResultForm* form)
+    {
+        if (visited_.count(QStringLiteral("SpeciesPicker")) || !form->vaSpread1) return;
+        ResultGrid* grid = form->vaSpread1;
+        if (grid->SpeciesColumn() < 1 || grid->MaxRows() < 1) return;
+        grid->SetActiveCell(grid->SpeciesColumn(), grid->MaxRows());
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_E, Qt::ControlModifier);
+        QApplication::processEvents();
+        if (InputAssist && InputAssist->isVisible()) see(InputAssist->objectName(), InputAssist);
+    }
+
+    // "様式出力" of the first data menu (its project aggregated in the
+    // aggregation window just before): the report selection, and the
+    // progress window of the first report of the first 様式 that lists one,
+    // made as a person makes it (its row clicked, 作成).
+    void reportSelection(All_Main* menu)
+    {
+        if (visited_.count(QStringLiteral("f_XlsSelect"))) return;
+        QTest::mouseClick(menu->Command1[10], Qt::LeftButton);
+        QApplication::processEvents();
+        QPointer<::fendle::f_XlsSelect> select = ReportLib.XlsSelectForm.data();
+        if (!select || !select->isVisible()) return;
+        see(select->objectName(), select);
+        for (int yosiki = 0; yosiki < 3 && select && !visited_.count(QStringLiteral("f_Prog")); ++yosiki) {
+            QRadioButton* option = select->optYosiki[static_cast<size_t>(yosiki)];
+            if (!option->isEnabled()) continue;
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+            if (select->lstFormat->count() == 0) continue;
+            QListWidget* list = select->lstFormat;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+            if (!select->cmdCreateXls[0]->isEnabled()) continue;
+            // Looked at once it names the report in hand.
+            const VisitWhenShown progress([](QWidget* w) { return qobject_cast<::fendle::f_Prog*>(w) != nullptr; },
+                                          [this](QWidget* w) { see(w->objectName(), w); },
+                                          [](QWidget* w) { return !static_cast<::fendle::f_Prog*>(w)->lblMsg->text().isEmpty(); });
+            QTest::mouseClick(select->cmdCreateXls[0], Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        if (select) Close(select);
+    }
+
+    // The settings program's window over the program folder's settings files.
+    void settingsProgram()
+    {
+        auto* form = new CaddowForm(AppPath());
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+        QPointer<QWidget> p(form);
+        see(form->objectName(), form);
+        Close(p);
+    }
+
+    // A window of the checking tool opened by a button of its main window.
+    QPointer<QWidget> openTool(QPushButton* button, const QString& window)
+    {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+        QPointer<QWidget> w = quandel::FindToolWindow(window);
+        if (w && w->isVisible()) see(QStringLiteral("Quandel-") + window, w);
+        return w;
+    }
+
+    // The checking tool, started in this process over the program folder's
+    // settings files written from the settings the tour runs on.
+    void checkingTool()
+    {
+        const SystemConfig settings = AppConfig;
+        // The tool registers its windows as it starts; those it adds go again.
+        static const char* const kToolWindows[] = {"f_ChkSuryo", "f_ChkHinsitu", "f_Shousa", "f_Print", "f_Export", "f_Inport"};
+        QStringList registeredBefore;
+        for (const char* name : kToolWindows)
+            if (quandel::IsToolWindowRegistered(QString::fromLatin1(name))) registeredBefore << QString::fromLatin1(name);
+        quandel::ResetToolStartupForTest();
+        SetCheckToolInstanceFolder(AppPath());
+        const QString folder = AppPath() + u'/';
+        AppConfig.BCode = QStringLiteral("11111111");  // every group's projects listed
+        EXPECT_TRUE(SetIniDataIn(folder));
+        WriteIniValue(folder + QStringLiteral("TovSys.ini"), QStringLiteral("System"), QStringLiteral("Systemflag"),
+                      dam_ ? QStringLiteral("1") : QStringLiteral("0"));
+        QPointer<QWidget> started = quandel::Main();
+        auto* tool = qobject_cast<quandel::f_Main*>(started.data());
+        EXPECT_NE(tool, nullptr) << "the checking tool did not start";
+        if (tool) {
+            // The contractor's panel, as the tool opens.
+            see(QStringLiteral("Quandel-f_Main(受注者用)"), tool);
+            if (QPointer<QWidget> w = openTool(tool->cmdCheck[0], QStringLiteral("f_ChkSuryo"))) {
+                // A check of the first project, with its progress window.
+                if (auto* checks = qobject_cast<quandel::CheckWindow*>(w.data()); checks && checks->ssList->MaxRows() > 0) {
+                    checks->ssList->selectRow(0);
+                    const VisitWhenShown progress(
+                        [](QWidget* p) { return qobject_cast<quandel::f_Prog*>(p) != nullptr; },
+                        [this](QWidget* p) { see(QStringLiteral("Quandel-") + p->objectName(), p); });
+                    QTest::mouseClick(checks->cmdCheck[0], Qt::LeftButton);
+                    QApplication::processEvents();
+                }
+                Close(w);
+            }
+            Close(openTool(tool->cmdCheck[1], QStringLiteral("f_ChkHinsitu")));
+            Close(openTool(tool->cmdExport[1], QStringLiteral("f_Export")));
+            if (QPointer<QWidget> w = openTool(tool->cmdInport[1], QStringLiteral("f_Inport"))) {
+                // The check sheet of the first project, as the import shows it.
+                quandel::GyomuData g;
+                if (!survey_.projects.empty() && quandel::GetDBGyomuData(survey_.projects.front().code, g)) {
+                    OnModal<quandel::f_Check>([this](quandel::f_Check* sheet) {
+                        see(QStringLiteral("Quandel-") + sheet->objectName(), sheet);
+                        sheet->close();
+                    });
+                    quandel::ShowCheckSheet(g, w);
+                }
+                Close(w);
+            }
+            // The ordering party's panel.
+            QTest::mouseClick(tool->optMode[0], Qt::LeftButton);
+            QApplication::processEvents();
+            see(QStringLiteral("Quandel-f_Main(発注者用)"), tool);
+            Close(openTool(tool->cmdSyousa, QStringLiteral("f_Shousa")));
+            Close(openTool(tool->cmdChkPrint[0], QStringLiteral("f_Print")));
+        }
+        StopCheckTool();
+        SetCheckToolInstanceFolder(QString());
+        for (const char* name : kToolWindows)
+            if (!registeredBefore.contains(QString::fromLatin1(name))) quandel::UnregisterToolWindow(QString::fromLatin1(name));
+        AppConfig = settings;
     }
 
     const SampleSurvey& survey_;

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace fendle {
 
 namespace {
@@ -30,7 +32,11 @@ f_Prog::f_Prog() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::Win
     Frame1->setGeometry(reportProgressTw(60, 0, 6915, 1155));
     lblMsg = new QLabel(Frame1);
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
-    lblMsg->setGeometry(reportProgressTw(180, 240, 6615, 195));
+    // The message line is never lower than a line of its font: it grows
+    // upward, clear of the bar below it.
+    QRect msg = reportProgressTw(180, 240, 6615, 195);
+    msg.setTop(std::min(msg.top(), msg.bottom() + 1 - lblMsg->fontMetrics().height()));
+    lblMsg->setGeometry(msg);
     prgChohyo = new QProgressBar(Frame1);
     prgChohyo->setObjectName(QStringLiteral("prgChohyo"));
     prgChohyo->setGeometry(reportProgressTw(120, 480, 6675, 255));

@@ -87,6 +87,16 @@ f_XlsSelect::f_XlsSelect() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSiz
     for (QWidget* w : std::initializer_list<QWidget*>{Label1_0, Frame1, optYosiki[0], optYosiki[1], optYosiki[2],
                                                      cmdCreateXls[0], cmdCreateXls[1], cmdCreateXls[2], cmdExit})
         w->setFont(formFont());
+    // An option is never lower than its caption in the form's font needs: it
+    // grows about the middle of its line.
+    for (QRadioButton* option : optYosiki) {
+        QRect r = option->geometry();
+        const int need = option->sizeHint().height();
+        if (need <= r.height()) continue;
+        r.setTop(r.top() - (need - r.height()) / 2);
+        r.setHeight(need);
+        option->setGeometry(r);
+    }
 
     menuSelectMain = new QMenu(QStringLiteral("選択(&S)"), this);
     menuSelectMain->setObjectName(QStringLiteral("menuSelectMain"));
