@@ -1,7 +1,7 @@
 #include "entry/plants/VegetationMap.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/UnlistedCells.h"
+#include "platform/ui/UnlistedCells.h"
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
 #include "foundation/DbAccess.h"
@@ -245,7 +245,7 @@ void Syok_Gunraku::build()
     // deleted above move it up) until a class is chosen in the cell; Delete
     // in the cell changes nothing, as for a class shown.
     unlistedClasses_ = new UnlistedCells(vaSpread1, {ColClass}, [](int row) { return static_cast<int64_t>(row); }, [this] { return loading_; });
-    unlistedClasses_->Watch([](int) { return false; });
+    unlistedClasses_->Watch([](int, int) { return false; });
     connect(vaSpread1, &SpreadGrid::LeaveCell, this, [this](int, int, int, int newRow, bool&) {
         if (dataRows() > 0 && newRow > 0) Command1[2]->setEnabled(newRow != vaSpread1->MaxRows());
     });
@@ -415,7 +415,7 @@ int32_t Syok_Gunraku::classCodeAt(int row) const
     const auto& classes = MasterCacheLists.植生基本分類マスタ;
     const int sel = vaSpread1->ComboCurSelAt(ColClass, row);
     const int32_t shown = sel >= 0 && sel < UBound(classes) ? classes[static_cast<size_t>(sel) + 1].植生基本分類コード : 0;
-    return unlistedClasses_->Code(row, ColClass, shown, 0);
+    return unlistedClasses_->Code(row, ColClass, shown);
 }
 
 bool Syok_Gunraku::CheckGunrakuInput()
