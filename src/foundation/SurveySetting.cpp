@@ -135,6 +135,16 @@ bool FindOrCreateSurveySetting(const QString& settingTable)
     }
 }
 
+void SurveyUnitKeys::Enter(bool keysOnly) const
+{
+    SurveyContext.調査地区 = 調査地区;
+    SurveyContext.調査回 = 調査回;
+    SurveyContext.箇所番号 = 箇所番号;
+    SurveyContext.底生調査区分コード = 底生調査区分コード;
+    SurveyContext.コドラート番号 = コドラート番号;
+    if (!keysOnly) SurveyContext.調査設定ID = 調査設定ID;
+}
+
 bool DeleteEmptySurveySetting(const QString& tableName)
 {
     const int group = GroupDigit(SurveyContext.分野コード);

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 namespace fendle {
 
@@ -23,6 +24,21 @@ bool FindOrCreateSurveySetting(const QString& settingTable);
 // selects ("T_魚類調査結果_ダム湖", "T_底生調査結果_ダム湖", or the plant
 // setting table).
 QStringList SurveySettingUsers(int group, const QString& variantName);
+
+// The keys of one survey unit as a form that works under it keeps them:
+// two forms of a project can be open together and share SurveyContext, so
+// each keeps its own unit and puts it back before it reads or writes under it.
+struct SurveyUnitKeys {
+    int32_t 調査地区 = 0;
+    int32_t 調査回 = 0;
+    int32_t 箇所番号 = 0;             // spot, or the collection number
+    int16_t 底生調査区分コード = 0;   // benthic units: the kind
+    int16_t コドラート番号 = 0;       // and the quadrat, or the water-area class
+    int32_t 調査設定ID = 0;           // the unit's setting; 0 while none was found
+    // The unit's keys into SurveyContext, with its setting unless keysOnly
+    // (a setting still to be found by FindOrCreateSurveySetting).
+    void Enter(bool keysOnly = false) const;
+};
 
 // Removes the setting row SurveyContext's 調査設定ID names once no method or
 // result row uses it. A using table that cannot be read counts as using it:

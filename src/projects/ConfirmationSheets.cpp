@@ -19,6 +19,7 @@
 #include "platform/text/Vb.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
+#include "platform/ui/UnlistedCells.h"
 #include "projects/PhotoSheet.h"
 #include "projects/PlanningCommon.h"
 
@@ -186,6 +187,17 @@ KakuninSheet::KakuninSheet(const KakuninSheetSpec& spec, QWidget* parent) : Form
     });
     connect(vaSpread1, &SpreadGrid::LeaveCell, this, &KakuninSheet::onLeaveCell);
     connect(vaSpread1, &SpreadGrid::KeyDown, this, &KakuninSheet::onKeyDown);
+    // Stored codes the code columns do not show as themselves, kept by the
+    // row's 入力順1 until the cell is changed; watched after the Delete
+    // handling above, so Delete in the bank cell empties a kept bank too.
+    std::vector<int> codeCols;
+    for (size_t i = 0; i < spec_.cols.size(); ++i)
+        if (const K kind = spec_.cols[i].kind; kind == K::BankCombo || kind == K::FishLifeCombo || kind == K::SeasonCombo)
+            codeCols.push_back(static_cast<int>(i) + 1);
+    const int key1 = ColOf(QStringLiteral("入力順1"));
+    unlistedCells_ = new UnlistedCells(vaSpread1, codeCols, [this, key1](int row) { return key1 > 0 ? vaSpread1->GetText(key1, row).toLongLong() : 0; },
+                                       [this] { return loading_; });
+    unlistedCells_->Watch([this](int col, int) { return col == spec_.bankCol; });
     AttachGridEditMenu(vaSpread1, QStringLiteral("MM"));
     resize(1100, 520);
 }
@@ -393,8 +405,13 @@ bool KakuninSheet::loadRows()
         int sel = -2;  // -2: a text cell
     };
     std::vector<std::vector<Cell>> rows;
-    unlistedCodes_.clear();
-    const int key1 = ColOf(QStringLiteral("入力順1"));
+    struct Unlisted {
+        size_t row;
+        int col;
+        int code;
+    };
+    std::vector<Unlisted> unlisted;
+    unlistedCells_->Clear();
     try {
         if (!OpenRecordset(spec_.table, rs,
                            QStringLiteral("SELECT * FROM [%1] WHERE 業務コード = ? ORDER BY 入力順3, 入力順2, 入力順1").arg(spec_.table), true,
@@ -483,17 +500,15 @@ bool KakuninSheet::loadRows()
                 }
             }
             // A code no list entry holds shows no choice, a season 0 the
-            // first season; the save leaves such a code as stored while the
-            // cell keeps the choice it was given.
-            for (int c = 1; c <= n && key1 > 0; ++c) {
+            // first season; the save leaves such a code as stored until the
+            // cell is changed, whatever it is changed to.
+            for (int c = 1; c <= n; ++c) {
                 const K kind = spec_.cols[c - 1].kind;
                 if (kind != K::BankCombo && kind != K::FishLifeCombo && kind != K::SeasonCombo) continue;
                 const Value v = rs->Fields(spec_.cols[c - 1].field).Value();
                 if (v.isNull()) continue;
                 const int code = static_cast<int>(v.rawNumber());
-                const int sel = row[c - 1].sel;
-                if ((sel < 0 && code != -1) || (kind == K::SeasonCombo && code == 0))
-                    unlistedCodes_[{row[key1 - 1].text.toInt(), c}] = sel;
+                if ((row[c - 1].sel < 0 && code != -1) || (kind == K::SeasonCombo && code == 0)) unlisted.push_back({rows.size(), c, code});
             }
             rows.push_back(std::move(row));
             rs->MoveNext();
@@ -516,6 +531,7 @@ bool KakuninSheet::loadRows()
             else
                 chooseIn(vaSpread1, c, static_cast<int>(r) + 1, cell.sel);
         }
+    for (const Unlisted& u : unlisted) unlistedCells_->KeepShown(static_cast<int>(u.row) + 1, u.col, u.code);
     vaSpread1->SetReDraw(true);
     loading_ = was;
     return true;
@@ -696,10 +712,7 @@ bool KakuninSheet::writeRows()
                 const KakuninColumn& col = spec_.cols[c - 1];
                 const QString t = vaSpread1->GetText(c, r);
                 const int sel = vaSpread1->ComboCurSelAt(c, r);
-                if (stored) {
-                    const auto unlisted = unlistedCodes_.find({id, c});
-                    if (unlisted != unlistedCodes_.end() && unlisted->second == sel) continue;  // the stored code stays
-                }
+                if (stored && unlistedCells_->Keeps(r, c)) continue;  // the stored code stays
                 Value v;
                 switch (col.kind) {
                 case K::Order:

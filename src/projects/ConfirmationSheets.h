@@ -11,8 +11,6 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <map>
-#include <utility>
 #include <vector>
 
 class QLabel;
@@ -21,6 +19,7 @@ class QPushButton;
 namespace fendle {
 
 class SpreadGrid;
+class UnlistedCells;
 
 // How a column is shown and stored.
 enum class KakuninKind {
@@ -122,9 +121,9 @@ private:
     bool firstActivation_ = true;
     std::vector<Staff> staff_;
     std::vector<int> groupCodes_;  // codes of the group list entries
-    // (入力順1, column) of the loaded code cells whose stored code the list
-    // does not show as itself, with the choice the cell was given
-    std::map<std::pair<int, int>, int> unlistedCodes_;
+    // the loaded code cells whose stored code the list does not show as
+    // itself (a code no entry holds, a season 0), by 入力順1
+    UnlistedCells* unlistedCells_ = nullptr;
     struct Round {
         int32_t round = 0;
         int32_t season = -1;

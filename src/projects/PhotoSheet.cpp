@@ -21,6 +21,7 @@
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
+#include "platform/ui/UnlistedCodes.h"
 #include "projects/PhotoOutputFlags.h"
 #include "projects/PictureFile.h"
 #include "projects/PlanningCommon.h"
@@ -277,17 +278,12 @@ All_Pic_Hyo::All_Pic_Hyo(QWidget* parent) : FormStackWindow(parent)
     });
     connect(Num_Seiri, &NumberEdit::ValueChanged, this, [this] { markChanged(); });
     for (NumberEdit* n : Num_Kyori) connect(n, &NumberEdit::ValueChanged, this, [this] { markChanged(); });
-    connect(imDate1, &DateEdit::ValueChanged, this, [this] {
-        if (!loading_) keepDate_ = false;
-        markChanged();
-    });
+    connect(imDate1, &DateEdit::ValueChanged, this, [this] { markChanged(); });
     connect(Cmb_tiku, &QComboBox::currentIndexChanged, this, [this] {
-        if (!loading_) keepTiku_ = false;
         markChanged();
         if (!loading_) districtLookup();
     });
     connect(Cmb_Taisyo, &QComboBox::currentIndexChanged, this, [this] {
-        if (!loading_) keepTaisyo_ = false;
         markChanged();
         applyTaisyoRule();
     });
@@ -299,6 +295,14 @@ All_Pic_Hyo::All_Pic_Hyo(QWidget* parent) : FormStackWindow(parent)
     Cmb_tiku->installEventFilter(this);
     Cmb_Taisyo->installEventFilter(this);
     Txt_SName->installEventFilter(this);
+    // A district number, target position or shooting date of the row shown
+    // that its box cannot show stays as stored until the box is changed;
+    // watched after the Delete handling above, so Delete in such a combo
+    // empties the stored value too.
+    unlisted_ = new UnlistedCodes(this, [this] { markChanged(); }, [this] { return loading_; });
+    unlisted_->Watch({Cmb_tiku});
+    unlisted_->Watch({Cmb_Taisyo}, [this] { applyTaisyoRule(); });
+    unlisted_->Watch(imDate1);
     SetFormTabOrder(this, {SS_Seiri, Num_Seiri, imDate1, Cmb_tiku, Txt_TName, Num_Kyori[0], Num_Kyori[1], Cmb_Taisyo,
                            Text4, Cmb_SKubun, Txt_SName, Text1, Text2, Text3, Cmd_File, cmdClear});
     resize(980, 640);
@@ -316,9 +320,10 @@ void All_Pic_Hyo::markChanged()
     if (!loading_) Command1[0]->setEnabled(true);
 }
 
+// A kept target position the list does not offer leaves the text beside it as stored.
 void All_Pic_Hyo::applyTaisyoRule()
 {
-    const bool on = Cmb_Taisyo->currentIndex() == 5;
+    const bool on = Cmb_Taisyo->currentIndex() == 5 || (unlisted_ && unlisted_->Keeps(Cmb_Taisyo));
     if (!on) Text4->clear();
     Text4->setEnabled(on);
     Lbl_Text4->setEnabled(on);
@@ -337,13 +342,7 @@ bool All_Pic_Hyo::eventFilter(QObject* o, QEvent* e)
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if ((o == Cmb_tiku || o == Cmb_Taisyo) && k->key() == Qt::Key_Delete) {
-            auto* combo = static_cast<QComboBox*>(o);
-            bool& keep = o == Cmb_tiku ? keepTiku_ : keepTaisyo_;
-            if (keep && combo->currentIndex() < 0) {  // Delete clears the stored value too
-                keep = false;
-                markChanged();
-            }
-            combo->setCurrentIndex(-1);
+            static_cast<QComboBox*>(o)->setCurrentIndex(-1);
             return true;
         }
     } else if (e->type() == QEvent::FocusIn && o == Txt_SName) {
@@ -509,13 +508,13 @@ void All_Pic_Hyo::showRow(int r)
     Num_Seiri->SetValue(Value(no.isEmpty() ? 0 : no.toInt()));
     const QString d = SS_Seiri->GetText(cDate, r);
     // a date the box cannot show leaves it empty (never the date of the row shown before)
-    keepDate_ = !d.isEmpty() && !imDate1->SetValue(Value(QDate::fromString(d, QStringLiteral("yyyyMMdd"))));
-    if (d.isEmpty() || keepDate_) imDate1->SetValue(Value::null());
+    if (d.isEmpty() || !imDate1->SetValue(Value(QDate::fromString(d, QStringLiteral("yyyyMMdd"))))) imDate1->SetValue(Value::null());
     Cmb_tiku->setCurrentIndex(Cmb_tiku->findText(SS_Seiri->GetText(cTiku, r), Qt::MatchExactly));
     Cmb_Taisyo->setCurrentIndex(Cmb_Taisyo->findText(SS_Seiri->GetText(cTaisyo, r), Qt::MatchExactly));
     Cmb_SKubun->setCurrentIndex(Cmb_SKubun->findText(SS_Seiri->GetText(cKubun, r), Qt::MatchExactly));
-    keepTiku_ = Cmb_tiku->currentIndex() < 0 && !SS_Seiri->GetText(cTiku, r).isEmpty();
-    keepTaisyo_ = Cmb_Taisyo->currentIndex() < 0 && !SS_Seiri->GetText(cTaisyoCode, r).isEmpty();
+    unlisted_->Keep(imDate1, QVariant(d));
+    unlisted_->Keep(Cmb_tiku, QVariant(SS_Seiri->GetText(cTiku, r)));
+    unlisted_->Keep(Cmb_Taisyo, QVariant(SS_Seiri->GetText(cTaisyoCode, r)));
     applyTaisyoRule();
     applyKubunRule();
     for (int i = 0; i < 2; ++i) {
@@ -540,7 +539,7 @@ void All_Pic_Hyo::clearPanel()
     Num_Seiri->SetValue(Value(0));
     imDate1->SetValue(Value::null());
     Cmb_tiku->setCurrentIndex(-1);
-    keepTiku_ = keepTaisyo_ = keepDate_ = false;
+    unlisted_->Clear();
     Txt_TName->clear();
     const bool emptyDistances = group_ == kBunyaPlant && kind_ != 1;
     for (NumberEdit* n : Num_Kyori) n->SetValue(emptyDistances ? Value::null() : Value(0));
@@ -767,12 +766,12 @@ bool All_Pic_Hyo::save(int row)
             rs->Edit();
         }
         rs->Fields(QStringLiteral("整列番号")) = Value(static_cast<int>(number));
-        if (!keepDate_) rs->Fields(QStringLiteral("撮影年月日")) = imDate1->GetValue();
-        if (!keepTiku_) rs->Fields(QStringLiteral("地区番号")) = TextOrNull(Cmb_tiku->currentText());
+        if (!unlisted_->Keeps(imDate1)) rs->Fields(QStringLiteral("撮影年月日")) = imDate1->GetValue();
+        if (!unlisted_->Keeps(Cmb_tiku)) rs->Fields(QStringLiteral("地区番号")) = TextOrNull(Cmb_tiku->currentText());
         rs->Fields(QStringLiteral("地区名")) = TextOrNull(Txt_TName->text());
         rs->Fields(QStringLiteral("距離1")) = Num_Kyori[0]->GetValue();
         rs->Fields(QStringLiteral("距離2")) = Num_Kyori[1]->GetValue();
-        if (!keepTaisyo_)
+        if (!unlisted_->Keeps(Cmb_Taisyo))
             rs->Fields(QStringLiteral("対象位置")) = Cmb_Taisyo->currentIndex() < 0 ? Value::null() : Value(Cmb_Taisyo->currentData().toInt());
         rs->Fields(QStringLiteral("対象位置その他")) = TextOrNull(Text4->text());
         rs->Fields(QStringLiteral("写真区分")) = Cmb_SKubun->currentIndex() < 0 ? Value::null() : Value(Cmb_SKubun->currentData().toInt());
@@ -831,8 +830,9 @@ void All_Pic_Hyo::storePanel(int row)
     const bool nameChanged = Txt_SName->text() != SS_Seiri->GetText(cSName, row);
     const Value no = Num_Seiri->GetValue();
     SS_Seiri->SetText(cNo, row, QString::number(no.isNull() ? 0 : static_cast<long>(no.rawNumber())));
-    if (!keepDate_) SS_Seiri->SetText(cDate, row, imDate1->HasDate() ? imDate1->DateValue().toString(QStringLiteral("yyyyMMdd")) : QString());
-    if (!keepTiku_) SS_Seiri->SetText(cTiku, row, Cmb_tiku->currentText());
+    if (!unlisted_->Keeps(imDate1))
+        SS_Seiri->SetText(cDate, row, imDate1->HasDate() ? imDate1->DateValue().toString(QStringLiteral("yyyyMMdd")) : QString());
+    if (!unlisted_->Keeps(Cmb_tiku)) SS_Seiri->SetText(cTiku, row, Cmb_tiku->currentText());
     for (int i = 0; i < 2; ++i) SS_Seiri->SetText(i == 0 ? cKyori1 : cKyori2, row, MeasuredCellText(Num_Kyori[i]->GetValue()));
     SS_Seiri->SetText(cTaisyo, row, Cmb_Taisyo->currentText());
     SS_Seiri->SetText(cTaisyoEtc, row, Text4->text());

@@ -26,6 +26,7 @@ namespace fendle {
 class DateEdit;
 class NumberEdit;
 class SpreadGrid;
+class UnlistedCodes;
 
 // The photo folder of the open project, ending in "/". False (and an empty
 // folder) when 調査管理番号 cannot be one folder name: empty, ".", "..", or
@@ -126,11 +127,9 @@ private:
     int group_ = 0;
     int kind_ = 0;
     bool loading_ = false;
-    // the row shown holds a district number or target position that its
-    // list does not offer; the save leaves it as stored until one is chosen
-    bool keepTiku_ = false, keepTaisyo_ = false;
-    // likewise a shooting date the date box cannot show
-    bool keepDate_ = false;
+    // the district number, target position and shooting date of the row
+    // shown that their boxes cannot show, kept as stored until changed
+    UnlistedCodes* unlisted_ = nullptr;
     bool moving_ = false;
     QString sourcePath_;
     QString previewPath_;

@@ -14,6 +14,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/SpreadGrid.h"
+#include "platform/ui/UnlistedCells.h"
 #include "projects/PlanningCommon.h"
 
 #include <QComboBox>
@@ -61,6 +62,9 @@ JikiItiran::JikiItiran(int groupCode, QWidget* parent)
     SS_List->setObjectName(QStringLiteral("SS_List"));
     SS_List->SetMaxCols(4);
     SS_List->SetOperationMode(OperationReadOnly);
+    // A list row's season comes from the edit fields of the row shown (and a
+    // save reads the list again), so the cells themselves are never edited.
+    unlistedSeasons_ = new UnlistedCells(SS_List, {1}, [this](int row) { return SS_List->RowItemData(row); }, [this] { return loading_; });
     const double widths[4] = {10, 14, 24, 30};
     for (int c = 1; c <= 4; ++c) SS_List->SetColWidth(c, widths[c - 1]);
     mid->addWidget(SS_List, 1);
@@ -197,7 +201,7 @@ void JikiItiran::loadList(int selectRow)
 
     SS_List->SetReDraw(false);
     SS_List->SetMaxRows(0);
-    unlistedSeasons_.clear();
+    unlistedSeasons_->Clear();
     RecordsetPtr rs;
     int b = 0;
     try {
@@ -212,7 +216,7 @@ void JikiItiran::loadList(int selectRow)
                 const Value season = rs->Fields(QStringLiteral("季節コード")).Value();
                 const int idx = Cmb_Kisetu->findData(season.isNull() ? 0 : static_cast<int>(season.rawNumber()));
                 SS_List->SetText(1, b, idx >= 0 ? Cmb_Kisetu->itemText(idx) : QString());
-                if (idx < 0 && !season.isNull()) unlistedSeasons_[kai] = static_cast<int>(season.rawNumber());
+                if (idx < 0 && !season.isNull()) unlistedSeasons_->Keep(b, 1, static_cast<int>(season.rawNumber()));
                 SS_List->SetText(2, b, rs->Fields(QStringLiteral("季節その他")).StrOr());
                 SS_List->SetText(3, b, rs->Fields(QStringLiteral("時期")).StrOr());
                 SS_List->SetText(4, b, rs->Fields(QStringLiteral("選定根拠")).StrOr());
@@ -322,10 +326,8 @@ bool JikiItiran::save(int t)
                 rs->AddNew();
                 rs->Fields(QStringLiteral("業務コード")) = Value(static_cast<int>(n));
                 rs->Fields(QStringLiteral("調査回")) = Value(r);
-                int code = seasonCodeOf(SS_List->GetText(1, r));
                 // a season the list does not offer is shown empty and stays as stored
-                const auto unlisted = unlistedSeasons_.find(SS_List->RowItemData(r));
-                if (code < 0 && SS_List->GetText(1, r).isEmpty() && unlisted != unlistedSeasons_.end()) code = unlisted->second;
+                const int code = unlistedSeasons_->Code(r, 1, seasonCodeOf(SS_List->GetText(1, r)));
                 rs->Fields(QStringLiteral("季節コード")) = code < 0 ? Value::null() : Value(code);
                 rs->Fields(QStringLiteral("季節その他")) = TextOrNull(SS_List->GetText(2, r));
                 rs->Fields(QStringLiteral("時期")) = TextOrNull(SS_List->GetText(3, r));

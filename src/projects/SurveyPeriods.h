@@ -8,7 +8,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <map>
 
 class QComboBox;
 class QLabel;
@@ -18,6 +17,7 @@ class QPushButton;
 namespace fendle {
 
 class SpreadGrid;
+class UnlistedCells;
 
 // The period table of a group; empty for a group without one.
 QString PeriodTableName(int groupCode);
@@ -74,8 +74,8 @@ private:
     bool changed_ = false;
     bool moved_ = false;
     bool renumber_ = false;
-    // stored 調査回 → 季節コード of the rows whose season the list does not offer
-    std::map<int32_t, int> unlistedSeasons_;
+    // the stored seasons the list does not offer, by the row's stored 調査回
+    UnlistedCells* unlistedSeasons_ = nullptr;
     bool loading_ = false;
     bool filling_ = false;
 };

@@ -1,7 +1,7 @@
 #include "entry/amphibians_insects/AmphibianDistrictForm.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/UnlistedCodes.h"
+#include "platform/ui/UnlistedCodes.h"
 #include "platform/text/MeasuredValues.h"
 #include "entry/common/SectionLists.h"
 
@@ -162,8 +162,9 @@ void AmphibianDistrictForm::build()
     // Stored codes the lists do not offer; watched after the Delete handling
     // above, so Delete in such a combo empties the stored code.
     unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
-    if (ryo) unlisted_->Watch({Combo1});
-    unlisted_->Watch({Combo3, Combo4});
+    if (ryo) unlisted_->Watch({Combo1, Combo3}, [this] { applyOtherRules(); });
+    else unlisted_->Watch({Combo3});
+    unlisted_->Watch({Combo4}, [this] { applyOtherRules(); });
     connectEdits();
     resize(1120, 760);
 }
@@ -564,9 +565,10 @@ void AmphibianDistrictForm::fillCodeLists()
 
 void AmphibianDistrictForm::applyOtherRules()
 {
-    auto rule = [](QComboBox* c, int position, QLineEdit* box, QLabel* label) {
+    auto rule = [this](QComboBox* c, int position, QLineEdit* box, QLabel* label) {
         if (!c || !box) return;
-        const bool other = c->currentIndex() == position;
+        // A kept code the list does not offer leaves the text beside it as stored.
+        const bool other = c->currentIndex() == position || (unlisted_ && unlisted_->Keeps(c));
         if (!other && !box->text().isEmpty()) {
             const QSignalBlocker b(box);
             box->clear();

@@ -1,5 +1,5 @@
 #include "entry/amphibians_insects/AmphibianPlacementForm.h"
-#include "entry/common/UnlistedCells.h"
+#include "platform/ui/UnlistedCells.h"
 
 #include "entry/common/FormHeader.h"
 #include "platform/text/MeasuredValues.h"
@@ -119,7 +119,7 @@ void Ryo_G_Syurui::build()
     // row's 設置場所ID; Delete drops a kept place, as it empties a chosen one.
     unlistedCells_ = new UnlistedCells(vaSpread1, {ColKind, ColPlace}, [this](int row) { return static_cast<int64_t>(vb::Val(vaSpread1->GetText(ColId, row))); },
                                        [this] { return loading_; });
-    unlistedCells_->Watch([](int col) { return col == ColPlace; });
+    unlistedCells_->Watch([](int col, int) { return col == ColPlace; });
     // 編集 on a right click: コピー, and 貼付け adding rows for the lines pasted.
     AttachGridEditMenu(vaSpread1, QStringLiteral("MM"));
     resize(1100, 520);

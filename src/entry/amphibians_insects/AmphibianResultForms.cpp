@@ -496,7 +496,7 @@ void Ryo_G_Kekka_T::ShowRowOf(int r, const KekkaTRecord& k)
     const int sex = amphPositionOf(MasterCacheLists.性別マスタ, k.性別コード);
     chooseIn(vaSpread1, ColSex, r, sex);
     // A stored code the list does not offer shows no choice and is kept for the save.
-    if (sex < 0 && k.性別コード != -1) KeepUnlistedCode(ColSex, k.入力順[0], k.性別コード);
+    if (sex < 0 && k.性別コード != -1) unlistedCells_->Keep(r, ColSex, k.性別コード);
     for (int i = 0; i < 5; ++i) vaSpread1->SetText(ColHeadBody + i, r, MeasureText(k.計測[i]));
     vaSpread1->SetText(ColForeLength, r, MeasuredCellText(k.前趾長, 1));
     vaSpread1->SetText(ColForeWidth, r, MeasuredCellText(k.前趾幅, 1));
@@ -515,7 +515,7 @@ KekkaTRecord Ryo_G_Kekka_T::GridRow(int r) const
     readCommonCells(vaSpread1, r, ColName, ColPhoto, ColSpecimen, ColOrder1, ColRemarks, ColCode, ColLayer, k);
     const int cls = vaSpread1->ComboCurSelAt(ColClass, r);
     k.両爬哺分類コード = cls < 0 ? 0 : cls + 1;
-    k.性別コード = KeptCode(ColSex, r, amphCodeAt(MasterCacheLists.性別マスタ, vaSpread1->ComboCurSelAt(ColSex, r)));
+    k.性別コード = unlistedCells_->Code(r, ColSex, amphCodeAt(MasterCacheLists.性別マスタ, vaSpread1->ComboCurSelAt(ColSex, r)));
     for (int i = 0; i < 5; ++i)
         if (!MeasureValue(vaSpread1->GetText(ColHeadBody + i, r), k.計測[i])) throw VbError(13, kBadMeasure);
     k.前趾長 = MeasuredCellValue(vaSpread1->GetText(ColForeLength, r));
@@ -550,8 +550,8 @@ Ryo_G_Kekka_F::Ryo_G_Kekka_F(QWidget* parent)
         // A new class renews the row's lists and empties its method and state.
         if (col == ColClass && row >= 1) {
             SetKakuninLists(row);
-            ForgetKeptCode(ColMethod, row);
-            ForgetKeptCode(ColState, row);
+            unlistedCells_->Drop(row, ColMethod);
+            unlistedCells_->Drop(row, ColState);
         }
     });
 }
@@ -655,7 +655,7 @@ void Ryo_G_Kekka_F::WriteNewRowKeys(Recordset& rs)
 {
     // A row's own key, given once: it stays with the stored row.
     QString key;
-    if (!NewGisLinkKey(kSignResults, key, -1, CurrentGyomu.業務コード, district_, round_, -1, -1, -1, -1, QString()) || key.isEmpty())
+    if (!NewGisLinkKey(kSignResults, key, -1, CurrentGyomu.業務コード, unit_.調査地区, unit_.調査回, -1, -1, -1, -1, QString()) || key.isEmpty())
         throw VbError(3021, QStringLiteral("GISリンクキーを作成できませんでした。"));
     rs.Fields(QStringLiteral("GISリンクキー")) = Value(key);
 }
@@ -725,8 +725,8 @@ void Ryo_G_Kekka_F::ShowRowOf(int r, const KekkaFRecord& k)
     chooseIn(vaSpread1, ColMethod, r, method);
     chooseIn(vaSpread1, ColState, r, state);
     // A stored code the class's list does not offer shows no choice and is kept for the save.
-    if (method < 0 && k.観察内容確認コード != -1) KeepUnlistedCode(ColMethod, k.入力順[0], k.観察内容確認コード);
-    if (state < 0 && k.観察内容状態コード != -1) KeepUnlistedCode(ColState, k.入力順[0], k.観察内容状態コード);
+    if (method < 0 && k.観察内容確認コード != -1) unlistedCells_->Keep(r, ColMethod, k.観察内容確認コード);
+    if (state < 0 && k.観察内容状態コード != -1) unlistedCells_->Keep(r, ColState, k.観察内容状態コード);
     chooseIn(vaSpread1, ColPlace, r, k.観察環境.trimmed().isEmpty() ? -1 : vb::CLng(Value(k.観察環境.trimmed())));
     vaSpread1->SetText(ColPhoto, r, amphCheck(k.写真の有無));
     vaSpread1->SetText(ColSpecimen, r, amphCheck(k.標本の有無));
@@ -749,8 +749,8 @@ KekkaFRecord Ryo_G_Kekka_F::GridRow(int r) const
     if (method >= 0 && method < static_cast<int>(methods.size()))
         k.観察内容確認コード = MasterCacheLists.観察内容確認マスタ[methods[static_cast<size_t>(method)]].観察内容確認コード;
     if (state >= 0 && state < static_cast<int>(states.size())) k.観察内容状態コード = MasterCacheLists.観察内容状態マスタ[states[static_cast<size_t>(state)]].Code;
-    k.観察内容確認コード = KeptCode(ColMethod, r, k.観察内容確認コード);
-    k.観察内容状態コード = KeptCode(ColState, r, k.観察内容状態コード);
+    k.観察内容確認コード = unlistedCells_->Code(r, ColMethod, k.観察内容確認コード);
+    k.観察内容状態コード = unlistedCells_->Code(r, ColState, k.観察内容状態コード);
     const int place = vaSpread1->ComboCurSelAt(ColPlace, r);
     k.観察環境 = place < 0 ? QString() : QString::number(place);
     return k;

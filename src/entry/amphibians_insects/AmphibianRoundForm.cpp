@@ -1,8 +1,8 @@
 #include "entry/amphibians_insects/AmphibianRoundForm.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/UnlistedCells.h"
-#include "entry/common/UnlistedCodes.h"
+#include "platform/ui/UnlistedCells.h"
+#include "platform/ui/UnlistedCodes.h"
 #include "entry/common/KeyedRow.h"
 #include "platform/text/MeasuredValues.h"
 
@@ -314,8 +314,8 @@ void AmphibianRoundForm::buildFields()
     // Stored codes the lists do not offer; watched after the Delete handling
     // above, so Delete in such a combo empties the stored code.
     unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
-    for (QComboBox* c : {Combo1, Combo2})
-        if (c) unlisted_->Watch({c});
+    if (Combo1) unlisted_->Watch({Combo1}, [this] { applyWeatherRule(); });
+    if (Combo2) unlisted_->Watch({Combo2}, [this] { applyWindRule(); });
     resize(1000, kind_ == Kind::Trap ? 720 : 640);
 }
 
@@ -373,7 +373,8 @@ void AmphibianRoundForm::EnableEntryArea(bool on)
 void AmphibianRoundForm::applyWeatherRule()
 {
     if (!Combo1) return;
-    const bool other = Combo1->currentIndex() == kWeatherOther;
+    // A kept code the list does not offer leaves the text beside it as stored.
+    const bool other = Combo1->currentIndex() == kWeatherOther || (unlisted_ && unlisted_->Keeps(Combo1));
     if (!other && !Text4->text().isEmpty()) Text4->clear();
     Text4->setEnabled(other);
     lblWeatherOther_->setEnabled(other);
@@ -383,7 +384,7 @@ void AmphibianRoundForm::applyWindRule()
 {
     // The river edition's hidden wind keeps its "その他" text as loaded.
     if (!Combo2 || !windShown()) return;
-    const bool other = Combo2->currentIndex() == kWindOther;
+    const bool other = Combo2->currentIndex() == kWindOther || (unlisted_ && unlisted_->Keeps(Combo2));
     if (!other && !Text2->text().isEmpty()) Text2->clear();
     Text2->setEnabled(other);
     lblWindOther_->setEnabled(other);

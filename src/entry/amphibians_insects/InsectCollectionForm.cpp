@@ -1,5 +1,5 @@
 #include "entry/amphibians_insects/InsectCollectionForm.h"
-#include "entry/common/UnlistedCells.h"
+#include "platform/ui/UnlistedCells.h"
 
 #include "entry/common/FormHeader.h"
 #include "platform/text/MeasuredValues.h"
@@ -180,7 +180,7 @@ void Kon_G_Hohou::build()
     // row's 採集番号; Delete drops a kept environment, as it empties a chosen one.
     unlistedCells_ = new UnlistedCells(vaSpread1, {ColMethod, ColHabitat}, [this](int row) { return vaSpread1->GetText(ColNumber, row).toLongLong(); },
                                        [this] { return loading_; });
-    unlistedCells_->Watch([](int col) { return col == ColHabitat; });
+    unlistedCells_->Watch([](int col, int) { return col == ColHabitat; });
     resize(1240, 520);
 }
 
@@ -246,14 +246,14 @@ int32_t Kon_G_Hohou::methodCodeAt(int row) const
 {
     const int sel = vaSpread1->ComboCurSelAt(ColMethod, row);
     return unlistedCells_->Code(row, ColMethod,
-                                sel < 0 || sel + 1 > UBound(MasterCacheLists.採集方法マスタ) ? 0 : MasterCacheLists.採集方法マスタ[sel + 1].採集方法コード, 0);
+                                sel < 0 || sel + 1 > UBound(MasterCacheLists.採集方法マスタ) ? 0 : MasterCacheLists.採集方法マスタ[sel + 1].採集方法コード);
 }
 
 int32_t Kon_G_Hohou::habitatCodeAt(int row) const
 {
     const int sel = vaSpread1->ComboCurSelAt(ColHabitat, row);
     return unlistedCells_->Code(
-        row, ColHabitat, sel < 0 || sel + 1 > UBound(MasterCacheLists.植生基本分類マスタ) ? 0 : MasterCacheLists.植生基本分類マスタ[sel + 1].植生基本分類コード, 0);
+        row, ColHabitat, sel < 0 || sel + 1 > UBound(MasterCacheLists.植生基本分類マスタ) ? 0 : MasterCacheLists.植生基本分類マスタ[sel + 1].植生基本分類コード);
 }
 
 void Kon_G_Hohou::ApplyPitfallRule(int row)

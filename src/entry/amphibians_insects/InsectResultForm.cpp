@@ -168,7 +168,7 @@ QString Kon_G_Kekka::UnitMapKey()
     RecordsetPtr rs;
     if (!OpenRecordset(QStringLiteral("T_昆虫調査採集"), rs,
                        QStringLiteral("SELECT GISリンクキー FROM T_昆虫調査採集 WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ? AND 採集番号 = ?"), false,
-                       kRsReadOnly, {wholeNumber(CurrentGyomu.業務コード), wholeNumber(district_), wholeNumber(round_), wholeNumber(spot_)}))
+                       kRsReadOnly, {wholeNumber(CurrentGyomu.業務コード), wholeNumber(unit_.調査地区), wholeNumber(unit_.調査回), wholeNumber(unit_.箇所番号)}))
         throw VbError(3078, QStringLiteral("T_昆虫調査採集を開けませんでした。"));
     // A collection deleted since the list was read has no key, and its results may not be saved.
     if (rs->Eof()) {

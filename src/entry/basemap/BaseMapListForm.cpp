@@ -1,7 +1,7 @@
 #include "entry/basemap/BaseMapListForm.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/UnlistedCells.h"
+#include "platform/ui/UnlistedCells.h"
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
 #include "foundation/DeleteCascade.h"
@@ -143,7 +143,7 @@ void BaseMapListForm::build()
         if (m_.columns[static_cast<size_t>(i)].codec == BmCodec::MasterCode || m_.columns[static_cast<size_t>(i)].codec == BmCodec::RowMasterCode)
             masterCols.push_back(i + 1);
     unlisted_ = new UnlistedCells(ssList, masterCols, [this](int row) { return ssList->GetText(rowIdCol_, row).toLongLong(); }, [this] { return loading_; });
-    unlisted_->Watch([this](int col) { return std::find(m_.deleteClears.begin(), m_.deleteClears.end(), col) != m_.deleteClears.end(); });
+    unlisted_->Watch([this](int col, int) { return std::find(m_.deleteClears.begin(), m_.deleteClears.end(), col) != m_.deleteClears.end(); });
     resize(1100, withHeader ? 560 : 420);
 }
 
@@ -525,7 +525,7 @@ SheetRow BaseMapListForm::collectRow(int row) const
         case BmCodec::RowMasterCode: {
             const CodeChoiceList* list = c.codec == BmCodec::MasterCode ? &ChoiceList(c.master) : (m_.rowList ? m_.rowList(*this, row) : nullptr);
             const int sel = ssList->ComboCurSelAt(col, row);
-            r.values.push_back(integer(list && sel >= 0 ? list->CodeAtPosition(sel) : unlisted_->Code(row, col, c.none, c.none)));
+            r.values.push_back(integer(list && sel >= 0 ? list->CodeAtPosition(sel) : unlisted_->Code(row, col, c.none)));
             break;
         }
         }

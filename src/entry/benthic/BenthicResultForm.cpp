@@ -390,7 +390,7 @@ void Tei_G_Kekka::WriteKekkaRows(const QString& table, int32_t settingId, const 
 
 bool Tei_G_Kekka::LoadBenthicResults()
 {
-    return ReadKekkaRows(resultTable_, setting_, QStringLiteral("入力順2, 入力順1"), rows_);
+    return ReadKekkaRows(resultTable_, unit_.調査設定ID, QStringLiteral("入力順2, 入力順1"), rows_);
 }
 
 void Tei_G_Kekka::FillBenthicResultGrid()
@@ -427,23 +427,14 @@ QString Tei_G_Kekka::GetBenthicUnitGisLinkKey()
     if (!OpenRecordset(spotTable_, rs,
                        QStringLiteral("SELECT GISリンクキー FROM ") + spotTable_ +
                            QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ? AND 箇所番号 = ? AND 底生調査区分コード = ? AND ") +
-                           keyColumn(unitKind_) + QStringLiteral(" = ?"),
+                           keyColumn(unit_.底生調査区分コード) + QStringLiteral(" = ?"),
                        true, kRsReadOnly,
-                       {integer(CurrentGyomu.業務コード), integer(district_), integer(round_), integer(spot_), integer(unitKind_), integer(key_)}))
+                       {integer(CurrentGyomu.業務コード), integer(unit_.調査地区), integer(unit_.調査回), integer(unit_.箇所番号), integer(unit_.底生調査区分コード),
+                        integer(unit_.コドラート番号)}))
         throw VbError(3078, spotTable_ + QStringLiteral("を開けませんでした。"));
     for (; !rs->Eof(); rs->MoveNext()) key = rs->Fields(0).StrOr();
     CloseRecordset(rs);
     return key;
-}
-
-void Tei_G_Kekka::enterUnitContext()
-{
-    SurveyContext.調査地区 = district_;
-    SurveyContext.調査回 = round_;
-    SurveyContext.箇所番号 = spot_;
-    SurveyContext.底生調査区分コード = static_cast<int16_t>(unitKind_);
-    SurveyContext.コドラート番号 = static_cast<int16_t>(key_);
-    SurveyContext.調査設定ID = setting_;
 }
 
 bool Tei_G_Kekka::SaveBenthicResults()
@@ -454,7 +445,7 @@ bool Tei_G_Kekka::SaveBenthicResults()
         tx.require();
         // The unit's setting may be gone (its last row deleted): find or
         // make it again inside this save, so no row goes under a dead ID.
-        enterUnitContext();
+        unit_.Enter();
         if (!FindOrCreateSurveySetting(QString())) throw VbError(3021, QStringLiteral("調査設定が見つかりません。"));
         const int32_t setting = SurveyContext.調査設定ID;
         WriteKekkaRows(resultTable_, setting, GetBenthicUnitGisLinkKey(), rows_);
@@ -465,7 +456,7 @@ bool Tei_G_Kekka::SaveBenthicResults()
         if (!MarkTableUpdated(resultTable_, setting)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
         unitReady_ = true;
-        setting_ = setting;
+        unit_.調査設定ID = setting;
         return true;
     } catch (const VbError& e) {
         SurveyContext.調査設定ID = before;
@@ -486,18 +477,15 @@ void Tei_G_Kekka::SS_Kasyo_LeaveCell(int, int newRow, bool& cancel)
         return;
     }
     unitRow_ = newRow;
-    district_ = SS_Kasyo->Number(UnitDistrict, newRow);
-    round_ = SS_Kasyo->Number(UnitRound, newRow);
-    spot_ = SS_Kasyo->Number(UnitSpot, newRow);
-    unitKind_ = SS_Kasyo->Number(UnitKind, newRow);
-    key_ = SS_Kasyo->Number(UnitKey, newRow);
-    SurveyContext.調査地区 = district_;
-    SurveyContext.調査回 = round_;
-    SurveyContext.箇所番号 = spot_;
-    SurveyContext.底生調査区分コード = static_cast<int16_t>(unitKind_);
-    SurveyContext.コドラート番号 = static_cast<int16_t>(key_);
+    unit_ = SurveyUnitKeys{};
+    unit_.調査地区 = SS_Kasyo->Number(UnitDistrict, newRow);
+    unit_.調査回 = SS_Kasyo->Number(UnitRound, newRow);
+    unit_.箇所番号 = SS_Kasyo->Number(UnitSpot, newRow);
+    unit_.底生調査区分コード = static_cast<int16_t>(SS_Kasyo->Number(UnitKind, newRow));
+    unit_.コドラート番号 = static_cast<int16_t>(SS_Kasyo->Number(UnitKey, newRow));
+    unit_.Enter(true);
     unitReady_ = FindOrCreateSurveySetting(QString());
-    setting_ = unitReady_ ? SurveyContext.調査設定ID : 0;
+    unit_.調査設定ID = unitReady_ ? SurveyContext.調査設定ID : 0;
     setLoading(true);
     rows_.clear();
     if (unitReady_ && LoadBenthicResults()) FillBenthicResultGrid();
@@ -543,8 +531,8 @@ void Tei_G_Kekka::Command1_Click(int index)
         if (stored) {
             // The stored row and, when it was the last, the setting are this
             // form's unit's, whatever unit another form chose since.
-            enterUnitContext();
-            if (!DeleteResultRow(resultTable_, setting_, QStringLiteral("入力順1"), identity)) return;
+            unit_.Enter();
+            if (!DeleteResultRow(resultTable_, unit_.調査設定ID, QStringLiteral("入力順1"), identity)) return;
         }
         vaSpread1->RemoveGridRow(n);
         if (vaSpread1->DataRowCnt() == 0) {

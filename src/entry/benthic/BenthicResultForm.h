@@ -20,6 +20,7 @@
 #include "entry/common/EntryForm.h"
 #include "entry/common/ResultGrid.h"
 #include "entry/common/UnitList.h"
+#include "foundation/SurveySetting.h"
 
 #include <QString>
 #include <cstdint>
@@ -146,14 +147,11 @@ private:
     const QString settingTable_ = QStringLiteral("T_底生調査設定");
     UnitList units_;
     std::vector<KekkaRow> rows_;
-    // The chosen unit (32-bit keys).
-    int32_t district_ = 0, round_ = 0, spot_ = 0, unitKind_ = 0, key_ = 0;
+    // The chosen unit and its survey setting: the shared context may since
+    // name the unit another result form chose.
+    SurveyUnitKeys unit_;
     int unitRow_ = 0;
     bool unitReady_ = false;
-    // The chosen unit's survey setting: the shared context may since name
-    // the unit another result form chose.
-    int32_t setting_ = 0;
-    void enterUnitContext();
 };
 
 }  // namespace fendle

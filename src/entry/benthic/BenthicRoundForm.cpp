@@ -1,6 +1,6 @@
 #include "entry/benthic/BenthicRoundForm.h"
 
-#include "entry/common/UnlistedCodes.h"
+#include "platform/ui/UnlistedCodes.h"
 #include "entry/common/FormHeader.h"
 #include "platform/text/MeasuredValues.h"
 
@@ -258,8 +258,8 @@ void Tei_G_Kai::buildFields()
     // Stored codes the lists do not offer; watched after the Delete handling
     // above, so Delete in such a combo empties the stored code.
     unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
-    unlisted_->Watch({Combo1});
-    if (Combo6) unlisted_->Watch({Combo6});
+    unlisted_->Watch({Combo1}, [this] { applyWeatherRule(); });
+    if (Combo6) unlisted_->Watch({Combo6}, [this] { applySedimentRule(); });
     resize(lake_ ? 1100 : 1000, lake_ ? 760 : 640);
 }
 
@@ -298,9 +298,10 @@ void Tei_G_Kai::EnableEntryArea(bool on)
     applySedimentRule();
 }
 
+// A kept code the list does not offer leaves the text beside it as stored.
 void Tei_G_Kai::applyWeatherRule()
 {
-    const bool other = Combo1->currentIndex() == kBenthicRoundWeatherOther;
+    const bool other = Combo1->currentIndex() == kBenthicRoundWeatherOther || (unlisted_ && unlisted_->Keeps(Combo1));
     if (!other && !Text4->text().isEmpty()) Text4->clear();
     Text4->setEnabled(other);
     if (auto* l = findChild<QLabel*>(QStringLiteral("LblWeatherOther"))) l->setEnabled(other);
@@ -310,12 +311,15 @@ void Tei_G_Kai::applySedimentRule()
 {
     if (!Combo6) return;
     const int i = Combo6->currentIndex();
-    if (i != kSedimentOther && !Text6->text().isEmpty()) Text6->clear();
-    Text6->setEnabled(i == kSedimentOther);
+    // A kept code the list does not offer leaves its text and sizes as stored.
+    const bool kept = unlisted_ && unlisted_->Keeps(Combo6);
+    const bool other = i == kSedimentOther || kept, sized = i == kSedimentSize || kept;
+    if (!other && !Text6->text().isEmpty()) Text6->clear();
+    Text6->setEnabled(other);
     for (NumberEdit* n : ImNumber7) {
         // The size range belongs to the sized sediment only; otherwise nothing is measured.
-        if (i != kSedimentSize) n->SetValue(Value::null());
-        n->setEnabled(i == kSedimentSize);
+        if (!sized) n->SetValue(Value::null());
+        n->setEnabled(sized);
     }
 }
 

@@ -1,5 +1,5 @@
 #include "entry/benthic/CategoryForm.h"
-#include "entry/common/UnlistedCells.h"
+#include "platform/ui/UnlistedCells.h"
 
 #include "entry/common/FormHeader.h"
 #include "platform/text/MeasuredValues.h"
@@ -189,11 +189,11 @@ void Tei_G_Kasyo::build()
         for (int i = 0; i < 3; ++i) listed.insert(listed.end(), {cc_.material + i, cc_.gravel + i});
     }
     collectionCells_ = new UnlistedCells(vaSpread1, listed, rowId(vaSpread1, cc_.id), [this] { return loading_; });
-    collectionCells_->Watch([this](int col) { return !lake_ && col != cc_.bed; });
+    collectionCells_->Watch([this](int col, int) { return !lake_ && col != cc_.bed; });
     std::vector<int> qualitative = {qc_.category};
     if (qc_.detail) qualitative.push_back(qc_.detail);
     qualitativeCells_ = new UnlistedCells(SS_Teisei, qualitative, rowId(SS_Teisei, qc_.id), [this] { return loading_; });
-    qualitativeCells_->Watch([this](int col) { return !lake_ && col == qc_.detail; });
+    qualitativeCells_->Watch([this](int col, int) { return !lake_ && col == qc_.detail; });
     SetEnterNavigation(false);
     resize(1200, 560);
 }

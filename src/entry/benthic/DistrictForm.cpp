@@ -1,7 +1,7 @@
 #include "entry/benthic/DistrictForm.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/UnlistedCodes.h"
+#include "platform/ui/UnlistedCodes.h"
 #include "platform/text/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
@@ -161,7 +161,7 @@ void DistrictForm::build()
         // Stored codes the lists do not offer; watched after the Delete
         // handling above, so Delete in such a combo empties the stored code.
         unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
-        unlisted_->Watch({Combo1, Combo3, Combo4, Combo6});
+        unlisted_->Watch({Combo1, Combo3, Combo4, Combo6}, [this] { ApplyFieldRules(); });
     }
 
     // A save leaves 保存 disabled whatever it gave; the list is refilled after any delete.
@@ -296,11 +296,15 @@ void DistrictForm::ApplyFieldRules()
     for (NumberEdit* n : imNumber1) enableOrClear(n, distances);
     LblDistance->setEnabled(distances);
     for (QLineEdit* e : {Text6, Text7, Text8}) enableOrClear(e, dam_ && sheet == 0);
-    // The その他 texts and the tidal-flat material follow their lists.
-    enableOrClear(Text2, Combo1->isEnabled() && Combo1->currentIndex() == 6);
-    enableOrClear(Text1, Combo4->isEnabled() && Combo4->currentIndex() == 8);
+    // The その他 texts and the tidal-flat material follow their lists; a
+    // kept code the list does not offer leaves its text as stored.
+    const auto other = [this](const QComboBox* c, int position) {
+        return c->isEnabled() && (c->currentIndex() == position || (unlisted_ && unlisted_->Keeps(c)));
+    };
+    enableOrClear(Text2, other(Combo1, 6));
+    enableOrClear(Text1, other(Combo4, 8));
     enableOrClear(Combo6, Check3->isEnabled() && Check3->isChecked());
-    enableOrClear(Text5, Combo6->isEnabled() && Combo6->currentIndex() == 5);
+    enableOrClear(Text5, other(Combo6, 5));
     // A list the rules empty no longer keeps a stored code.
     if (unlisted_)
         for (const QComboBox* c : {Combo1, Combo3, Combo4, Combo6})
@@ -481,17 +485,17 @@ void DistrictForm::ShowDistrict()
     ApplyFieldRules();
     selectCode(Combo6, r.干潟の河床材料コード);
     ApplyFieldRules();
-    Text2->setText(r.セグメント区分その他);
-    Text1->setText(r.河川形態その他);
-    Text5->setText(r.干潟の河床材料その他);
-    Text6->setText(r.市区町村名);
-    ApplyFieldRules();
     // A stored code the list does not offer shows no choice and is saved as
     // stored until an entry is chosen or Delete is pressed in the combo.
     for (const auto& [combo, code] : {std::pair{Combo1, r.セグメント区分コード}, std::pair{Combo3, r.汽水域の有無},
                                       std::pair{Combo4, r.河川形態コード}, std::pair{Combo6, r.干潟の河床材料コード}})
         if (combo->isEnabled()) unlisted_->Keep(combo, code);
         else unlisted_->Drop(combo);
+    Text2->setText(r.セグメント区分その他);
+    Text1->setText(r.河川形態その他);
+    Text5->setText(r.干潟の河床材料その他);
+    Text6->setText(r.市区町村名);
+    ApplyFieldRules();
 }
 
 bool DistrictForm::CheckDistrictInput()

@@ -1,5 +1,5 @@
 #include "entry/benthic/PlanktonMethodForm.h"
-#include "entry/common/UnlistedCells.h"
+#include "platform/ui/UnlistedCells.h"
 
 #include "entry/common/FormHeader.h"
 #include "platform/text/MeasuredValues.h"
@@ -193,7 +193,7 @@ void Ptn_G_Hohou::build()
     // grid's Delete empties no choice, nor such a code.
     unlistedCells_ = new UnlistedCells(vaSpread1, {ColClass, ColMethod, ColCounting, ColLayer},
                                        [this](int row) { return vaSpread1->GetText(ColNumber, row).toLongLong(); }, [this] { return loading_; });
-    unlistedCells_->Watch([](int) { return false; });
+    unlistedCells_->Watch([](int, int) { return false; });
     connect(vaSpread1, &SpreadGrid::LeaveCell, this, [this](int, int, int, int newRow, bool&) {
         if (vaSpread1->DataRowCnt() > 0 && newRow >= 1) Command1[2]->setEnabled(newRow != vaSpread1->MaxRows());
     });
@@ -371,7 +371,7 @@ bool Ptn_G_Hohou::CheckPlanktonMethodRows()
         QStringList k;
         for (int c = ColClass; c <= ColVolume; ++c)
             k << ((c == ColClass || c == ColMethod || c == ColCounting || c == ColLayer)
-                      ? QString::number(vaSpread1->ComboCurSelAt(c, r)) + u'/' + QString::number(unlistedCells_->Code(r, c, 0, 0))
+                      ? QString::number(vaSpread1->ComboCurSelAt(c, r)) + u'/' + QString::number(unlistedCells_->Code(r, c, 0))
                       : vaSpread1->GetText(c, r).trimmed());
         return k.join(QLatin1Char('\t'));
     };
@@ -391,11 +391,11 @@ bool Ptn_G_Hohou::CollectPlanktonMethodRows()
         std::vector<Collection> rows;
         for (int r = 1; r <= vaSpread1->DataRowCnt(); ++r) {
             Collection c;
-            c.区分 = unlistedCells_->Code(r, ColClass, chosenCode(vaSpread1, ColClass, r), 0);
-            c.調査方法コード = unlistedCells_->Code(r, ColMethod, chosenCode(vaSpread1, ColMethod, r), 0);
+            c.区分 = unlistedCells_->Code(r, ColClass, chosenCode(vaSpread1, ColClass, r));
+            c.調査方法コード = unlistedCells_->Code(r, ColMethod, chosenCode(vaSpread1, ColMethod, r));
             c.使用機材 = vaSpread1->GetText(ColEquipment, r).trimmed();
-            c.計数方法コード = unlistedCells_->Code(r, ColCounting, chosenCode(vaSpread1, ColCounting, r), 0);
-            c.採取層コード = unlistedCells_->Code(r, ColLayer, chosenCode(vaSpread1, ColLayer, r), 0);
+            c.計数方法コード = unlistedCells_->Code(r, ColCounting, chosenCode(vaSpread1, ColCounting, r));
+            c.採取層コード = unlistedCells_->Code(r, ColLayer, chosenCode(vaSpread1, ColLayer, r));
             c.試料採取深1 = vaSpread1->GetText(ColDepth, r).trimmed();
             const QString v = vaSpread1->GetText(ColVolume, r).trimmed();
             c.試料採取量1 = MeasuredCellValue(v);

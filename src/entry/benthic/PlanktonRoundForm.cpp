@@ -1,7 +1,7 @@
 #include "entry/benthic/PlanktonRoundForm.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/UnlistedCodes.h"
+#include "platform/ui/UnlistedCodes.h"
 #include "platform/text/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
@@ -193,7 +193,7 @@ void Ptn_G_Kai::buildFields()
     // A stored weather code the list does not offer; watched after the Delete
     // handling above, so Delete in the combo empties the stored code.
     unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
-    unlisted_->Watch({Combo1});
+    unlisted_->Watch({Combo1}, [this] { applyWeatherRule(); });
     resize(1000, 620);
 }
 
@@ -216,7 +216,8 @@ void Ptn_G_Kai::EnableEntryArea(bool on)
 
 void Ptn_G_Kai::applyWeatherRule()
 {
-    const bool other = Combo1->currentIndex() == kWeatherOther;
+    // A kept code the list does not offer leaves the text beside it as stored.
+    const bool other = Combo1->currentIndex() == kWeatherOther || (unlisted_ && unlisted_->Keeps(Combo1));
     if (!other && !Text4->text().isEmpty()) Text4->clear();
     Text4->setEnabled(other);
     if (auto* l = findChild<QLabel*>(QStringLiteral("LblWeatherOther"))) l->setEnabled(other);

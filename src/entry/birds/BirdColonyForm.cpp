@@ -2,7 +2,7 @@
 
 #include "entry/birds/BirdStorage.h"
 #include "entry/common/FormHeader.h"
-#include "entry/common/UnlistedCodes.h"
+#include "platform/ui/UnlistedCodes.h"
 #include "entry/common/ResultGrid.h"
 #include "entry/common/SectionLists.h"
 #include "foundation/ChangeTracking.h"
@@ -205,9 +205,10 @@ void Cho_Bunpu::build()
     ShowTitlePictures();
     // The Delete key empties the section, bank, class and both information choices.
     SetClearOnDelete({Cmb_Judan_Kubun, Cmb_Sayu, Cmb_SKubun, Combo4[0], Combo4[1]});
-    // A stored vegetation code the list does not offer; watched after the
-    // Delete handling above, so Delete in the combo empties the stored code.
+    // Stored bank and vegetation codes the lists do not offer; watched after
+    // the Delete handling above, so Delete in the combo empties the stored code.
     unlisted_ = new UnlistedCodes(this, [this] { markChanged(); }, [this] { return loading_; });
+    unlisted_->Watch({Cmb_Sayu}, [this] { applyBankRule(); });
     unlisted_->Watch({Cmb_SKubun});
 
     // Detail edits mark the form changed unless the form fills them itself.
@@ -425,10 +426,11 @@ void Cho_Bunpu::enableRiverCombo()
     Label3_6->setEnabled(on);
 }
 
-// The free bank text belongs to the sixth bank entry ("その他") only.
+// The free bank text belongs to the sixth bank entry ("その他") only; a kept
+// code the list does not offer leaves it as stored.
 void Cho_Bunpu::applyBankRule()
 {
-    const bool other = Cmb_Sayu->currentIndex() == 5;
+    const bool other = Cmb_Sayu->currentIndex() == 5 || (unlisted_ && unlisted_->Keeps(Cmb_Sayu));
     Text1->setEnabled(other);
     Label10_1->setEnabled(other);
     if (!other) Text1->clear();
@@ -451,12 +453,13 @@ void Cho_Bunpu::ShowColony(int listRow)
     ImNumber2[0]->SetStoredValue(stored ? colonyDistanceValue(c.距離1) : Value::null());
     ImNumber2[1]->SetStoredValue(stored ? colonyDistanceValue(c.距離2) : Value::null());
     chooseCode(Cmb_Sayu, c.左右岸コード);
-    Text1->setText(c.左右岸その他);
-    applyBankRule();
     chooseCode(Cmb_SKubun, c.植生区分コード);
     // A stored code the list does not offer shows no choice and is saved as
     // stored until an entry is chosen or Delete is pressed in the combo.
+    unlisted_->Keep(Cmb_Sayu, c.左右岸コード);
     unlisted_->Keep(Cmb_SKubun, c.植生区分コード);
+    Text1->setText(c.左右岸その他);
+    applyBankRule();
     Combo4[0]->setCurrentIndex(std::clamp(c.聞き取り情報, 0, 2));
     Combo4[1]->setCurrentIndex(std::clamp(c.文献情報, 0, 2));
     Txt_KJyokyo->setText(c.聞き取り状況);
@@ -520,7 +523,9 @@ bool Cho_Bunpu::CheckColony()
     const bool dam = damEdition();
     if (!dam && !CheckTextLength(Txt_Kasyo, true)) return false;
     // A river is required where there is one to choose (a dam project may have no target river).
-    if (!RequireText(Cmb_Judan_Kubun) || (Combo2->count() > 0 && !RequireText(Combo2)) || !RequireText(Txt_Taisyo) || !RequireText(Cmb_Sayu))
+    if (!RequireText(Cmb_Judan_Kubun) || (Combo2->count() > 0 && !RequireText(Combo2)) || !RequireText(Txt_Taisyo) ||
+        // a stored bank the list does not offer counts as given
+        !(unlisted_->Keeps(Cmb_Sayu) || RequireText(Cmb_Sayu)))
         return false;
     if (!dam)
         for (size_t i = 0; i < colonies_.size(); ++i)
@@ -548,7 +553,7 @@ bool Cho_Bunpu::CollectColonies()
     c.河川コード = std::max(0, ComboCode(Combo2));
     c.距離1 = ImNumber2[0]->GetValue().isNull() ? 0 : vb::CDbl(ImNumber2[0]->GetValue());
     c.距離2 = ImNumber2[1]->GetValue().isNull() ? 0 : vb::CDbl(ImNumber2[1]->GetValue());
-    c.左右岸コード = ComboCode(Cmb_Sayu);
+    c.左右岸コード = unlisted_->Code(Cmb_Sayu);
     c.左右岸その他 = Text1->text();
     c.植生区分コード = unlisted_->Code(Cmb_SKubun);
     c.聞き取り情報 = std::max(0, Combo4[0]->currentIndex());

@@ -2,7 +2,7 @@
 
 #include "entry/birds/BirdMarkGrid.h"
 #include "entry/common/FormHeader.h"
-#include "entry/common/UnlistedCodes.h"
+#include "platform/ui/UnlistedCodes.h"
 #include "entry/common/SectionLists.h"
 
 #include "foundation/ComboFillers.h"
@@ -207,7 +207,8 @@ void Cho_G_Tiku::build()
     // A stored code the list does not offer; watched after the Delete
     // handling above, so Delete in the combo empties the stored code.
     unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
-    unlisted_->Watch({Combo1, Cmb_Houho});
+    unlisted_->Watch({Combo1}, [this] { applyBankRule(); });
+    unlisted_->Watch({Cmb_Houho});
     SetDistrictListRules({.saveButtonOffAfterAnySave = false, .refillAfterFailedDelete = false, .deleteNeedsListedDistrict = true});
 
     // Edit events.
@@ -372,7 +373,8 @@ void Cho_G_Tiku::onSectionClick()
 
 void Cho_G_Tiku::applyBankRule()
 {
-    const bool other = Combo1->currentIndex() == kBankOther;
+    // A kept code the list does not offer leaves the text beside it as stored.
+    const bool other = Combo1->currentIndex() == kBankOther || (unlisted_ && unlisted_->Keeps(Combo1));
     if (!other) Text1->clear();
     Text1->setEnabled(other);
     Label10_1->setEnabled(other);
@@ -579,8 +581,7 @@ bool Cho_G_Tiku::CheckInput()
     if (!CheckDistanceRange(ImNumber1[0], false, ImNumber1[1], false, true, false)) return false;
     // A stored method the list does not offer (the list is disabled for a
     // stored district) is kept as stored and counts as given.
-    const bool keptMethod = Cmb_Houho->currentIndex() < 0 && unlisted_->Code(Cmb_Houho) != -1;
-    if (!dam_ && !keptMethod && !RequireText(Cmb_Houho)) return false;
+    if (!dam_ && !unlisted_->Keeps(Cmb_Houho) && !RequireText(Cmb_Houho)) return false;
     // A colony site, found by its name in either edition, needs a usage type.
     const bool colony = dam_ ? Combo5->currentText() == kColonySite : Cmb_Houho->currentText() == kColony;
     if (colony && std::none_of(std::begin(Chk_Keitai), std::end(Chk_Keitai), [](const QCheckBox* c) { return c->isChecked(); })) {

@@ -1,5 +1,5 @@
 #include "entry/birds/BirdHuntingSheet.h"
-#include "entry/common/UnlistedCells.h"
+#include "platform/ui/UnlistedCells.h"
 
 #include "entry/birds/BirdStorage.h"
 #include "entry/common/FormHeader.h"
@@ -97,7 +97,7 @@ void Cho_Syuryo::build()
     // A stored 鳥類保護区分 the list does not offer, kept under the row's 狩猟ID.
     unlistedClasses_ = new UnlistedCells(SS1, {ColClass}, [this](int row) { return static_cast<int64_t>(vb::Val(SS1->GetText(ColId, row))); },
                                          [this] { return loading_; });
-    unlistedClasses_->Watch([](int) { return false; });
+    unlistedClasses_->Watch([](int, int) { return false; });
     resize(1100, 420);
 }
 

@@ -408,7 +408,7 @@ void Cho_G_Kekka::ShowRowOf(int r, const BirdResultRow& k)
     auto chooseCode = [&](int col, const MasterList<MasterCodeRecord>& list, int32_t code) {
         const int sel = positionOf(list, code);
         choose(col, r, sel);
-        if (sel < 0 && code != -1) KeepUnlistedCode(col, k.入力順[0], code);
+        if (sel < 0 && code != -1) unlistedCells_->Keep(r, col, code);
     };
     auto check = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
     const auto& masters = MasterCacheLists;
@@ -460,7 +460,7 @@ BirdResultRow Cho_G_Kekka::GridRow(int r) const
     k.超200m = vaSpread1->GetText(ColFar, r) == QStringLiteral("1");
     k.観察時間外 = vaSpread1->GetText(ColOutside, r) == QStringLiteral("1");
     for (int i = 0; i < 4; ++i) k.同定手段[i] = vaSpread1->GetText(ColMarkV + i, r) == QStringLiteral("1");
-    auto code = [&](int col, const MasterList<MasterCodeRecord>& list) { return KeptCode(col, r, codeAt(list, vaSpread1->ComboCurSelAt(col, r))); };
+    auto code = [&](int col, const MasterList<MasterCodeRecord>& list) { return unlistedCells_->Code(r, col, codeAt(list, vaSpread1->ComboCurSelAt(col, r))); };
     k.調査箇所コード =
         method_ == 4 || method_ == 5 ? codeAt(masters.調査箇所区分マスタ, vaSpread1->ComboCurSelAt(ColPlace, r), placeListStart(method_)) : -1;
     k.確認位置コード = code(ColPosition, masters.確認位置区分マスタ);

@@ -2,7 +2,7 @@
 
 #include "entry/birds/BirdMarkGrid.h"
 #include "entry/common/FormHeader.h"
-#include "entry/common/UnlistedCodes.h"
+#include "platform/ui/UnlistedCodes.h"
 #include "platform/text/MeasuredValues.h"
 #include "entry/common/SurveyStaff.h"
 
@@ -156,7 +156,7 @@ void Cho_G_Kai::buildFields()
         // A stored code the list does not offer; watched after the Delete
         // handling above, so Delete in the combo empties the stored code.
         unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
-        unlisted_->Watch({Combo1});
+        unlisted_->Watch({Combo1}, [this] { applyWeatherRule(); });
         connect(Combo1, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
             MarkEdited();
             applyWeatherRule();
@@ -319,7 +319,8 @@ void Cho_G_Kai::ClearRoundFields()
 void Cho_G_Kai::applyWeatherRule()
 {
     if (!Combo1) return;
-    const bool other = Combo1->currentIndex() == kWeatherOther;
+    // A kept code the list does not offer leaves the text beside it as stored.
+    const bool other = Combo1->currentIndex() == kWeatherOther || (unlisted_ && unlisted_->Keeps(Combo1));
     if (!other) Text1->clear();
     Text1->setEnabled(other);
     Label10_1->setEnabled(other);

@@ -1,7 +1,7 @@
 #include "entry/birds/BirdSpotForm.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/UnlistedCodes.h"
+#include "platform/ui/UnlistedCodes.h"
 #include "entry/common/SurveyStaff.h"
 
 #include "foundation/ComboFillers.h"
@@ -162,7 +162,8 @@ void Cho_G_Kasyo::build()
     // Stored codes the lists do not offer; watched after the Delete handling
     // above, so Delete in such a combo empties the stored code.
     unlisted_ = new UnlistedCodes(this, [this] { MarkChanged(); }, [this] { return loading_; });
-    unlisted_->Watch({Combo1, Combo2, Combo3});
+    unlisted_->Watch({Combo1, Combo2}, [this] { applyOtherRules(); });
+    unlisted_->Watch({Combo3});
 
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
@@ -281,11 +282,13 @@ void Cho_G_Kasyo::applyMethodRule()
 
 void Cho_G_Kasyo::applyOtherRules()
 {
-    const bool weather = Combo1->currentIndex() == kBirdSpotWeatherOther;
+    // A kept code the list does not offer leaves the text beside it as stored.
+    const auto kept = [this](const QComboBox* c) { return unlisted_ && unlisted_->Keeps(c); };
+    const bool weather = Combo1->currentIndex() == kBirdSpotWeatherOther || kept(Combo1);
     if (!weather) Text1->clear();
     Text1->setEnabled(weather);
     Label10_1->setEnabled(weather);
-    const bool wind = Combo2->currentIndex() == kWindOther;
+    const bool wind = Combo2->currentIndex() == kWindOther || kept(Combo2);
     if (!wind) Text2->clear();
     Text2->setEnabled(wind);
     Label1_13->setEnabled(wind);

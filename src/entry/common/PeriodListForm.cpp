@@ -20,6 +20,7 @@
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
+#include "platform/ui/UnlistedCells.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,6 +83,9 @@ void PeriodListForm::build()
     SS_List->SetMaxCols(columnCount());
     SS_List->SetMaxRows(1);
     SS_List->SetOperationMode(OperationReadOnly);
+    // A list row's season comes from the edit fields of the row shown (and a
+    // save reads the list again), so the cells themselves are never edited.
+    unlistedSeasons_ = new UnlistedCells(SS_List, {1}, [this](int row) { return SS_List->RowItemData(row); }, [this] { return quietGrid_; });
     const QStringList headers = {QStringLiteral("季節"),          QStringLiteral("季節その他"),   QStringLiteral("調査年月日"),
                                  QStringLiteral("選定根拠"),      QStringLiteral("植生図作成調査"), QStringLiteral("群落組成調査"),
                                  QStringLiteral("植生断面調査"),  QStringLiteral("水域調査"),     QStringLiteral("構造物調査")};
@@ -236,7 +240,7 @@ bool PeriodListForm::LoadPeriodList()
     quietGrid_ = true;
     SS_List->SetReDraw(false);
     SS_List->SetMaxRows(0);
-    unlistedSeasons_.clear();
+    unlistedSeasons_->Clear();
     int b = 0;
     try {
         RecordsetPtr rs;
@@ -251,7 +255,7 @@ bool PeriodListForm::LoadPeriodList()
                 const Value season = rs->Fields(QStringLiteral("季節コード")).Value();
                 const int i = season.isNull() ? -1 : Cmb_Kisetu->findData(static_cast<int>(season.rawNumber()));
                 SS_List->SetText(1, b, i >= 0 ? Cmb_Kisetu->itemText(i) : QString());
-                if (i < 0 && !season.isNull()) unlistedSeasons_[stored] = static_cast<int>(season.rawNumber());
+                if (i < 0 && !season.isNull()) unlistedSeasons_->Keep(b, 1, static_cast<int>(season.rawNumber()));
                 SS_List->SetText(2, b, rs->Fields(QStringLiteral("季節その他")).StrOr());
                 SS_List->SetText(3, b, rs->Fields(spec_.dateColumn).StrOr());
                 SS_List->SetText(4, b, rs->Fields(QStringLiteral("選定根拠")).StrOr());
@@ -405,10 +409,9 @@ bool PeriodListForm::SavePeriods()
             for (int i = 1; i <= last; ++i) {
                 if (!RowHasData(SS_List, i)) continue;
                 const int s = Cmb_Kisetu->findText(SS_List->GetText(1, i));
-                Value season = s >= 0 ? Value(Cmb_Kisetu->itemData(s).toInt()) : Value();
                 // a season the list does not offer shows an empty cell and is written back as stored
-                const auto unlisted = unlistedSeasons_.find(SS_List->RowItemData(i));
-                if (s < 0 && SS_List->GetText(1, i).isEmpty() && unlisted != unlistedSeasons_.end()) season = Value(unlisted->second);
+                const int32_t code = unlistedSeasons_->Code(i, 1, s >= 0 ? Cmb_Kisetu->itemData(s).toInt() : -1);
+                const Value season = code < 0 ? Value() : Value(code);
                 SqlParams row = {Value(p), Value(i), season, TextOrNull(SS_List->GetText(2, i)),
                                  Value(SS_List->GetText(3, i)), TextOrNull(SS_List->GetText(4, i))};
                 if (spec_.itemBoxes)

@@ -26,6 +26,7 @@ class QPushButton;
 namespace fendle {
 
 class SpreadGrid;
+class UnlistedCells;
 
 struct PeriodTableSpec {
     // A table keyed by the period number that a renumbering carries along.
@@ -106,8 +107,8 @@ private:
     bool tracking_ = false;
     bool quietGrid_ = false;
     int shownRow_ = 0;  // the row whose details the fields show
-    // stored 調査回 → 季節コード of the rows whose season the list does not offer
-    std::map<int32_t, int> unlistedSeasons_;
+    // the stored seasons the list does not offer, by the row's stored 調査回
+    UnlistedCells* unlistedSeasons_ = nullptr;
 };
 
 // The item columns of the plant periods in list order (grid columns 5-9)

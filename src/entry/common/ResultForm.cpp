@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/UnlistedCells.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -107,9 +108,11 @@ void ResultForm::build(const ResultFrameLayout& layout)
         Command1[2]->setEnabled(newRow >= 1 && newRow < vaSpread1->MaxRows() && RowHasData(vaSpread1, newRow));
     });
     connect(vaSpread1, &SpreadGrid::KeyDown, this, [this](int& keyCode, int shift) { onKeyDown(keyCode, shift); });
-    connect(vaSpread1, &SpreadGrid::Change, this, [this](int col, int row) {
-        if (!vaSpread1->Loading()) unlistedCodes_.erase(keptCodeKey(col, row));
-    });
+    // Stored codes the list columns do not offer, kept by the row's 入力順1;
+    // Delete drops one where the form lets Delete clear the cell.
+    unlistedCells_ = new UnlistedCells(vaSpread1, {}, [this](int row) { return cellId(vaSpread1->GetText(storage_.identityColumn, row)); },
+                                       [this] { return vaSpread1->Loading(); });
+    unlistedCells_->Watch([this](int col, int row) { return ClearsChoiceOnDelete(col, row); });
     resize(layout.size);
 }
 
@@ -219,10 +222,10 @@ QString ResultForm::unitWhere(int32_t setting, SqlParams& params) const
 QString ResultForm::ReadUnitMapKey(const QString& table, bool withSpot) const
 {
     QString sql = QStringLiteral("SELECT GISリンクキー FROM ") + table + QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?");
-    SqlParams params = {resultInteger(CurrentGyomu.業務コード), resultInteger(district_), resultInteger(round_)};
+    SqlParams params = {resultInteger(CurrentGyomu.業務コード), resultInteger(unit_.調査地区), resultInteger(unit_.調査回)};
     if (withSpot) {
         sql += QStringLiteral(" AND 箇所番号 = ?");
-        params.push_back(resultInteger(spot_));
+        params.push_back(resultInteger(unit_.箇所番号));
     }
     RecordsetPtr rs;
     if (!OpenRecordset(table, rs, sql, false, kRsReadOnly, params)) throw VbError(3078, table + QStringLiteral("を開けませんでした。"));
@@ -269,12 +272,12 @@ void ResultForm::followActiveRow()
 bool ResultForm::LoadResultRows()
 {
     ClearRows();
-    unlistedCodes_.clear();
+    unlistedCells_->Clear();
     RecordsetPtr rs;
     const QString& table = storage_.resultTable;
     try {
         SqlParams unit;
-        const QString where = unitWhere(setting_, unit);
+        const QString where = unitWhere(unit_.調査設定ID, unit);
         if (!OpenRecordset(table, rs, QStringLiteral("SELECT * FROM ") + table + where + QStringLiteral(" ORDER BY 入力順3, 入力順2, 入力順1"), false,
                            kRsReadOnly, unit))
             return false;
@@ -296,7 +299,11 @@ void ResultForm::ShowResultRows()
     vaSpread1->SetReDraw(false);
     const int n = RowCount();
     vaSpread1->SetMaxRows(n + 1);
-    for (int r = 1; r <= n; ++r) ShowRow(r, r - 1);
+    for (int r = 1; r <= n; ++r) {
+        // The row's 入力順1 first: what the form keeps for the row goes under it.
+        vaSpread1->SetText(storage_.identityColumn, r, QString::number(RowIdentity(r - 1)));
+        ShowRow(r, r - 1);
+    }
     vaSpread1->SetReDraw(true);
     setQuiet(was);
     followActiveRow();
@@ -325,7 +332,7 @@ bool ResultForm::SaveResultRows()
         // The setting is found (or made again, after a row delete took the
         // emptied one away) inside the save, for this form's unit whatever
         // unit another result form chose since.
-        enterUnitContext();
+        unit_.Enter();
         if (!FindOrCreateSurveySetting(QString())) {
             SurveyContext = before;
             return false;
@@ -350,7 +357,7 @@ bool ResultForm::SaveResultRows()
         }
         if (!MarkTableUpdated(table, setting)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
-        setting_ = setting;
+        unit_.調査設定ID = setting;
         return true;
     } catch (const VbError& e) {
         CloseRecordset(rs);
@@ -358,14 +365,6 @@ bool ResultForm::SaveResultRows()
         ShowErrorMessage(&e.info(), QString());
         return false;
     }
-}
-
-void ResultForm::enterUnitContext()
-{
-    SurveyContext.調査地区 = district_;
-    SurveyContext.調査回 = round_;
-    SurveyContext.箇所番号 = spot_;
-    SurveyContext.調査設定ID = setting_;
 }
 
 // --------------------------------------------------------------------------
@@ -377,30 +376,11 @@ void ResultForm::onKeyDown(int& keyCode, int)
     const int col = vaSpread1->ActiveCol();
     const int row = vaSpread1->ActiveRow();
     if (keyCode != 46 || !ClearsChoiceOnDelete(col, row)) return;
-    // A cell that shows no choice may still keep a stored code: Delete empties it.
-    if (ClearSelectionOnDelete(this, keyCode) || unlistedCodes_.count(keptCodeKey(col, row)) > 0) {
+    // (A cell that shows no choice but keeps a stored code: the grid keeper's.)
+    if (ClearSelectionOnDelete(this, keyCode)) {
         keyCode = 0;
         Q_EMIT vaSpread1->Change(col, row);
     }
-}
-
-std::pair<int, int64_t> ResultForm::keptCodeKey(int col, int gridRow) const
-{
-    return {col, cellId(vaSpread1->GetText(storage_.identityColumn, gridRow))};
-}
-
-void ResultForm::KeepUnlistedCode(int col, int64_t identity, int32_t code)
-{
-    if (identity != 0) unlistedCodes_[{col, identity}] = code;
-}
-
-void ResultForm::ForgetKeptCode(int col, int gridRow) { unlistedCodes_.erase(keptCodeKey(col, gridRow)); }
-
-int32_t ResultForm::KeptCode(int col, int gridRow, int32_t shown) const
-{
-    if (shown != -1) return shown;
-    const auto kept = unlistedCodes_.find(keptCodeKey(col, gridRow));
-    return kept == unlistedCodes_.end() ? shown : kept->second;
 }
 
 void ResultForm::SS_Kasyo_LeaveCell(int, int newRow, bool& cancel)
@@ -416,18 +396,14 @@ void ResultForm::SS_Kasyo_LeaveCell(int, int newRow, bool& cancel)
         followActiveRow();
         return;
     }
-    district_ = SS_Kasyo->Number(UnitDistrict, newRow);
-    round_ = SS_Kasyo->Number(UnitRound, newRow);
-    spot_ = SpotOfUnitRow(newRow);
+    unit_ = unitOfRow(newRow);
     method_ = SS_Kasyo->GetText(UnitMethodId, newRow).trimmed().isEmpty() ? -1 : SS_Kasyo->Number(UnitMethodId, newRow);
-    SurveyContext.調査地区 = district_;
-    SurveyContext.調査回 = round_;
-    SurveyContext.箇所番号 = spot_;
+    unit_.Enter(true);
     ClearResultGrid();
     UnitChosen();
     ClearRows();
     const bool ready = FindOrCreateSurveySetting(QString());
-    setting_ = ready ? SurveyContext.調査設定ID : 0;
+    unit_.調査設定ID = ready ? SurveyContext.調査設定ID : 0;
     if (ready) {
         setLoading(true);
         if (LoadResultRows()) ShowResultRows();
@@ -440,15 +416,22 @@ void ResultForm::SS_Kasyo_LeaveCell(int, int newRow, bool& cancel)
     Command1[2]->setEnabled(vaSpread1->DataRowCnt() > 0);
     Command2[0]->setEnabled(false);
     Command2[1]->setEnabled(vaSpread1->DataRowCnt() > 1);
-    ShowDistrictLineOf(Label1_3, Label2[2], Label2[3], damEdition(), units_.districts, district_);
+    ShowDistrictLineOf(Label1_3, Label2[2], Label2[3], damEdition(), units_.districts, unit_.調査地区);
+}
+
+SurveyUnitKeys ResultForm::unitOfRow(int row) const
+{
+    SurveyUnitKeys unit;
+    unit.調査地区 = SS_Kasyo->Number(UnitDistrict, row);
+    unit.調査回 = SS_Kasyo->Number(UnitRound, row);
+    unit.箇所番号 = SpotOfUnitRow(row);
+    return unit;
 }
 
 bool ResultForm::settingOfUnitRow(int row)
 {
     const SurveyContextRecord before = SurveyContext;
-    SurveyContext.調査地区 = SS_Kasyo->Number(UnitDistrict, row);
-    SurveyContext.調査回 = SS_Kasyo->Number(UnitRound, row);
-    SurveyContext.箇所番号 = SpotOfUnitRow(row);
+    unitOfRow(row).Enter(true);
     if (FindOrCreateSurveySetting(QString())) return true;
     SurveyContext = before;
     return false;
@@ -477,8 +460,8 @@ void ResultForm::deleteActiveRow()
     const int64_t key = cellId(vaSpread1->GetText(storage_.identityColumn, n));
     // The stored row and, with the last one, the setting are this form's
     // unit's, whatever unit another result form chose since.
-    if (key != 0) enterUnitContext();
-    if (key == 0 || DeleteResultRow(storage_.resultTable, setting_, QStringLiteral("入力順1"), key)) vaSpread1->RemoveGridRow(n);
+    if (key != 0) unit_.Enter();
+    if (key == 0 || DeleteResultRow(storage_.resultTable, unit_.調査設定ID, QStringLiteral("入力順1"), key)) vaSpread1->RemoveGridRow(n);
     followActiveRow();
     // With the last row gone nothing is left to save or delete.
     if (vaSpread1->DataRowCnt() == 0) {

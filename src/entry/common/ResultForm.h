@@ -25,12 +25,12 @@
 #include "entry/common/EntryForm.h"
 #include "entry/common/ResultGrid.h"
 #include "entry/common/UnitList.h"
+#include "foundation/SurveySetting.h"
+#include "platform/ui/UnlistedCells.h"
 
 #include <QSize>
 #include <QString>
 #include <cstdint>
-#include <map>
-#include <utility>
 #include <vector>
 
 class QGroupBox;
@@ -144,16 +144,6 @@ protected:
     virtual void BeforeRowMove(int /*last*/) {}
     virtual void AfterRowMove(int /*last*/) {}
 
-    // A stored code that list column col does not offer, kept for the row
-    // whose 入力順1 is identity: the cell shows no choice, and KeptCode gives
-    // the code back for that row until the cell is changed (a choice, Delete
-    // in a cell that clears its choice, a paste). shown is the code the
-    // cell's choice gives (-1 for none).
-    void KeepUnlistedCode(int col, int64_t identity, int32_t code);
-    int32_t KeptCode(int col, int gridRow, int32_t shown) const;
-    // The kept code of a cell whose list the form renewed (another class's list).
-    void ForgetKeptCode(int col, int gridRow);
-
     // The project lines of the header (code, name, year; dam name in the dam edition).
     void ShowProjectLabels();
     // Columns first … last of the species grid hidden.
@@ -171,27 +161,28 @@ protected:
     ResultStorage storage_;
     UnitList units_;
     int32_t method_ = -1;
-    int32_t district_ = 0, round_ = 0, spot_ = 0;  // keys of the chosen unit, 32-bit
-    // The chosen unit's survey setting: the shared SurveyContext may since
-    // name the unit another result form chose.
-    int32_t setting_ = 0;
+    // The chosen unit and its survey setting: the shared SurveyContext may
+    // since name the unit another result form chose.
+    SurveyUnitKeys unit_;
     bool quiet_ = false;  // moves and fills made by the form itself
+    // Stored codes that the grid's list columns do not offer, kept by the
+    // row's 入力順1 (the frame writes it before a form shows the row) until
+    // the cell is changed (a choice, a paste, Delete where ClearsChoiceOnDelete
+    // holds); forgotten when a unit's rows load. A form drops one itself
+    // when it renews the cell's list (another class's list).
+    UnlistedCells* unlistedCells_ = nullptr;
 
 private:
     void build(const ResultFrameLayout& layout);
     // " WHERE 調査設定ID = ?" and the unit column when the form has one, with their values.
     QString unitWhere(int32_t setting, SqlParams& params) const;
     void onKeyDown(int& keyCode, int shift);
-    std::pair<int, int64_t> keptCodeKey(int col, int gridRow) const;
     void deleteActiveRow();
-    // Puts the chosen unit's keys and setting back into SurveyContext.
-    void enterUnitContext();
+    // The keys of a unit row (no setting).
+    SurveyUnitKeys unitOfRow(int row) const;
     // Finds (or makes) the setting of a unit row into SurveyContext; on a
     // failure SurveyContext is left as it was.
     bool settingOfUnitRow(int row);
-
-    // (column, 入力順1) → a stored code the column's list does not offer.
-    std::map<std::pair<int, int64_t>, int32_t> unlistedCodes_;
 };
 
 // The frame over a form's own row type: rows_ holds the chosen unit's rows

@@ -1,7 +1,7 @@
 #include "entry/fish/FishDistrictForm.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/UnlistedCodes.h"
+#include "platform/ui/UnlistedCodes.h"
 #include "platform/text/MeasuredValues.h"
 #include "entry/common/SectionLists.h"
 #include "entry/common/UnitList.h"
@@ -103,7 +103,8 @@ void Gyo_G_Tiku::build()
     // Stored codes the lists do not offer; watched after the Delete handling
     // above, so Delete in such a combo empties the stored code.
     unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
-    unlisted_->Watch({Combo1, Combo3, Combo4, Cmb_Judan_Kubun});
+    unlisted_->Watch({Combo1, Combo4}, [this] { applyOtherRules(); });
+    unlisted_->Watch({Combo3, Cmb_Judan_Kubun});
     SetDistrictListRules({.saveButtonOffAfterAnySave = false, .refillAfterFailedDelete = true, .deleteNeedsListedDistrict = false});
 
     // Edit events.
@@ -246,13 +247,15 @@ void Gyo_G_Tiku::onSheetChange()
 // --------------------------------------------------------------------------
 // Field rules
 
+// A kept code the list does not offer leaves the text beside it as stored.
 void Gyo_G_Tiku::applyOtherRules()
 {
-    const bool seg = Combo1->currentIndex() == 6;
+    const auto kept = [this](const QComboBox* c) { return unlisted_ && unlisted_->Keeps(c); };
+    const bool seg = Combo1->currentIndex() == 6 || kept(Combo1);
     if (!seg) Text2->clear();
     Text2->setEnabled(seg && Combo1->isEnabled());
     LblSegmentOther->setEnabled(Text2->isEnabled());
-    const bool form = Combo4->currentIndex() == 8;
+    const bool form = Combo4->currentIndex() == 8 || kept(Combo4);
     if (!form) Text1->clear();
     Text1->setEnabled(form && Combo4->isEnabled());
     LblRiverFormOther->setEnabled(Text1->isEnabled());
@@ -484,7 +487,8 @@ bool Gyo_G_Tiku::CollectFishDistrict()
 bool Gyo_G_Tiku::CheckDistrictInput()
 {
     if (dam_ && !RequireText(Combo5)) return false;
-    if (!RequireText(Cmb_Judan_Kubun)) return false;
+    // A stored area the list does not offer counts as given.
+    if (!unlisted_->Keeps(Cmb_Judan_Kubun) && !RequireText(Cmb_Judan_Kubun)) return false;
     if (!RequireText(Combo2)) return false;
     if (!CheckTextLength(Text3, true)) return false;
     if (!CheckTextLength(Text4, true)) return false;

@@ -1,6 +1,6 @@
 #include "entry/fish/FishFisheryYearSheet.h"
 #include "entry/common/FormHeader.h"
-#include "entry/common/UnlistedCells.h"
+#include "platform/ui/UnlistedCells.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -309,7 +309,7 @@ int32_t Gyo_JituNen::storedKey(int row) const
 int32_t Gyo_JituNen::unitCode(int row, int k) const
 {
     const int sel = SS1->ComboCurSelAt(kUnitCols[k], row);
-    return unlistedUnits_->Code(row, kUnitCols[k], sel >= 0 && sel < static_cast<int>(units().size()) ? units()[sel].漁業単位コード : 0, 0);
+    return unlistedUnits_->Code(row, kUnitCols[k], sel >= 0 && sel < static_cast<int>(units().size()) ? units()[sel].漁業単位コード : 0);
 }
 
 void Gyo_JituNen::ShowFisheryYearRows()

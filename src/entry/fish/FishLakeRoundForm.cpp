@@ -1,7 +1,7 @@
 #include "entry/fish/FishLakeRoundForm.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/UnlistedCodes.h"
+#include "platform/ui/UnlistedCodes.h"
 #include "platform/text/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
@@ -141,7 +141,8 @@ void Gyo_G_Kai_Dam::buildLake()
     // The Delete key empties the weather, wind and sediment choices.
     SetClearOnDelete({Combo1, Combo2, Combo6});
     unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
-    unlisted_->Watch({Combo1, Combo2, Combo6});
+    unlisted_->Watch({Combo1, Combo2}, [this] { applyOtherRules(); });
+    unlisted_->Watch({Combo6});
     for (QComboBox* c : {Combo1, Combo2, Combo6}) {
         connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
             applyOtherRules();
@@ -224,9 +225,11 @@ void Gyo_G_Kai_Dam::enableInputs(bool on)
 
 void Gyo_G_Kai_Dam::applyOtherRules()
 {
-    // "その他" is the sixth weather item and the fifth wind item.
-    const bool weatherOther = Combo1->currentIndex() == 5;
-    const bool windOther = Combo2->currentIndex() == 4;
+    // "その他" is the sixth weather item and the fifth wind item; a kept code
+    // the list does not offer leaves the text beside it as stored.
+    const auto kept = [this](const QComboBox* c) { return unlisted_ && unlisted_->Keeps(c); };
+    const bool weatherOther = Combo1->currentIndex() == 5 || kept(Combo1);
+    const bool windOther = Combo2->currentIndex() == 4 || kept(Combo2);
     if (!weatherOther) Text4->clear();
     if (!windOther) Text2->clear();
     Text4->setEnabled(weatherOther && Combo1->isEnabled());

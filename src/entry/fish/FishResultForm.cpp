@@ -34,7 +34,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <tuple>
 
 namespace fendle {
@@ -339,7 +338,7 @@ void Gyo_G_Kekka::ShowRowOf(int r, const FishResultRow& k)
         vaSpread1->SetRow(r);
         vaSpread1->SetCol(ColLife);
         vaSpread1->SetTypeComboBoxCurSel(sel);
-        if (!known) KeepUnlistedCode(ColLife, k.入力順[0], k.魚類生活型コード);
+        if (!known) unlistedCells_->Keep(r, ColLife, k.魚類生活型コード);
     }
     vaSpread1->SetText(ColCount, r, k.個体数Null ? QString() : QString::number(k.個体数));
     // A length: "" for Null, else one decimal ("0.0" for a typed 0).
@@ -361,7 +360,7 @@ FishResultRow Gyo_G_Kekka::GridRow(int r) const
     if (!damEdition()) {
         const int sel = vaSpread1->ComboCurSelAt(ColLife, r);
         k.魚類生活型コード =
-            KeptCode(ColLife, r, sel < 0 || sel + 1 > UBound(MasterCacheLists.魚類生活型マスタ) ? -1 : MasterCacheLists.魚類生活型マスタ[sel + 1].Code);
+            unlistedCells_->Code(r, ColLife, sel < 0 || sel + 1 > UBound(MasterCacheLists.魚類生活型マスタ) ? -1 : MasterCacheLists.魚類生活型マスタ[sel + 1].Code);
     }
     k.個体数 = cellLong(vaSpread1->GetText(ColCount, r));
     k.最大長 = oneDecimal(MeasuredCellValue(vaSpread1->GetText(ColMaxLength, r)));

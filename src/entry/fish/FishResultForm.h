@@ -17,7 +17,6 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <map>
 #include <vector>
 
 class QGroupBox;

@@ -1,6 +1,6 @@
 #include "entry/fish/FishSpotForm.h"
 #include "entry/common/FormHeader.h"
-#include "entry/common/UnlistedCodes.h"
+#include "platform/ui/UnlistedCodes.h"
 #include "platform/text/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
@@ -245,7 +245,7 @@ void Gyo_G_Kasyo::build()
     for (NumberEdit* n : {ImNumber5, ImNumber6}) n->installEventFilter(this);
     SetClearOnDelete({Combo1, Combo2, Combo8});
     unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
-    unlisted_->Watch({Combo1, Combo2, Combo8});
+    unlisted_->Watch({Combo1, Combo2, Combo8}, [this] { applyOtherRules(); });
 
     SetFormTabOrder(this, {Combo7, Text3, Combo6, ImNumber5, Combo8, Text2, ImNumber6, imRyusoku1, imDate1[0], imDate1[1], imTime1[0],
                            imTime1[1], Combo1, Text4, ImNumber1, Combo2, Text5, Text1, SS_Tanto, vaSpread1});
@@ -498,7 +498,8 @@ void Gyo_G_Kasyo::applyOtherRules()
                           {Combo1, kWeatherOther, Text4, LblOther[2]},
                           {Combo2, kWindOther, Text5, LblOther[3]}};
     for (const Rule& r : rules) {
-        const bool on = r.combo->currentIndex() == r.position;
+        // A kept code the list does not offer leaves the text beside it as stored.
+        const bool on = r.combo->currentIndex() == r.position || (unlisted_ && unlisted_->Keeps(r.combo));
         if (!on) r.box->clear();
         r.box->setEnabled(on);
         r.label->setEnabled(on);

@@ -1,7 +1,7 @@
 #include "entry/plants/CommunityDistribution.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/UnlistedCells.h"
+#include "platform/ui/UnlistedCells.h"
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
 #include "foundation/DeleteCascade.h"
@@ -508,10 +508,10 @@ bool Syok_Bunpu::SaveBunpuRiver()
                 if (t == 0) {
                     // The one distance cell gives both distances; the bank is its code as text.
                     values = {Value(r), num(TribDistance), num(TribDistance), Value(g->GetText(TribCode, r).toInt()),
-                              Value(QString::number(unlistedKasenS_->Code(r, TribBank, g->ComboCurSelAt(TribBank, r) + 1, 0))),
+                              Value(QString::number(unlistedKasenS_->Code(r, TribBank, g->ComboCurSelAt(TribBank, r) + 1))),
                               Value(unlistedKasenS_->Code(r, TribFlow, g->ComboCurSelAt(TribFlow, r)))};
                 } else if (t == 1) {
-                    values = {num(SikuFrom), num(SikuTo), Value(unlistedSiku_->Code(r, SikuBank, g->ComboCurSelAt(SikuBank, r) + 1, 0)),
+                    values = {num(SikuFrom), num(SikuTo), Value(unlistedSiku_->Code(r, SikuBank, g->ComboCurSelAt(SikuBank, r) + 1)),
                               TextOrNull(g->GetText(SikuName, r))};
                 } else {
                     const int kind = g->ComboCurSelAt(KouKind, r);

@@ -1,7 +1,7 @@
 #include "entry/plants/CompositionQuadratForm.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/UnlistedCodes.h"
+#include "platform/ui/UnlistedCodes.h"
 #include "platform/text/MeasuredValues.h"
 #include "entry/common/SectionLists.h"
 #include "entry/common/SurveyStaff.h"
@@ -241,7 +241,8 @@ void Syo_G_Tiku_Sosei::build()
     // Stored codes the lists do not offer; watched after the Delete handling
     // above, so Delete in such a combo empties the stored code.
     unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
-    unlisted_->Watch({Combo1, Combo3, Combo4, Combo5, Combo6, Combo7});
+    for (QComboBox* c : {Combo3, Combo4, Combo5, Combo6, Combo1}) unlisted_->Watch({c}, [this, c] { applyOtherRule(c); });
+    unlisted_->Watch({Combo7});
 
     connect(Cmb_Judan_Kubun, qOverload<int>(&QComboBox::activated), this, [this] { onSectionClick(); });
     connect(Cmb_Judan_Kubun, &QComboBox::currentTextChanged, this, [this] {
@@ -450,7 +451,8 @@ void Syo_G_Tiku_Sosei::applyOtherRule(QComboBox* combo)
                           {Combo6, kMoistureOther, Text9}, {Combo1, kSoilOther, Text10}};
     for (const Rule& r : rules) {
         if (r.combo != combo) continue;
-        const bool other = combo->currentIndex() == r.other && combo->isEnabled();
+        // A kept code the list does not offer leaves the text beside it as stored.
+        const bool other = (combo->currentIndex() == r.other || (unlisted_ && unlisted_->Keeps(combo))) && combo->isEnabled();
         if (!other) r.box->clear();
         r.box->setEnabled(other);
         if (r.box == Text6) LblBankOther->setEnabled(other);
@@ -594,8 +596,13 @@ void Syo_G_Tiku_Sosei::ShowSoseiTiku()
         {Combo5, {r.群落環境コード, {Text8, r.群落環境その他}}},
         {Combo6, {r.群落土湿コード, {Text9, r.群落土湿その他}}},
         {Combo1, {r.群落土性コード, {Text10, r.群落土性その他}}}};
+    // The bank's list is open by the area (applyBankRule, below); a stored
+    // code the list does not offer shows no choice and is saved as stored
+    // until an entry is chosen or Delete is pressed in the combo.
+    unlisted_->Drop(Combo3);
     for (const auto& [combo, stored] : coded) {
         soseiSelectByData(combo, stored.first);
+        if (combo != Combo3) unlisted_->Keep(combo, stored.first);
         applyOtherRule(combo);
         if (stored.second.first->isEnabled()) stored.second.first->setText(stored.second.second);
     }
@@ -627,13 +634,13 @@ void Syo_G_Tiku_Sosei::ShowSoseiTiku()
     vaSpread1->SetText(ColTrunk1, 1, layerCellText(r.胸高直径a, 1));
     vaSpread1->SetText(ColTrunk2, 1, layerCellText(r.胸高直径b, 1));
     applyBankRule();
-    // A stored code the list does not offer shows no choice and is saved as
-    // stored until an entry is chosen or Delete is pressed in the combo.
-    for (const auto& [combo, code] : {std::pair{Combo4, r.群落地形コード}, std::pair{Combo5, r.群落環境コード},
-                                      std::pair{Combo6, r.群落土湿コード}, std::pair{Combo1, r.群落土性コード}})
-        unlisted_->Keep(combo, code);
-    if (Combo3->isEnabled()) unlisted_->Keep(Combo3, r.左右岸コード);
-    else unlisted_->Drop(Combo3);
+    if (Combo3->isEnabled()) {
+        unlisted_->Keep(Combo3, r.左右岸コード);
+        applyOtherRule(Combo3);
+        if (Text6->isEnabled()) Text6->setText(r.左右岸その他);
+    } else {
+        unlisted_->Drop(Combo3);
+    }
     // A community no class offers: the class list shows no choice and keeps it.
     unlisted_->Keep(Combo7, r.植生群落コード);
 }

@@ -1,7 +1,7 @@
 #include "entry/plants/CrossSectionResultForm.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/UnlistedCells.h"
+#include "platform/ui/UnlistedCells.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -382,7 +382,7 @@ bool Sho_Danmen::ReadResults()
             vaSpread1->SetRow(r);
             vaSpread1->SetCol(ColLayer);
             const int layer = vaSpread1->TypeComboBoxCurSel();
-            k.植生階層コード = unlistedLayers_->Code(r, ColLayer, layer >= 0 && layer + 1 <= UBound(layers) ? layers[layer + 1].Code : 0, 0);
+            k.植生階層コード = unlistedLayers_->Code(r, ColLayer, layer >= 0 && layer + 1 <= UBound(layers) ? layers[layer + 1].Code : 0);
             k.距離1 = vb::Val(vaSpread1->GetText(ColDist1, r));
             k.距離2 = vb::Val(vaSpread1->GetText(ColDist2, r));
             k.種コード = static_cast<int32_t>(cellNumber(vaSpread1->GetText(ColCode, r)));

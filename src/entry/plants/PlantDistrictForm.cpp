@@ -1,7 +1,7 @@
 #include "entry/plants/PlantDistrictForm.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/UnlistedCodes.h"
+#include "platform/ui/UnlistedCodes.h"
 #include "platform/text/MeasuredValues.h"
 #include "entry/common/SectionLists.h"
 #include "entry/common/SurveyStaff.h"
@@ -105,7 +105,7 @@ void Syo_G_Tiku_Sou::build()
     // A stored code the list does not offer; watched after the Delete
     // handling above, so Delete in the combo empties the stored code.
     unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
-    unlisted_->Watch({Combo3});
+    unlisted_->Watch({Combo3}, [this] { applyPositionRule(); });
     SetDistrictListRules({.saveButtonOffAfterAnySave = false, .refillAfterFailedDelete = false, .deleteNeedsListedDistrict = false});
 
     connect(Cmb_Judan_Kubun, qOverload<int>(&QComboBox::activated), this, [this] { onSectionClick(); });
@@ -187,7 +187,8 @@ void Syo_G_Tiku_Sou::enableRiverCombo() { EnableRiverBySection(Cmb_Judan_Kubun, 
 
 void Syo_G_Tiku_Sou::applyPositionRule()
 {
-    const bool other = Combo3->currentIndex() == kPositionOther;
+    // A kept code the list does not offer leaves the text beside it as stored.
+    const bool other = Combo3->currentIndex() == kPositionOther || (unlisted_ && unlisted_->Keeps(Combo3));
     if (!other) Text1->clear();
     Text1->setEnabled(other);
     LblPositionOther->setEnabled(other);

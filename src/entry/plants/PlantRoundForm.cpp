@@ -1,7 +1,7 @@
 #include "entry/plants/PlantRoundForm.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/UnlistedCodes.h"
+#include "platform/ui/UnlistedCodes.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
@@ -130,7 +130,7 @@ void Syo_G_Kai_Sou::buildFields()
     // A stored weather code the list does not offer; Delete in the combo
     // empties it.
     unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
-    unlisted_->Watch({Combo1});
+    unlisted_->Watch({Combo1}, [this] { applyWeatherRule(); });
     resize(980, 600);
 }
 
@@ -234,7 +234,8 @@ void Syo_G_Kai_Sou::ClearRoundFields()
 
 void Syo_G_Kai_Sou::applyWeatherRule()
 {
-    const bool other = Combo1->currentIndex() == kWeatherOther;
+    // A kept code the list does not offer leaves the text beside it as stored.
+    const bool other = Combo1->currentIndex() == kWeatherOther || (unlisted_ && unlisted_->Keeps(Combo1));
     if (!other && !Text4->text().isEmpty()) Text4->clear();
     Text4->setEnabled(other);
     LblWeatherOther->setEnabled(other);

@@ -1,7 +1,7 @@
 #include "entry/plants/VegetationMap.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/UnlistedCells.h"
+#include "platform/ui/UnlistedCells.h"
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
 #include "foundation/DbAccess.h"
@@ -83,15 +83,6 @@ const PlantCommunityRow* findCommunity(const std::vector<PlantCommunityRow>& lis
     for (size_t i = 1; i < list.size(); ++i)
         if (list[i].植生群落コード == code) return &list[i];
     return nullptr;
-}
-
-// The row's code cell holds a community the list does not offer (a stored
-// code the community master no longer has): the name cell shows none, the
-// code stays as stored until a class or a name is chosen for the row.
-bool holdsUnlistedCommunity(const SpreadGrid* g, const std::vector<PlantCommunityRow>& list, int row, int codeCol)
-{
-    const QString code = g->GetText(codeCol, row);
-    return !code.isEmpty() && findCommunity(list, code.toInt()) == nullptr;
 }
 
 // Fills the name and code lists of a grid row with the communities of a class
@@ -244,8 +235,10 @@ void Syok_Gunraku::build()
     // A stored class the list does not offer stays with its grid row (rows
     // deleted above move it up) until a class is chosen in the cell; Delete
     // in the cell changes nothing, as for a class shown.
-    unlistedClasses_ = new UnlistedCells(vaSpread1, {ColClass}, [](int row) { return static_cast<int64_t>(row); }, [this] { return loading_; });
-    unlistedClasses_->Watch([](int) { return false; });
+    // So does a stored community the list does not offer, in the name cell,
+    // until a class or a name is chosen for the row.
+    unlistedCells_ = new UnlistedCells(vaSpread1, {ColClass, ColName}, [](int row) { return static_cast<int64_t>(row); }, [this] { return loading_; });
+    unlistedCells_->Watch([](int, int) { return false; });
     connect(vaSpread1, &SpreadGrid::LeaveCell, this, [this](int, int, int, int newRow, bool&) {
         if (dataRows() > 0 && newRow > 0) Command1[2]->setEnabled(newRow != vaSpread1->MaxRows());
     });
@@ -317,7 +310,7 @@ void Syok_Gunraku::showRows(const std::vector<Row>& rows)
 {
     const bool was = loading_;
     loading_ = true;
-    unlistedClasses_->Clear();
+    unlistedCells_->Clear();
     vaSpread1->SetMaxRows(0);
     vaSpread1->SetMaxRows(static_cast<int>(rows.size()) + 1);
     vaSpread1->SetRow(-1);
@@ -327,18 +320,22 @@ void Syok_Gunraku::showRows(const std::vector<Row>& rows)
         const int r = static_cast<int>(i) + 1;
         const Row& row = rows[i];
         const QString code = QString::number(row.植生群落コード);
-        if (const PlantCommunityRow* c = findCommunity(communities_, row.植生群落コード)) {
+        const PlantCommunityRow* c = findCommunity(communities_, row.植生群落コード);
+        if (c) {
             chooseItem(vaSpread1, ColClass, r, c->植生基本分類コード - 1);
             setCommunityLists(r, c->植生基本分類コード);
         } else {
+            // The code cell shows the stored code all the same.
             vaSpread1->SetRow(r);
             vaSpread1->SetCol(ColCode);
             vaSpread1->SetTypeComboBoxList(code);
         }
         const int at = itemIndex(vaSpread1, ColCode, r, code);
         chooseItem(vaSpread1, ColCode, r, at);
-        const bool named = findCommunity(communities_, row.植生群落コード) != nullptr;
-        chooseItem(vaSpread1, ColName, r, named ? at : -1);
+        chooseItem(vaSpread1, ColName, r, c ? at : -1);
+        // A community the list does not offer: the name cell shows none and
+        // the stored community is kept for the save.
+        if (!c) unlistedCells_->Keep(r, ColName, row.植生群落コード, 0);
         vaSpread1->SetText(ColDisplay, r, CommunityDisplayCode(row.植生群落コード));
         if (row.植生基本分類コード >= 0 && classPosition(row.植生基本分類コード) >= 0) {
             chooseItem(vaSpread1, ColClass, r, classPosition(row.植生基本分類コード));
@@ -347,7 +344,7 @@ void Syok_Gunraku::showRows(const std::vector<Row>& rows)
             // community lists stay those of the community's class) and the
             // stored class is kept for the save.
             chooseItem(vaSpread1, ColClass, r, -1);
-            unlistedClasses_->Keep(r, ColClass, row.植生基本分類コード, 0);
+            unlistedCells_->Keep(r, ColClass, row.植生基本分類コード, 0);
         }
         vaSpread1->SetText(ColLetter, r, row.区分細分番号 > 0 ? QString(QChar(64 + row.区分細分番号)) : QString());
         vaSpread1->SetText(ColStoredSub, r, QString::number(row.区分細分番号));
@@ -373,10 +370,11 @@ void Syok_Gunraku::onChange(int col, int row)
         setCommunityLists(row, vaSpread1->ComboCurSelAt(ColClass, row) + 1);
         chooseItem(vaSpread1, ColName, row, -1);
         chooseItem(vaSpread1, ColCode, row, -1);
+        unlistedCells_->Drop(row, ColName);
     }
-    // The code follows the name; a stored code the list does not offer stays
-    // while the row's other cells are edited.
-    if (col == ColName || col == ColClass || !holdsUnlistedCommunity(vaSpread1, communities_, row, ColCode)) {
+    // The code follows the name; a stored community the list does not offer
+    // stays while the row's other cells are edited.
+    if (!unlistedCells_->Keeps(row, ColName)) {
         const int at = vaSpread1->ComboCurSelAt(ColName, row);
         chooseItem(vaSpread1, ColCode, row, at);
         vaSpread1->SetText(ColDisplay, row, at < 0 ? QString() : CommunityDisplayCode(vaSpread1->GetText(ColCode, row).toInt()));
@@ -415,16 +413,19 @@ int32_t Syok_Gunraku::classCodeAt(int row) const
     const auto& classes = MasterCacheLists.植生基本分類マスタ;
     const int sel = vaSpread1->ComboCurSelAt(ColClass, row);
     const int32_t shown = sel >= 0 && sel < UBound(classes) ? classes[static_cast<size_t>(sel) + 1].植生基本分類コード : 0;
-    return unlistedClasses_->Code(row, ColClass, shown, 0);
+    return unlistedCells_->Code(row, ColClass, shown);
 }
+
+// The community code of a grid row: the name's, else the stored community kept.
+int32_t Syok_Gunraku::communityCodeAt(int row) const { return unlistedCells_->Code(row, ColName, vaSpread1->GetText(ColCode, row).toInt()); }
 
 bool Syok_Gunraku::CheckGunrakuInput()
 {
     const int n = dataRows() == 0 ? vaSpread1->MaxRows() : std::max(dataRows(), vaSpread1->MaxRows() - 1);
     for (int r = 1; r <= n; ++r)
-        if (!holdsUnlistedCommunity(vaSpread1, communities_, r, ColCode) && !CheckGridTextLength(vaSpread1, ColName, r, true)) return false;
+        if (!unlistedCells_->Keeps(r, ColName) && !CheckGridTextLength(vaSpread1, ColName, r, true)) return false;
     for (int r = 1; r <= n; ++r)
-        if (!unlistedClasses_->Keeps(r, ColClass) && !CheckGridTextLength(vaSpread1, ColClass, r, true)) return false;
+        if (!unlistedCells_->Keeps(r, ColClass) && !CheckGridTextLength(vaSpread1, ColClass, r, true)) return false;
     return true;
 }
 
@@ -438,7 +439,7 @@ bool Syok_Gunraku::SaveCommunityRows()
         row.植生基本分類コード = classCodeAt(r);
         const QString letter = vaSpread1->GetText(ColLetter, r);
         row.区分細分番号 = letter.isEmpty() ? 0 : letter.at(0).unicode() - 64;
-        row.植生群落コード = vaSpread1->GetText(ColCode, r).toInt();
+        row.植生群落コード = communityCodeAt(r);
         row.属性 = vaSpread1->GetText(ColAttribute, r);
         rows.push_back(row);
     }
@@ -479,7 +480,7 @@ bool Syok_Gunraku::DeleteCommunityRow()
         if (!stored.isEmpty())
             ok = DeleteRecords(table_, QStringLiteral("SELECT * FROM ") + table_ + QStringLiteral(" WHERE 業務コード = ? AND 植生群落コード = ? AND 区分細分番号 = ?"), -1,
                                true, -1,
-                               {Value(static_cast<int>(SurveyContext.業務コード)), Value(vaSpread1->GetText(ColCode, r).toInt()), Value(stored.toInt())});
+                               {Value(static_cast<int>(SurveyContext.業務コード)), Value(communityCodeAt(r)), Value(stored.toInt())});
         if (ok) {
             loading_ = true;
             vaSpread1->SetRow(r);
@@ -487,11 +488,11 @@ bool Syok_Gunraku::DeleteCommunityRow()
             vaSpread1->SetAction(ActionDeleteRow);
             vaSpread1->SetMaxRows(dataRows() + 1);
             loading_ = false;
-            // Kept classes of the rows below move up with them.
+            // Kept classes and communities of the rows below move up with them.
             std::vector<std::pair<int64_t, int64_t>> moved;
             for (int k = 1; k <= vaSpread1->MaxRows() + 1; ++k)
                 if (k != r) moved.emplace_back(k, k < r ? k : k - 1);
-            unlistedClasses_->Rekey(moved);
+            unlistedCells_->Rekey(moved);
             removed = true;
         }
     }
@@ -649,6 +650,12 @@ void Syok_Menseki::build()
     connect(SS_Chiten, &SpreadGrid::Change, this, [this](int, int row) { onPointChange(row); });
     connect(SS_Chiten, &SpreadGrid::LeaveCell, this, [this](int, int row, int, int newRow, bool& cancel) { pointChange(row, newRow, cancel); });
     connect(SS_Menseki, &SpreadGrid::Change, this, [this](int col, int row) { onAreaChange(col, row); });
+    // A stored community the list does not offer stays with its stored row
+    // until a class or a name is chosen for the row; Delete in the cell
+    // changes nothing, as for a name shown.
+    unlistedCommunities_ =
+        new UnlistedCells(SS_Menseki, {ArName}, [this](int row) { return SS_Menseki->GetText(ArId, row).toLongLong(); }, [this] { return loading_; });
+    unlistedCommunities_->Watch([](int, int) { return false; });
     connect(SS_Menseki, &SpreadGrid::LeaveCell, this, [this](int, int, int, int newRow, bool&) {
         if (areaDataRows() > 0 && newRow > 0) Command1[3]->setEnabled(newRow != SS_Menseki->MaxRows());
     });
@@ -770,6 +777,7 @@ void Syok_Menseki::clearAreaGrid()
 {
     const bool was = loading_;
     loading_ = true;
+    unlistedCommunities_->Clear();
     SS_Menseki->SetMaxRows(0);
     SS_Menseki->SetMaxRows(1);
     SS_Menseki->SetRow(-1);
@@ -878,13 +886,6 @@ bool Syok_Menseki::loadAreas(int row)
                     const int at = itemIndex(SS_Menseki, ArCode, r, QString::number(code));
                     chooseItem(SS_Menseki, ArCode, r, at);
                     chooseItem(SS_Menseki, ArName, r, at);
-                } else if (code != 0) {
-                    // A community the list does not offer: class and name show
-                    // none, the code cell keeps it for the save.
-                    SS_Menseki->SetRow(r);
-                    SS_Menseki->SetCol(ArCode);
-                    SS_Menseki->SetTypeComboBoxList(QString::number(code));
-                    chooseItem(SS_Menseki, ArCode, r, 0);
                 }
                 const QString order = rs->Fields(2).IsNull() ? QString() : QString::number(rs->Fields(2).LngOr(0));
                 SS_Menseki->SetText(ArOrder, r, order);
@@ -892,6 +893,9 @@ bool Syok_Menseki::loadAreas(int row)
                 const double area = rs->Fields(3).DblOr(0);
                 SS_Menseki->SetText(ArArea, r, area > 0 ? QString::number(area) : QString());
                 SS_Menseki->SetText(ArId, r, QString::number(static_cast<qint64>(rs->Fields(0).Value().rawNumber())));
+                // A community the list does not offer: class and name show
+                // none, and the stored community is kept for the save.
+                if (!findCommunity(communities_, code)) unlistedCommunities_->Keep(r, ArName, code, 0);
             }
             CloseRecordset(rs);
         }
@@ -929,9 +933,11 @@ void Syok_Menseki::onAreaChange(int col, int row)
         setCommunityLists(row, SS_Menseki->ComboCurSelAt(ArClass, row) + 1);
         chooseItem(SS_Menseki, ArName, row, -1);
         chooseItem(SS_Menseki, ArCode, row, -1);
+        unlistedCommunities_->Drop(row, ArName);
     }
-    if (col == ArName || col == ArClass || !holdsUnlistedCommunity(SS_Menseki, communities_, row, ArCode))
-        chooseItem(SS_Menseki, ArCode, row, SS_Menseki->ComboCurSelAt(ArName, row));
+    // The code follows the name; a stored community the list does not offer
+    // stays while the row's other cells are edited.
+    if (!unlistedCommunities_->Keeps(row, ArName)) chooseItem(SS_Menseki, ArCode, row, SS_Menseki->ComboCurSelAt(ArName, row));
     if (row == SS_Menseki->MaxRows()) {
         SS_Menseki->SetMaxRows(row + 1);
         SS_Menseki->SetRow(row + 1);
@@ -968,7 +974,7 @@ bool Syok_Menseki::CheckMensekiInput(int pointRow)
     }
     for (int c : {int(ArClass), int(ArName), int(ArOrder)})
         for (int r = 1; r <= n; ++r) {
-            if (c != ArOrder && holdsUnlistedCommunity(SS_Menseki, communities_, r, ArCode)) continue;
+            if (c != ArOrder && unlistedCommunities_->Keeps(r, ArName)) continue;
             if (!CheckGridTextLength(SS_Menseki, c, r, true)) return false;
         }
     const int active = SS_Menseki->ActiveRow();
@@ -1006,7 +1012,7 @@ bool Syok_Menseki::SavePointAreas(int pointRow)
         Database& db = *AppDb.InputDb;
         for (int r = 1; r <= n; ++r) {
             const QString area = SS_Menseki->GetText(ArArea, r);
-            const SqlParams values = {Value(SS_Menseki->GetText(ArCode, r).toInt()), Value(static_cast<int>(key.river)), Value(static_cast<int>(key.bank)),
+            const SqlParams values = {Value(unlistedCommunities_->Code(r, ArName, SS_Menseki->GetText(ArCode, r).toInt())), Value(static_cast<int>(key.river)), Value(static_cast<int>(key.bank)),
                                       Value(key.distance), Value(SS_Menseki->GetText(ArOrder, r).toInt()), Value(static_cast<int>(key.levee)),
                                       Value(area.isEmpty() ? 0.0 : area.toDouble())};
             int64_t id = SS_Menseki->GetText(ArId, r).toLongLong();

@@ -92,12 +92,13 @@ private:
     int dataRows() const;
     void onChange(int col, int row);
     int32_t classCodeAt(int row) const;
+    int32_t communityCodeAt(int row) const;
 
     bool previous_;
     QString table_;
     bool copyMode_ = false;
     std::vector<PlantCommunityRow> communities_;
-    UnlistedCells* unlistedClasses_ = nullptr;  // stored classes the list does not offer, by grid row
+    UnlistedCells* unlistedCells_ = nullptr;  // stored classes and communities the lists do not offer, by grid row
 };
 
 class Syok_Menseki : public EntryForm {
@@ -163,6 +164,7 @@ private:
     std::vector<PlantCommunityRow> communities_;
     std::vector<int32_t> bankCodes_;  // 左右岸 1 and 2
     int remembered_[3] = {-1, -1, -1};
+    UnlistedCells* unlistedCommunities_ = nullptr;  // stored communities the list does not offer, by 面積ID
 };
 
 }  // namespace fendle

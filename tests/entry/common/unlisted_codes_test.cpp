@@ -1,15 +1,18 @@
 // Stored codes that a form's lists do not offer (a master entry removed, a
 // code brought in by an import) stay as stored. Over the sample survey of
-// each edition, every district, round and spot window of the benthic,
-// plankton, bird, amphibian, insect and plant groups that writes such a
-// code back is opened from its stage menu after the code was put into every
-// row of the project's table: the combo shows no choice; another field is
-// typed and 保存 pressed, and every row still holds the code; Delete in the
-// combo, then 保存, empties the code of the unit shown, and of that unit only.
+// each edition, every district, round and spot window of every group that
+// writes such a code back is opened from its stage menu after the code was
+// put into every row of the project's table, with the その他 text and the
+// measured sizes that stand beside it: the combo shows no choice and the
+// text and sizes are shown; another field is typed and 保存 pressed, and
+// every row still holds the code, its text and its sizes; Delete in the
+// combo, then 保存, empties the code of the unit shown (and, its rule applied
+// again, the text and sizes beside it), and of that unit only.
 // The same for the combo cells of grids: the cell shows no choice; another
-// cell is typed into and 保存 pressed, and every row still holds the code;
-// Delete in the cell (where Delete empties a choice there), then 保存,
-// empties the code of the unit shown, and of it only.
+// cell is typed into and 保存 pressed, and every row still holds the code
+// and the typed cell reads back as typed; Delete in the cell (where Delete
+// empties a choice there), then 保存, empties the code of the unit shown,
+// and of it only.
 
 #include "support/GridTyping.h"
 #include "support/SampleWindowsFixture.h"
@@ -44,7 +47,15 @@ protected:
                                                QStringLiteral(" = ?"),
                                            {project, Value(code)}));
     }
-    // Walks the stage windows of every project but the fish ones; work runs
+    // The values of a query's first column, joined by "|".
+    QString rowTexts(const QString& sql, const SqlParams& params)
+    {
+        QStringList out;
+        const auto rs = db->input().OpenRecordset(sql, kRsReadOnly, params);
+        for (; rs && !rs->Eof(); rs->MoveNext()) out << rs->Fields(0).StrOr(QStringLiteral("NULL"));
+        return out.join(u'|');
+    }
+    // Walks the stage windows of every project; work runs
     // for each window of the table in the edition, with the project, and
     // sets reached when the project held rows of the window's table. Every
     // window of the edition has to be reached with rows.
@@ -56,7 +67,7 @@ protected:
         std::set<QString> worked;
         const auto wanted = [&project](const SampleProject& p) {
             project = &p;
-            return p.group != kBunyaFish;
+            return true;
         };
         const auto inEdition = [this](const Window& c) { return c.editions != (dam() ? Editions::River : Editions::Dam); };
         WalkStageWindows(db->survey(), dam(), [&](const QString& name, const std::function<WalkedWindow()>& open) {
@@ -77,6 +88,11 @@ struct UnlistedCodeColumn {
     const char* combo;   // the combo's object name
     const char* column;  // the column it writes
     int code;            // a code its list does not offer
+    // What stands beside the code: the その他 text (its column and box) and
+    // the measured sizes (columns, given 3, 5, …).
+    const char* other = nullptr;
+    const char* otherBox = nullptr;
+    std::vector<const char*> sizes = {};
 };
 
 struct UnlistedCodeWindow {
@@ -91,28 +107,59 @@ struct UnlistedCodeWindow {
 const std::vector<UnlistedCodeWindow>& unlistedCodeWindows()
 {
     static const std::vector<UnlistedCodeWindow> windows = {
+        {"Gyo_G_Tiku", Editions::River, "T_魚類調査地区", "Text4",
+         {{"Combo1", "セグメント区分コード", 77, "セグメント区分その他", "Text2"},
+          {"Combo4", "河川形態コード", 77, "河川形態その他", "Text1"},
+          {"Combo3", "汽水域の有無", 7}}},
+        {"Gyo_G_Kasyo", Editions::River, "T_魚類調査箇所", "Text1",
+         {{"Combo8", "礫の状態コード", 77, "礫の状態その他", "Text2"}, {"Combo1", "天候コード", 77, "天候その他", "Text4"}}},
+        {"Gyo_G_Kasyo", Editions::Dam, "T_魚類調査箇所", "Text1",
+         {{"Combo2", "風の状況コード", 77, "風の状況その他", "Text5"},
+          {"Combo8", "礫の状態コード", 77, "礫の状態その他", "Text2"},
+          {"Combo1", "天候コード", 77, "天候その他", "Text4"}}},
+        {"Gyo_G_Kai_Dam", Editions::Dam, "T_魚類調査回_ダム湖", "Text1",
+         {{"Combo1", "天候コード", 77, "天候その他", "Text4"}, {"Combo2", "風の状況コード", 77, "風の状況その他", "Text2"}, {"Combo6", "河床材料コード", 77}}},
         {"Tei_G_Tiku", Editions::River, "T_底生調査地区", "Text4",
-         {{"Combo1", "セグメント区分コード", 77}, {"Combo3", "汽水域の有無", 7}, {"Combo4", "河川形態コード", 77}, {"Combo6", "干潟の河床材料コード", 77}},
+         {{"Combo1", "セグメント区分コード", 77, "セグメント区分その他", "Text2"},
+          {"Combo3", "汽水域の有無", 7},
+          {"Combo4", "河川形態コード", 77, "河川形態その他", "Text1"},
+          {"Combo6", "干潟の河床材料コード", 77, "干潟の河床材料その他", "Text5"}},
          ", 干潟の有無 = -1"},
-        {"Tei_G_Kai", Editions::Both, "T_底生調査回", "Text1", {{"Combo1", "天候コード", 77}}},
-        {"Tei_G_Kai_Dam", Editions::Dam, "T_底生調査回_ダム湖", "Text1", {{"Combo1", "天候コード", 77}, {"Combo6", "底質の性状コード", 77}}},
-        {"Ptn_G_Kai", Editions::Dam, "T_プランクトン調査回", "Text1", {{"Combo1", "天候コード", 77}}},
-        {"Cho_G_Tiku", Editions::Dam, "T_鳥類調査地区", "Text2", {{"Combo1", "左右岸コード", 77}}},
+        {"Tei_G_Kai", Editions::Both, "T_底生調査回", "Text1", {{"Combo1", "天候コード", 77, "天候その他", "Text4"}}},
+        {"Tei_G_Kai_Dam", Editions::Dam, "T_底生調査回_ダム湖", "Text1",
+         {{"Combo6", "底質の性状コード", 77, "底質の性状その他", "Text6", {"底質の性状1", "底質の性状2"}},
+          {"Combo1", "天候コード", 77, "天候その他", "Text4"}}},
+        {"Ptn_G_Kai", Editions::Dam, "T_プランクトン調査回", "Text1", {{"Combo1", "天候コード", 77, "天候その他", "Text4"}}},
+        {"Cho_G_Tiku", Editions::Dam, "T_鳥類調査地区", "Text2", {{"Combo1", "左右岸コード", 77, "位置その他", "Text1"}}},
         // The river edition's census method, disabled for a stored district, is required.
-        {"Cho_G_Tiku", Editions::River, "T_鳥類調査地区", "Text2", {{"Combo1", "左右岸コード", 77}, {"Cmb_Houho", "方法コード", 77}}},
-        {"Cho_G_Kai", Editions::River, "T_鳥類調査回", "Txt_Tokki", {{"Combo1", "天候コード", 77}}},
-        {"Cho_G_Kasyo", Editions::Dam, "T_鳥類調査箇所", "Txt_Tokki", {{"Combo1", "天候コード", 77}, {"Combo2", "風の状況コード", 77}}},
-        {"Cho_Bunpu", Editions::Both, "T_鳥類集団分布地一覧表", "Txt_Taisyo", {{"Cmb_SKubun", "植生区分コード", 77}}},
+        {"Cho_G_Tiku", Editions::River, "T_鳥類調査地区", "Text2",
+         {{"Combo1", "左右岸コード", 77, "位置その他", "Text1"}, {"Cmb_Houho", "方法コード", 77}}},
+        {"Cho_G_Kai", Editions::River, "T_鳥類調査回", "Txt_Tokki", {{"Combo1", "天候コード", 77, "天候その他", "Text1"}}},
+        {"Cho_G_Kasyo", Editions::Dam, "T_鳥類調査箇所", "Txt_Tokki",
+         {{"Combo1", "天候コード", 77, "天候その他", "Text1"}, {"Combo2", "風の状況コード", 77, "風の状況その他", "Text2"}}},
+        {"Cho_Bunpu", Editions::Both, "T_鳥類集団分布地一覧表", "Txt_Taisyo",
+         // The bank is required: Delete there leaves a row no save takes.
+         {{"Cmb_SKubun", "植生区分コード", 77}, {"Cmb_Sayu", "左右岸コード", 77, "左右岸その他", "Text1"}}},
         {"Ryo_G_Tiku", Editions::Both, "T_両爬哺調査地区", "Text4",
-         {{"Combo1", "左右岸コード", 77}, {"Combo3", "セグメント区分コード", 77}, {"Combo4", "河川形態コード", 77}}},
-        {"Kon_G_Tiku", Editions::Both, "T_昆虫調査地区", "Text4", {{"Combo3", "汽水域の有無", 7}, {"Combo4", "河川形態コード", 77}}},
-        {"Ryo_Kai_F", Editions::Both, "T_両爬哺調査回F", "Text1", {{"Combo1", "天候コード", 77}}},
-        {"Kon_G_Kai", Editions::Both, "T_昆虫調査回", "Text1", {{"Combo1", "天候コード", 77}}},
-        {"Syo_G_Tiku_Sou", Editions::River, "T_植物相調査地区", "Text4", {{"Combo3", "左右岸コード", 77}}},
-        {"Syo_G_Kai_Sou", Editions::Both, "T_植物相調査回", "Text1", {{"Combo1", "天候コード", 77}}},
+         {{"Combo1", "左右岸コード", 77, "位置その他", "Text2"},
+          {"Combo3", "セグメント区分コード", 77, "セグメント区分その他", "Text7"},
+          {"Combo4", "河川形態コード", 77, "河川形態その他", "Text8"}}},
+        {"Kon_G_Tiku", Editions::Both, "T_昆虫調査地区", "Text4",
+         {{"Combo4", "河川形態コード", 77, "河川形態その他", "Text2"}, {"Combo3", "汽水域の有無", 7}}},
+        {"Ryo_Kai_F", Editions::River, "T_両爬哺調査回F", "Text1", {{"Combo1", "天候コード", 77, "天候その他", "Text4"}}},
+        {"Ryo_Kai_F", Editions::Dam, "T_両爬哺調査回F", "Text1",
+         {{"Combo2", "風の状況コード", 77, "風の状況その他", "Text2"}, {"Combo1", "天候コード", 77, "天候その他", "Text4"}}},
+        {"Kon_G_Kai", Editions::Both, "T_昆虫調査回", "Text1",
+         {{"Combo1", "天候コード", 77, "天候その他", "Text4"}, {"Combo2", "風の状況コード", 77, "風の状況その他", "Text2"}}},
+        {"Syo_G_Tiku_Sou", Editions::River, "T_植物相調査地区", "Text4", {{"Combo3", "左右岸コード", 77, "位置その他", "Text1"}}},
+        {"Syo_G_Kai_Sou", Editions::Both, "T_植物相調査回", "Text1", {{"Combo1", "天候コード", 77, "天候その他", "Text4"}}},
         {"Syo_G_Tiku_Sosei", Editions::Both, "T_植物組成調査地区", "Text4",
-         {{"Combo4", "群落地形コード", 77}, {"Combo5", "群落環境コード", 77}, {"Combo6", "群落土湿コード", 77}, {"Combo1", "群落土性コード", 77},
+         {{"Combo4", "群落地形コード", 77, "群落地形その他", "Text7"},
+          {"Combo5", "群落環境コード", 77, "群落環境その他", "Text8"},
+          {"Combo6", "群落土湿コード", 77, "群落土湿その他", "Text9"},
+          {"Combo1", "群落土性コード", 77, "群落土性その他", "Text10"},
           {"Combo7", "植生基本分類コード", 987654}}},
+        {"Syo_G_Tiku_Sosei", Editions::River, "T_植物組成調査地区", "Text4", {{"Combo3", "左右岸コード", 77, "左右岸その他", "Text6"}}},
     };
     return windows;
 }
@@ -122,6 +169,9 @@ void typeInto(QWidget* box, const QString& text)
     if (qobject_cast<QPlainTextEdit*>(box)) TypeNote(box, text);
     else TypeBox(box, text);
 }
+
+// The text stored beside a kept code.
+const QString kOtherText = QStringLiteral("記録した様子");
 
 TEST_P(UnlistedCodesTest, CodesTheListsDoNotOfferStayAsStoredUntilDeleted)
 {
@@ -134,12 +184,38 @@ TEST_P(UnlistedCodesTest, CodesTheListsDoNotOfferStayAsStoredUntilDeleted)
             const long rows = vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where, key));
             if (rows == 0) return;  // another project of the group holds the rows
             reached = true;
-            for (const UnlistedCodeColumn& col : c.columns)
-                db->input().Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + QString::fromUtf8(col.column) +
-                                        QStringLiteral(" = ?") + QString::fromUtf8(c.also) + QStringLiteral(" WHERE 業務コード = ?"),
-                                    {Value(col.code), Value(project->code)});
-            // The rows of the project still holding each code.
+            for (const UnlistedCodeColumn& col : c.columns) {
+                QString set = QString::fromUtf8(col.column) + QStringLiteral(" = ?");
+                SqlParams values = {Value(col.code)};
+                if (col.other) {
+                    set += QStringLiteral(", ") + QString::fromUtf8(col.other) + QStringLiteral(" = ?");
+                    values.push_back(Value(kOtherText));
+                }
+                for (size_t i = 0; i < col.sizes.size(); ++i) {
+                    set += QStringLiteral(", ") + QString::fromUtf8(col.sizes[i]) + QStringLiteral(" = ?");
+                    values.push_back(Value(static_cast<int>(3 + 2 * i)));
+                }
+                values.push_back(Value(project->code));
+                ASSERT_TRUE(db->input().Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + set + QString::fromUtf8(c.also) +
+                                                    QStringLiteral(" WHERE 業務コード = ?"),
+                                                values));
+            }
+            // The rows of the project still holding each code, and what stands beside it.
             const auto holding = [&](const UnlistedCodeColumn& col) { return rowsHolding(where, col.column, col.code, Value(project->code)); };
+            const auto holdingOther = [&](const UnlistedCodeColumn& col) {
+                return vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where + QStringLiteral(" AND ") + QString::fromUtf8(col.other) +
+                                                       QStringLiteral(" = ?"),
+                                                   {Value(project->code), Value(kOtherText)}));
+            };
+            const auto holdingSize = [&](const UnlistedCodeColumn& col, size_t i) {
+                return rowsHolding(where, col.sizes[i], static_cast<int32_t>(3 + 2 * i), Value(project->code));
+            };
+            // Every row holds all of it, or all but the unit shown (less).
+            const auto expectHeld = [&](const UnlistedCodeColumn& col, long less, const char* when) {
+                EXPECT_EQ(holding(col), rows - less) << col.column << " " << when;
+                if (col.other) EXPECT_EQ(holdingOther(col), rows - less) << col.other << " " << when;
+                for (size_t i = 0; i < col.sizes.size(); ++i) EXPECT_EQ(holdingSize(col, i), rows - less) << col.sizes[i] << " " << when;
+            };
             ScriptedMessages boxes;
             WalkedWindow o = open();
             QWidget* w = o.window;
@@ -148,6 +224,12 @@ TEST_P(UnlistedCodesTest, CodesTheListsDoNotOfferStayAsStoredUntilDeleted)
                 auto* combo = w->findChild<QComboBox*>(QString::fromUtf8(col.combo));
                 ASSERT_NE(combo, nullptr) << col.combo;
                 EXPECT_EQ(combo->currentIndex(), -1) << col.combo << " shows " << combo->currentText().toStdString();
+                if (!col.otherBox) continue;
+                // The text beside a kept code is shown, and open to edits, as for その他.
+                auto* box = w->findChild<QLineEdit*>(QString::fromUtf8(col.otherBox));
+                ASSERT_NE(box, nullptr) << col.otherBox;
+                EXPECT_EQ(box->text(), kOtherText) << col.otherBox;
+                EXPECT_TRUE(box->isEnabled()) << col.otherBox;
             }
             auto* touch = w->findChild<QWidget*>(QString::fromUtf8(c.touch));
             ASSERT_NE(touch, nullptr) << c.touch;
@@ -159,8 +241,9 @@ TEST_P(UnlistedCodesTest, CodesTheListsDoNotOfferStayAsStoredUntilDeleted)
             QApplication::processEvents();
             EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
             EXPECT_EQ(vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where, key)), rows) << "the unit shown was not a stored one";
-            for (const UnlistedCodeColumn& col : c.columns) EXPECT_EQ(holding(col), rows) << col.column;
+            for (const UnlistedCodeColumn& col : c.columns) expectHeld(col, 0, "after a save of another field");
 
+            // Delete drops the kept code, and the rule beside it applies again.
             const UnlistedCodeColumn& first = c.columns.front();
             auto* combo = w->findChild<QComboBox*>(QString::fromUtf8(first.combo));
             combo->setFocus();
@@ -169,8 +252,8 @@ TEST_P(UnlistedCodesTest, CodesTheListsDoNotOfferStayAsStoredUntilDeleted)
             QTest::mouseClick(save, Qt::LeftButton);
             QApplication::processEvents();
             EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
-            EXPECT_EQ(holding(first), rows - 1) << first.column << " after Delete";
-            for (size_t i = 1; i < c.columns.size(); ++i) EXPECT_EQ(holding(c.columns[i]), rows) << c.columns[i].column;
+            expectHeld(first, 1, "after Delete");
+            for (size_t i = 1; i < c.columns.size(); ++i) expectHeld(c.columns[i], 0, "after Delete in another list");
             CloseWalked(o);
         }
     });
@@ -188,7 +271,8 @@ struct UnlistedGridWindow {
     const char* table;
     const char* grid;  // the grid's object name
     int touchCol, touchRow;
-    const char* touchText;  // typed into that cell, so that 保存 saves the unit
+    const char* touchText;    // typed into that cell (after its text), so that 保存 saves the unit
+    const char* touchColumn;  // the column it writes
     std::vector<UnlistedGridCell> cells;
     const char* rows = "";     // the rows of the table the grid shows
     bool deleteEmpties = true;  // Delete in the first cell empties it
@@ -199,24 +283,24 @@ struct UnlistedGridWindow {
 const std::vector<UnlistedGridWindow>& unlistedGridWindows()
 {
     static const std::vector<UnlistedGridWindow> windows = {
-        {"Ryo_Kai_T", Editions::Both, "T_両爬哺調査回T", "SS", 6, 1, "21.5",
+        {"Ryo_Kai_T", Editions::Both, "T_両爬哺調査回T", "SS", 6, 1, "21.5", "設置気温",
          {{4, 2, "見回り天候コード1", 77}, {5, 3, "見回り風の状況コード2", 77}, {4, 1, "設置天候コード", 77}}},
-        {"Tei_G_Kasyo", Editions::Both, "T_底生調査箇所", "vaSpread1", 17, 1, "再保存",
+        {"Tei_G_Kasyo", Editions::Both, "T_底生調査箇所", "vaSpread1", 17, 1, "再保存", "備考",
          {{9, 1, "河床材料コード1", 77}, {6, 1, "水域環境河床型コード", 77}, {12, 1, "礫の状況コード1", 77}}, " AND 底生調査区分コード = 2"},
-        {"Tei_G_Kasyo_Dam", Editions::Dam, "T_底生調査箇所_ダム湖", "vaSpread1", 8, 1, "再保存", {{2, 1, "底生採集方法コード", 77}},
+        {"Tei_G_Kasyo_Dam", Editions::Dam, "T_底生調査箇所_ダム湖", "vaSpread1", 8, 1, "再保存", "備考", {{2, 1, "底生採集方法コード", 77}},
          " AND 底生調査区分コード = 3", false},
-        {"Ptn_G_Hohou", Editions::Dam, "T_プランクトン調査方法", "vaSpread1", 3, 1, "再保存",
+        {"Ptn_G_Hohou", Editions::Dam, "T_プランクトン調査方法", "vaSpread1", 3, 1, "再保存", "使用機材",
          {{2, 1, "調査方法コード", 77}, {1, 1, "区分", 77}}, "", false},
-        {"Cho_Syuryo", Editions::Both, "T_鳥類狩猟", "SS1", 7, 1, "再保存", {{3, 1, "鳥類保護区分コード", 77}}, "", false},
-        {"Ryo_G_Syurui", Editions::Both, "T_両爬哺調査種類T", "vaSpread1", 4, 1, "再保存", {{5, 1, "設置環境", 77}, {2, 1, "トラップ種類コード", 77}}, "",
+        {"Cho_Syuryo", Editions::Both, "T_鳥類狩猟", "SS1", 7, 1, "再保存", "備考", {{3, 1, "鳥類保護区分コード", 77}}, "", false},
+        {"Ryo_G_Syurui", Editions::Both, "T_両爬哺調査種類T", "vaSpread1", 4, 1, "再保存", "餌の種類", {{5, 1, "設置環境", 77}, {2, 1, "トラップ種類コード", 77}}, "",
          true, "調査設定ID IN (SELECT 調査設定ID FROM T_両爬哺調査設定 WHERE 業務コード = ?)"},
-        {"Kon_G_Hohou", Editions::Both, "T_昆虫調査採集", "vaSpread1", 9, 1, "再保存", {{1, 1, "採集方法コード", 77}}, "", false},
-        {"Syok_Gunraku", Editions::Both, "T_植生群落", "vaSpread1", 7, 1, "再保存", {{1, 1, "植生基本分類コード", 77}}, "", false},
-        {"Syo_Kouzoubutu1", Editions::Both, "T_植物構造物調査_護岸等", "ssList", 9, 1, "再保存", {{8, 1, "護岸区分", 77}, {7, 1, "種別コード", 77}}, "", false},
-        {"Syo_Kouzoubutu2", Editions::Both, "T_植物構造物調査_河川横断工作物", "ssList", 2, 1, "再保存", {{1, 1, "分類", 77}}, "", false},
-        {"Syo_Suikei5", Editions::Dam, "T_植物水域調査_水辺環境", "ssList", 17, 1, "再保存",
+        {"Kon_G_Hohou", Editions::Both, "T_昆虫調査採集", "vaSpread1", 9, 1, "再保存", "備考", {{1, 1, "採集方法コード", 77}}, "", false},
+        {"Syok_Gunraku", Editions::Both, "T_植生群落", "vaSpread1", 7, 1, "再保存", "属性", {{1, 1, "植生基本分類コード", 77}}, "", false},
+        {"Syo_Kouzoubutu1", Editions::Both, "T_植物構造物調査_護岸等", "ssList", 9, 1, "再保存", "工法材料など", {{8, 1, "護岸区分", 77}, {7, 1, "種別コード", 77}}, "", false},
+        {"Syo_Kouzoubutu2", Editions::Both, "T_植物構造物調査_河川横断工作物", "ssList", 2, 1, "再保存", "名称", {{1, 1, "分類", 77}}, "", false},
+        {"Syo_Suikei5", Editions::Dam, "T_植物水域調査_水辺環境", "ssList", 17, 1, "再保存", "備考",
          {{12, 1, "基質コード2", 77}, {8, 1, "植生コード1", 77}, {11, 1, "水際の勾配1", 77}}, "", false},
-        {"Syo_Suikei4", Editions::Dam, "T_植物水域調査_河床型", "ssList", 3, 1, "再保存",
+        {"Syo_Suikei4", Editions::Dam, "T_植物水域調査_河床型", "ssList", 3, 1, "再保存", "河川名",
          {{1, 1, "水域環境区分コード", 77}, {2, 1, "水域環境河床型コード", 77}, {17, 1, "礫の状態コード", 77}}, "", false},
     };
     return windows;
@@ -252,9 +336,18 @@ TEST_P(UnlistedCodesTest, CodesTheGridCellsDoNotOfferStayAsStoredUntilDeleted)
             QPushButton* save = SaveButton(w);
             ASSERT_NE(save, nullptr);
             TypeCell(grid, c.touchCol, c.touchRow, QString::fromUtf8(c.touchText));
+            const QString typed = grid->GetText(c.touchCol, c.touchRow);  // the typing joins the cell's text
+            EXPECT_TRUE(typed.contains(QString::fromUtf8(c.touchText))) << typed.toStdString();
             EXPECT_TRUE(PressSaveButton(save));
             EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
             EXPECT_EQ(vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where, key)), rows) << "the unit shown was not a stored one";
+            // The save wrote the row: the cell typed reads back from the table.
+            EXPECT_EQ(vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where + QStringLiteral(" AND ") + QString::fromUtf8(c.touchColumn) +
+                                                      QStringLiteral(" = ?"),
+                                                  {Value(project->code), Value(typed)})),
+                      1)
+                << c.touchColumn << " as typed: " << typed.toStdString() << "; the rows hold "
+                << rowTexts(QStringLiteral("SELECT ") + QString::fromUtf8(c.touchColumn) + where, key).toStdString();
             for (const UnlistedGridCell& cell : c.cells) EXPECT_EQ(holding(cell), rows) << cell.column;
 
             const UnlistedGridCell& first = c.cells.front();

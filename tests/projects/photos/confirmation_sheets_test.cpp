@@ -3,6 +3,7 @@
 #include "projects/ConfirmationSheets.h"
 #include "support/GridTyping.h"
 
+#include <QComboBox>
 #include <QPushButton>
 
 namespace fendle::test {
@@ -378,6 +379,53 @@ TEST_F(KakuninTest, CodesTheListsDoNotOfferStayAsStoredOnSave)
     typeCell(f->vaSpread1, 9, 1, QStringLiteral("飛翔"));
     ASSERT_TRUE(pressSave(f));
     EXPECT_EQ(rows(QStringLiteral("SELECT 位置, 確認状況 FROM T_その他の生物確認状況")), QStringList{QStringLiteral("7|飛翔")});
+}
+
+// A season stored as 0 shows the first season and stays 0 through a save of
+// another edit (above); once the surveyor picks a season in the cell's
+// drop-down the row takes it, also the first season itself, the entry the
+// cell already shows, and keeps it through the next save and reload.
+TEST_F(KakuninTest, ARowStoredWithSeasonZeroTakesTheFirstSeasonPickedInItsList)
+{
+    const struct {
+        const char* name;
+        std::vector<int> picks;  // entries picked in the drop-down, in turn
+    } cases[] = {{"the first season picked", {0}}, {"another season, then the first", {2, 0}}};
+    const QString season = QStringLiteral("SELECT 季節コード FROM T_調査地区外確認状況 WHERE 業務コード = ?");
+    int worked = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM T_調査地区外確認状況"));
+        exec(QStringLiteral("INSERT INTO T_調査地区外確認状況 (業務コード, 入力順2, 種名, 調査回, 季節コード, 河川コード, 同定者氏名) "
+                            "VALUES (?, 1, 'アユ', 1, 0, 810101, '山田太郎')"),
+             {Value(kPhotoProject)});
+        auto* f = openSheet(QStringLiteral("CyosaTikugai"));
+        ASSERT_NE(f, nullptr);
+        SpreadGrid* g = f->vaSpread1;
+        ASSERT_EQ(g->GetText(7, 1), QStringLiteral("春季"));
+        for (int pick : c.picks) {
+            g->SetActiveCell(7, 1);
+            g->SetEditMode(true);
+            QComboBox* list = nullptr;
+            for (QComboBox* cb : g->viewport()->findChildren<QComboBox*>())
+                if (cb->isVisible()) list = cb;
+            ASSERT_NE(list, nullptr);
+            list->setCurrentIndex(pick);
+            Q_EMIT list->activated(pick);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(g->GetText(7, 1), QStringLiteral("春季"));
+        ASSERT_TRUE(pressSave(f)) << "the pick leaves 保存 greyed out";
+        EXPECT_EQ(rows(season, {Value(kPhotoProject)}), QStringList{QStringLiteral("1")});
+        // Saved again for another edit after a reload, the season stays.
+        typeCell(g, 10, 1, QStringLiteral("瀬"));
+        ASSERT_TRUE(pressSave(f));
+        EXPECT_EQ(rows(season, {Value(kPhotoProject)}), QStringList{QStringLiteral("1")});
+        f->close();
+        QApplication::processEvents();
+        ++worked;
+    }
+    EXPECT_EQ(worked, 2);
 }
 
 TEST_F(KakuninTest, AssistOnEnteringTheSpeciesColumnAndCtrlE)

@@ -550,6 +550,31 @@ TEST_F(PhotoSheetTest, APositionAndDistrictTheListsDoNotHoldStayAsStored)
     EXPECT_EQ(rows(stored), QStringList{QStringLiteral("上流の淵|石狩1|2")});
 }
 
+// The text stored beside a target position the list does not hold is shown,
+// open to edits as for その他, and saved with the position for another edit;
+// Delete in the position list empties both (the rule beside it applies again).
+TEST_F(PhotoSheetTest, TheTextBesideAKeptPositionStaysUntilThePositionIsChanged)
+{
+    addPhoto(1, QStringLiteral("上流"));
+    exec(QStringLiteral("UPDATE T_写真表 SET 対象位置その他 = '堰の下流'"));
+    const QString stored = QStringLiteral("SELECT 写真表題, 対象位置, 対象位置その他 FROM T_写真表");
+    auto* f = openSheet();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Cmb_Taisyo->currentIndex(), -1);
+    EXPECT_EQ(f->Text4->text(), QStringLiteral("堰の下流"));
+    EXPECT_TRUE(f->Text4->isEnabled());
+    setText(f->Text1, QStringLiteral("上流の瀬"));
+    ASSERT_TRUE(f->SaveClicked());
+    EXPECT_EQ(rows(stored), QStringList{QStringLiteral("上流の瀬|6|堰の下流")});
+    f->Cmb_Taisyo->setFocus();
+    QTest::keyClick(f->Cmb_Taisyo, Qt::Key_Delete);
+    EXPECT_FALSE(f->Text4->isEnabled());
+    EXPECT_TRUE(f->Text4->text().isEmpty());
+    ASSERT_TRUE(f->Command1[0]->isEnabled());
+    ASSERT_TRUE(f->SaveClicked());
+    EXPECT_EQ(rows(stored), QStringList{QStringLiteral("上流の瀬|NULL|NULL")});
+}
+
 // A shooting date the date box cannot show (before 1900) leaves the box
 // empty, not holding the date of the row shown before, and a save for another
 // edit keeps the stored date.

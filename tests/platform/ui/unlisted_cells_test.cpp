@@ -1,13 +1,15 @@
 // Codes a grid's combo cells do not offer, kept under the row's stored key
 // (a hidden cell) and the column: what a save takes for each cell, and what
-// drops a kept code (a choice, a paste, Delete in the cell) or moves it (rows
-// deleted above, a save that renumbers the rows).
+// drops a kept code (a choice, also of the entry the cell shows, a paste,
+// Delete in the cell) or moves it (rows deleted above, a save that renumbers
+// the rows).
 
-#include "entry/common/UnlistedCells.h"
+#include "platform/ui/UnlistedCells.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridTyping.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@ struct UnlistedCellsGrid {
     SpreadGrid grid;
     bool loading = false;
     int changes = 0;
+    int deleteKeeps = 0;  // the row whose cells Delete does not empty
     UnlistedCells* cells = nullptr;
     UnlistedCellsGrid()
     {
@@ -39,7 +42,7 @@ struct UnlistedCellsGrid {
         for (int r = 1; r <= 3; ++r) grid.SetText(kCellKey, r, QString::number(10 + r));
         cells = new UnlistedCells(&grid, {kCellWeather, kCellWind}, [this](int row) { return grid.GetText(kCellKey, row).toLongLong(); },
                                   [this] { return loading; });
-        cells->Watch();
+        cells->Watch([this](int, int row) { return row != deleteKeeps; });
         QObject::connect(&grid, &SpreadGrid::Change, &grid, [this](int, int) { ++changes; });
         grid.resize(400, 200);
         grid.show();
@@ -49,6 +52,19 @@ struct UnlistedCellsGrid {
         grid.SetRow(row);
         grid.SetCol(col);
         grid.SetTypeComboBoxCurSel(sel);
+    }
+    // Opens the cell's drop-down and picks entry sel, as a click does.
+    void pick(int col, int row, int sel)
+    {
+        grid.SetActiveCell(col, row);
+        grid.SetEditMode(true);
+        QComboBox* list = nullptr;
+        for (QComboBox* c : grid.viewport()->findChildren<QComboBox*>())
+            if (c->isVisible()) list = c;
+        ASSERT_NE(list, nullptr);
+        list->setCurrentIndex(sel);
+        Q_EMIT list->activated(sel);
+        QApplication::processEvents();
     }
 };
 
@@ -69,7 +85,7 @@ TEST(UnlistedCells, ACellShowingNoChoiceSavesItsKeptCodeAndAChosenOneItsChoice)
     EXPECT_EQ(g.cells->Code(2, kCellWeather, 2), 2);
     EXPECT_EQ(g.cells->Code(3, kCellWeather, -1), -1);
     EXPECT_EQ(g.cells->Code(4, kCellWeather, -1), -1);
-    EXPECT_EQ(g.cells->Code(1, kCellWind, 0, 0), 0);
+    EXPECT_EQ(g.cells->Code(1, kCellWind, 0), 0);
     EXPECT_EQ(g.changes, 0);
     // A required check takes the cell as given while it shows no choice; a
     // choice shown there (by the form itself) is what gives it then.
@@ -113,6 +129,57 @@ TEST(UnlistedCells, AChoiceAPasteOrDeleteInTheCellDropsItsCodeAndNoOtherCellsCod
         EXPECT_EQ(g.cells->Code(1, kCellWeather, -1), 71);
         EXPECT_EQ(g.cells->Code(3, kCellWeather, -1), 73);
     }
+}
+
+// A stored value the cell shows as one of its entries (a stored 0 shown as
+// the first entry) is kept until the cell is changed, whatever it is changed
+// to: a pick of the entry it shows changes nothing in the grid, yet it is the
+// user's choice and the cell reports a change. So is a pick in a cell that
+// shows no choice.
+TEST(UnlistedCells, APickInTheDropDownDropsTheKeptCodeAlsoOfTheEntryTheCellShows)
+{
+    const struct {
+        const char* name;
+        int shown;  // the choice the cell shows while it keeps the code
+        int picked;
+    } cases[] = {{"shown entry picked again", 0, 0}, {"shown entry, another picked", 0, 2}, {"no choice, an entry picked", -1, 1}};
+    int worked = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UnlistedCellsGrid g;
+        g.loading = true;
+        g.choose(kCellWeather, 2, c.shown);
+        if (c.shown >= 0) g.cells->KeepShown(2, kCellWeather, 0);
+        else g.cells->Keep(2, kCellWeather, 0);
+        g.cells->Keep(3, kCellWeather, 73);
+        g.loading = false;
+        EXPECT_TRUE(g.cells->Keeps(2, kCellWeather));
+        EXPECT_EQ(g.cells->Code(2, kCellWeather, 10 + c.shown), 0);
+        g.pick(kCellWeather, 2, c.picked);
+        EXPECT_EQ(g.changes, 1);
+        EXPECT_FALSE(g.cells->Holds(2, kCellWeather));
+        EXPECT_EQ(g.grid.ComboCurSelAt(kCellWeather, 2), c.picked);
+        EXPECT_EQ(g.cells->Code(2, kCellWeather, 10 + c.picked), 10 + c.picked);
+        EXPECT_EQ(g.cells->Code(3, kCellWeather, -1), 73);
+        ++worked;
+    }
+    EXPECT_EQ(worked, 3);
+}
+
+TEST(UnlistedCells, DeleteDropsAKeptCodeOnlyWhereTheOwnerLetsDeleteEmptyTheCell)
+{
+    UnlistedCellsGrid g;
+    g.deleteKeeps = 2;
+    g.loading = true;
+    g.cells->Keep(1, kCellWeather, 71);
+    g.cells->Keep(2, kCellWeather, 72);
+    g.loading = false;
+    fendle::test::ClearCell(&g.grid, kCellWeather, 2);
+    EXPECT_EQ(g.changes, 0);
+    EXPECT_EQ(g.cells->Code(2, kCellWeather, -1), 72);
+    fendle::test::ClearCell(&g.grid, kCellWeather, 1);
+    EXPECT_EQ(g.changes, 1);
+    EXPECT_EQ(g.cells->Code(1, kCellWeather, -1), -1);
 }
 
 TEST(UnlistedCells, DeleteInACellWithNothingKeptAndChangesWhileLoadingLeaveTheCodes)

@@ -1,0 +1,77 @@
+#pragma once
+// Stored codes that a grid's cells cannot show as themselves (a code the
+// cell's list does not offer, or a stored value the cell shows as one of its
+// entries): the code is kept under the row's stored key and the column, so
+// that a save of the grid for another edit writes it back as stored. The row
+// key is what names the stored row (a number or row id in a hidden cell, or
+// the grid row of a fixed grid), so rows deleted or moved above keep their
+// codes; 0 names no row.
+//
+// The one rule of when a cell counts as given a value of its own: once it
+// is changed. A choice in its list (also of the entry it shows), a paste,
+// typing, or Delete in it drops the kept code; while nothing did, Keeps() is
+// true, and what follows the cell (a free text beside it that its rule would
+// empty, a required check) takes the kept code as given.
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace fendle {
+
+class SpreadGrid;
+
+class UnlistedCells : public QObject {
+public:
+    // cols are the columns whose cells may keep a code (none given: every
+    // column); rowKey gives the stored key of a grid row; loading tells when
+    // the owner fills the grid itself (changes then are not the user's).
+    UnlistedCells(SpreadGrid* grid, std::vector<int> cols, std::function<int64_t(int row)> rowKey, std::function<bool()> loading);
+
+    // Watches the cells: a change drops the kept code, and so does a choice
+    // in a cell's drop-down of the entry it shows (reported as a change of
+    // the cell, the grid's Change signal, so the owner marks itself
+    // changed). Delete in a cell that keeps a code drops it and reports a
+    // change of the cell; with deletes, only in the cells where it holds
+    // (those whose choice the owner's Delete empties).
+    void Watch(std::function<bool(int col, int row)> deletes = nullptr);
+    void Clear() { kept_.clear(); }
+    // Keeps code for the cell when it is not none and the cell shows no choice.
+    void Keep(int row, int col, int32_t code, int32_t none = -1);
+    // Keeps code for the cell as it is shown now (a stored value the cell
+    // shows as one of its entries), until the cell is changed.
+    void KeepShown(int row, int col, int32_t code);
+    void Drop(int row, int col);
+    // A code is kept under the cell's row key and column.
+    bool Holds(int row, int col) const;
+    // The cell keeps a stored code: held, and the cell shows what it showed
+    // when the code was kept.
+    bool Keeps(int row, int col) const;
+    // The code to save for the cell: the kept code while the cell keeps one,
+    // else shown (the code of the cell's choice, or none).
+    int32_t Code(int row, int col, int32_t shown) const;
+    // After a save renumbered the rows: every kept code moves to the new key
+    // of its old one; codes of keys not named are dropped.
+    void Rekey(const std::vector<std::pair<int64_t, int64_t>>& oldToNew);
+
+private:
+    struct Kept {
+        int32_t code = 0;
+        int sel = -1;   // the choice the cell showed when kept
+        QString text;   // and its text
+    };
+    SpreadGrid* grid_;
+    std::vector<int> cols_;
+    std::function<int64_t(int)> rowKey_;
+    std::function<bool()> loading_;
+    std::map<std::pair<int64_t, int>, Kept> kept_;
+    bool watched(int col) const;
+    void keep(int row, int col, int32_t code);
+    void watchDropDown(int col, int row);
+};
+
+}  // namespace fendle
