@@ -245,7 +245,7 @@ void Gyo_G_Kasyo::build()
     for (NumberEdit* n : {ImNumber5, ImNumber6}) n->installEventFilter(this);
     SetClearOnDelete({Combo1, Combo2, Combo8});
     unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
-    unlisted_->Watch({Combo1, Combo2, Combo8}, [this] { applyOtherRules(); });
+    unlisted_->Watch({Combo1, Combo2, Combo8, Combo6, Combo7}, [this] { applyOtherRules(); });
 
     SetFormTabOrder(this, {Combo7, Text3, Combo6, ImNumber5, Combo8, Text2, ImNumber6, imRyusoku1, imDate1[0], imDate1[1], imTime1[0],
                            imTime1[1], Combo1, Text4, ImNumber1, Combo2, Text5, Text1, SS_Tanto, vaSpread1});
@@ -435,6 +435,8 @@ void Gyo_G_Kasyo::ShowSpotRecord()
     }
     // A stored code the list does not offer shows no choice and is saved as
     // stored until an entry is chosen or Delete is pressed in the combo.
+    unlisted_->Keep(Combo6, rec_.河床材料コード);
+    unlisted_->Keep(Combo7, rec_.水域環境区分コード);
     unlisted_->Keep(Combo8, rec_.礫の状態コード);
     unlisted_->Keep(Combo1, rec_.天候コード);
     unlisted_->Keep(Combo2, rec_.風の状況コード);
@@ -508,8 +510,9 @@ void Gyo_G_Kasyo::applyOtherRules()
 
 bool Gyo_G_Kasyo::CheckSpotInput()
 {
-    if (!RequireText(Combo6)) return false;
-    if (!RequireText(Combo7)) return false;
+    // A kept code counts as given.
+    if (!unlisted_->Keeps(Combo6) && !RequireText(Combo6)) return false;
+    if (!unlisted_->Keeps(Combo7) && !RequireText(Combo7)) return false;
     if (!CheckDatePeriod(imDate1[0], true, imDate1[1], false, true)) return false;
     if (!CheckTextLength(Text1, false)) return false;
     return SS_Tanto->CheckEntries();
@@ -519,9 +522,9 @@ bool Gyo_G_Kasyo::CollectSpotInputs()
 {
     try {
         SpotRecord r;
-        r.河床材料コード = ComboCode(Combo6);
+        r.河床材料コード = unlisted_->Code(Combo6);
         r.水深 = ImNumber5->GetValue();
-        r.水域環境区分コード = ComboCode(Combo7);
+        r.水域環境区分コード = unlisted_->Code(Combo7);
         r.水域環境区分その他 = Text3->text();
         r.礫の状態コード = unlisted_->Code(Combo8);
         r.礫の状態その他 = Text2->text();
