@@ -78,12 +78,6 @@ const KnownFinding kKnownFindings[] = {
     // texts (SpreadGrid::kCellFitCapChars): the cell shows its start, its
     // tooltip the whole remark, and the column can be dragged wider.
     {kDam, StageCheck::Boxes, u"Gyo_Sanran", u"SS1 column 8 (備考)"},
-    // The geography browsers' title picture (480 px) in a label the window's
-    // opening width leaves narrower (the exit button beside it): its right
-    // end is cut. The form is src/projects/MasterBrowse.cpp, not the
-    // stage's to mend; reported.
-    {kBoth, StageCheck::Pictures, u"Mas_Suikei", u"Title drawn"},
-    {kRiver, StageCheck::Pictures, u"Mas_Tiken", u"Title drawn"},
 };
 
 // The title pictures (the labels Image1, Image2, Image1(0), Image1(1), and
