@@ -79,10 +79,10 @@ MasterBrowse::MasterBrowse(MasterBrowseKind kind, QWidget* parent)
     auto* top = new QVBoxLayout(this);
     top->addWidget(frame, 1);
     top->addLayout(bottom);
-    // The form's own size, widened where the title picture and 終了 beside it
-    // need more: the picture is never cut.
-    setMinimumSize(QSize(desc_.minWidthTwips / kTwipsPerPixel, desc_.minHeightTwips / kTwipsPerPixel).expandedTo(top->minimumSize()));
-    resize(minimumSize());
+    setMinimumSize(desc_.minWidthTwips / kTwipsPerPixel, desc_.minHeightTwips / kTwipsPerPixel);
+    // Opens at its minimum, widened where the title picture and 終了 beside it
+    // need more, so that the picture shows whole.
+    resize(minimumSize().expandedTo(top->minimumSize()));
     connect(ExitButton, &QPushButton::clicked, this, [this] { close(); });
 }
 

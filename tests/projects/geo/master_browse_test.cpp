@@ -10,6 +10,7 @@
 #include "support/ScriptedMessages.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -64,6 +65,9 @@ TEST_F(MasterBrowseTest, RegionsOfficesAndWaterSystems)
     EXPECT_EQ(tiken->vaSpread1->HeaderText(0, 1), QStringLiteral("管轄区分\nコード"));
     EXPECT_EQ(tiken->minimumWidth(), 6075 / 15);
     EXPECT_EQ(tiken->minimumHeight(), 4320 / 15);
+    // It opens wide enough for its title picture and 終了 beside it.
+    const QLabel* title = tiken->Image2;
+    EXPECT_GE(title->width(), title->pixmap().width());
     KeepScreenshot(tiken.get(), QStringLiteral("Mas_Tiken"));
 
     // Office rows with Null codes and a Null name (an older master allowed them).
