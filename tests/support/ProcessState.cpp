@@ -462,10 +462,7 @@ class StateCheck : public ::testing::EmptyTestEventListener {
 public:
     void OnTestSuiteStart(const ::testing::TestSuite&) override { suite_ = std::make_unique<ProcessStateTaken>(); }
     void OnTestStart(const ::testing::TestInfo&) override { case_ = std::make_unique<ProcessStateTaken>(); }
-    void OnTestEnd(const ::testing::TestInfo&) override
-    {
-        check(case_, "this case");
-    }
+    void OnTestEnd(const ::testing::TestInfo&) override { check(case_, "this case"); }
     void OnTestSuiteEnd(const ::testing::TestSuite&) override
     {
         check(suite_, "this suite's SetUpTestSuite or TearDownTestSuite");
@@ -493,7 +490,6 @@ private:
 
 }  // namespace process_state
 }  // namespace
-
 
 std::vector<StatePart>& ProcessStateParts()
 {
