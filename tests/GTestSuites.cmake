@@ -10,7 +10,19 @@
 #                     TIMEOUT <seconds a case> COST <weight a case>
 #                     [EACH_CASE] PROPERTIES <test properties…>)
 # lists the program's tests when CTest reads the test list (the program is
-# built by then), again whenever the program is newer than the list.
+# built by then), again whenever the program or this file is newer than the
+# list.
+#
+# What a test did shows in CTest's summary:
+# - A suite that skipped a case (GTEST_SKIP) and failed none is "Skipped":
+#   the tests' main ends such a run with the code --fendle_skip_exit_code
+#   gives it, the test's SKIP_RETURN_CODE (support/test_main.cpp). Not SKIP_REGULAR_EXPRESSION: a
+#   match of it marks the test skipped whatever its exit code, so a suite
+#   with one skipped and one failed case would show skipped. scripts/test
+#   lists the skipped cases with their reasons after the run.
+# - A disabled case (DISABLED_ case or suite) is a test of its own with the
+#   DISABLED property: CTest lists it under the tests that did not run,
+#   "(Disabled)", and never starts it.
 
 # CTest reads the generated lists with no policies of the project set; the
 # functions keep the policies of their definition, and the includer's are
@@ -54,7 +66,8 @@ endfunction()
 # is rebuilt.
 function(fendle_suite_list_stale prog list include out)
   set(stale FALSE)
-  if(NOT EXISTS "${list}" OR NOT "${list}" IS_NEWER_THAN "${prog}" OR NOT "${list}" IS_NEWER_THAN "${include}")
+  if(NOT EXISTS "${list}" OR NOT "${list}" IS_NEWER_THAN "${prog}" OR NOT "${list}" IS_NEWER_THAN "${include}"
+     OR NOT "${list}" IS_NEWER_THAN "${CMAKE_CURRENT_FUNCTION_LIST_FILE}")
     set(stale TRUE)
   else()
     file(STRINGS "${list}" failed LIMIT_COUNT 1 REGEX "(NOT_LISTED|NO_TESTS)\\]==\\]")
@@ -94,15 +107,14 @@ function(fendle_write_suite_tests)
   string(REPLACE "\n" ";" lines "${out}")
   set(suites "")
   set(suite "")
+  set(disabled "")
   foreach(line IN LISTS lines)
     if(line MATCHES "^([^ ].*)\\.$")
       set(suite "${CMAKE_MATCH_1}")
-      if(suite MATCHES "(^|/)DISABLED_")
-        set(suite "")
-      endif()
     elseif(line MATCHES "^  ([^ ]+)$" AND NOT suite STREQUAL "")
       set(name "${CMAKE_MATCH_1}")
-      if(name MATCHES "^DISABLED_")
+      if(name MATCHES "^DISABLED_" OR suite MATCHES "(^|/)DISABLED_")
+        list(APPEND disabled "${suite}.${name}")
         continue()
       endif()
       if(NOT suite IN_LIST suites)
@@ -112,6 +124,9 @@ function(fendle_write_suite_tests)
       list(APPEND cases_${suite} "${name}")
     endif()
   endforeach()
+  # The exit code of a run that skipped a case and failed none (GoogleTest
+  # itself ends with 0 or 1).
+  set(skip_code 77)
   set(text "")
   foreach(suite IN LISTS suites)
     list(LENGTH cases_${suite} n)
@@ -140,10 +155,16 @@ function(fendle_write_suite_tests)
         math(EXPR cost "${A_COST} * ${n}")
       endif()
       string(APPEND text
-        "add_test([==[${test}]==] [==[${A_PROGRAM}]==] [==[--gtest_filter=${filter}]==])\n"
+        "add_test([==[${test}]==] [==[${A_PROGRAM}]==] [==[--gtest_filter=${filter}]==] --fendle_skip_exit_code=${skip_code})\n"
         "set_tests_properties([==[${test}]==] PROPERTIES WORKING_DIRECTORY [==[${A_WORKDIR}]==] "
-        "TIMEOUT ${timeout} COST ${cost} ${A_PROPERTIES})\n")
+        "TIMEOUT ${timeout} COST ${cost} SKIP_RETURN_CODE ${skip_code} ${A_PROPERTIES})\n")
     endforeach()
+  endforeach()
+  foreach(run IN LISTS disabled)
+    set(test "${A_PREFIX}${run}")
+    string(APPEND text
+      "add_test([==[${test}]==] [==[${A_PROGRAM}]==] [==[--gtest_filter=${run}]==] --gtest_also_run_disabled_tests)\n"
+      "set_tests_properties([==[${test}]==] PROPERTIES DISABLED TRUE ${A_PROPERTIES})\n")
   endforeach()
   if(text STREQUAL "")
     string(APPEND text "add_test([==[${A_PREFIX}NO_TESTS]==] [==[${A_CMAKE}]==] -E false)\n")

@@ -18,6 +18,7 @@ using G = MasterCodeRecord;
 struct LoadEntry {
     MasterLoadInfo info;
     std::function<bool()> run;
+    std::function<int()> rows;  // the rows its list holds now
 };
 
 QString SelectAll(const QString& table, const QString& orderBy)
@@ -42,6 +43,7 @@ LoadEntry Make(int number, const QString& table, MasterList<R> L::*list, std::ve
         return LoadRows(AppDb.MasterDb.get(), table, sql, {}, kRsReadOnly, MasterCacheLists.*list, columns) ==
                kLoaded;
     };
+    e.rows = [list] { return UBound(MasterCacheLists.*list); };
     return e;
 }
 
@@ -79,6 +81,7 @@ std::vector<LoadEntry> BuildLoads()
         e.info = {1, QStringLiteral("地整都道府県マスタ"),
                   QStringLiteral("SELECT * FROM 地整都道府県マスタ ORDER BY 管轄区分コード, 地整都道府県コード"), true};
         e.run = [] { return LoadRegionList(); };
+        e.rows = [] { return static_cast<int>(RegionList.size()); };
         add(std::move(e));
     }
     {
@@ -307,6 +310,12 @@ bool RunMasterLoad(int number)
 {
     const LoadEntry* e = FindLoad(number);
     return e && e->run();
+}
+
+int MasterCacheRows(int number)
+{
+    const LoadEntry* e = FindLoad(number);
+    return e && e->rows ? e->rows() : 0;
 }
 
 bool ShowAbortMessage()

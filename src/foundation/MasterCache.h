@@ -290,6 +290,8 @@ struct MasterLoadInfo {
 const std::vector<MasterLoadInfo>& MasterLoads();
 // Runs one load by number; false after a failure it already reported.
 bool RunMasterLoad(int number);
+// The rows the list of a load holds now (0 while it is not loaded).
+int MasterCacheRows(int number);
 
 // All 77 loads: R loads stop at the first failure, T loads are each tried;
 // every failure shows "処理を中断します！！". True when every load succeeded.

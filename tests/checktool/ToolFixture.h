@@ -18,6 +18,7 @@
 #include "platform/os/ProgramLauncher.h"
 #include "platform/text/Cp932.h"
 #include "projects/ProjectRecord.h"
+#include "support/ProcessState.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestEnv.h"
 
@@ -159,6 +160,7 @@ public:
         KeepOutput(path, name);
     }
 
+    ProgramStateKept kept;  // first made, last gone: the tool's windows, settings and state as they were
     TempFolder prog;
     TempFolder data;
     ScriptedMessages boxes;

@@ -56,6 +56,7 @@
 #include "species/SpeciesRename.h"
 #include "support/MainWindowSteps.h"
 #include "support/RenumberedKeys.h"
+#include "support/ReportLibraryState.h"
 #include "support/SampleSurvey.h"
 
 #include <QAction>

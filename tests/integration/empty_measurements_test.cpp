@@ -1306,6 +1306,7 @@ public:
     void sweep(const QString& walkName, int group, int subItem = 1)
     {
         const SampleProject* project = db->survey().find(group, subItem);
+        // Absent by design: the river edition has no plankton survey (its case shows as skipped).
         if (!project && group == kBunyaPlankton && !dam()) GTEST_SKIP() << "the river edition has no plankton survey";
         ASSERT_NE(project, nullptr) << "the sample of this edition has no project of the group";
         boxes = std::make_unique<ScriptedMessages>();

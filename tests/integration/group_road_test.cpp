@@ -27,7 +27,7 @@ struct RoadCase {
     const char* name;  // names the test and the kept files
     // A fault of the system this road still runs into: the road is skipped
     // with the fault as its reason (FENDLE_RUN_OPEN_ROADS=1 runs it) until
-    // the fault is mended.
+    // the fault is mended; CTest shows it skipped and scripts/test lists it.
     const char* openFault = nullptr;
 };
 

@@ -23,6 +23,7 @@
 #include "reports/frame/ReportSelectionForm.h"
 #include "reports/frame/SurveyHeader.h"
 #include "reports/frame/c_Tabulon_40.h"
+#include "support/ReportLibraryState.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabases.h"
 #include "support/TestEnv.h"

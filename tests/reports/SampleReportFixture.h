@@ -32,6 +32,7 @@
 #include "reports/frame/SurveyHeader.h"
 #include "reports/frame/c_Tabulon_40.h"
 #include "support/AggregatedSample.h"
+#include "support/ReportLibraryState.h"
 #include "support/SampleSurvey.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestEnv.h"

@@ -377,13 +377,6 @@ QString SampleBuilder::MakePicture(const QString& name, const QColor& colour, QS
 namespace {
 
 // Everything the build changes in the program's process-wide state, put back afterwards.
-struct SavedState {
-    SystemConfig config = AppConfig;
-    QString appPath = AppPath();
-    GyomuInfo gyomu = CurrentGyomu;
-    SurveyContextRecord context = SurveyContext;
-};
-
 SampleSurveyBuild BuildEdition(SampleEdition e, const QString& folder)
 {
     SampleSurveyBuild result;
@@ -402,7 +395,8 @@ SampleSurveyBuild BuildEdition(SampleEdition e, const QString& folder)
         result.error = QStringLiteral("database set: ") + error;
         return result;
     }
-    const SavedState saved;
+    // the settings, shared state and window registrations of the build go with it
+    const ProgramStateKept kept;
     QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/fendle-sample-XXXXXX"));
     QDir().mkpath(folder + QStringLiteral("/data"));
     AppConfig = SystemConfig{};
@@ -451,10 +445,6 @@ SampleSurveyBuild BuildEdition(SampleEdition e, const QString& folder)
     CloseInputDatabaseHandles();
     SetTrackingClockForTest({});
     SetTimeIdSourceForTest({});
-    AppConfig = saved.config;
-    SetAppPath(saved.appPath);
-    CurrentGyomu = saved.gyomu;
-    SurveyContext = saved.context;
     result.seconds = static_cast<double>(timer.elapsed()) / 1000.0;
     return result;
 }

@@ -26,6 +26,7 @@
 // listed in SampleGroupParts() (SampleSurvey.cpp); see docs/design/tests.md.
 
 #include "foundation/DbAccess.h"
+#include "support/ProcessState.h"
 #include "support/TestEnv.h"
 
 #include <QString>
@@ -84,7 +85,8 @@ bool PrepareSampleSurveys();
 // A test's own copy of an edition's sample survey, with AppConfig pointing at
 // it (the five files and the data folder) and, by default, the program's
 // handles (AppDb) open. The destructor closes the handles; the folder goes
-// with the object.
+// with the object, and what the test set up over the copy (settings, open
+// project, lists, windows registered) is put back as it was (ProcessState.h).
 class SampleDatabases {
 public:
     explicit SampleDatabases(SampleEdition e, bool openHandles = true);
@@ -105,6 +107,7 @@ public:
     DbWorkspace& workspace() const { return *AppDb.DbWorkspace; }
 
 private:
+    ProgramStateKept kept_;  // first made, last gone (ProcessState.h)
     TempFolder tmp_;
     SampleSurvey survey_;
     bool ok_ = false;

@@ -52,6 +52,7 @@ ActivationWatch* watch()
 void RegisterToolWindow(const QString& name, ToolWindowFactory factory) { registry().factories[name] = std::move(factory); }
 void UnregisterToolWindow(const QString& name) { registry().factories.remove(name); }
 bool IsToolWindowRegistered(const QString& name) { return registry().factories.contains(name); }
+const QHash<QString, ToolWindowFactory>& RegisteredToolWindows() { return registry().factories; }
 
 void RegisterToolWindows()
 {

@@ -15,6 +15,7 @@
 // (checktool/exchange/ExportWindow.h) and f_Inport
 // (checktool/exchange/ImportWindow.h), every window f_Main's buttons open.
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -28,6 +29,8 @@ using ToolWindowFactory = std::function<QWidget*()>;
 void RegisterToolWindow(const QString& name, ToolWindowFactory factory);
 void UnregisterToolWindow(const QString& name);
 bool IsToolWindowRegistered(const QString& name);
+// The registry by name.
+const QHash<QString, ToolWindowFactory>& RegisteredToolWindows();
 // Every window of the tool.
 void RegisterToolWindows();
 

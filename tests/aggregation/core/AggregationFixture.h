@@ -19,6 +19,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/text/Vb.h"
 #include "foundation/DatabaseSet.h"
+#include "support/ProcessState.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestEnv.h"
 
@@ -96,6 +97,7 @@ private:
         return folder;
     }
 
+    ProgramStateKept kept_;  // first made, last gone: what a test sets up over the set goes with it
     TempFolder tmp_;
     bool ok_ = false;
     QString error_;

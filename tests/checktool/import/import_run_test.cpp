@@ -213,6 +213,15 @@ public:
         return 0;
     }
     // Imports the set of kanri through the window; the last box's text.
+    // InportMain called as 取込 calls it: under the busy cursor, which the run
+    // lifts while the check sheet asks and takes back after it.
+    static bool importUnderBusyCursor(const QStringList& paths, QWidget* owner)
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool ok = InportMain(paths, owner);
+        QApplication::restoreOverrideCursor();
+        return ok;
+    }
     QString importThroughWindow(f_Main* w, const QString& kanri)
     {
         f_Inport* f = openImport(w);
@@ -500,6 +509,7 @@ TEST_P(ImportRunTest, ExportedBaseMapProjectComesBackWhole)
 // dates, so the imported rounds read, aggregate and export as the entered ones.
 TEST_P(ImportRunTest, ExportedPlanktonRoundsKeepTheirDatesAndTimes)
 {
+    // Absent by design: the river edition has no plankton survey (its case shows as skipped).
     if (!dam()) GTEST_SKIP() << "plankton is surveyed in the dam edition only";
     const QString rounds = QStringLiteral("SELECT 調査地区, 調査回, 調査年月日1, 調査年月日2, 調査時刻1, 調査時刻2, 季節コード "
                                           "FROM T_プランクトン調査回 WHERE 業務コード = ?");
@@ -1054,7 +1064,7 @@ TEST_P(ImportRunTest, StopKilledRunAndTwoFolders)
     int commits = 0;
     SetInportFailureHookForTest([&](const QString& step) { return step == QStringLiteral("commit") && ++commits == 2; });
     boxes.answer(vbYes);  // the second folder holds the same project: overwrite
-    EXPECT_FALSE(InportMain(QStringList{QString(), out + K + u'/', second}, w));
+    EXPECT_FALSE(importUnderBusyCursor(QStringList{QString(), out + K + u'/', second}, w));
     EXPECT_EQ(commits, 2);
     const int32_t code = importedCode(K);
     ASSERT_GT(code, 0);
@@ -1138,7 +1148,7 @@ TEST_P(ImportRunTest, DamagedSetsAreImportedWholeOrNotAtAll)
         }
         QFile::remove(set + K + QStringLiteral("_Inp.log"));
         boxes.clear();
-        const bool ok = InportMain(QStringList{QString(), set}, w);
+        const bool ok = importUnderBusyCursor(QStringList{QString(), set}, w);
         EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(K)));
         if (ok) {
             ++imported;

@@ -21,7 +21,10 @@ public:
     void TearDown() override
     {
         if (pid > 0) ::kill(static_cast<pid_t>(pid), SIGTERM);  // the tool this test started
-        qputenv("TMPDIR", savedTmp);
+        if (savedTmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", savedTmp);
         ToolFixture::TearDown();
     }
     // The process that holds the tool's lock in the lock folder (0 when none).
@@ -43,7 +46,8 @@ public:
 TEST_F(LaunchTest, TheSystemMenuStartsTheToolWhichHoldsItsLockUntilItEnds)
 {
     const QString built = QStringLiteral(FENDLE_BIN_DIR) + QStringLiteral("/quandel");
-    if (!QFileInfo(built).isExecutable()) GTEST_SKIP() << "the checking tool is not built";
+    // tests_checktool builds the tool with this program
+    ASSERT_TRUE(QFileInfo(built).isExecutable()) << "the checking tool is not built: " << built.toStdString();
     ASSERT_TRUE(CopyBuiltProgram(QStringLiteral("quandel"), prog.path()));
     SetProgramStarter({});  // start it for real
     // The tool keeps its lock in the system's temporary folder: this test's own one.

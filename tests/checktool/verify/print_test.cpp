@@ -387,6 +387,9 @@ TEST_F(PrintTest, APrinterInitialisationThatFailsIsReported)
     ASSERT_TRUE(startIn(0));
     // with neither a printer nor a file to print into the form cannot start
     SetPrintToPrinter();
+    // Absent by design on a machine with a default printer, where printing
+    // cannot fail for the want of one (the suite's machines have none):
+    // shown as skipped.
     if (PrinterAvailable()) GTEST_SKIP() << "a printer is installed";
     EXPECT_FALSE(PrintInit(kCheckFormFile, nullptr));
     ASSERT_EQ(boxes.count(), 1);

@@ -39,11 +39,13 @@ protected:
         Cho_G_Tiku::SetAddNumberDialog({});
         BirdFixture::TearDown();
         delete opener.data();
+        qDeleteAll(earlierOpeners);
     }
     Cho_G_Tiku* open(bool dam)
     {
         AppConfig.Systemflag = dam ? 1 : 0;
         SurveyContext.MenuStage = kStageField;
+        if (opener) earlierOpeners << opener;
         opener = new QWidget;
         auto* f = new Cho_G_Tiku;
         f->ShowFrom(opener);
@@ -82,6 +84,7 @@ protected:
         });
     }
     QPointer<QWidget> opener;
+    QList<QPointer<QWidget>> earlierOpeners;  // of the forms opened before in the case
 };
 
 TEST_F(BirdDistrictFormTest, EachEditionShowsItsOwnFieldsAndAnEmptyProjectOffersOnlyAdding)

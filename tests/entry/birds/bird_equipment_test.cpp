@@ -24,12 +24,14 @@ protected:
     {
         BirdFixture::TearDown();
         delete opener.data();
+        qDeleteAll(earlierOpeners);
     }
     Cho_Kiki* open(bool dam = false)
     {
         AppConfig.Systemflag = dam ? 1 : 0;
         CurrentGyomu.ダム名 = QStringLiteral("宮ヶ瀬ダム");
         CurrentGyomu.河川名 = QStringLiteral("多摩川");
+        if (opener) earlierOpeners << opener;
         opener = new QWidget;
         auto* f = new Cho_Kiki;
         f->ShowFrom(opener);
@@ -54,6 +56,7 @@ protected:
     static QString firstBox(const ScriptedMessages& boxes) { return boxes.count() ? boxes.calls().first().text : QString(); }
 
     QPointer<QWidget> opener;
+    QList<QPointer<QWidget>> earlierOpeners;  // of the forms opened before in the case
 };
 
 TEST_F(BirdEquipmentTest, RiverEditionChecksAndDuplicates)

@@ -32,11 +32,13 @@ protected:
         AppConfig.DataPath = savedDataPath;
         BirdFixture::TearDown();
         delete opener.data();
+        qDeleteAll(earlierOpeners);
     }
     template <class W>
     W* show(W* f, bool dam = false)
     {
         AppConfig.Systemflag = dam ? 1 : 0;
+        if (opener) earlierOpeners << opener;
         opener = new QWidget;
         f->ShowFrom(opener);
         EXPECT_TRUE(fendle::test::WaitExposed(f));
@@ -59,6 +61,7 @@ protected:
     static QString firstBox(const ScriptedMessages& boxes) { return boxes.count() ? boxes.calls().first().text : QString(); }
 
     QPointer<QWidget> opener;
+    QList<QPointer<QWidget>> earlierOpeners;  // of the forms opened before in the case
     QString savedDataPath = AppConfig.DataPath;
 };
 

@@ -42,10 +42,12 @@ protected:
         ReleaseInputAssist();
         BirdFixture::TearDown();
         delete opener.data();
+        qDeleteAll(earlierOpeners);
     }
     KakuninSheet* open(bool dam = false)
     {
         AppConfig.Systemflag = dam ? 1 : 0;
+        if (opener) earlierOpeners << opener;
         opener = new QWidget;
         auto* f = new KakuninSheet(KakuninSheetSpec::BirdMovement());
         f->ShowFrom(opener);
@@ -69,6 +71,7 @@ protected:
     static QString firstBox(const ScriptedMessages& boxes) { return boxes.count() ? boxes.calls().first().text : QString(); }
 
     QPointer<QWidget> opener;
+    QList<QPointer<QWidget>> earlierOpeners;  // of the forms opened before in the case
 };
 
 TEST_F(BirdMovementTest, RoundsCarryTheirOwnSeasonCodes)

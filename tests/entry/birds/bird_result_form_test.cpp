@@ -40,11 +40,13 @@ protected:
         ReleaseInputAssist();
         BirdFixture::TearDown();
         delete opener.data();
+        qDeleteAll(earlierOpeners);
     }
     Cho_G_Kekka* open(bool dam = false)
     {
         AppConfig.Systemflag = dam ? 1 : 0;
         SurveyContext.MenuStage = kStageField;
+        if (opener) earlierOpeners << opener;
         opener = new QWidget;
         auto* f = new Cho_G_Kekka;
         f->ShowFrom(opener);
@@ -102,6 +104,7 @@ protected:
     static QString firstBox(const ScriptedMessages& boxes) { return boxes.count() ? boxes.calls().first().text : QString(); }
 
     QPointer<QWidget> opener;
+    QList<QPointer<QWidget>> earlierOpeners;  // of the forms opened before in the case
 };
 
 TEST_F(BirdResultFormTest, WithoutUnitsTheResultFrameIsDisabled)

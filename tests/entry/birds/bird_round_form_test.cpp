@@ -37,12 +37,14 @@ protected:
         Cho_G_Kai::SetAddRoundDialog({});
         BirdFixture::TearDown();
         delete opener.data();
+        qDeleteAll(earlierOpeners);
     }
     template <class Form>
     Form* open(bool dam)
     {
         AppConfig.Systemflag = dam ? 1 : 0;
         SurveyContext.MenuStage = kStageField;
+        if (opener) earlierOpeners << opener;
         opener = new QWidget;
         auto* f = new Form;
         f->ShowFrom(opener);
@@ -91,6 +93,7 @@ protected:
         Q_EMIT c->activated(i);
     }
     QPointer<QWidget> opener;
+    QList<QPointer<QWidget>> earlierOpeners;  // of the forms opened before in the case
 };
 
 TEST_F(BirdRoundFormTest, EveryDistrictListsThePeriodsAndTheChangeReasonFollowsTheMethod)

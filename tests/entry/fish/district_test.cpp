@@ -39,11 +39,13 @@ protected:
         Gyo_G_Tiku::SetAddNumberDialog({});
         FishFixture::TearDown();
         delete opener.data();
+        qDeleteAll(earlierOpeners);
     }
     Gyo_G_Tiku* open(bool dam)
     {
         AppConfig.Systemflag = dam ? 1 : 0;
         SurveyContext.MenuStage = kStageField;
+        if (opener) earlierOpeners << opener;
         opener = new QWidget;
         auto* f = new Gyo_G_Tiku;
         f->ShowFrom(opener);
@@ -96,6 +98,7 @@ protected:
         f->imNumber1[1]->setText(QStringLiteral("12.5"));
     }
     QPointer<QWidget> opener;
+    QList<QPointer<QWidget>> earlierOpeners;  // of the forms opened before in the case
 };
 
 TEST_F(FishDistrictTest, ProjectWithoutDistrictsOffersOnlyAdding)

@@ -60,12 +60,14 @@ protected:
             }
         FishFixture::TearDown();
         delete opener.data();
+        qDeleteAll(earlierOpeners);
     }
     Gyo_G_Kekka* open(Gyo_G_Kekka::Kind kind, bool damEdition = false)
     {
         AppConfig.Systemflag = damEdition ? 1 : 0;
         CurrentGyomu.ダム名 = QStringLiteral("宮ヶ瀬ダム");
         SurveyContext.MenuStage = kStageField;
+        if (opener) earlierOpeners << opener;
         opener = new QWidget;
         auto* f = new Gyo_G_Kekka(kind);
         f->ShowFrom(opener);
@@ -170,6 +172,7 @@ protected:
     static QString firstBox(const ScriptedMessages& boxes) { return boxes.count() ? boxes.calls().first().text : QString(); }
 
     QPointer<QWidget> opener;
+    QList<QPointer<QWidget>> earlierOpeners;  // of the forms opened before in the case
     int32_t settingId = 0;
 };
 

@@ -2,6 +2,7 @@
 #include "foundation/Settings.h"
 #include "platform/ini/IniFile.h"
 #include "platform/text/Cp932.h"
+#include "support/ProcessState.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestEnv.h"
 
@@ -24,6 +25,7 @@ protected:
     void write(const char* name, const QString& text) { ASSERT_TRUE(cp932::writeFile(dir.file(name), text, false)); }
     QString folder() const { return dir.path() + u'/'; }
 
+    test::ProgramStateKept kept;  // AppConfig as the case found it
     test::TempFolder dir;
     test::ScriptedMessages boxes;
 };

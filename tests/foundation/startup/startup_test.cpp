@@ -14,6 +14,7 @@
 #include "platform/os/ProgramLauncher.h"
 #include "platform/os/SingleInstance.h"
 #include "platform/text/Cp932.h"
+#include "support/ProcessState.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabases.h"
 
@@ -101,6 +102,7 @@ public:
     }
     QString logText() const { return ReadText(prog.file(QStringLiteral("Input.log"))); }
 
+    ProgramStateKept kept;  // first made, last gone: the lists and windows the start-up loaded
     TempFolder prog;
     TempFolder data;
     QStringList started;

@@ -1,6 +1,7 @@
 #include "foundation/FixedCodeLists.h"
 #include "foundation/ProgressContext.h"
 #include "foundation/SharedState.h"
+#include "support/ProcessState.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,7 @@ TEST(SharedState, PictureStoreHoldsFourteenPictures)
 
 TEST(FixedCodeLists, BuildersFillOnceAndLookUp)
 {
+    const test::ProgramStateKept kept;  // the lists empty again for the next case
     BuildSystemUseList();
     BuildSystemUseList();
     ASSERT_EQ(SystemUseList.size(), 3);  // element 0 plus two items

@@ -91,8 +91,9 @@ TEST_F(FisherySheetTest, ACatchRowTakesTheWholePointsOfItsFittedHeight)
 
 TEST_F(FisherySheetTest, EveryAmountPrintsOnOneLine)
 {
-    if (print::FindPdfConverter().isEmpty() || QStandardPaths::findExecutable(U("pdftotext")).isEmpty())
-        GTEST_SKIP() << "LibreOffice or poppler-utils is not installed (scripts/test installs both)";
+    // scripts/setup installs both: without one the case fails naming it.
+    ASSERT_FALSE(print::FindPdfConverter().isEmpty()) << "LibreOffice (soffice) is not installed";
+    ASSERT_FALSE(QStandardPaths::findExecutable(U("pdftotext")).isEmpty()) << "pdftotext (poppler-utils) is not installed";
     start(SampleEdition::River);
     for (const char* t : {"T_魚類_漁業実態調査票_1", "T_魚類_漁業実態調査票_2", "T_魚類_漁業実態調査票_3"}) rows->clear(U(t));
     const QStringList names = CatalogFishNames(sample->catalog(), 1);

@@ -178,7 +178,7 @@ TEST_F(ConfirmationMatrixTest, BlocksToTheRightEachBehindAColumnBreakWithThePage
     EXPECT_EQ(sheet.value(S("colBreaks")).toArray().size(), 1);
     EXPECT_EQ(sheet.value(S("cells")).toObject().value(S("J26")).toObject().value(S("v")).toString(), S("種12"));
     const int pages = printedPages(path);
-    if (pages == -1) GTEST_SKIP() << "LibreOffice is not installed: the printed pages are not checked";
+    ASSERT_NE(pages, -1) << "LibreOffice (soffice) is not installed: the printed pages cannot be counted (scripts/setup installs it)";
     EXPECT_EQ(pages, 6) << "two blocks of three pages";
 }
 
@@ -240,7 +240,7 @@ TEST_F(ConfirmationMatrixTest, BlocksStackedBelowEachPageRepeatTheSpeciesOfTheir
     EXPECT_EQ(s->text(50, 1), S("合計"));
     EXPECT_EQ(s->text(60, 1), S("合計"));
     const int pages = printedPages(path);
-    if (pages == -1) GTEST_SKIP() << "LibreOffice is not installed: the printed pages are not checked";
+    ASSERT_NE(pages, -1) << "LibreOffice (soffice) is not installed: the printed pages cannot be counted (scripts/setup installs it)";
     EXPECT_EQ(pages, 6);
 }
 

@@ -2,7 +2,8 @@
 // Calc): the report frame reads it back (its sheet and cells as the run
 // wrote them), the run's preview opens it, and a report module given it as
 // the run's workbook adds its sheet beside the one there, the workbook then
-// saved and reopened with both. Without the office suite the tests skip.
+// saved and reopened with both. Without the office suite the tests fail
+// naming it (scripts/setup installs it).
 
 #include "reports/common_a/CommonSheetsFixture.h"
 #include "reports/frame/ReportList.h"

@@ -11,6 +11,7 @@
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/XlConstants.h"
 #include "reports/frame/PageBlocks.h"
+#include "reports/frame/ReportLibrary.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabases.h"
 #include "support/TestText.h"
@@ -73,6 +74,9 @@ protected:
         wb = xlsx::Workbook::create();
         ws = wb->addSheet(S("一覧表"));
     }
+    // The overflow guard counts the rows it cut into the library's state; a
+    // run sets the count back as it starts a part, the test as it ends.
+    void TearDown() override { ReportLib.RowsCutToPage = 0; }
     std::unique_ptr<Recordset> offices() const
     {
         return shared->master().OpenRecordset(S("SELECT * FROM 事務所マスタ ORDER BY 事務所コード"), kRsReadOnly);

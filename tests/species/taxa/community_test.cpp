@@ -332,6 +332,7 @@ namespace {
 
 TEST(CatalogWindowsTest, RegisteredByFormName)
 {
+    const ProgramStateKept kept;  // the registry as the case found it
     UnregisterWindow(QStringLiteral("Add_Gunraku"));
     UnregisterWindow(QStringLiteral("Mas_Gunraku"));
     RegisterCatalogWindows();

@@ -41,12 +41,14 @@ protected:
             }
         FishFixture::TearDown();
         delete opener.data();
+        qDeleteAll(earlierOpeners);
     }
     Gyo_G_Kai_Dam* open()
     {
         AppConfig.Systemflag = 1;
         CurrentGyomu.ダム名 = QStringLiteral("宮ヶ瀬ダム");
         SurveyContext.MenuStage = kStageField;
+        if (opener) earlierOpeners << opener;
         opener = new QWidget;
         auto* f = new Gyo_G_Kai_Dam;
         f->ShowFrom(opener);
@@ -143,6 +145,7 @@ protected:
                     {Value(kProject), Value(d), Value(r)}));
     }
     QPointer<QWidget> opener;
+    QList<QPointer<QWidget>> earlierOpeners;  // of the forms opened before in the case
 };
 
 TEST_F(LakeRoundTest, OnlyLakeDistrictsAreListedWithTheDamNameAndWithoutRoundsEveryInputIsOff)

@@ -36,11 +36,13 @@ protected:
         Gyo_G_Kai::SetAddRoundDialog({});
         FishFixture::TearDown();
         delete opener.data();
+        qDeleteAll(earlierOpeners);
     }
     Gyo_G_Kai* open(bool dam = false)
     {
         AppConfig.Systemflag = dam ? 1 : 0;
         SurveyContext.MenuStage = kStageField;
+        if (opener) earlierOpeners << opener;
         opener = new QWidget;
         auto* f = new Gyo_G_Kai;
         f->ShowFrom(opener);
@@ -114,6 +116,7 @@ protected:
                                           {Value(kProject), Value(d), Value(r)}));
     }
     QPointer<QWidget> opener;
+    QList<QPointer<QWidget>> earlierOpeners;  // of the forms opened before in the case
 };
 
 TEST_F(FishRoundTest, PeriodsOneTwoAndDistrictsThreeFiveListFourWhiteRows)
