@@ -126,6 +126,8 @@ void BaseMapListForm::build()
 
     auto* commands = new QHBoxLayout;
     root->addLayout(commands);
+    // The command buttons stand at the right end of the row, as on every form.
+    commands->addStretch();
     AddCommandButtons(commands, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除"), QStringLiteral("削除")});
     ShowTitlePictures(DataFormTitleArray());
     // 行削除 (list) sits with the grid.
