@@ -1370,6 +1370,19 @@ int SpreadGrid::CellTextWidth(const QString& text) const
 QSize SpreadGrid::minimumSizeHint() const
 {
     QSize s = QTableView::minimumSizeHint();
+    // A grid whose rows are headed shows its headings and its first column.
+    bool headed = false;
+    for (int r = 1; r <= MaxRows() && !headed; ++r) headed = !model_->rowHeading(r).isEmpty();
+    if (headed && !verticalHeader()->isHidden()) {
+        int w = 2 * frameWidth() + verticalHeader()->sizeHint().width();
+        for (int c = 0; c < MaxCols(); ++c)
+            if (!isColumnHidden(c) && columnWidth(c) > 0) {
+                w += columnWidth(c);
+                break;
+            }
+        if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && MaxRows() > shownRows_) w += verticalScrollBar()->sizeHint().width();
+        s.setWidth(std::max(s.width(), w));
+    }
     if (shownRows_ > 0) {
         s.setHeight(heightForRows(shownRows_));
         return s;

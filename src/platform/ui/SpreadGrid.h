@@ -287,7 +287,8 @@ protected:
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     // Never so low that the headings and one data row (and the horizontal
-    // scroll bar) are not seen whole.
+    // scroll bar) are not seen whole; with row headings, never so narrow that
+    // they and the first column in view are not seen whole.
     QSize minimumSizeHint() const override;
     // With ShownRows: at least the height of the headings and that many rows.
     QSize sizeHint() const override;

@@ -294,6 +294,10 @@ TEST_F(PlanktonRoundTest, TheWaterQualityRowsAreHeadedWithTheirMeasurements)
         EXPECT_LE(top + g->rowHeight(r.row - 1), g->viewport()->height());
     }
     EXPECT_EQ(seen, WaterQualityGrid::RowTransparency);
+    // The column of values stands beside the headings, whole.
+    EXPECT_GE(g->columnViewportPosition(0), 0);
+    EXPECT_LE(g->columnViewportPosition(0) + g->columnWidth(0), g->viewport()->width());
+    EXPECT_GE(g->columnWidth(0), g->CellTextWidth(QStringLiteral("10.8")));
     EXPECT_EQ(boxes.count(), 0);
 }
 

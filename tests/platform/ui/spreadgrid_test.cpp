@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QMenu>
@@ -900,6 +901,31 @@ TEST(SpreadGrid, RowHeadingsAreShownWholeInPlaceOfTheRowNumbers)
     EXPECT_EQ(shown(3), longest);
     EXPECT_EQ(shown(4), longer);
     EXPECT_EQ(shown(6), QStringLiteral("6"));
+}
+
+// A grid of headed rows beside a box that takes all the room still shows its
+// headings and its column of values whole.
+TEST(SpreadGrid, HeadedRowsKeepTheirValueColumnInView)
+{
+    QWidget w;
+    auto* lay = new QHBoxLayout(&w);
+    auto* g = new SpreadGrid(&w);
+    lay->addWidget(g);
+    lay->addWidget(new QPlainTextEdit(&w), 10);
+    g->SetMaxCols(1);
+    g->SetMaxRows(2);
+    g->SetColWidth(1, 12);
+    g->SetHeaderText(0, 1, QStringLiteral("表層"));
+    g->SetRowHeaderText(1, QStringLiteral("クロロフィルa(μg/L)"));
+    g->SetRowHeaderText(2, QStringLiteral("透明度(m)"));
+    g->SetText(1, 1, QStringLiteral("3.1"));
+    w.resize(120, 200);  // narrower than the headings and the column: the window grows
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    EXPECT_GE(g->columnViewportPosition(0), 0);
+    EXPECT_LE(g->columnViewportPosition(0) + g->columnWidth(0), g->viewport()->width()) << "the column of values is cut";
+    EXPECT_GE(g->columnWidth(0), g->CellTextWidth(QStringLiteral("3.1")));
 }
 
 // A grid told how many rows it shows is never laid out lower than its
