@@ -104,7 +104,6 @@ void BaseMapListForm::build()
         staff.box->setObjectName(QStringLiteral("Frame2"));
         SS_Tanto_ = staff.grid;
         Command3 = staff.rowDelete;
-        SS_Tanto_->setMinimumHeight(90);
         fields->addWidget(staff.box, 0, 6, 2, 1);
         connect(SS_Tanto_, &SS_Tanto::StaffEdited, this, [this] { markChanged(); });
         connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });

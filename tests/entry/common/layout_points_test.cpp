@@ -80,6 +80,13 @@ const SmallGrid kSmallGrids[] = {
     {kBoth, "Ryo_Kai_T", "SS_Tanto", "調査者", 3},
     {kBoth, "Ryo_Kai_F", "SS_Tanto", "調査者", 3},
     {kBoth, "Kon_G_Kai", "SS_Tanto", "調査者", 3},
+    {kRiver, "Syo_Suikei1", "SS_Tanto", "調査者", 3},
+    {kBoth, "Syo_Suikei2", "SS_Tanto", "調査者", 3},
+    {kBoth, "Syo_Suikei3", "SS_Tanto", "調査者", 3},
+    {kDam, "Syo_Suikei4", "SS_Tanto", "調査者", 3},
+    {kDam, "Syo_Suikei5", "SS_Tanto", "調査者", 3},
+    {kBoth, "Syo_Kouzoubutu1", "SS_Tanto", "調査者", 3},
+    {kBoth, "Syo_Kouzoubutu2", "SS_Tanto", "調査者", 3},
 };
 
 TEST_P(LayoutPointsTest, TheSmallGridsOfTheRoundFormsShowTheirRowsWhole)
