@@ -196,6 +196,36 @@ TEST_F(StageMenuTest, TheHeaderGoesToTheMenusOwnLabelsAndAResultsMenuLeavesTheMa
 
 }  // namespace
 
+namespace {
+
+// A menu of a group, made as its window registry entry makes it.
+struct NamedMenu {
+    const char* name;
+    std::function<StageMenu*()> make;
+};
+
+// Shows each menu in the river and then the dam edition, a window of its
+// own, and hands it to look; the number of menus looked at.
+int LookAtEachMenu(const std::vector<NamedMenu>& menus, const std::function<void(StageMenu*)>& look)
+{
+    int looked = 0;
+    for (const bool dam : {false, true})
+        for (const NamedMenu& menu : menus) {
+            SCOPED_TRACE(testing::Message() << menu.name << (dam ? " dam" : " river"));
+            AppConfig.Systemflag = dam ? 1 : 0;
+            std::unique_ptr<StageMenu> m(menu.make());
+            m->setAttribute(Qt::WA_DeleteOnClose, false);
+            m->show();
+            EXPECT_TRUE(fendle::test::WaitExposed(m.get()));
+            look(m.get());
+            ++looked;
+            m->hide();
+        }
+    return looked;
+}
+
+}  // namespace
+
 // The frame round the steps of the field menus stands inside the window with
 // the margin it keeps on its left on every side, in both editions (the
 // amphibian, fish and base-map field menus had it run into the window's
@@ -203,31 +233,20 @@ TEST_F(StageMenuTest, TheHeaderGoesToTheMenusOwnLabelsAndAResultsMenuLeavesTheMa
 TEST_F(StageMenuTest, TheStepFrameOfTheFieldMenusStandsInsideTheWindowWithAMargin)
 {
     ScriptedMessages boxes;
-    struct Menu {
-        const char* name;
-        std::function<StageMenu*()> make;
-    };
-    const Menu menus[] = {
+    const std::vector<NamedMenu> menus = {
         {"Ryo_M_Genti", [] { return new Ryo_M_Genti; }},
         {"Kon_M_Genti", [] { return new Kon_M_Genti; }},
         {"Gyo_M_Genti", [] { return new Gyo_M_Genti; }},
         {"Syo_M_Genti2", [] { return new Syo_M_Genti2; }},
     };
-    for (const bool dam : {false, true})
-        for (const Menu& menu : menus) {
-            SCOPED_TRACE(testing::Message() << menu.name << (dam ? " dam" : " river"));
-            AppConfig.Systemflag = dam ? 1 : 0;
-            std::unique_ptr<StageMenu> m(menu.make());
-            m->setAttribute(Qt::WA_DeleteOnClose, false);
-            m->show();
-            ASSERT_TRUE(fendle::test::WaitExposed(m.get()));
-            const QRect frame = m->ButtonFrame()->geometry();
-            const int margin = frame.left();
-            EXPECT_GE(margin, 8);
-            EXPECT_GE(m->width() - 1 - frame.right(), margin) << "frame right " << frame.right() << ", window " << m->width();
-            EXPECT_GT(m->height() - 1 - frame.bottom(), margin);
-            m->hide();
-        }
+    const int looked = LookAtEachMenu(menus, [](StageMenu* m) {
+        const QRect frame = m->ButtonFrame()->geometry();
+        const int margin = frame.left();
+        EXPECT_GE(margin, 8);
+        EXPECT_GE(m->width() - 1 - frame.right(), margin) << "frame right " << frame.right() << ", window " << m->width();
+        EXPECT_GT(m->height() - 1 - frame.bottom(), margin);
+    });
+    EXPECT_EQ(looked, 2 * int(menus.size()));
 }
 
 namespace {
@@ -323,11 +342,7 @@ TEST_F(StageMenuTest, ArrowsArePlacedAfterTheEditionLayoutMovesAStep)
 TEST_F(StageMenuTest, EveryStageMenuShowsOneArrowBetweenTwoSteps)
 {
     ScriptedMessages boxes;
-    struct Menu {
-        const char* name;
-        std::function<StageMenu*()> make;
-    };
-    const Menu menus[] = {
+    const std::vector<NamedMenu> menus = {
         {"Gyo_M_Keikaku", [] { return new Gyo_M_Keikaku; }},   {"Gyo_M_BKikitori", [] { return new Gyo_M_BKikitori; }},
         {"Gyo_M_Genti", [] { return new Gyo_M_Genti; }},       {"Gyo_M_Seiri", [] { return new Gyo_M_Seiri; }},
         {"Tei_M_Keikaku", [] { return new Tei_M_Keikaku; }},   {"Tei_M_Genti", [] { return new Tei_M_Genti; }},
@@ -345,29 +360,20 @@ TEST_F(StageMenuTest, EveryStageMenuShowsOneArrowBetweenTwoSteps)
         {"Kon_M_Genti", [] { return new Kon_M_Genti; }},       {"Ryo_M_Seiri", [] { return new Ryo_M_Seiri; }},
         {"Kon_M_Seiri", [] { return new Kon_M_Seiri; }},       {"All_M_BKikitori", [] { return new All_M_BKikitori; }},
     };
-    int looked = 0, linked = 0;
-    for (const bool dam : {false, true})
-        for (const Menu& menu : menus) {
-            SCOPED_TRACE(testing::Message() << menu.name << (dam ? " dam" : " river"));
-            AppConfig.Systemflag = dam ? 1 : 0;
-            std::unique_ptr<StageMenu> m(menu.make());
-            m->setAttribute(Qt::WA_DeleteOnClose, false);
-            m->show();
-            ASSERT_TRUE(fendle::test::WaitExposed(m.get()));
-            ++looked;
-            std::map<std::pair<int, int>, QStringList> byGap;
-            for (QLabel* arrow : m->findChildren<QLabel*>()) {
-                if (!arrow->isVisible()) continue;
-                const std::optional<std::pair<int, int>> steps = m->ArrowSteps(arrow);
-                if (!steps) continue;
-                ++linked;
-                byGap[std::minmax(steps->first, steps->second)] << arrow->objectName();
-            }
-            for (const auto& [gap, arrows] : byGap)
-                EXPECT_EQ(arrows.size(), 1) << "between Command1(" << gap.first << ") and Command1(" << gap.second
-                                            << "): " << arrows.join(QStringLiteral(", ")).toStdString();
-            m->hide();
+    int linked = 0;
+    const int looked = LookAtEachMenu(menus, [&linked](StageMenu* m) {
+        std::map<std::pair<int, int>, QStringList> byGap;
+        for (QLabel* arrow : m->findChildren<QLabel*>()) {
+            if (!arrow->isVisible()) continue;
+            const std::optional<std::pair<int, int>> steps = m->ArrowSteps(arrow);
+            if (!steps) continue;
+            ++linked;
+            byGap[std::minmax(steps->first, steps->second)] << arrow->objectName();
         }
-    EXPECT_EQ(looked, 2 * int(std::size(menus)));
+        for (const auto& [gap, arrows] : byGap)
+            EXPECT_EQ(arrows.size(), 1) << "between Command1(" << gap.first << ") and Command1(" << gap.second
+                                        << "): " << arrows.join(QStringLiteral(", ")).toStdString();
+    });
+    EXPECT_EQ(looked, 2 * int(menus.size()));
     EXPECT_GT(linked, 100);  // the sweep saw the menus' arrows
 }
