@@ -104,7 +104,6 @@ void BaseMapListForm::build()
         staff.box->setObjectName(QStringLiteral("Frame2"));
         SS_Tanto_ = staff.grid;
         Command3 = staff.rowDelete;
-        SS_Tanto_->setMinimumHeight(90);
         fields->addWidget(staff.box, 0, 6, 2, 1);
         connect(SS_Tanto_, &SS_Tanto::StaffEdited, this, [this] { markChanged(); });
         connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
@@ -126,6 +125,8 @@ void BaseMapListForm::build()
 
     auto* commands = new QHBoxLayout;
     root->addLayout(commands);
+    // The command buttons stand at the right end of the row, as on every form.
+    commands->addStretch();
     AddCommandButtons(commands, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除"), QStringLiteral("削除")});
     ShowTitlePictures(DataFormTitleArray());
     // 行削除 (list) sits with the grid.

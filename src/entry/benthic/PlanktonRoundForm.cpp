@@ -77,6 +77,7 @@ WaterQualityGrid::WaterQualityGrid(QWidget* parent) : SpreadGrid(parent)
     setObjectName(QStringLiteral("vaSpread1"));
     SetMaxCols(1);
     SetMaxRows(RowTransparency);
+    SetShownRows(RowTransparency);  // every measurement in view with its heading
     SetHeaderText(0, 1, QStringLiteral("表層"));
     // Enter is the grid's own: it goes down a row, the form's Enter navigation never sees it.
     SetEditEnterAction(2);
@@ -84,7 +85,7 @@ WaterQualityGrid::WaterQualityGrid(QWidget* parent) : SpreadGrid(parent)
     const QStringList rows = {QStringLiteral("pH"), QStringLiteral("水温(℃)"), QStringLiteral("DO(mg/L)"), QStringLiteral("クロロフィルa(μg/L)"),
                               QStringLiteral("透明度(m)")};
     for (int r = 1; r <= RowTransparency; ++r) {
-        SetHeaderText(r, 0, rows[r - 1]);
+        SetRowHeaderText(r, rows[r - 1]);
         SetCol(1);
         SetRow(r);
         SetCellType(CellTypeFloat);

@@ -19,6 +19,7 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kHeaderHeight = 84;  // pixels above the step panel
 constexpr int kTwipsPerPixel = 15;
+constexpr int kFrameOrigin = 300;  // twips: the step frame's left and top below the header
 
 // A caption on one line, for the window a button opens.
 QString flat(QString caption)
@@ -68,6 +69,8 @@ void StageMenu::Place(QWidget* w, const QRect& twips)
     w->setGeometry(twips.left() / kTwipsPerPixel, kHeaderHeight + twips.top() / kTwipsPerPixel, twips.width() / kTwipsPerPixel,
                    twips.height() / kTwipsPerPixel);
 }
+
+QRect StageMenu::InFrame(const QRect& twips) { return twips.translated(kFrameOrigin, kFrameOrigin); }
 
 QLabel* StageMenu::Label(int value) const
 {
@@ -139,13 +142,13 @@ void StageMenu::build()
             Place(image, ag);
             image->setVisible(shown);
             images_.insert(a.array + QString::number(a.index), image);
-            arrows_.push_back({image, s.index, a.from});
+            arrows_.push_back({image, s.index, a.from, ag});
         }
     }
     // Default frame, title image and form size; a menu's frame layout may replace them.
     const int frameBottom = maxBottom + 300;
     const int frameWidth = std::max(maxRight + 300, 4200);
-    Place(frame_, QRect(300, 300, frameWidth, frameBottom - 300));
+    Place(frame_, QRect(kFrameOrigin, kFrameOrigin, frameWidth, frameBottom - kFrameOrigin));
     frame_->lower();
     Place(image1_, QRect(300, frameBottom + 390, 1800, 900));
     for (const MenuStep& s : steps_)
@@ -206,15 +209,24 @@ void StageMenu::PlaceArrows()
     QList<int> indexes = buttons_.keys();
     std::sort(indexes.begin(), indexes.end());
     for (ArrowLink& l : arrows_) {
-        if (l.image->isHidden()) continue;
-        if (l.from == MenuArrow::kNoStep) {
+        // Hidden by the step table or the menu's own layout: not this call's to show.
+        if (l.image->isHidden() && !l.hiddenByPlacement) continue;
+        l.link.reset();
+        const auto hide = [&l] {
             l.image->hide();
+            l.hiddenByPlacement = true;
+            l.link.reset();
+        };
+        if (l.from == MenuArrow::kNoStep) {
+            hide();
             continue;
         }
-        if (!l.link && l.from >= 0) l.link = std::make_pair(l.step, l.from);
+        if (l.from >= 0) l.link = std::make_pair(l.step, l.from);
         if (!l.link) {
             // The facing pair of shown buttons whose gap is nearest where the arrow was drawn.
-            const QPoint centre = l.image->geometry().center();
+            const QPoint centre = QRect(l.drawn.left() / kTwipsPerPixel, kHeaderHeight + l.drawn.top() / kTwipsPerPixel,
+                                        l.drawn.width() / kTwipsPerPixel, l.drawn.height() / kTwipsPerPixel)
+                                      .center();
             int best = kReach + 1;
             for (int i = 0; i < indexes.size(); ++i)
                 for (int j = i + 1; j < indexes.size(); ++j) {
@@ -227,14 +239,22 @@ void StageMenu::PlaceArrows()
                         l.link = std::make_pair(indexes[i], indexes[j]);
                     }
                 }
-            if (!l.link) continue;  // drawn away from every gap: left where it is
+            if (!l.link) {
+                // Drawn away from every gap: where it was drawn.
+                Place(l.image, l.drawn);
+                l.image->show();
+                l.hiddenByPlacement = false;
+                continue;
+            }
         }
         const QPushButton* a = buttons_.value(l.link->first);
         const QPushButton* b = buttons_.value(l.link->second);
         if (!shown(a) || !shown(b) || !gapBetween(a, b)) {
-            l.image->hide();
+            hide();
             continue;
         }
+        l.image->show();
+        l.hiddenByPlacement = false;
         auto it = std::find_if(gaps.begin(), gaps.end(), [&](const Gap& g) { return (g.a == a && g.b == b) || (g.a == b && g.b == a); });
         if (it == gaps.end()) it = gaps.insert(gaps.end(), Gap{a, b, {}});
         it->images.push_back(l.image);
@@ -297,6 +317,13 @@ void StageMenu::PlaceArrows()
                                               r.height() * kTwipsPerPixel));
         }
     }
+}
+
+std::optional<std::pair<int, int>> StageMenu::ArrowSteps(const QLabel* arrow) const
+{
+    for (const ArrowLink& l : arrows_)
+        if (l.image == arrow) return l.image->isHidden() ? std::nullopt : l.link;
+    return std::nullopt;
 }
 
 void StageMenu::SetFrameLayout(const std::optional<MenuFrameLayout>& river, const std::optional<MenuFrameLayout>& dam)

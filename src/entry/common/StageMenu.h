@@ -114,13 +114,23 @@ public:
 
     // Places a control at a twips geometry below the header (the menus' unit).
     static void Place(QWidget* w, const QRect& twips);
-    // Stands every shown arrow in the gap between the buttons of the two
-    // steps it links, clear of both, every arrow of the menu at one size at
-    // its picture's proportions, the arrows of one link one after the other;
-    // an arrow of kNoStep, or whose steps do not both show, is hidden. An
-    // arrow drawn far from every gap keeps its place. Called again whenever
-    // the edition moves a button.
+    // The place below the header of a geometry counted from the corner of
+    // the step frame (Frame2), for a menu whose steps are drawn inside it.
+    static QRect InFrame(const QRect& twips);
+    // Stands every arrow in the gap between the buttons of the two steps it
+    // links, clear of both, every arrow of the menu at one size at its
+    // picture's proportions, the arrows of one link one after the other; an
+    // arrow of kNoStep, or whose steps do not both show with a gap between
+    // them, is hidden. An arrow drawn far from every gap keeps the place it
+    // was drawn at. Each call works from the buttons as they stand and the
+    // places the arrows were drawn at, so an arrow it hid comes back once its
+    // steps stand apart; an arrow hidden otherwise (its step not in the
+    // edition, or hidden by the menu) stays hidden. Called again whenever the
+    // edition moves a button.
     void PlaceArrows();
+    // The Command1 indexes of the two steps a shown arrow stands between;
+    // none for an arrow hidden or left where it was drawn.
+    std::optional<std::pair<int, int>> ArrowSteps(const QLabel* arrow) const;
 
 protected:
     void Form_Load() override;
@@ -141,12 +151,15 @@ private:
     MenuBehaviour behaviour_;
     QHash<int, QPushButton*> buttons_;
     QHash<QString, QLabel*> images_;
-    // Each arrow's label, its own step and the step it links.
+    // Each arrow's label, its own step, the step it links and where the
+    // edition's table draws it.
     struct ArrowLink {
         QLabel* image;
         int step;
         int from;
-        std::optional<std::pair<int, int>> link;  // Command1 indexes, once found
+        QRect drawn;                // twips
+        bool hiddenByPlacement = false;
+        std::optional<std::pair<int, int>> link;  // Command1 indexes, as last placed
     };
     std::vector<ArrowLink> arrows_;
     std::vector<QLabel*> values_;

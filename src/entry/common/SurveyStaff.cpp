@@ -165,6 +165,7 @@ SS_Tanto::SS_Tanto(QWidget* parent) : SpreadGrid(parent)
     SetMaxRows(1);
     const QStringList heads = {QStringLiteral("区分"), QStringLiteral("氏名"), QStringLiteral("所属"), QStringLiteral("整列番号")};
     for (int c = 1; c <= 4; ++c) SetHeaderText(0, c, heads[c - 1]);
+    SetShownRows(kShownRows);
     SetCol(ColRole);
     SetRow(-1);
     SetCellType(CellTypeComboBox);

@@ -139,6 +139,10 @@ public:
     // Whether changes count as edits (off while the form fills the grid).
     void SetLoading(bool loading) { loading_ = loading; }
 
+    // The rows the grid always has room for, whole: a responsible person, a
+    // surveyor and the empty row for the next one.
+    static constexpr int kShownRows = 3;
+
     // Room for the row numbers, every column in view and the scroll bar.
     QSize minimumSizeHint() const override;
 

@@ -71,6 +71,8 @@ TemperatureProfileGrid::TemperatureProfileGrid(QWidget* parent) : SpreadGrid(par
     SetMaxRows(1);
     const QStringList heads = {QStringLiteral("水深(m)"), QStringLiteral("水温(℃)"), QStringLiteral("整列番号")};
     for (int c = 1; c <= 3; ++c) SetHeaderText(0, c, heads[c - 1]);
+    // Three whole points in view, as the staff grid beside it shows three rows.
+    SetShownRows(3);
     for (int c = ColDepth; c <= ColTemperature; ++c) {
         SetCol(c);
         SetRow(-1);

@@ -17,12 +17,6 @@ QRect tw(int left, int top, int width, int height) { return QRect(left, top, wid
 MenuArrow arrow(const QString& array, int index, const QString& tag, QRect r) { return {array, index, tag, r}; }
 MenuArrow img3(int index, QRect r, const QString& tag = QString()) { return arrow(QStringLiteral("Image3"), index, tag, r); }
 MenuArrow img2(int index, QRect r, const QString& tag = QString()) { return arrow(QStringLiteral("Image2"), index, tag, r); }
-// An arrow from the step of Command1(from) (down the 1-2 column past its empty row).
-MenuArrow linked(MenuArrow a, int from)
-{
-    a.from = from;
-    return a;
-}
 // An arrow kept for its gating that links no two steps, and is not shown.
 MenuArrow unshown(MenuArrow a)
 {
@@ -182,7 +176,10 @@ std::vector<MenuStep> gentiDamSteps()
     s.push_back({15, kai + kCrLf + sheet2b, {}, QStringLiteral("Kai_Dam"), QStringLiteral("Gyo_G_Kai_Dam"), {}, true, true, B(1), {},
                  {img3(11, arrowAbove(B(1)), QStringLiteral("Kai_Dam"))}});
     s.push_back({17, hohou + kCrLf + sheet2b, {}, QStringLiteral("Hohou_Dam"), QStringLiteral("Gyo_G_Hohou_Dam"), {}, true, true, B(3), {},
-                 {linked(img3(12, tw(5250, B(2).top(), 255, 255)), 15), img3(13, arrowAbove(B(3)), QStringLiteral("Hohou_Dam"))}});
+                 // The 1-2 column has no third step: the gated arrow stands
+                 // alone in the long gap from 調査回 down to 調査方法, the one
+                 // drawn at the empty row is not shown.
+                 {unshown(img3(12, tw(5250, B(2).top(), 255, 255))), img3(13, arrowAbove(B(3)), QStringLiteral("Hohou_Dam"))}});
     s.push_back({18, kekka + kCrLf + sheet2b, {}, QStringLiteral("Kekka_Dam"), QStringLiteral("Gyo_G_Kekka_Dam"), {}, true, true, B(4), {},
                  {img3(14, arrowAbove(B(4)), QStringLiteral("Kekka_Dam"))}});
     const std::vector<std::pair<int, std::pair<const char16_t*, const char16_t*>>> side = {

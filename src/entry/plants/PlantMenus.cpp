@@ -17,7 +17,6 @@ MenuArrow img(const QString& array, int index, QRect r, const QString& tag = QSt
     return {array, index, tag, r, from};
 }
 MenuArrow img3(int index, QRect r, const QString& tag = QString()) { return img(QStringLiteral("Image3"), index, r, tag); }
-MenuArrow img2(int index, QRect r, const QString& tag = QString()) { return img(QStringLiteral("Image2"), index, r, tag); }
 
 // An arrow of 255 twips square centred above a button.
 QRect arrowAbove(const QRect& button) { return tw(button.left() + button.width() / 2 - 127, button.top() - 300, 255, 255); }
@@ -184,9 +183,13 @@ std::vector<MenuStep> genti2Steps()
     auto S = [](int row) { return tw(7500, 675 + row * 855, 3000, 645); };    // shared sheets
     std::vector<MenuStep> s;
     MenuStep periods = step(16, u"調査時期入力", QStringLiteral("Jiki"), u"Syo_JikiItiran", tw(2250, 375, 3000, 735));
-    periods.arrows = {img2(0, tw(1950, 1200, 255, 255), QStringLiteral("Jikis")), img2(1, tw(5250, 1200, 255, 255), QStringLiteral("Jikis")),
-                      img(QStringLiteral("Image2"), 2, tw(300, 4000, 255, 255), QString(), MenuArrow::kNoStep), img2(3, tw(3600, 4000, 255, 255)), img2(4, tw(300, 5500, 255, 255)),
-                      img2(5, tw(3600, 5500, 255, 255))};
+    // The connectors of Image2 are drawn where the arrows of Image3 above the
+    // two chains' first steps and above 水域調査 and 構造物調査 already stand:
+    // kept for their gating, not shown, so that each gap holds one arrow.
+    const auto connector = [](int index, QRect r, const QString& tag = QString()) { return img(QStringLiteral("Image2"), index, r, tag, MenuArrow::kNoStep); };
+    periods.arrows = {connector(0, tw(1950, 1200, 255, 255), QStringLiteral("Jikis")), connector(1, tw(5250, 1200, 255, 255), QStringLiteral("Jikis")),
+                      connector(2, tw(300, 4000, 255, 255)), connector(3, tw(3600, 4000, 255, 255)), connector(4, tw(300, 5500, 255, 255)),
+                      connector(5, tw(3600, 5500, 255, 255))};
     s.push_back(periods);
     MenuStep sosTiku = step(3, u"群落組成調査地区入力", QStringLiteral("Tiku_Sos"), u"Syo_G_Tiku_Sosei", A(0));
     sosTiku.arrows = {img3(0, arrowAbove(A(0)), QStringLiteral("Jikis"))};
@@ -217,7 +220,9 @@ std::vector<MenuStep> genti2Steps()
     structures.arrows = {img3(4, arrowAbove(B(4)))};
     s.push_back(structures);
     MenuStep vegMap = step(8, u"植生図作成調査", {}, u"Syok_Main", tw(2250, A(5).top(), 3000, 735));
-    vegMap.arrows = {img3(5, arrowAbove(tw(2250, A(5).top(), 3000, 735))), img(QStringLiteral("Image4"), 0, tw(7200, 375, 255, 255))};
+    // From 水域調査 above it (the gap beside, between the two survey steps, is no link).
+    vegMap.arrows = {img(QStringLiteral("Image3"), 5, arrowAbove(tw(2250, A(5).top(), 3000, 735)), QString(), 0),
+                     img(QStringLiteral("Image4"), 0, tw(7200, 375, 255, 255))};
     s.push_back(vegMap);
 
     const std::vector<std::pair<int, std::pair<const char16_t*, const char16_t*>>> side = {

@@ -45,13 +45,17 @@ MenuStep menuStep(int index, const QString& caption, const QString& target, QRec
     return s;
 }
 
+// The four steps stand inside the frame, their places counted from its corner.
+QRect vegetationMapInFrame(int left, int top, int width, int height) { return StageMenu::InFrame(vegetationMapTw(left, top, width, height)); }
+
 std::vector<MenuStep> vegetationMapSteps()
 {
     std::vector<MenuStep> s;
-    s.push_back(menuStep(0, QStringLiteral("植生面積"), QStringLiteral("Syok_Menseki"), vegetationMapTw(300, 300, 2400, 645)));
-    s.push_back(menuStep(1, QStringLiteral("植物群落"), QStringLiteral("Syok_Gunraku"), vegetationMapTw(2900, 300, 2400, 645), true, vegetationMapTw(2205, 300, 2400, 645)));
-    s.push_back(menuStep(2, QStringLiteral("前回植生面積"), QStringLiteral("Syok_Menseki_Zen"), vegetationMapTw(300, 1100, 2400, 645)));
-    s.push_back(menuStep(3, QStringLiteral("前回植物群落"), QStringLiteral("Syok_Gunraku_Zen"), vegetationMapTw(2900, 1100, 2400, 645)));
+    s.push_back(menuStep(0, QStringLiteral("植生面積"), QStringLiteral("Syok_Menseki"), vegetationMapInFrame(300, 300, 2400, 645)));
+    s.push_back(menuStep(1, QStringLiteral("植物群落"), QStringLiteral("Syok_Gunraku"), vegetationMapInFrame(2900, 300, 2400, 645), true,
+                         vegetationMapInFrame(2205, 300, 2400, 645)));
+    s.push_back(menuStep(2, QStringLiteral("前回植生面積"), QStringLiteral("Syok_Menseki_Zen"), vegetationMapInFrame(300, 1100, 2400, 645)));
+    s.push_back(menuStep(3, QStringLiteral("前回植物群落"), QStringLiteral("Syok_Gunraku_Zen"), vegetationMapInFrame(2900, 1100, 2400, 645)));
     MenuStep exit = menuStep(4, QStringLiteral("終了"), QString(), vegetationMapTw(4100, 2700, 1200, 735), true, vegetationMapTw(4100, 2580, 1200, 735));
     s.push_back(exit);
     return s;

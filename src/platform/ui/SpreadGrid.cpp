@@ -427,6 +427,14 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent)
     };
     connect(model_, &QAbstractItemModel::modelReset, this, remeasure);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, remeasure);
+    // A grid of a set number of rows is as high as they are, and as the
+    // horizontal scroll bar under them while the columns need it.
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+        if (shownRows_ > 0) updateGeometry();
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (shownRows_ > 0) updateGeometry();
+    });
     SetMaxCols(5);
     SetMaxRows(10);
 }
@@ -1170,6 +1178,7 @@ void SpreadGrid::SetText(const QString& t)
 QString SpreadGrid::GetText(int col, int row) const
 {
     if (row == 0) return model_->headerText(0, col);
+    if (col == 0) return model_->rowHeading(row);
     if (!model_->valid(col, row)) return {};
     if (editor_ && col == editCol_ && row == editRow_) return editorCellText();
     return model_->cell(col, row).text;
@@ -1181,6 +1190,10 @@ void SpreadGrid::SetText(int col, int row, const QString& t)
         // a heading, as SetHeaderText(0, …) sets it: its column may need widening
         model_->setHeaderText(0, col, t);
         requestFit();
+        return;
+    }
+    if (col == 0) {
+        SetRowHeaderText(row, t);
         return;
     }
     if (!model_->valid(col, row)) return;
@@ -1363,6 +1376,23 @@ int SpreadGrid::CellTextWidth(const QString& text) const
 QSize SpreadGrid::minimumSizeHint() const
 {
     QSize s = QTableView::minimumSizeHint();
+    // A grid whose rows are headed shows its headings and its first column.
+    bool headed = false;
+    for (int r = 1; r <= MaxRows() && !headed; ++r) headed = !model_->rowHeading(r).isEmpty();
+    if (headed && !verticalHeader()->isHidden()) {
+        int w = 2 * frameWidth() + verticalHeader()->sizeHint().width();
+        for (int c = 0; c < MaxCols(); ++c)
+            if (!isColumnHidden(c) && columnWidth(c) > 0) {
+                w += columnWidth(c);
+                break;
+            }
+        if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && MaxRows() > shownRows_) w += verticalScrollBar()->sizeHint().width();
+        s.setWidth(std::max(s.width(), w));
+    }
+    if (shownRows_ > 0) {
+        s.setHeight(heightForRows(shownRows_));
+        return s;
+    }
     int h = 2 * frameWidth();
     if (!horizontalHeader()->isHidden())
         h += std::max(horizontalHeader()->minimumHeight(), header_->sizeHint().height());
@@ -1370,6 +1400,31 @@ QSize SpreadGrid::minimumSizeHint() const
     if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) h += horizontalScrollBar()->sizeHint().height();
     s.setHeight(std::max(s.height(), h));
     return s;
+}
+
+QSize SpreadGrid::sizeHint() const
+{
+    QSize s = QTableView::sizeHint();
+    if (shownRows_ > 0) s.setHeight(std::max(s.height(), heightForRows(shownRows_)));
+    return s;
+}
+
+int SpreadGrid::heightForRows(int n) const
+{
+    int h = 2 * frameWidth();
+    if (!horizontalHeader()->isHidden())
+        h += std::max(horizontalHeader()->minimumHeight(), header_->sizeHint().height());
+    for (int r = 0; r < n; ++r) h += r < MaxRows() && !isRowHidden(r) ? rowHeight(r) : r < MaxRows() ? 0 : verticalHeader()->defaultSectionSize();
+    const Qt::ScrollBarPolicy bar = horizontalScrollBarPolicy();
+    if (bar == Qt::ScrollBarAlwaysOn || (bar == Qt::ScrollBarAsNeeded && horizontalScrollBar()->maximum() > horizontalScrollBar()->minimum()))
+        h += horizontalScrollBar()->sizeHint().height();
+    return h;
+}
+
+void SpreadGrid::SetShownRows(int rows)
+{
+    shownRows_ = std::max(0, rows);
+    updateGeometry();
 }
 
 int SpreadGrid::headingWidth(const QString& text) const
@@ -1626,6 +1681,17 @@ void SpreadGrid::SetHeaderText(int headerRow, int col, const QString& text)
 {
     model_->setHeaderText(headerRow, col, text);
     requestFit();
+}
+
+QString SpreadGrid::RowHeaderText(int row) const { return model_->rowHeading(row); }
+
+void SpreadGrid::SetRowHeaderText(int row, const QString& text)
+{
+    model_->setRowHeading(row, text);
+    // the row headings' column is as wide as its widest heading
+    verticalHeader()->updateGeometry();
+    updateGeometries();
+    updateGeometry();
 }
 
 void SpreadGrid::AddHeaderSpan(int headerRow, int col, int rowSpan, int colSpan)

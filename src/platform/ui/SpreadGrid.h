@@ -23,7 +23,9 @@
 // name is shown whole; a longer text (a remark) shows whole in the cell's
 // tooltip. A dragged column is widened when a longer text comes into it.
 //
-// Rows and columns count from 1; row 0 is the (top) header row. Row = -1 with
+// Rows and columns count from 1; row 0 is the (top) header row and column 0
+// of a row its heading, shown beside the row in place of its number once a
+// form sets it (SetText(0, row, …), SetRowHeaderText). Row = -1 with
 // a column addresses the whole column, Col = -1 with a row the whole row, both
 // -1 the whole grid. With BlockMode on, property writes cover the block
 // (Col..Col2, Row..Row2).
@@ -207,6 +209,12 @@ public:
     // Row height in points (1/72 inch); -1 for every row.
     double RowHeight(int row) const;
     void SetRowHeight(int row, double points);
+    // Never lower than its headings and this many whole rows (and the
+    // horizontal scroll bar while the columns need it): a grid that holds
+    // that many rows shows them all, none cut at its foot. 0 (the default):
+    // the headings and one row (minimumSizeHint).
+    int ShownRows() const { return shownRows_; }
+    void SetShownRows(int rows);
     int TopRow() const;          // first row in view
     void SetTopRow(int row);
     int32_t RowItemData(int row) const;
@@ -218,6 +226,11 @@ public:
     void SetColHeaderRows(int n);
     QString HeaderText(int headerRow, int col) const;
     void SetHeaderText(int headerRow, int col, const QString& text);
+    // The heading of a row (its column 0): shown in place of the row number,
+    // which a row without a heading keeps. It stays with its row when rows
+    // are deleted or inserted.
+    QString RowHeaderText(int row) const;
+    void SetRowHeaderText(int row, const QString& text);
     // A header cell covering rowSpan header rows and colSpan columns.
     void AddHeaderSpan(int headerRow, int col, int rowSpan, int colSpan);
     // The header cell drawn over (headerRow, col): x = first column, y = first
@@ -276,8 +289,11 @@ protected:
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     // Never so low that the headings and one data row (and the horizontal
-    // scroll bar) are not seen whole.
+    // scroll bar) are not seen whole; with row headings, never so narrow that
+    // they and the first column in view are not seen whole.
     QSize minimumSizeHint() const override;
+    // With ShownRows: at least the height of the headings and that many rows.
+    QSize sizeHint() const override;
 
 private:
     friend class SpreadDelegate;
@@ -321,6 +337,9 @@ private:
     // The widest text of a cell of the column, from the cells it holds now.
     int measureColumnTexts(int col) const;
     int cellTextAdvance(int col, int row) const;
+    // The height of the headings, the first n rows and the frame (and the
+    // horizontal scroll bar while it shows).
+    int heightForRows(int n) const;
 
     SpreadModel* model_;
     SpreadDelegate* delegate_;
@@ -332,6 +351,7 @@ private:
     bool editModeReplace_ = true;
     int editEnterAction_ = 0;
     int operationMode_ = OperationNormal;
+    int shownRows_ = 0;
     bool revertingCurrent_ = false;
     bool rowsSelected_ = false;  // the selection was made on the row headers
     bool editing_ = false;

@@ -196,11 +196,19 @@ void SpreadModel::setHeaderText(int hrow, int col, const QString& t)
     if (col >= 1) Q_EMIT headerDataChanged(Qt::Horizontal, col - 1, col - 1);
 }
 
+void SpreadModel::setRowHeading(int row, const QString& t)
+{
+    if (row < 1 || row > rows() || rows_[row - 1].heading == t) return;
+    rows_[row - 1].heading = t;
+    Q_EMIT headerDataChanged(Qt::Vertical, row - 1, row - 1);
+}
+
 QVariant SpreadModel::headerData(int section, Qt::Orientation o, int role) const
 {
     if (role != Qt::DisplayRole) return {};
     if (o == Qt::Horizontal) return headerText(0, section + 1);
-    return QString::number(section + 1);
+    const QString heading = rowHeading(section + 1);
+    return heading.isEmpty() ? QString::number(section + 1) : heading;
 }
 
 Qt::ItemFlags SpreadModel::flags(const QModelIndex& index) const
@@ -272,6 +280,7 @@ void SpreadModel::refreshAll()
 {
     if (rows() > 0 && cols() > 0) Q_EMIT dataChanged(index(0, 0), index(rows() - 1, cols() - 1));
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, std::max(0, cols() - 1));
+    if (rows() > 0) Q_EMIT headerDataChanged(Qt::Vertical, 0, rows() - 1);
 }
 
 void SpreadModel::moveRowsUp(int row, int row2)

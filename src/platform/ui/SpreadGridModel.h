@@ -55,6 +55,7 @@ struct SpreadRow {
     std::unique_ptr<CellFmt> fmt;
     int32_t item = 0;
     int nonEmpty = 0;
+    QString heading;  // column 0: the row's heading; empty shows the row number
 };
 
 struct SpreadColumn {
@@ -121,6 +122,9 @@ public:
     std::vector<HeaderSpan> spans;
     QString headerText(int hrow, int col) const;
     void setHeaderText(int hrow, int col, const QString& t);
+    // Row headings (column 0 of a row), shown in place of the row number.
+    QString rowHeading(int row) const { return row >= 1 && row <= rows() ? rows_[row - 1].heading : QString(); }
+    void setRowHeading(int row, const QString& t);
 
 private:
     SpreadGrid* grid_;

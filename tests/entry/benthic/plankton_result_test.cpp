@@ -12,6 +12,7 @@
 #include "support/GridColors.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 
@@ -101,6 +102,31 @@ TEST_F(PlanktonResultTest, EachCollectionIsAUnitWithItsCountHeading)
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_プランクトン調査設定 WHERE 業務コード = ?"), {Value(kProject)}), 3);
     f->SS_Kasyo->SetActiveCell(Ptn_G_Kekka::UnitDistrictNo, 1);
     screenshot(f, QStringLiteral("Ptn_G_Kekka.png"));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+// The collection list shows its units and nothing else: no heading row and
+// no row numbers; the design headings of its columns stay with the grid.
+TEST_F(PlanktonResultTest, TheCollectionListShowsNoHeadingRowAndNoRowNumbers)
+{
+    unitChain();
+    open(7, true);
+    ScriptedMessages boxes;
+    auto* f = show<Ptn_G_Kekka>(kStageField);
+    SpreadGrid* list = f->SS_Kasyo;
+    ASSERT_EQ(list->MaxRows(), 3);
+    EXPECT_FALSE(list->horizontalHeader()->isVisible());
+    EXPECT_FALSE(list->verticalHeader()->isVisible());
+    // The first unit stands at the top of the list, at its left edge.
+    EXPECT_EQ(list->visualRect(list->model()->index(0, Ptn_G_Kekka::UnitDistrictNo - 1)).top(), 0);
+    EXPECT_EQ(list->viewport()->geometry().topLeft(), QPoint(list->frameWidth(), list->frameWidth()));
+    const QStringList design = {QStringLiteral("地区番号"), QStringLiteral("季節"), QStringLiteral("採取層"), QStringLiteral("区別"),
+                                QStringLiteral("箇所番号")};
+    for (int c = Ptn_G_Kekka::UnitDistrictNo; c <= Ptn_G_Kekka::UnitMethod; ++c)
+        EXPECT_EQ(list->HeaderText(0, c), design[c - Ptn_G_Kekka::UnitDistrictNo]) << c;
+    // The result grid beside it keeps its headings and row numbers.
+    EXPECT_TRUE(f->vaSpread1->horizontalHeader()->isVisible());
+    EXPECT_TRUE(f->vaSpread1->verticalHeader()->isVisible());
     EXPECT_EQ(boxes.count(), 0);
 }
 

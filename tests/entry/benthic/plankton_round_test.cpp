@@ -13,6 +13,7 @@
 #include "support/GridColors.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -253,6 +254,50 @@ TEST_F(PlanktonRoundTest, RoundTypedInIsStoredColumnByColumn)
     EXPECT_EQ(again->Combo1->currentIndex(), -1);
     EXPECT_EQ(again->imD_Tyosa[0]->text(), QStringLiteral("2026/05/10"));
     EXPECT_EQ(again->imTime1[0]->text(), QStringLiteral("09:15"));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+// The water-quality grid heads each of its five rows with what the row
+// holds, beside the stored values, and shows the five rows whole: a
+// surveyor tells pH from 水温, DO, クロロフィルa and 透明度.
+TEST_F(PlanktonRoundTest, TheWaterQualityRowsAreHeadedWithTheirMeasurements)
+{
+    district(1);
+    storedRound(1, 1, 1);
+    exec(QStringLiteral("UPDATE T_プランクトン調査回 SET pH = 7.4, 水温 = 10.2, DO = 10.8, クロロフィルa = 3.1, 透明度 = 4.5"));
+    open(7, true);
+    ScriptedMessages boxes;
+    auto* f = show<Ptn_G_Kai>(kStageField);
+    SpreadGrid* g = f->vaSpread1;
+    ASSERT_FALSE(g->verticalHeader()->isHidden());
+    const struct {
+        int row;
+        const char* heading;
+        const char* value;
+    } rows[] = {{WaterQualityGrid::RowPH, "pH", "7.4"},
+                {WaterQualityGrid::RowTemperature, "水温(℃)", "10.2"},
+                {WaterQualityGrid::RowDO, "DO(mg/L)", "10.8"},
+                {WaterQualityGrid::RowChlorophyll, "クロロフィルa(μg/L)", "3.1"},
+                {WaterQualityGrid::RowTransparency, "透明度(m)", "4.5"}};
+    int seen = 0;
+    const QFontMetrics fm(g->verticalHeader()->font());
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.heading);
+        ++seen;
+        const QString heading = QString::fromUtf8(r.heading);
+        EXPECT_EQ(g->model()->headerData(r.row - 1, Qt::Vertical, Qt::DisplayRole).toString(), heading);
+        EXPECT_EQ(g->GetText(1, r.row), QString::fromUtf8(r.value));
+        EXPECT_GE(g->verticalHeader()->width(), fm.horizontalAdvance(heading));
+        // The row is in view whole.
+        const int top = g->rowViewportPosition(r.row - 1);
+        EXPECT_GE(top, 0);
+        EXPECT_LE(top + g->rowHeight(r.row - 1), g->viewport()->height());
+    }
+    EXPECT_EQ(seen, WaterQualityGrid::RowTransparency);
+    // The column of values stands beside the headings, whole.
+    EXPECT_GE(g->columnViewportPosition(0), 0);
+    EXPECT_LE(g->columnViewportPosition(0) + g->columnWidth(0), g->viewport()->width());
+    EXPECT_GE(g->columnWidth(0), g->CellTextWidth(QStringLiteral("10.8")));
     EXPECT_EQ(boxes.count(), 0);
 }
 

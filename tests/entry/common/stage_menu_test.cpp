@@ -4,15 +4,23 @@
 
 #include "CommonFixture.h"
 #include "entry/amphibians_insects/AmphibianMenus.h"
+#include "entry/basemap/BaseMapMenus.h"
+#include "entry/benthic/BenthicMenus.h"
+#include "entry/birds/BirdMenus.h"
 #include "entry/common/StageMenu.h"
 #include "entry/fish/FishMenus.h"
+#include "entry/literature/PriorSurveyMenu.h"
 #include "entry/plants/PlantMenus.h"
+#include "entry/plants/VegetationMap.h"
 #include "foundation/UpdateNotices.h"
 #include "foundation/WindowRegistry.h"
 #include "support/StandInWindow.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <optional>
 #include <memory>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -188,6 +196,36 @@ TEST_F(StageMenuTest, TheHeaderGoesToTheMenusOwnLabelsAndAResultsMenuLeavesTheMa
 
 }  // namespace
 
+namespace {
+
+// A menu of a group, made as its window registry entry makes it.
+struct NamedMenu {
+    const char* name;
+    std::function<StageMenu*()> make;
+};
+
+// Shows each menu in the river and then the dam edition, a window of its
+// own, and hands it to look; the number of menus looked at.
+int LookAtEachMenu(const std::vector<NamedMenu>& menus, const std::function<void(StageMenu*)>& look)
+{
+    int looked = 0;
+    for (const bool dam : {false, true})
+        for (const NamedMenu& menu : menus) {
+            SCOPED_TRACE(testing::Message() << menu.name << (dam ? " dam" : " river"));
+            AppConfig.Systemflag = dam ? 1 : 0;
+            std::unique_ptr<StageMenu> m(menu.make());
+            m->setAttribute(Qt::WA_DeleteOnClose, false);
+            m->show();
+            EXPECT_TRUE(fendle::test::WaitExposed(m.get()));
+            look(m.get());
+            ++looked;
+            m->hide();
+        }
+    return looked;
+}
+
+}  // namespace
+
 // The frame round the steps of the field menus stands inside the window with
 // the margin it keeps on its left on every side, in both editions (the
 // amphibian, fish and base-map field menus had it run into the window's
@@ -195,29 +233,147 @@ TEST_F(StageMenuTest, TheHeaderGoesToTheMenusOwnLabelsAndAResultsMenuLeavesTheMa
 TEST_F(StageMenuTest, TheStepFrameOfTheFieldMenusStandsInsideTheWindowWithAMargin)
 {
     ScriptedMessages boxes;
-    struct Menu {
-        const char* name;
-        std::function<StageMenu*()> make;
-    };
-    const Menu menus[] = {
+    const std::vector<NamedMenu> menus = {
         {"Ryo_M_Genti", [] { return new Ryo_M_Genti; }},
         {"Kon_M_Genti", [] { return new Kon_M_Genti; }},
         {"Gyo_M_Genti", [] { return new Gyo_M_Genti; }},
         {"Syo_M_Genti2", [] { return new Syo_M_Genti2; }},
     };
-    for (const bool dam : {false, true})
-        for (const Menu& menu : menus) {
-            SCOPED_TRACE(testing::Message() << menu.name << (dam ? " dam" : " river"));
-            AppConfig.Systemflag = dam ? 1 : 0;
-            std::unique_ptr<StageMenu> m(menu.make());
-            m->setAttribute(Qt::WA_DeleteOnClose, false);
-            m->show();
-            ASSERT_TRUE(fendle::test::WaitExposed(m.get()));
-            const QRect frame = m->ButtonFrame()->geometry();
-            const int margin = frame.left();
-            EXPECT_GE(margin, 8);
-            EXPECT_GE(m->width() - 1 - frame.right(), margin) << "frame right " << frame.right() << ", window " << m->width();
-            EXPECT_GT(m->height() - 1 - frame.bottom(), margin);
-            m->hide();
+    const int looked = LookAtEachMenu(menus, [](StageMenu* m) {
+        const QRect frame = m->ButtonFrame()->geometry();
+        const int margin = frame.left();
+        EXPECT_GE(margin, 8);
+        EXPECT_GE(m->width() - 1 - frame.right(), margin) << "frame right " << frame.right() << ", window " << m->width();
+        EXPECT_GT(m->height() - 1 - frame.bottom(), margin);
+    });
+    EXPECT_EQ(looked, 2 * int(menus.size()));
+}
+
+namespace {
+
+// A made-up menu whose edition layout moves a step after the table placed
+// it, as a menu's own ApplyEditionLayout may.
+class MovingStepMenu : public StageMenu {
+public:
+    MovingStepMenu(std::vector<MenuStep> steps, int moved, QRect to)
+        : StageMenu(kStageField, QStringLiteral("Zz_M_Moving"), QStringLiteral("試験メニュー"), QStringLiteral("現地調査結果入力"), std::move(steps)),
+          moved_(moved),
+          to_(to)
+    {
+        MenuBehaviour quiet;
+        quiet.gateOnLoad = false;
+        quiet.refreshMainOnClose = false;
+        quiet.noticesOnClose = false;
+        SetBehaviour(quiet);
+        setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+
+protected:
+    void ApplyEditionLayout() override { Place(Command1(moved_), to_); }
+
+private:
+    int moved_;
+    QRect to_;
+};
+
+MenuStep movingStep(int index, int left, int top, std::vector<MenuArrow> arrows = {})
+{
+    MenuStep s;
+    s.index = index;
+    s.caption = QStringLiteral("手順%1").arg(index);
+    s.target = QStringLiteral("Zz_Step%1").arg(index);
+    s.twips = QRect(left, top, 3000, 735);
+    s.arrows = std::move(arrows);
+    return s;
+}
+
+// The arrow stands in the gap between the two buttons, clear of both.
+void expectInGap(QLabel* arrow, QPushButton* upper, QPushButton* lower)
+{
+    const QRect g = arrow->geometry();
+    EXPECT_GT(g.top(), upper->geometry().bottom());
+    EXPECT_LT(g.bottom(), lower->geometry().top());
+    EXPECT_GE(g.left(), std::max(upper->geometry().left(), lower->geometry().left()));
+    EXPECT_LE(g.right(), std::min(upper->geometry().right(), lower->geometry().right()));
+}
+
+}  // namespace
+
+// An arrow is placed from the buttons as the edition layout leaves them: one
+// that the table's places hid (its two steps touching) is shown once the
+// edition puts the steps apart, and one drawn for the nearest gap is linked
+// to the gap that is nearest after the edition moved a step away.
+TEST_F(StageMenuTest, ArrowsArePlacedAfterTheEditionLayoutMovesAStep)
+{
+    ScriptedMessages boxes;
+    AppConfig.Systemflag = 0;
+    {
+        SCOPED_TRACE("an arrow hidden at build");
+        // Step 1 touches step 0 as the table places it: no gap, the arrow hides.
+        MovingStepMenu m({movingStep(0, 600, 675), movingStep(1, 600, 1410, {{QStringLiteral("Image3"), 0, {}, QRect(1800, 1100, 255, 255), 0}})}, 1,
+                         QRect(600, 1800, 3000, 735));
+        QLabel* arrow = m.Image(QStringLiteral("Image3"), 0);
+        EXPECT_TRUE(arrow->isHidden());
+        m.show();
+        ASSERT_TRUE(fendle::test::WaitExposed(&m));
+        EXPECT_TRUE(arrow->isVisible());
+        EXPECT_EQ(m.ArrowSteps(arrow), std::make_optional(std::make_pair(1, 0)));
+        expectInGap(arrow, m.Command1(0), m.Command1(1));
+    }
+    {
+        SCOPED_TRACE("an arrow linked to the nearest gap");
+        // Drawn in the gap above step 2; the edition moves step 1 to a column
+        // of its own, so that the nearest gap becomes the one from step 0.
+        MovingStepMenu m({movingStep(0, 600, 675), movingStep(1, 600, 1665), movingStep(2, 600, 2655, {{QStringLiteral("Image3"), 0, {}, QRect(1973, 2355, 255, 255)}})},
+                         1, QRect(4200, 1665, 3000, 735));
+        QLabel* arrow = m.Image(QStringLiteral("Image3"), 0);
+        EXPECT_EQ(m.ArrowSteps(arrow), std::make_optional(std::make_pair(1, 2)));  // as the table places the steps
+        m.show();
+        ASSERT_TRUE(fendle::test::WaitExposed(&m));
+        EXPECT_TRUE(arrow->isVisible());
+        EXPECT_EQ(m.ArrowSteps(arrow), std::make_optional(std::make_pair(0, 2)));
+        expectInGap(arrow, m.Command1(0), m.Command1(2));
+    }
+}
+
+// Every stage menu of both editions shows one arrow a gap: two arrows
+// between the same two steps (a connector drawn where the arrow of a step
+// stands, an arrow drawn at an empty row of a column) read as two links.
+TEST_F(StageMenuTest, EveryStageMenuShowsOneArrowBetweenTwoSteps)
+{
+    ScriptedMessages boxes;
+    const std::vector<NamedMenu> menus = {
+        {"Gyo_M_Keikaku", [] { return new Gyo_M_Keikaku; }},   {"Gyo_M_BKikitori", [] { return new Gyo_M_BKikitori; }},
+        {"Gyo_M_Genti", [] { return new Gyo_M_Genti; }},       {"Gyo_M_Seiri", [] { return new Gyo_M_Seiri; }},
+        {"Tei_M_Keikaku", [] { return new Tei_M_Keikaku; }},   {"Tei_M_Genti", [] { return new Tei_M_Genti; }},
+        {"Tei_M_Seiri", [] { return new Tei_M_Seiri; }},       {"Ptn_M_Keikaku", [] { return new Ptn_M_Keikaku; }},
+        {"Ptn_M_Genti", [] { return new Ptn_M_Genti; }},       {"Ptn_M_Seiri", [] { return new Ptn_M_Seiri; }},
+        {"Syo_M_Keikaku", [] { return new Syo_M_Keikaku; }},   {"Syo_M_Genti", [] { return new Syo_M_Genti; }},
+        {"Syo_M_Genti2", [] { return new Syo_M_Genti2; }},     {"Syo_M_Seiri", [] { return new Syo_M_Seiri(Syo_M_Seiri::Flora); }},
+        {"Syo_M_Seiri2", [] { return new Syo_M_Seiri(Syo_M_Seiri::BaseMap); }},
+        {"Syo_M_Genti2_1", [] { return new Syo_M_Genti2_1; }}, {"Syo_M_Genti2_1_Dam", [] { return new Syo_M_Genti2_1_Dam; }},
+        {"Syo_M_Genti2_2", [] { return new Syo_M_Genti2_2; }}, {"Syok_Main", [] { return new Syok_Main; }},
+        {"Cho_M_Keikaku", [] { return new Cho_M_Keikaku; }},   {"Cho_M_BKikitori", [] { return new Cho_M_BKikitori; }},
+        {"Cho_M_Genti", [] { return new Cho_M_Genti; }},       {"Cho_M_Genti2", [] { return new Cho_M_Genti2; }},
+        {"Cho_M_Seiri", [] { return new Cho_M_Seiri; }},       {"Ryo_M_Keikaku", [] { return new Ryo_M_Keikaku; }},
+        {"Kon_M_Keikaku", [] { return new Kon_M_Keikaku; }},   {"Ryo_M_Genti", [] { return new Ryo_M_Genti; }},
+        {"Kon_M_Genti", [] { return new Kon_M_Genti; }},       {"Ryo_M_Seiri", [] { return new Ryo_M_Seiri; }},
+        {"Kon_M_Seiri", [] { return new Kon_M_Seiri; }},       {"All_M_BKikitori", [] { return new All_M_BKikitori; }},
+    };
+    int linked = 0;
+    const int looked = LookAtEachMenu(menus, [&linked](StageMenu* m) {
+        std::map<std::pair<int, int>, QStringList> byGap;
+        for (QLabel* arrow : m->findChildren<QLabel*>()) {
+            if (!arrow->isVisible()) continue;
+            const std::optional<std::pair<int, int>> steps = m->ArrowSteps(arrow);
+            if (!steps) continue;
+            ++linked;
+            byGap[std::minmax(steps->first, steps->second)] << arrow->objectName();
         }
+        for (const auto& [gap, arrows] : byGap)
+            EXPECT_EQ(arrows.size(), 1) << "between Command1(" << gap.first << ") and Command1(" << gap.second
+                                        << "): " << arrows.join(QStringLiteral(", ")).toStdString();
+    });
+    EXPECT_EQ(looked, 2 * int(menus.size()));
+    EXPECT_GT(linked, 100);  // the sweep saw the menus' arrows
 }

@@ -123,6 +123,16 @@ TEST_F(VegetationMapTest, MenuOfEachEdition)
         EXPECT_TRUE(menu->Command1(1)->isVisible());
         EXPECT_EQ(menu->Command1(2)->isVisible(), !dam);
         EXPECT_EQ(menu->Command1(3)->isVisible(), !dam);
+        // The steps stand inside their frame, clear of its lines; 終了 outside it.
+        const QRect frame = menu->ButtonFrame()->geometry();
+        for (int i = 0; i <= 3; ++i) {
+            if (!menu->Command1(i)->isVisible()) continue;
+            const QRect b = menu->Command1(i)->geometry();
+            EXPECT_TRUE(frame.adjusted(8, 8, -8, -8).contains(b)) << i << ": button " << b.x() << "," << b.y() << " " << b.width() << "x" << b.height()
+                                                                  << " in the frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                                                  << frame.height();
+        }
+        EXPECT_FALSE(frame.intersects(menu->Command1(4)->geometry()));
         screenshot(menu, QStringLiteral("plants-vegetation-map-menu-%1.png").arg(dam ? QStringLiteral("dam") : QStringLiteral("river")));
         click(menu->Command1(1));
         QApplication::processEvents();

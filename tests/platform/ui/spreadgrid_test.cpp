@@ -7,10 +7,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QStyle>
+#include <QScrollBar>
 #include <QStyleOption>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -852,4 +854,118 @@ TEST(SpreadGrid, AnOverlongCellCanBeShortenedAndTypedToItsLimit)
     typeInto(f.grid, QStringLiteral("789"));
     keyToFocus(f.grid, Qt::Key_Return);
     EXPECT_EQ(f.grid->GetText(2, 2), QStringLiteral("1278"));
+}
+
+// Column 0 of a row is its heading, as the grid vocabulary addresses it: a
+// form that sets it sees it beside the row in place of the row number, whole
+// (the heading column as wide as its widest heading); rows without one keep
+// their number, and a heading stays with its row when rows are deleted.
+TEST(SpreadGrid, RowHeadingsAreShownWholeInPlaceOfTheRowNumbers)
+{
+    GridTestForm f;
+    const QString longest = QStringLiteral("クロロフィルa(μg/L)");
+    f.grid->SetText(0, 1, QStringLiteral("pH"));
+    f.grid->SetRowHeaderText(2, QStringLiteral("水温(℃)"));
+    f.grid->SetCol(0);
+    f.grid->SetRow(4);
+    f.grid->SetText(longest);
+    f.showActive();
+    QHeaderView* rows = f.grid->verticalHeader();
+    ASSERT_FALSE(rows->isHidden());
+    const auto shown = [&](int row) { return f.grid->model()->headerData(row - 1, Qt::Vertical, Qt::DisplayRole).toString(); };
+    EXPECT_EQ(shown(1), QStringLiteral("pH"));
+    EXPECT_EQ(shown(2), QStringLiteral("水温(℃)"));
+    EXPECT_EQ(shown(3), QStringLiteral("3"));
+    EXPECT_EQ(shown(4), longest);
+    EXPECT_EQ(f.grid->GetText(0, 2), QStringLiteral("水温(℃)"));
+    EXPECT_EQ(f.grid->RowHeaderText(4), longest);
+    EXPECT_TRUE(f.grid->RowHeaderText(3).isEmpty());
+    const auto need = [&](const QString& text) {
+        return QFontMetrics(rows->font()).horizontalAdvance(text) + 2 * rows->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, rows);
+    };
+    EXPECT_GE(rows->width(), need(longest));
+    // The cells keep their own texts: column 1 is no heading.
+    EXPECT_TRUE(f.grid->GetText(1, 1).isEmpty());
+
+    // A heading set while the grid is shown widens the heading column too.
+    const QString longer = QStringLiteral("ダム湖の貯水位(EL. m)の観測値");
+    f.grid->SetRowHeaderText(5, longer);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(5), longer);
+    EXPECT_GE(rows->width(), need(longer));
+
+    // Deleting row 2 moves the headings below it up with their rows.
+    f.grid->SetRow(2);
+    f.grid->SetAction(ActionDeleteRow);
+    EXPECT_EQ(shown(1), QStringLiteral("pH"));
+    EXPECT_EQ(shown(3), longest);
+    EXPECT_EQ(shown(4), longer);
+    EXPECT_EQ(shown(6), QStringLiteral("6"));
+}
+
+// A grid of headed rows beside a box that takes all the room still shows its
+// headings and its column of values whole.
+TEST(SpreadGrid, HeadedRowsKeepTheirValueColumnInView)
+{
+    QWidget w;
+    auto* lay = new QHBoxLayout(&w);
+    auto* g = new SpreadGrid(&w);
+    lay->addWidget(g);
+    lay->addWidget(new QPlainTextEdit(&w), 10);
+    g->SetMaxCols(1);
+    g->SetMaxRows(2);
+    g->SetColWidth(1, 12);
+    g->SetHeaderText(0, 1, QStringLiteral("表層"));
+    g->SetRowHeaderText(1, QStringLiteral("クロロフィルa(μg/L)"));
+    g->SetRowHeaderText(2, QStringLiteral("透明度(m)"));
+    g->SetText(1, 1, QStringLiteral("3.1"));
+    w.resize(120, 200);  // narrower than the headings and the column: the window grows
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    EXPECT_GE(g->columnViewportPosition(0), 0);
+    EXPECT_LE(g->columnViewportPosition(0) + g->columnWidth(0), g->viewport()->width()) << "the column of values is cut";
+    EXPECT_GE(g->columnWidth(0), g->CellTextWidth(QStringLiteral("3.1")));
+}
+
+// A grid told how many rows it shows is never laid out lower than its
+// headings and those rows whole, with the horizontal scroll bar below them
+// while its columns need one, however tight its window: no row is cut at its
+// foot.
+TEST(SpreadGrid, AGridOfSetRowsShowsThemWholeInATightWindow)
+{
+    QWidget w;
+    auto* lay = new QVBoxLayout(&w);
+    auto* top = new QPlainTextEdit(&w);  // takes whatever room there is
+    lay->addWidget(top, 1);
+    auto* g = new SpreadGrid(&w);
+    lay->addWidget(g, 1);
+    g->SetMaxCols(2);
+    g->SetMaxRows(4);
+    g->SetHeaderText(0, 1, QStringLiteral("区分"));
+    g->SetHeaderText(0, 2, QStringLiteral("氏名"));
+    g->SetShownRows(3);
+    w.resize(300, 120);  // lower than the grid's rows: the window grows
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    const auto wholeRows = [g] {
+        int n = 0;
+        for (int r = 0; r < g->MaxRows(); ++r)
+            if (g->rowViewportPosition(r) >= 0 && g->rowViewportPosition(r) + g->rowHeight(r) <= g->viewport()->height()) ++n;
+        return n;
+    };
+    EXPECT_EQ(wholeRows(), 3);
+    EXPECT_EQ(g->viewport()->height(), 3 * g->rowHeight(0)) << "part of row 4 in view";
+    EXPECT_TRUE(g->horizontalScrollBar()->isHidden() || !g->horizontalScrollBar()->isVisible());
+
+    // Columns wider than the grid bring the scroll bar: the rows stay whole above it.
+    g->SetColWidth(1, 40);
+    g->SetColWidth(2, 40);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(g->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(wholeRows(), 3);
+    EXPECT_GE(g->viewport()->height(), 3 * g->rowHeight(0));
+    EXPECT_LT(g->viewport()->height(), 4 * g->rowHeight(0));
 }

@@ -4,15 +4,49 @@
 // profile's last page, an occasion without methods giving none of its pages,
 // 20 catch rows and 7 persons a page with continuation pages repeating rows
 // 1-15 and the notes, each occasion's own bed material, and the effort's
-// numbers and names one line each.
+// numbers and names one line each, printed whole in the method row as
+// LibreOffice prints the sheet (read back from the PDF's words).
 
 #include "reports/fish/FishCaseHelpers.h"
 #include "reports/fish/FishReportFixture.h"
 
+#include "platform/print/WorkbookPrint.h"
 #include "platform/xlsx/Worksheet.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace fendle::test {
 namespace {
+
+// A word of a PDF page as poppler's pdftotext lays it out: its text and box
+// (points from the page's top-left corner).
+struct PdfWord {
+    QString text;
+    double top = 0, bottom = 0;
+};
+
+std::vector<PdfWord> PdfWordsOfPage(const QString& pdf, int page, QString* error)
+{
+    std::vector<PdfWord> words;
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                         QString::number(page), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(kProgramGuardMs) || p.exitCode() != 0) {
+        *error = QStringLiteral("pdftotext failed on %1").arg(pdf);
+        return words;
+    }
+    static const QRegularExpression word(QStringLiteral(R"re(<word xMin="[-0-9.]+" yMin="([-0-9.]+)" xMax="[-0-9.]+" yMax="([-0-9.]+)">([^<]*)</word>)re"));
+    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+    for (auto it = word.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString t = m.captured(3);
+        t.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+        words.push_back({t, m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+    return words;
+}
 
 constexpr int kLakePage = 53;
 QString LakeTable(int n) { return QStringLiteral("T_魚類_現地調査票1_2（ダム湖）_%1").arg(n); }
@@ -218,6 +252,69 @@ TEST_F(DamLakeFieldSheetTest, NoDistrictsLeaveTheTemplatePageWithItsMessage)
     xlsx::Worksheet* ws = wb->sheet(1);
     EXPECT_EQ(ws->text(3, 1), U("対象データがありません"));
     expectDamHeader(ws, {1, 8, 15, 21, 27});
+}
+
+// The method row as LibreOffice prints it: each line of the effort names
+// (設置時間(時間) over 設置数(枚), two lines each in the cell's width), of the
+// gear text and of the effort numbers stands inside row 15, none cut by the
+// row above or below it. The row's middle is taken from the one-line method
+// name beside them, its height from the sheet's row at the page's zoom.
+TEST_F(DamLakeFieldSheetTest, TheMethodRowPrintsItsEffortNamesAndGearInsideTheRow)
+{
+    ASSERT_FALSE(print::FindPdfConverter().isEmpty()) << "LibreOffice is not installed (scripts/test installs it)";
+    ASSERT_FALSE(QStandardPaths::findExecutable(U("pdftotext")).isEmpty()) << "pdftotext is missing (poppler-utils; scripts/test installs it)";
+    start(SampleEdition::Dam);
+    clearAll();
+    district();
+    round(1);
+    profile(1, 3);
+    method(1, 1, 2,
+           {{U("捕獲方法"), Value(U("三枚網 30m"))}, {U("規格1"), Value(U("目合い(mm)"))}, {U("規格_数1"), Value(U("30"))},
+            {U("規格2"), Value(U("網丈(m)"))}, {U("規格_数2"), Value(U("1.5"))}, {U("規格3"), Value(U("網長(m)"))},
+            {U("努力量1"), Value(U("設置時間(時間)"))}, {U("努力量_数1"), Value(U("12"))}, {U("努力量2"), Value(U("設置数(枚)"))},
+            {U("努力量_数2"), Value(U("3"))}});
+    QString path;
+    auto wb = make(U("method_row"), &path);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    ASSERT_EQ(ws->text(15, 19), U("設置時間(時間)\n設置数(枚)"));
+    const double zoom = ws->pageSetup().zoom > 0 ? ws->pageSetup().zoom / 100.0 : 1.0;
+    const double half = ws->rowHeight(15) * zoom / 2;
+
+    QString pdf, why;
+    TempFolder pdfFolder;
+    ASSERT_TRUE(print::ConvertWorkbookToPdf(path, pdfFolder.path(), &pdf, &why)) << why.toStdString();
+    KeepOutput(pdf, U("fish_dam_lake_method_row.pdf"));
+    const std::vector<PdfWord> words = PdfWordsOfPage(pdf, 1, &why);
+    ASSERT_FALSE(words.empty()) << why.toStdString();
+    const auto find = [&words](const QString& t) -> const PdfWord* {
+        for (const PdfWord& w : words)
+            if (w.text == t) return &w;
+        return nullptr;
+    };
+    const PdfWord* name = find(U("刺網"));
+    ASSERT_NE(name, nullptr);
+    const double middle = (name->top + name->bottom) / 2;
+    // A printed line's box passes its line by the font's ascent and descent,
+    // a point and a half at most at the page's zoom.
+    constexpr double kPlay = 1.5;
+    // The texts of the row's cells, as they come apart into printed words.
+    const QString effort = U("設置時間(時間)設置数(枚)"), gear = U("三枚網 30m、 目合い(mm) 30、網丈(m) 1.5、網長(m)");
+    QStringList inRow, found;
+    QString printedEffort;
+    for (const PdfWord& w : words) {
+        const bool ofEffort = effort.contains(w.text) && w.text != U("努力量");
+        const bool ofGear = gear.contains(w.text) && w.text.size() > 1;
+        if (!ofEffort && !ofGear) continue;
+        if (w.bottom < middle - 3 * half || w.top > middle + 3 * half) continue;  // another row's word
+        inRow << w.text;
+        if (ofEffort) printedEffort += w.text;
+        if (w.top < middle - half - kPlay || w.bottom > middle + half + kPlay)
+            found << QStringLiteral("%1: %2-%3 outside the row's %4-%5").arg(w.text).arg(w.top).arg(w.bottom).arg(middle - half).arg(middle + half);
+    }
+    EXPECT_EQ(printedEffort, effort) << "the effort names as printed: " << inRow.join(u' ').toStdString();
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+    expectPrintedPages(path, 1);
 }
 
 }  // namespace

@@ -1,0 +1,174 @@
+// Layout points of the entry windows over the sample survey, opened from
+// their stage menus as a surveyor opens them: the small grids of the round
+// forms (調査者, 水温鉛直分布, 採水層の水質) show their rows whole, none cut
+// at the grid's foot; the base-map list sheets keep their command buttons at
+// their own size at the right end of the bottom row, as every other form.
+
+#include "support/SampleWindowsFixture.h"
+#include "support/ScriptedMessages.h"
+#include "support/StageWindowWalk.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+#include <map>
+#include <set>
+
+namespace fendle::test {
+namespace {
+
+class LayoutPointsTest : public SampleWindowsTest {
+protected:
+    void SetUp() override
+    {
+        SampleWindowsTest::SetUp();
+        if (!HasFatalFailure()) LoadProgram();
+    }
+};
+
+// What a grid of few rows shows wrongly: a row of the first `rows` that is
+// not in view whole, or a row cut by the grid's foot.
+QStringList RowsNotWhole(SpreadGrid* g, int rows)
+{
+    QStringList found;
+    const int height = g->viewport()->height();
+    for (int r = 1; r <= std::min(rows, g->MaxRows()); ++r) {
+        const int top = g->rowViewportPosition(r - 1);
+        if (top < 0 || top + g->rowHeight(r - 1) > height)
+            found << QStringLiteral("row %1 of %2 not whole (top %3, %4 px high, viewport %5 px)")
+                         .arg(r)
+                         .arg(g->MaxRows())
+                         .arg(top)
+                         .arg(g->rowHeight(r - 1))
+                         .arg(height);
+    }
+    const int foot = g->rowAt(height - 1);
+    if (foot >= 0 && g->rowViewportPosition(foot) + g->rowHeight(foot) > height)
+        found << QStringLiteral("row %1 cut at the foot (viewport %2 px)").arg(foot + 1).arg(height);
+    return found;
+}
+
+// The grid of a window by its name, inside the box of that title when one is given.
+SpreadGrid* GridOf(QWidget* w, const QString& name, const QString& box)
+{
+    for (SpreadGrid* g : w->findChildren<SpreadGrid*>(name)) {
+        if (!g->isVisibleTo(w)) continue;
+        if (box.isEmpty()) return g;
+        for (QWidget* p = g->parentWidget(); p && p != w; p = p->parentWidget())
+            if (auto* gb = qobject_cast<QGroupBox*>(p); gb && gb->title() == box) return g;
+    }
+    return nullptr;
+}
+
+struct SmallGrid {
+    int editions;
+    const char* window;
+    const char* grid;
+    const char* box;  // the title of the box round the grid
+    int rows;         // the rows it shows whole
+};
+
+const SmallGrid kSmallGrids[] = {
+    {kBoth, "Tei_G_Kai", "SS_Tanto", "調査者", 3},
+    {kDam, "Tei_G_Kai_Dam", "SS_Tanto", "調査者", 3},
+    {kDam, "Tei_G_Kai_Dam", "vaSpread1", "水温鉛直分布", 3},
+    {kDam, "Gyo_G_Kai_Dam", "vaSpread1", "", 3},
+    {kBoth, "Syo_G_Kai_Sosei", "SS_Tanto", "調査者", 3},
+    {kBoth, "Syo_G_Kai_Sou", "SS_Tanto", "調査者", 3},
+    {kDam, "Ptn_G_Kai", "SS_Tanto", "調査者", 3},
+    {kDam, "Ptn_G_Kai", "vaSpread1", "採水層の水質", 5},
+    {kBoth, "Ryo_Kai_T", "SS_Tanto", "調査者", 3},
+    {kBoth, "Ryo_Kai_F", "SS_Tanto", "調査者", 3},
+    {kBoth, "Kon_G_Kai", "SS_Tanto", "調査者", 3},
+    {kRiver, "Syo_Suikei1", "SS_Tanto", "調査者", 3},
+    {kBoth, "Syo_Suikei2", "SS_Tanto", "調査者", 3},
+    {kBoth, "Syo_Suikei3", "SS_Tanto", "調査者", 3},
+    {kDam, "Syo_Suikei4", "SS_Tanto", "調査者", 3},
+    {kDam, "Syo_Suikei5", "SS_Tanto", "調査者", 3},
+    {kBoth, "Syo_Kouzoubutu1", "SS_Tanto", "調査者", 3},
+    {kBoth, "Syo_Kouzoubutu2", "SS_Tanto", "調査者", 3},
+};
+
+TEST_P(LayoutPointsTest, TheSmallGridsOfTheRoundFormsShowTheirRowsWhole)
+{
+    ScriptedMessages boxes;
+    const int edition = dam() ? kDam : kRiver;
+    std::map<QString, std::vector<const SmallGrid*>> wanted;
+    size_t listed = 0;
+    for (const SmallGrid& g : kSmallGrids)
+        if (g.editions & edition) {
+            wanted[QString::fromUtf8(g.window)].push_back(&g);
+            ++listed;
+        }
+    size_t looked = 0;
+    QStringList found;
+    WalkStageWindows(db->survey(), dam(), [&](const QString& name, const std::function<WalkedWindow()>& open) {
+        const auto it = wanted.find(name);
+        if (it == wanted.end()) return;
+        SCOPED_TRACE(name.toStdString());
+        WalkedWindow o = open();
+        ASSERT_TRUE(o.window);
+        QWidget* w = o.window;
+        SpreadGrid* units = UnitList(w);
+        const int count = units ? units->MaxRows() : 1;
+        for (const SmallGrid* want : it->second) {
+            bool seen = false;
+            for (int unit = 1; unit <= count; ++unit) {
+                ShowUnit(w, unit);
+                SpreadGrid* g = GridOf(w, QString::fromUtf8(want->grid), QString::fromUtf8(want->box));
+                if (!g) continue;
+                seen = true;
+                // The layout follows the grid's scroll bar once the event loop turns.
+                (void)QTest::qWaitFor([g] { return g->height() >= static_cast<QWidget*>(g)->minimumSizeHint().height(); }, kHangGuardMs);
+                for (const QString& f : RowsNotWhole(g, want->rows))
+                    found << QStringLiteral("%1 %2 (unit %3): %4").arg(name, QString::fromUtf8(want->grid)).arg(unit).arg(f);
+            }
+            if (seen) ++looked;
+            else found << QStringLiteral("%1: no grid %2").arg(name, QString::fromUtf8(want->grid));
+        }
+        CloseWalked(o);
+    });
+    EXPECT_EQ(looked, listed) << "grids of the table not reached";
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
+
+// The list sheets of the environment base map (水域・構造物調査): 保存, 削除
+// and 終了 keep their own width at the right end of the bottom row.
+TEST_P(LayoutPointsTest, TheBaseMapListSheetsKeepTheirCommandButtonsAtTheRight)
+{
+    ScriptedMessages boxes;
+    const std::set<QString> sheets = dam() ? std::set<QString>{QStringLiteral("Syo_Suikei2"), QStringLiteral("Syo_Suikei3"), QStringLiteral("Syo_Suikei4"),
+                                                               QStringLiteral("Syo_Suikei5"), QStringLiteral("Syo_Kouzoubutu1"), QStringLiteral("Syo_Kouzoubutu2")}
+                                           : std::set<QString>{QStringLiteral("Syo_Suikei1"), QStringLiteral("Syo_Suikei2"), QStringLiteral("Syo_Suikei3"),
+                                                               QStringLiteral("Syo_Kouzoubutu1"), QStringLiteral("Syo_Kouzoubutu2"), QStringLiteral("Syo_Kouzoubutu3")};
+    std::set<QString> looked;
+    QStringList found;
+    WalkStageWindows(db->survey(), dam(), [&](const QString& name, const std::function<WalkedWindow()>& open) {
+        if (!sheets.count(name)) return;
+        SCOPED_TRACE(name.toStdString());
+        WalkedWindow o = open();
+        ASSERT_TRUE(o.window);
+        QWidget* w = o.window;
+        looked.insert(name);
+        QPushButton* exit = w->findChild<QPushButton*>(QStringLiteral("Command1(1)"));
+        ASSERT_NE(exit, nullptr);
+        // 終了 ends the row at the window's right, as on every form.
+        const int right = exit->mapTo(w, QPoint(exit->width(), 0)).x();
+        if (w->width() - right > 24) found << QStringLiteral("%1: 終了 ends %2 px short of the right edge").arg(name).arg(w->width() - right);
+        for (const char* b : {"Command1(0)", "Command1(1)", "Command1(3)"}) {
+            QPushButton* button = w->findChild<QPushButton*>(QString::fromLatin1(b));
+            if (!button) continue;
+            if (button->width() > 2 * button->sizeHint().width())
+                found << QStringLiteral("%1 %2: %3 px wide for a button of %4").arg(name, QString::fromLatin1(b)).arg(button->width()).arg(button->sizeHint().width());
+        }
+        CloseWalked(o);
+    }, [](const SampleProject& p) { return p.group == 3; });
+    EXPECT_EQ(looked, sheets);
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, LayoutPointsTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
+                         [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
+
+}  // namespace
+}  // namespace fendle::test
