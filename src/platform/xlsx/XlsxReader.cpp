@@ -76,13 +76,38 @@ QString relsPathOf(const QString& part)
     return part.left(slash + 1) + QStringLiteral("_rels/") + part.mid(slash + 1) + QStringLiteral(".rels");
 }
 
-QMap<QString, QString> readRels(const QMap<QString, QByteArray>& zip, const QString& part)
+// The members of a package as the reading takes them: every one read
+// beforehand (a whole read, which readZip has checked whole), or each
+// inflated from the package when it is asked for (a read on demand): a
+// member that cannot be read whole then throws, naming itself, so the part
+// that needed it fails as a damaged one, never reads as missing.
+class Parts {
+public:
+    explicit Parts(const QMap<QString, QByteArray>* all) : all_(all) {}
+    explicit Parts(ZipReader* zip) : zip_(zip) {}
+    bool contains(const QString& name) const { return all_ ? all_->contains(name) : zip_->contains(name); }
+    // The member's bytes; empty when the package has no such member.
+    QByteArray value(const QString& name) const
+    {
+        if (all_) return all_->value(name);
+        QByteArray data;
+        QString why;
+        if (zip_->contains(name) && !zip_->read(name, &data, &why)) throw std::runtime_error(why.toStdString());
+        return data;
+    }
+
+private:
+    const QMap<QString, QByteArray>* all_ = nullptr;
+    ZipReader* zip_ = nullptr;
+};
+
+QMap<QString, QString> readRels(const Parts& zip, const QString& part)
 {
     QMap<QString, QString> out;
-    const auto it = zip.constFind(relsPathOf(part));
-    if (it == zip.constEnd()) return out;
+    const QString rels = relsPathOf(part);
+    if (!zip.contains(rels)) return out;
     pugi::xml_document doc;
-    if (!parse(doc, it.value())) return out;
+    if (!parse(doc, zip.value(rels))) return out;
     for (auto r : doc.first_child().children()) {
         if (!is(r, "Relationship")) continue;
         if (qs(attr(r, "TargetMode")) == QLatin1String("External")) continue;
@@ -419,7 +444,7 @@ void readTxBody(const pugi::xml_node& tx, Shape& s)
 }
 
 struct DrawCtx {
-    const QMap<QString, QByteArray>* zip;
+    const Parts* zip;
     QMap<QString, QString> rels;
     Worksheet* ws;
 };
@@ -515,7 +540,7 @@ std::unique_ptr<Shape> readShape(const pugi::xml_node& n, DrawCtx& ctx, Xfrm* ou
     return s;
 }
 
-void readDrawing(Worksheet& ws, const QMap<QString, QByteArray>& zip, const QString& part)
+void readDrawing(Worksheet& ws, const Parts& zip, const QString& part)
 {
     pugi::xml_document doc;
     if (!parse(doc, zip.value(part))) return;
@@ -560,7 +585,7 @@ void readDrawing(Worksheet& ws, const QMap<QString, QByteArray>& zip, const QStr
     }
 }
 
-void readSheet(Worksheet& ws, Workbook& wb, const QMap<QString, QByteArray>& zip, const QString& part,
+void readSheet(Worksheet& ws, Workbook& wb, const Parts& zip, const QString& part,
                const std::vector<SstEntry>& sst, const std::vector<uint32_t>& xf)
 {
     pugi::xml_document doc;
@@ -724,12 +749,12 @@ QString stripSheet(const QString& ref)
 }  // namespace
 
 // The parts a workbook read on demand keeps until its sheets are read: the
-// package's members, the shared strings and the style map (both read once),
-// and the sheets waiting with their parts. Kept while a sheet failed, so the
-// failure stays known.
+// package (open, each sheet's members inflated as the sheet is read), the
+// shared strings and the style map (both read once), and the sheets waiting
+// with their parts. Kept while a sheet failed, so the failure stays known.
 struct Workbook::SheetSource {
     std::recursive_mutex lock;
-    QMap<QString, QByteArray> zip;
+    ZipReader zip;
     std::vector<SstEntry> sst;
     std::vector<uint32_t> xf;
     std::vector<std::pair<const Worksheet*, QString>> pending;  // sheet, its part
@@ -744,12 +769,17 @@ std::unique_ptr<Workbook> Workbook::read(const QString& path, QString* error, bo
 {
     try {
         auto src = std::make_shared<SheetSource>();
-        QMap<QString, QByteArray>& zip = src->zip;
         if (!QFileInfo(path).isFile()) {
             if (error) *error = QStringLiteral("ファイルがありません: ") + path;
             return nullptr;
         }
-        if (!readZip(path, &zip, error)) return nullptr;
+        // Read whole, every member now (and checked whole); read on demand,
+        // a member when the workbook part, the styles, the strings or a
+        // sheet being read needs it, so a report that copies one sheet of a
+        // template inflates that sheet's members only.
+        QMap<QString, QByteArray> all;
+        if (onDemand ? !src->zip.open(path, error) : !readZip(path, &all, error)) return nullptr;
+        const Parts zip = onDemand ? Parts(&src->zip) : Parts(&all);
         QString wbPart = QStringLiteral("xl/workbook.xml");
         {
             pugi::xml_document doc;
@@ -766,9 +796,9 @@ std::unique_ptr<Workbook> Workbook::read(const QString& path, QString* error, bo
         const auto rels = readRels(zip, wbPart);
         QString stylesPart, sstPart, themePart;
         {
-            const auto relsIt = zip.constFind(relsPathOf(wbPart));
+            const QString relsPart = relsPathOf(wbPart);
             pugi::xml_document doc;
-            if (relsIt != zip.constEnd() && parse(doc, relsIt.value()))
+            if (zip.contains(relsPart) && parse(doc, zip.value(relsPart)))
                 for (auto r : doc.first_child().children()) {
                     const QString type = qs(attr(r, "Type"));
                     const QString target = resolve(wbPart, qs(attr(r, "Target")));
@@ -860,15 +890,14 @@ bool Workbook::readPending(const Worksheet* ws) const
     src.pending.erase(it);  // taken first: the reading asks for nothing of its own sheet again
     Worksheet& sheet = *const_cast<Worksheet*>(ws);
     try {
-        readSheet(sheet, *const_cast<Workbook*>(this), src.zip, part, src.sst, src.xf);
+        readSheet(sheet, *const_cast<Workbook*>(this), Parts(&src.zip), part, src.sst, src.xf);
     } catch (const std::exception& e) {
         src.failed.emplace_back(ws, QStringLiteral("シート「%1」を読み取れません: %2").arg(ws->name(), QString::fromUtf8(e.what())));
         return false;
     }
-    src.zip.remove(part);
     if (src.pending.empty()) {
-        // Nothing left to read: the package's members, strings and styles go.
-        src.zip.clear();
+        // Nothing left to read: the package, strings and styles go.
+        src.zip.close();
         src.sst.clear();
         src.xf.clear();
     }
