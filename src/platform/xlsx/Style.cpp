@@ -287,6 +287,12 @@ uint32_t StyleTable::intern(const CellStyle& s)
     return id;
 }
 
+void StyleTable::reserve(uint32_t n)
+{
+    styles_.reserve(n);
+    index_.reserve(qsizetype(n));
+}
+
 void StyleTable::setDefaultFont(const Font& f)
 {
     index_.remove(styles_[0]);
