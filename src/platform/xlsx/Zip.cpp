@@ -227,11 +227,17 @@ bool ZipWriter::begin(const QString& name, bool deflate)
     h.append(e.name);
     if (!put(h.constData(), size_t(h.size()))) return false;
     if (deflate) {
-        z_->s = z_stream{};
-        // Raw deflate (the zip header carries what the zlib wrapper would), level 6.
-        if (deflateInit2(&z_->s, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-            return fail(QStringLiteral("ブックを圧縮できません: ") + path_);
-        z_->open = true;
+        // Raw deflate (the zip header carries what the zlib wrapper would),
+        // level 6; one stream for the package, reset for each member (its
+        // quarter megabyte of tables made once, not once a member).
+        if (z_->open) {
+            if (deflateReset(&z_->s) != Z_OK) return fail(QStringLiteral("ブックを圧縮できません: ") + path_);
+        } else {
+            z_->s = z_stream{};
+            if (deflateInit2(&z_->s, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+                return fail(QStringLiteral("ブックを圧縮できません: ") + path_);
+            z_->open = true;
+        }
     }
     entries_.push_back(std::move(e));
     inMember_ = true;
@@ -296,8 +302,6 @@ bool ZipWriter::end()
             if (!put(z_->out.data(), made)) return false;
             if (rc == Z_STREAM_END) break;
         }
-        deflateEnd(&s);
-        z_->open = false;
     }
     inMember_ = false;
     if (e.size >= limit_ || e.compressed >= limit_ || written_ >= limit_)
