@@ -41,8 +41,8 @@ MemberPlace placeOfMember(const QByteArray& zip, const QByteArray& name)
     return {};
 }
 
-// A small workbook with a text in A1 and a picture (stored, not deflated).
-QString savedWorkbookWithPicture(const test::TempFolder& tmp)
+// A small picture as PNG bytes (a workbook stores them as they are, not deflated).
+QByteArray smallPng()
 {
     QImage img(64, 48, QImage::Format_RGB32);
     img.fill(QColor(200, 40, 40));
@@ -50,12 +50,40 @@ QString savedWorkbookWithPicture(const test::TempFolder& tmp)
     QBuffer buf(&png);
     buf.open(QIODevice::WriteOnly);
     img.save(&buf, "PNG");
+    return png;
+}
+
+// A small workbook with a text in A1 and a picture.
+QString savedWorkbookWithPicture(const test::TempFolder& tmp)
+{
     auto wb = Workbook::create();
     wb->sheet(1)->cells(1, 1).setText(QStringLiteral("アユ"));
     QString why;
-    if (!wb->sheet(1)->addPictureData(png, 10, 10, 0, 0, &why)) return QString();
+    if (!wb->sheet(1)->addPictureData(smallPng(), 10, 10, 0, 0, &why)) return QString();
     const QString path = tmp.file(QStringLiteral("whole.xlsx"));
     return wb->saveAs(path, &why) ? path : QString();
+}
+
+// The damages done to a member of a package.
+using Damage = std::function<void(QByteArray&, const MemberPlace&)>;
+void breakHeaderSignature(QByteArray& b, const MemberPlace& p) { b[p.header + 2] = 'X'; }
+void overwriteDeflatedData(QByteArray& b, const MemberPlace& p)
+{
+    for (int i = 0; i < 16; ++i) b[p.data + 8 + i] = char(0xFF);
+}
+// Stored data inflates to the right size whatever it holds: only the CRC tells.
+void changeStoredByte(QByteArray& b, const MemberPlace& p) { b[p.data + 40] = char(b[p.data + 40] ^ 0x01); }
+
+// The package `good` with `member` damaged, written as damaged.xlsx in tmp;
+// empty when the package has no such member.
+QString writeDamaged(const test::TempFolder& tmp, const QByteArray& good, const QByteArray& member, const Damage& damage)
+{
+    QByteArray bytes = good;
+    const MemberPlace place = placeOfMember(bytes, member);
+    if (place.data < 0) return QString();
+    damage(bytes, place);
+    const QString bad = tmp.file(QStringLiteral("damaged.xlsx"));
+    return bytes != good && test::WriteFileBytes(bad, bytes) ? bad : QString();
 }
 
 }  // namespace
@@ -80,32 +108,21 @@ TEST(DamagedPackage, AMemberThatCannotBeReadWholeFailsTheWholeWorkbook)
     const struct {
         const char* what;
         QByteArray member;
-        std::function<void(QByteArray&, const MemberPlace&)> damage;
+        Damage damage;
         bool named;
     } cases[] = {
-        {"the sheet's local header signature broken", sheet, [](QByteArray& b, const MemberPlace& p) { b[p.header + 2] = 'X'; }, false},
+        {"the sheet's local header signature broken", sheet, breakHeaderSignature, false},
         {"the sheet's local header giving an extra field that runs into its data", sheet,
          [](QByteArray& b, const MemberPlace& p) { b[p.header + 28] = char(0x05); }, false},
         {"the picture's local header giving another size", picture,
          [](QByteArray& b, const MemberPlace& p) { b[p.header + 22] = char(b[p.header + 22] ^ 0x10); }, false},
-        {"the sheet's deflated data overwritten in the middle", sheet,
-         [](QByteArray& b, const MemberPlace& p) {
-             for (int i = 0; i < 16; ++i) b[p.data + 8 + i] = char(0xFF);
-         },
-         true},
-        // Stored data inflates to the right size whatever it holds: only the CRC tells.
-        {"one byte of the stored picture changed", picture,
-         [](QByteArray& b, const MemberPlace& p) { b[p.data + 40] = char(b[p.data + 40] ^ 0x01); }, true},
+        {"the sheet's deflated data overwritten in the middle", sheet, overwriteDeflatedData, true},
+        {"one byte of the stored picture changed", picture, changeStoredByte, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QByteArray bytes = good;
-        const MemberPlace place = placeOfMember(bytes, c.member);
-        ASSERT_GE(place.data, 0);
-        c.damage(bytes, place);
-        ASSERT_NE(bytes, good);
-        const QString bad = tmp.file(QStringLiteral("damaged.xlsx"));
-        ASSERT_TRUE(test::WriteFileBytes(bad, bytes));
+        const QString bad = writeDamaged(tmp, good, c.member, c.damage);
+        ASSERT_FALSE(bad.isEmpty());
         QMap<QString, QByteArray> members;
         QString err;
         EXPECT_FALSE(readZip(bad, &members, &err));
@@ -126,12 +143,6 @@ TEST(DamagedPackage, AMemberThatCannotBeReadWholeFailsTheWholeWorkbook)
 TEST(DamagedPackage, ReadOnDemandADamagedMemberFailsTheSheetThatNeedsIt)
 {
     test::TempFolder tmp;
-    QImage img(64, 48, QImage::Format_RGB32);
-    img.fill(QColor(40, 120, 200));
-    QByteArray png;
-    QBuffer buf(&png);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "PNG");
     const QString whole = tmp.file(QStringLiteral("two.xlsx"));
     {
         auto wb = Workbook::create();
@@ -141,7 +152,7 @@ TEST(DamagedPackage, ReadOnDemandADamagedMemberFailsTheSheetThatNeedsIt)
         ASSERT_TRUE(second);
         second->setText(1, 1, QStringLiteral("ウグイ"));
         QString why;
-        ASSERT_TRUE(second->addPictureData(png, 10, 10, 0, 0, &why)) << why.toStdString();
+        ASSERT_TRUE(second->addPictureData(smallPng(), 10, 10, 0, 0, &why)) << why.toStdString();
         ASSERT_TRUE(wb->saveAs(whole, &why)) << why.toStdString();
     }
     const QByteArray good = test::FileBytes(whole);
@@ -150,28 +161,17 @@ TEST(DamagedPackage, ReadOnDemandADamagedMemberFailsTheSheetThatNeedsIt)
     const struct {
         const char* what;
         QByteArray member;
-        std::function<void(QByteArray&, const MemberPlace&)> damage;
+        Damage damage;
         bool opens;
     } cases[] = {
-        {"the second sheet's deflated data overwritten in the middle", sheet,
-         [](QByteArray& b, const MemberPlace& p) {
-             for (int i = 0; i < 16; ++i) b[p.data + 8 + i] = char(0xFF);
-         },
-         true},
-        {"one byte of the second sheet's stored picture changed", picture,
-         [](QByteArray& b, const MemberPlace& p) { b[p.data + 40] = char(b[p.data + 40] ^ 0x01); }, true},
-        {"the second sheet's local header signature broken", sheet, [](QByteArray& b, const MemberPlace& p) { b[p.header + 2] = 'X'; },
-         false},
+        {"the second sheet's deflated data overwritten in the middle", sheet, overwriteDeflatedData, true},
+        {"one byte of the second sheet's stored picture changed", picture, changeStoredByte, true},
+        {"the second sheet's local header signature broken", sheet, breakHeaderSignature, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QByteArray bytes = good;
-        const MemberPlace place = placeOfMember(bytes, c.member);
-        ASSERT_GE(place.data, 0);
-        c.damage(bytes, place);
-        ASSERT_NE(bytes, good);
-        const QString bad = tmp.file(QStringLiteral("damaged.xlsx"));
-        ASSERT_TRUE(test::WriteFileBytes(bad, bytes));
+        const QString bad = writeDamaged(tmp, good, c.member, c.damage);
+        ASSERT_FALSE(bad.isEmpty());
         QString err;
         auto lazy = Workbook::openOnDemand(bad, &err);
         if (!c.opens) {
