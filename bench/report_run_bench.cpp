@@ -103,6 +103,12 @@
 // process that counts the written workbooks and runs the reference writer
 // (report_run_bench --measure ..., kept apart so that neither reading back
 // millions of cells nor libxlsxwriter's cells stand in the report run's figure).
+// The helper syncs the reference workbooks it wrote once it has timed them
+// (and workbooks copied to OUTPUT_DIR are synced as they are copied): the
+// report run syncs each workbook it makes, and a sync may have to write what
+// other files left unwritten before it (on ext4 in its ordered mode, every
+// file rewritten in place since the last journal commit), so the smallest
+// reports' figure was mostly the reference writer's megabytes of pictures.
 // FENDLE_BENCH_PARTS=common,dam-fish,plankton,benthic,plants,plant-lists,birds,
 // water-areas,plant-areas,amphibians-insects,amphibian-lists,dam-multi-year,bird-lists,insect-sheets-dam,plants-dam,remaining (a comma list) runs only the parts named.
 
@@ -115,6 +121,7 @@
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/FileSync.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/MessageService.h"
 #include "platform/xlsx/Shape.h"
@@ -1504,6 +1511,14 @@ int measureMain(const QStringList& args)
             double best = 1e9;
             for (int i = 0; i < 3; ++i) best = std::min(best, runReference(out, members));
             std::printf("reference %.6f\n", best);
+            // The reference workbooks go to the disk now, outside the timing:
+            // left to the system, they are written ahead of the next report's
+            // own workbook when the report run syncs it (a workbook rewritten
+            // in place is written at the next journal commit, whoever asks
+            // for it), and the run would wait for the reference writer's
+            // megabytes of pictures.
+            for (size_t k = 1; k <= members.size(); ++k)
+                os::SyncFile(QStringLiteral("%1/reference%2.xlsx").arg(out).arg(k));
         }
     }
     std::printf("peak %ld\n", bench::PeakResidentKb());
@@ -1578,6 +1593,14 @@ bool runHelper(const QStringList& items, const QStringList& files, const QString
     return true;
 }
 
+// A written workbook copied to the output folder for a person to open; on
+// the disk before the next report runs, as the reference workbooks are, so
+// that the next report's sync does not write it.
+void keepCopy(const QString& from, const QString& to)
+{
+    if (QFile::copy(from, to)) os::SyncFile(to);
+}
+
 // The reference's best time for a set of written workbooks (from what the
 // helper kept of them); -1 when the helper failed.
 double referenceFor(const std::vector<Written>& written, const QString& out)
@@ -1641,7 +1664,7 @@ bool runCommonSheets(const bench::LargeProject& lp, int photos, const QString& o
         if (f.endsWith(QStringLiteral("流程分布図.xlsx"))) chartIndex = int(files.size());
         all.push_back(int(files.size()));
         files << ReportLib.OutputFolder + f;
-        if (copy) QFile::copy(ReportLib.OutputFolder + f, out + u'/' + f);
+        if (copy) keepCopy(ReportLib.OutputFolder + f, out + u'/' + f);
     }
     if (chartIndex < 0) {
         std::fprintf(stderr, "the distribution chart was not written\n");
@@ -1698,7 +1721,7 @@ bool collectWritten(const QString& out, bool copy, const QString& photoFolder, c
     QStringList files;
     for (const QString& f : QDir(ReportLib.OutputFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name)) {
         files << ReportLib.OutputFolder + f;
-        if (copy) QFile::copy(ReportLib.OutputFolder + f, out + u'/' + f);
+        if (copy) keepCopy(ReportLib.OutputFolder + f, out + u'/' + f);
     }
     std::vector<double> none;
     const size_t before = written.size();
@@ -1756,7 +1779,7 @@ bool compareEachReport(const char* what, const std::vector<std::pair<int16_t, in
                          static_cast<long long>(files.size()), qPrintable(files.join(u',')));
             return false;
         }
-        if (copy) QFile::copy(folder + files.front(), out + u'/' + files.front());
+        if (copy) keepCopy(folder + files.front(), out + u'/' + files.front());
         std::vector<Written> one;
         std::vector<double> best;
         if (!measure({folder + files.front()}, {{0}}, out, one, best)) return false;

@@ -3,7 +3,6 @@
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/XlConstants.h"
 
-#include <QRegularExpression>
 
 namespace fendle::xlsx {
 
@@ -37,35 +36,71 @@ QString cellAddress(int r, int c, bool absolute)
     return columnName(c) + QString::number(r);
 }
 
+namespace {
+
+// One end of an address as written, read from `at` on: an optional "$",
+// one to three letters or none, an optional "$", one to seven digits or
+// none (a fourth letter or an eighth digit is left where it stands, so the
+// address does not end there and is refused).
+struct AddressEnd {
+    QStringView letters, digits;
+};
+void readAddressEnd(QStringView t, qsizetype& at, AddressEnd& end)
+{
+    const auto isLetter = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (at < t.size() && t[at] == u'$') ++at;
+    qsizetype from = at;
+    while (at < t.size() && isLetter(t[at]) && at - from < 3) ++at;
+    end.letters = t.mid(from, at - from);
+    if (at < t.size() && t[at] == u'$') ++at;
+    from = at;
+    while (at < t.size() && isDigit(t[at]) && at - from < 7) ++at;
+    end.digits = t.mid(from, at - from);
+}
+
+int rowNumber(QStringView digits)
+{
+    int n = 0;
+    for (QChar c : digits) n = n * 10 + (c.unicode() - u'0');
+    return n;
+}
+
+}  // namespace
+
+// "A1", "$B$3:$D$5", "A:E", "3:5", after any "Sheet!"; read by hand, as the
+// report modules name their ranges by the thousand.
 bool parseAddress(const QString& a1, CellRect* rc)
 {
-    static const QRegularExpression re(
-        QStringLiteral(R"(^\$?([A-Za-z]{1,3})?\$?([0-9]{1,7})?(?::\$?([A-Za-z]{1,3})?\$?([0-9]{1,7})?)?$)"));
-    QString t = a1.trimmed();
-    const int bang = t.lastIndexOf(QLatin1Char('!'));
+    QStringView t = QStringView(a1).trimmed();
+    const qsizetype bang = t.lastIndexOf(u'!');
     if (bang >= 0) t = t.mid(bang + 1);
-    const auto m = re.match(t);
-    if (!m.hasMatch() || t.isEmpty()) return false;
-    const QString c1 = m.captured(1), r1 = m.captured(2), c2 = m.captured(3), r2 = m.captured(4);
-    const bool hasSecond = t.contains(QLatin1Char(':'));
+    if (t.isEmpty()) return false;
+    qsizetype at = 0;
+    AddressEnd first, second;
+    readAddressEnd(t, at, first);
+    const bool hasSecond = at < t.size() && t[at] == u':';
+    if (hasSecond) readAddressEnd(t, ++at, second);
+    if (at != t.size()) return false;
+    const auto column = [](QStringView letters) { return columnNumber(letters.toString()); };
     CellRect out;
-    if (!c1.isEmpty() && !r1.isEmpty()) {
-        out.c1 = columnNumber(c1);
-        out.r1 = r1.toInt();
+    if (!first.letters.isEmpty() && !first.digits.isEmpty()) {
+        out.c1 = column(first.letters);
+        out.r1 = rowNumber(first.digits);
         if (hasSecond) {
-            if (c2.isEmpty() || r2.isEmpty()) return false;
-            out.c2 = columnNumber(c2);
-            out.r2 = r2.toInt();
+            if (second.letters.isEmpty() || second.digits.isEmpty()) return false;
+            out.c2 = column(second.letters);
+            out.r2 = rowNumber(second.digits);
         } else {
             out.c2 = out.c1;
             out.r2 = out.r1;
         }
-    } else if (!c1.isEmpty() && r1.isEmpty()) {  // "A:E"
-        if (!hasSecond || c2.isEmpty() || !r2.isEmpty()) return false;
-        out = {1, columnNumber(c1), kMaxRows, columnNumber(c2)};
-    } else if (c1.isEmpty() && !r1.isEmpty()) {  // "3:5"
-        if (!hasSecond || !c2.isEmpty() || r2.isEmpty()) return false;
-        out = {r1.toInt(), 1, r2.toInt(), kMaxCols};
+    } else if (!first.letters.isEmpty() && first.digits.isEmpty()) {  // "A:E"
+        if (!hasSecond || second.letters.isEmpty() || !second.digits.isEmpty()) return false;
+        out = {1, column(first.letters), kMaxRows, column(second.letters)};
+    } else if (first.letters.isEmpty() && !first.digits.isEmpty()) {  // "3:5"
+        if (!hasSecond || !second.letters.isEmpty() || second.digits.isEmpty()) return false;
+        out = {rowNumber(first.digits), 1, rowNumber(second.digits), kMaxCols};
     } else {
         return false;
     }

@@ -178,24 +178,95 @@ int vbOrientationOf(int16_t r)
     return 90 - r;
 }
 
-size_t qHash(const Color& c, size_t seed) { return qHashMulti(seed, int(c.kind), c.rgb, c.tint); }
-size_t qHash(const Font& f, size_t seed)
+namespace {
+
+// The hash of a style's fields, word by word: a style is hashed at every
+// look-up of the style table (each style read from a file, each cell whose
+// format a report changes), and hashing each double, enum and flag on its
+// own through Qt took more than the rest of the look-up. Equal values give
+// equal words (0.0 and -0.0 alike, as == takes them).
+struct FieldHash {
+    uint64_t h;
+    explicit FieldHash(size_t seed) : h(uint64_t(seed) ^ 0x9E3779B97F4A7C15ull) {}
+    void add(uint64_t v) { h = (h ^ v) * 0x100000001B3ull + (h >> 29); }
+    void add(double d)
+    {
+        uint64_t bits = 0;
+        if (d != 0) std::memcpy(&bits, &d, sizeof bits);
+        add(bits);
+    }
+    void add(const QString& s) { add(uint64_t(qHash(s))); }
+    void add(const Color& c)
+    {
+        add((uint64_t(c.kind) << 32) | c.rgb);
+        add(c.tint);
+    }
+    void add(const Font& f)
+    {
+        add(f.name);
+        add(f.size);
+        add(uint64_t(f.bold) | uint64_t(f.italic) << 1 | uint64_t(f.strike) << 2 | uint64_t(f.underline) << 8);
+        add(f.color);
+    }
+    void add(const BorderEdge& e)
+    {
+        add(uint64_t(e.style));
+        add(e.color);
+    }
+    void add(const Border& b)
+    {
+        for (const BorderEdge* e : {&b.left, &b.right, &b.top, &b.bottom, &b.diagonal}) add(*e);
+        add(uint64_t(b.diagonalUp) | uint64_t(b.diagonalDown) << 1);
+    }
+    void add(const Alignment& a)
+    {
+        add(uint64_t(a.horizontal) | uint64_t(a.vertical) << 8 | uint64_t(a.wrap) << 16 | uint64_t(a.shrink) << 17 |
+            uint64_t(uint16_t(a.rotation)) << 24 | uint64_t(a.indent) << 40);
+    }
+    void add(const Fill& f)
+    {
+        add(uint64_t(f.solid));
+        add(f.color);
+    }
+    // The words mixed so that every bit of them reaches the low bits the table's buckets use.
+    size_t done() const
+    {
+        uint64_t x = h;
+        x ^= x >> 33;
+        x *= 0xFF51AFD7ED558CCDull;
+        x ^= x >> 33;
+        x *= 0xC4CEB9FE1A85EC53ull;
+        x ^= x >> 33;
+        return size_t(x);
+    }
+};
+
+template <typename T>
+size_t hashOf(const T& v, size_t seed)
 {
-    return qHashMulti(seed, f.name, f.size, f.bold, f.italic, f.strike, f.underline, f.color);
+    FieldHash h(seed);
+    h.add(v);
+    return h.done();
 }
-size_t qHash(const BorderEdge& e, size_t seed) { return qHashMulti(seed, int(e.style), e.color); }
-size_t qHash(const Border& b, size_t seed)
-{
-    return qHashMulti(seed, b.left, b.right, b.top, b.bottom, b.diagonal, b.diagonalUp, b.diagonalDown);
-}
-size_t qHash(const Alignment& a, size_t seed)
-{
-    return qHashMulti(seed, int(a.horizontal), int(a.vertical), a.wrap, a.shrink, a.rotation, a.indent);
-}
-size_t qHash(const Fill& f, size_t seed) { return qHashMulti(seed, f.solid, f.color); }
+
+}  // namespace
+
+size_t qHash(const Color& c, size_t seed) { return hashOf(c, seed); }
+size_t qHash(const Font& f, size_t seed) { return hashOf(f, seed); }
+size_t qHash(const BorderEdge& e, size_t seed) { return hashOf(e, seed); }
+size_t qHash(const Border& b, size_t seed) { return hashOf(b, seed); }
+size_t qHash(const Alignment& a, size_t seed) { return hashOf(a, seed); }
+size_t qHash(const Fill& f, size_t seed) { return hashOf(f, seed); }
 size_t qHash(const CellStyle& s, size_t seed)
 {
-    return qHashMulti(seed, s.font, s.fill, s.border, s.align, s.numFmt, s.locked, s.hidden);
+    FieldHash h(seed);
+    h.add(s.font);
+    h.add(s.fill);
+    h.add(s.border);
+    h.add(s.align);
+    h.add(s.numFmt);
+    h.add(uint64_t(s.locked) | uint64_t(s.hidden) << 1);
+    return h.done();
 }
 
 StyleTable::StyleTable(const Font& defaultFont)
@@ -214,6 +285,12 @@ uint32_t StyleTable::intern(const CellStyle& s)
     styles_.push_back(s);
     index_.insert(s, id);
     return id;
+}
+
+void StyleTable::reserve(uint32_t n)
+{
+    styles_.reserve(n);
+    index_.reserve(qsizetype(n));
 }
 
 void StyleTable::setDefaultFont(const Font& f)

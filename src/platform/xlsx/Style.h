@@ -114,6 +114,8 @@ class StyleTable {
 public:
     explicit StyleTable(const Font& defaultFont);
     uint32_t intern(const CellStyle& s);
+    // Room for n styles in all, so that a table read from a file is not rebuilt as it grows.
+    void reserve(uint32_t n);
     const CellStyle& at(uint32_t id) const { return styles_[id < styles_.size() ? id : 0]; }
     uint32_t size() const { return uint32_t(styles_.size()); }
     const Font& defaultFont() const { return styles_[0].font; }

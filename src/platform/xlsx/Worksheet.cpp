@@ -892,11 +892,34 @@ void Worksheet::deleteColumns(int c1, int c2)
     ShiftDefinedNames(*this, false, c1, -n);
 }
 
-uint32_t Worksheet::remapStyle(uint32_t id, const Worksheet& from) const
-{
-    if (from.wb_ == wb_) return id;
-    return wb_->styles().intern(from.wb_->styles().at(id));
-}
+namespace {
+
+// The style numbers of a sheet of one workbook as another workbook numbers
+// them: each distinct style interned into the target once a copy, however
+// many cells carry it.
+class StyleMap {
+public:
+    StyleMap(Workbook* to, const Workbook* from) : to_(to), from_(from)
+    {
+        if (to_ != from_) mapped_.assign(from_->styles().size(), kUnmapped);
+    }
+    uint32_t operator()(uint32_t id)
+    {
+        if (to_ == from_) return id;
+        // A number past the table is its default style, as the table reads it.
+        uint32_t& m = mapped_[id < mapped_.size() ? id : 0];
+        if (m == kUnmapped) m = to_->styles().intern(from_->styles().at(id));
+        return m;
+    }
+
+private:
+    static constexpr uint32_t kUnmapped = UINT32_MAX;
+    Workbook* to_;
+    const Workbook* from_;
+    std::vector<uint32_t> mapped_;
+};
+
+}  // namespace
 
 void Worksheet::copyShapesIn(const CellRect& rc, Worksheet& target, int dRow, int dCol)
 {
@@ -940,11 +963,12 @@ void Worksheet::copyRows(int r1, int r2, Worksheet& target, int dest)
     const CellRect destRc{dest, 1, dest + n - 1, kMaxCols};
     auto& tm = target.merges_;
     target.unmerge(destRc);
+    StyleMap styleIn(target.wb_, wb_);
     for (int i = 0; i < n; ++i) {
         RowInfo row = src[size_t(i)];
         if (&target != this) {
-            for (auto& cell : row.cells) cell.style = target.remapStyle(cell.style, *this);
-            if (row.style >= 0) row.style = int32_t(target.remapStyle(uint32_t(row.style), *this));
+            for (auto& cell : row.cells) cell.style = styleIn(cell.style);
+            if (row.style >= 0) row.style = int32_t(styleIn(uint32_t(row.style)));
         }
         target.rowRef(dest + i) = std::move(row);
     }
@@ -1005,6 +1029,7 @@ void Worksheet::copyRange(const CellRect& whole, Worksheet& target, int row, int
         return;
     }
     // Whole columns to another sheet: the rows in use are what there is to copy.
+    StyleMap styleIn(target.wb_, wb_);
     CellRect rc = whole;
     if (rc.r1 == 1 && rc.r2 == kMaxRows) {
         rc.r2 = std::max(1, int(rows_.size()));
@@ -1013,7 +1038,7 @@ void Worksheet::copyRange(const CellRect& whole, Worksheet& target, int row, int
             if (c > int(cols_.size())) break;
             ColInfo ci = cols_[size_t(c - 1)];
             if (target.wb_ != wb_) {
-                if (ci.style >= 0) ci.style = int32_t(target.remapStyle(uint32_t(ci.style), *this));
+                if (ci.style >= 0) ci.style = int32_t(styleIn(uint32_t(ci.style)));
                 if (ci.width >= 0) ci.width = target.wb_->charsToFileWidth(wb_->fileWidthToChars(ci.width));
             }
             target.colRef(col + c - rc.c1) = ci;
@@ -1027,7 +1052,7 @@ void Worksheet::copyRange(const CellRect& whole, Worksheet& target, int row, int
             const Cell* cell = findCell(r, c);
             Cell copy = cell ? *cell : Cell();
             if (!cell) copy.style = styleAt(r, c);
-            if (&target != this) copy.style = target.remapStyle(copy.style, *this);
+            if (&target != this) copy.style = styleIn(copy.style);
             src.push_back(copy);
         }
     std::vector<CellRect> srcMerges;
@@ -1575,12 +1600,13 @@ std::unique_ptr<Worksheet> Worksheet::cloneInto(Workbook* target, const QString&
     ws->rows_ = rows_;
     ws->cols_ = cols_;
     if (target != wb_) {
+        StyleMap styleIn(target, wb_);
         for (auto& row : ws->rows_) {
-            for (auto& cell : row.cells) cell.style = ws->remapStyle(cell.style, *this);
-            if (row.style >= 0) row.style = int32_t(ws->remapStyle(uint32_t(row.style), *this));
+            for (auto& cell : row.cells) cell.style = styleIn(cell.style);
+            if (row.style >= 0) row.style = int32_t(styleIn(uint32_t(row.style)));
         }
         for (auto& col : ws->cols_)
-            if (col.style >= 0) col.style = int32_t(ws->remapStyle(uint32_t(col.style), *this));
+            if (col.style >= 0) col.style = int32_t(styleIn(uint32_t(col.style)));
         // Widths are counted in characters of the workbook's default font: a copy
         // into a workbook with another default font keeps the printed width (so a
         // template's page layout survives), not the number of characters.

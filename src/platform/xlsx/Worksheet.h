@@ -247,7 +247,6 @@ private:
     friend class Range;
     RowInfo& rowRef(int r);
     ColInfo& colRef(int c);
-    uint32_t remapStyle(uint32_t id, const Worksheet& from) const;
     void shiftAnchorsRows(int at, int delta);
     void shiftAnchorsCols(int at, int delta);
     void copyShapesIn(const CellRect& rc, Worksheet& target, int dRow, int dCol);

@@ -12,6 +12,8 @@
 #include <QMap>
 #include <cmath>
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <cstring>
 #include <mutex>
 #include <pugixml.hpp>
@@ -27,17 +29,55 @@ const char* local(const char* n)
     const char* c = std::strchr(n, ':');
     return c ? c + 1 : n;
 }
-bool is(const pugi::xml_node& n, const char* name) { return std::strcmp(local(n.name()), name) == 0; }
+// Whether a name read from the file is `name` after any prefix ("r:id" is
+// "id"): compared as it is scanned, the prefix looked for only when the
+// name differs (most names have none), since every cell's attributes and
+// children are looked up this way.
+bool localIs(const char* n, const char* name)
+{
+    const char* p = n;
+    const char* q = name;
+    while (*p && *p == *q) {
+        ++p;
+        ++q;
+    }
+    if (!*p && !*q) return true;
+    while (*p && *p != ':') ++p;
+    return *p == ':' && std::strcmp(p + 1, name) == 0;
+}
+bool is(const pugi::xml_node& n, const char* name) { return localIs(n.name(), name); }
+// Several attributes of an element in one pass over its attributes (the
+// first of each local name, as attr() finds it): for the elements read by
+// the thousand, cells, rows and formats.
+template <size_t N>
+std::array<pugi::xml_attribute, N> attrs(const pugi::xml_node& n, const char* const (&names)[N])
+{
+    std::array<pugi::xml_attribute, N> out{};
+    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+        const char* ln = a.name();
+        for (const char* p = ln; *p; ++p)
+            if (*p == ':') {
+                ln = p + 1;
+                break;
+            }
+        for (size_t i = 0; i < N; ++i)
+            if (ln[0] == names[i][0] && !out[i] && std::strcmp(ln, names[i]) == 0) {
+                out[i] = a;
+                break;
+            }
+    }
+    return out;
+}
 pugi::xml_node child(const pugi::xml_node& n, const char* name)
 {
-    for (auto c : n.children())
-        if (is(c, name)) return c;
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+        if (localIs(c.name(), name)) return c;
     return {};
 }
 pugi::xml_attribute attr(const pugi::xml_node& n, const char* name)
 {
-    for (auto a : n.attributes())
-        if (std::strcmp(local(a.name()), name) == 0) return a;
+    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+        if (localIs(a.name(), name)) return a;
     return {};
 }
 QString qs(const char* s) { return QString::fromUtf8(s); }
@@ -76,13 +116,38 @@ QString relsPathOf(const QString& part)
     return part.left(slash + 1) + QStringLiteral("_rels/") + part.mid(slash + 1) + QStringLiteral(".rels");
 }
 
-QMap<QString, QString> readRels(const QMap<QString, QByteArray>& zip, const QString& part)
+// The members of a package as the reading takes them: every one read
+// beforehand (a whole read, which readZip has checked whole), or each
+// inflated from the package when it is asked for (a read on demand): a
+// member that cannot be read whole then throws, naming itself, so the part
+// that needed it fails as a damaged one, never reads as missing.
+class Parts {
+public:
+    explicit Parts(const QMap<QString, QByteArray>* all) : all_(all) {}
+    explicit Parts(ZipReader* zip) : zip_(zip) {}
+    bool contains(const QString& name) const { return all_ ? all_->contains(name) : zip_->contains(name); }
+    // The member's bytes; empty when the package has no such member.
+    QByteArray value(const QString& name) const
+    {
+        if (all_) return all_->value(name);
+        QByteArray data;
+        QString why;
+        if (zip_->contains(name) && !zip_->read(name, &data, &why)) throw std::runtime_error(why.toStdString());
+        return data;
+    }
+
+private:
+    const QMap<QString, QByteArray>* all_ = nullptr;
+    ZipReader* zip_ = nullptr;
+};
+
+QMap<QString, QString> readRels(const Parts& zip, const QString& part)
 {
     QMap<QString, QString> out;
-    const auto it = zip.constFind(relsPathOf(part));
-    if (it == zip.constEnd()) return out;
+    const QString rels = relsPathOf(part);
+    if (!zip.contains(rels)) return out;
     pugi::xml_document doc;
-    if (!parse(doc, it.value())) return out;
+    if (!parse(doc, zip.value(rels))) return out;
     for (auto r : doc.first_child().children()) {
         if (!is(r, "Relationship")) continue;
         if (qs(attr(r, "TargetMode")) == QLatin1String("External")) continue;
@@ -189,22 +254,28 @@ std::vector<uint32_t> readStyles(Workbook& wb, const QByteArray& data)
         Font def = fonts[0];
         wb.setDefaultFont(def.name, def.size);
     }
-    for (auto x : child(root, "cellXfs").children()) {
+    const auto xfs = child(root, "cellXfs");
+    wb.styles().reserve(wb.styles().size() + uint32_t(std::distance(xfs.begin(), xfs.end())));
+    for (auto x : xfs.children()) {
         CellStyle s;
-        const size_t fi = attr(x, "fontId").as_uint(), li = attr(x, "fillId").as_uint(), bi = attr(x, "borderId").as_uint();
+        static const char* const xfNames[] = {"fontId", "fillId", "borderId", "numFmtId"};
+        const auto xa = attrs(x, xfNames);
+        const size_t fi = xa[0].as_uint(), li = xa[1].as_uint(), bi = xa[2].as_uint();
         if (fi < fonts.size()) s.font = fonts[fi];
         if (li < fills.size()) s.fill = fills[li];
         if (bi < borders.size()) s.border = borders[bi];
-        const int nf = attr(x, "numFmtId").as_int();
+        const int nf = xa[3].as_int();
         s.numFmt = numFmts.contains(nf) ? numFmts.value(nf) : builtinNumFmt(nf);
         s.align.vertical = VAlign::Bottom;
         if (auto a = child(x, "alignment")) {
-            s.align.horizontal = hFrom(attr(a, "horizontal").as_string());
-            s.align.vertical = vFrom(attr(a, "vertical").as_string());
-            s.align.wrap = truthy(attr(a, "wrapText"));
-            s.align.shrink = truthy(attr(a, "shrinkToFit"));
-            s.align.rotation = int16_t(attr(a, "textRotation").as_int());
-            s.align.indent = uint8_t(attr(a, "indent").as_int());
+            static const char* const alignNames[] = {"horizontal", "vertical", "wrapText", "shrinkToFit", "textRotation", "indent"};
+            const auto aa = attrs(a, alignNames);
+            s.align.horizontal = hFrom(aa[0].as_string());
+            s.align.vertical = vFrom(aa[1].as_string());
+            s.align.wrap = truthy(aa[2]);
+            s.align.shrink = truthy(aa[3]);
+            s.align.rotation = int16_t(aa[4].as_int());
+            s.align.indent = uint8_t(aa[5].as_int());
         }
         if (auto p = child(x, "protection")) {
             s.locked = truthy(attr(p, "locked"), true);
@@ -419,7 +490,7 @@ void readTxBody(const pugi::xml_node& tx, Shape& s)
 }
 
 struct DrawCtx {
-    const QMap<QString, QByteArray>* zip;
+    const Parts* zip;
     QMap<QString, QString> rels;
     Worksheet* ws;
 };
@@ -515,7 +586,7 @@ std::unique_ptr<Shape> readShape(const pugi::xml_node& n, DrawCtx& ctx, Xfrm* ou
     return s;
 }
 
-void readDrawing(Worksheet& ws, const QMap<QString, QByteArray>& zip, const QString& part)
+void readDrawing(Worksheet& ws, const Parts& zip, const QString& part)
 {
     pugi::xml_document doc;
     if (!parse(doc, zip.value(part))) return;
@@ -560,7 +631,7 @@ void readDrawing(Worksheet& ws, const QMap<QString, QByteArray>& zip, const QStr
     }
 }
 
-void readSheet(Worksheet& ws, Workbook& wb, const QMap<QString, QByteArray>& zip, const QString& part,
+void readSheet(Worksheet& ws, Workbook& wb, const Parts& zip, const QString& part,
                const std::vector<SstEntry>& sst, const std::vector<uint32_t>& xf)
 {
     pugi::xml_document doc;
@@ -603,30 +674,37 @@ void readSheet(Worksheet& ws, Workbook& wb, const QMap<QString, QByteArray>& zip
     }
     auto& rows = ws.rowsRef();
     int nextRow = 1;
+    static const char* const rowNames[] = {"r", "ht", "customHeight", "hidden", "customFormat", "s"};
+    static const char* const cellNames[] = {"r", "s", "t"};
     for (auto r : child(root, "sheetData").children()) {
         if (!is(r, "row")) continue;
-        const int ri = attr(r, "r") ? attr(r, "r").as_int() : nextRow;
+        const auto ra = attrs(r, rowNames);
+        const int ri = ra[0] ? ra[0].as_int() : nextRow;
         if (ri < 1 || ri > kMaxRows) continue;
         nextRow = ri + 1;
         if (int(rows.size()) < ri) rows.resize(size_t(ri));
         auto& row = rows[size_t(ri - 1)];
-        if (auto ht = attr(r, "ht")) row.height = ht.as_double();
-        row.custom = truthy(attr(r, "customHeight"));
-        row.hidden = truthy(attr(r, "hidden"));
-        if (truthy(attr(r, "customFormat"))) row.style = int32_t(styleOf(attr(r, "s")));
+        if (ra[1]) row.height = ra[1].as_double();
+        row.custom = truthy(ra[2]);
+        row.hidden = truthy(ra[3]);
+        if (truthy(ra[4])) row.style = int32_t(styleOf(ra[5]));
         int nextCol = 1;
         for (auto c : r.children()) {
             if (!is(c, "c")) continue;
+            const auto ca = attrs(c, cellNames);
             int cr = ri, cc = nextCol;
-            if (auto ref = attr(c, "r")) parseRef(ref.value(), &cr, &cc);
+            if (ca[0]) parseRef(ca[0].value(), &cr, &cc);
             if (cc < 1 || cc > kMaxCols) continue;
             nextCol = cc + 1;
             if (int(row.cells.size()) < cc) row.cells.resize(size_t(cc));
             Cell& cell = row.cells[size_t(cc - 1)];
-            cell.style = styleOf(attr(c, "s"));
-            const char* t = attr(c, "t").as_string("n");
-            auto v = child(c, "v");
-            auto f = child(c, "f");
+            cell.style = styleOf(ca[1]);
+            const char* t = ca[2].as_string("n");
+            pugi::xml_node v, f;
+            for (pugi::xml_node k = c.first_child(); k; k = k.next_sibling()) {
+                if (!v && localIs(k.name(), "v")) v = k;
+                else if (!f && localIs(k.name(), "f")) f = k;
+            }
             if (f && f.text().get()[0]) {
                 cell.type = Cell::Formula;
                 cell.text = qs(f.text().get());
@@ -724,12 +802,12 @@ QString stripSheet(const QString& ref)
 }  // namespace
 
 // The parts a workbook read on demand keeps until its sheets are read: the
-// package's members, the shared strings and the style map (both read once),
-// and the sheets waiting with their parts. Kept while a sheet failed, so the
-// failure stays known.
+// package (open, each sheet's members inflated as the sheet is read), the
+// shared strings and the style map (both read once), and the sheets waiting
+// with their parts. Kept while a sheet failed, so the failure stays known.
 struct Workbook::SheetSource {
     std::recursive_mutex lock;
-    QMap<QString, QByteArray> zip;
+    ZipReader zip;
     std::vector<SstEntry> sst;
     std::vector<uint32_t> xf;
     std::vector<std::pair<const Worksheet*, QString>> pending;  // sheet, its part
@@ -744,12 +822,17 @@ std::unique_ptr<Workbook> Workbook::read(const QString& path, QString* error, bo
 {
     try {
         auto src = std::make_shared<SheetSource>();
-        QMap<QString, QByteArray>& zip = src->zip;
         if (!QFileInfo(path).isFile()) {
             if (error) *error = QStringLiteral("ファイルがありません: ") + path;
             return nullptr;
         }
-        if (!readZip(path, &zip, error)) return nullptr;
+        // Read whole, every member now (and checked whole); read on demand,
+        // a member when the workbook part, the styles, the strings or a
+        // sheet being read needs it, so a report that copies one sheet of a
+        // template inflates that sheet's members only.
+        QMap<QString, QByteArray> all;
+        if (onDemand ? !src->zip.open(path, error) : !readZip(path, &all, error)) return nullptr;
+        const Parts zip = onDemand ? Parts(&src->zip) : Parts(&all);
         QString wbPart = QStringLiteral("xl/workbook.xml");
         {
             pugi::xml_document doc;
@@ -766,9 +849,9 @@ std::unique_ptr<Workbook> Workbook::read(const QString& path, QString* error, bo
         const auto rels = readRels(zip, wbPart);
         QString stylesPart, sstPart, themePart;
         {
-            const auto relsIt = zip.constFind(relsPathOf(wbPart));
+            const QString relsPart = relsPathOf(wbPart);
             pugi::xml_document doc;
-            if (relsIt != zip.constEnd() && parse(doc, relsIt.value()))
+            if (zip.contains(relsPart) && parse(doc, zip.value(relsPart)))
                 for (auto r : doc.first_child().children()) {
                     const QString type = qs(attr(r, "Type"));
                     const QString target = resolve(wbPart, qs(attr(r, "Target")));
@@ -860,15 +943,14 @@ bool Workbook::readPending(const Worksheet* ws) const
     src.pending.erase(it);  // taken first: the reading asks for nothing of its own sheet again
     Worksheet& sheet = *const_cast<Worksheet*>(ws);
     try {
-        readSheet(sheet, *const_cast<Workbook*>(this), src.zip, part, src.sst, src.xf);
+        readSheet(sheet, *const_cast<Workbook*>(this), Parts(&src.zip), part, src.sst, src.xf);
     } catch (const std::exception& e) {
         src.failed.emplace_back(ws, QStringLiteral("シート「%1」を読み取れません: %2").arg(ws->name(), QString::fromUtf8(e.what())));
         return false;
     }
-    src.zip.remove(part);
     if (src.pending.empty()) {
-        // Nothing left to read: the package's members, strings and styles go.
-        src.zip.clear();
+        // Nothing left to read: the package, strings and styles go.
+        src.zip.close();
         src.sst.clear();
         src.xf.clear();
     }

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -45,35 +46,45 @@ struct Out {
         sink->write(b);
         b.resize(0);  // keeps the buffer
     }
+    // Bytes at the end of the buffer: copied into room made ahead (the
+    // buffer's own append checks more than a part of many small pieces can
+    // afford, a sheet's markup being thousands of them).
+    void put(const char* s, size_t n)
+    {
+        const qsizetype at = b.size();
+        if (b.capacity() - at < qsizetype(n)) b.reserve(std::max(at + qsizetype(n), 2 * b.capacity()));
+        b.resize(at + qsizetype(n));
+        std::memcpy(b.data() + at, s, n);
+    }
     Out& operator<<(const char* s)
     {
-        b.append(s);
+        put(s, std::strlen(s));
         return *this;
     }
     Out& operator<<(const QByteArray& s)
     {
-        b.append(s);
+        put(s.constData(), size_t(s.size()));
         return *this;
     }
     Out& operator<<(int v)
     {
         char buf[16];
         auto r = std::to_chars(buf, buf + sizeof buf, v);
-        b.append(buf, r.ptr - buf);
+        put(buf, size_t(r.ptr - buf));
         return *this;
     }
     Out& operator<<(long long v)
     {
         char buf[24];
         auto r = std::to_chars(buf, buf + sizeof buf, v);
-        b.append(buf, r.ptr - buf);
+        put(buf, size_t(r.ptr - buf));
         return *this;
     }
     Out& num(double v)
     {
         char buf[32];
         auto r = std::to_chars(buf, buf + sizeof buf, v);
-        b.append(buf, r.ptr - buf);
+        put(buf, size_t(r.ptr - buf));
         return *this;
     }
     // XML-escaped text in UTF-8; characters XML 1.0 forbids are dropped, a

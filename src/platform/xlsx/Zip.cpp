@@ -7,14 +7,26 @@
 
 namespace fendle::xlsx {
 
-bool readZip(const QString& path, QMap<QString, QByteArray>* members, QString* error)
+ZipReader::~ZipReader() { close(); }
+
+void ZipReader::close()
 {
+    if (zip_) zip_discard(zip_);
+    zip_ = nullptr;
+    names_.clear();
+    index_.clear();
+}
+
+bool ZipReader::open(const QString& path, QString* error)
+{
+    close();
+    path_ = path;
     int err = 0;
     // The stricter check compares every member's local header with the
     // directory: libzip reads a member's data at the offset the directory
     // gives and would not notice a broken header otherwise.
-    zip_t* z = zip_open(path.toUtf8().constData(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
-    if (!z) {
+    zip_ = zip_open(path.toUtf8().constData(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
+    if (!zip_) {
         int plainErr = 0;
         if (zip_t* plain = zip_open(path.toUtf8().constData(), ZIP_RDONLY, &plainErr)) {
             zip_discard(plain);
@@ -24,42 +36,79 @@ bool readZip(const QString& path, QMap<QString, QByteArray>* members, QString* e
         }
         return false;
     }
-    // A member that cannot be read makes the whole package damaged: a
-    // workbook read without one of its parts would pass for whole.
-    const auto damaged = [&](const QString& member, const QString& why) {
-        if (error)
-            *error = QStringLiteral("ブックが壊れています。部品[%1]を読めません（%2）: %3").arg(member, why, path);
-        zip_discard(z);
-        return false;
-    };
-    const auto libzipReason = [](zip_error_t* e) { return QString::fromUtf8(zip_error_strerror(e)); };
-    const zip_int64_t n = zip_get_num_entries(z, 0);
+    const zip_int64_t n = zip_get_num_entries(zip_, 0);
     for (zip_int64_t i = 0; i < n; ++i) {
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0)
-            return damaged(QStringLiteral("#%1").arg(i + 1), libzipReason(zip_get_error(z)));
-        const QString name = (st.valid & ZIP_STAT_NAME) ? QString::fromUtf8(st.name) : QString();
-        if (name.isEmpty() || !(st.valid & ZIP_STAT_SIZE)) return damaged(name, QStringLiteral("名前か大きさがありません"));
-        if (st.size > (zip_uint64_t(1) << 30)) {
-            zip_discard(z);
-            if (error) *error = QStringLiteral("ブックの部品が大きすぎます: ") + name;
+        const bool stated = zip_stat_index(zip_, zip_uint64_t(i), 0, &st) == 0;
+        const QString name = stated && (st.valid & ZIP_STAT_NAME) ? QString::fromUtf8(st.name) : QString();
+        if (!stated || name.isEmpty() || !(st.valid & ZIP_STAT_SIZE)) {
+            if (error)
+                *error = QStringLiteral("ブックが壊れています。部品[%1]を読めません（%2）: %3")
+                             .arg(stated ? name : QStringLiteral("#%1").arg(i + 1),
+                                  stated ? QStringLiteral("名前か大きさがありません") : QString::fromUtf8(zip_error_strerror(zip_get_error(zip_))),
+                                  path);
+            close();
             return false;
         }
-        zip_file_t* f = zip_fopen_index(z, zip_uint64_t(i), 0);
-        if (!f) return damaged(name, libzipReason(zip_get_error(z)));
-        QByteArray data(qsizetype(st.size), Qt::Uninitialized);
-        const zip_int64_t got = st.size ? zip_fread(f, data.data(), st.size) : 0;
-        // One more read reaches the member's end, where the data is checked
-        // against its CRC: it must give nothing more.
-        char past = 0;
-        const zip_int64_t more = got == zip_int64_t(st.size) ? zip_fread(f, &past, 1) : 0;
-        const QString reason = (got < 0 || more < 0) ? libzipReason(zip_file_get_error(f)) : QStringLiteral("大きさが合いません");
-        zip_fclose(f);
-        if (got != zip_int64_t(st.size) || more != 0) return damaged(name, reason);
+        index_.insert(name, int(names_.size()));
+        names_ << name;
+    }
+    return true;
+}
+
+bool ZipReader::read(const QString& name, QByteArray* data, QString* error)
+{
+    const auto it = index_.constFind(name);
+    if (it == index_.constEnd()) {
+        if (error) *error = QStringLiteral("ブックに部品[%1]がありません: %2").arg(name, path_);
+        return false;
+    }
+    return readAt(it.value(), data, error);
+}
+
+bool ZipReader::readAt(int i, QByteArray* data, QString* error)
+{
+    const QString& name = names_[i];
+    // A member that cannot be read whole is damaged: a workbook read without
+    // one of its parts would pass for whole.
+    const auto damaged = [&](const QString& why) {
+        if (error) *error = QStringLiteral("ブックが壊れています。部品[%1]を読めません（%2）: %3").arg(name, why, path_);
+        return false;
+    };
+    const auto libzipReason = [](zip_error_t* e) { return QString::fromUtf8(zip_error_strerror(e)); };
+    if (!zip_) return damaged(QStringLiteral("ブックが閉じられています"));
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(zip_, zip_uint64_t(i), 0, &st) != 0) return damaged(libzipReason(zip_get_error(zip_)));
+    if (st.size > (zip_uint64_t(1) << 30)) {
+        if (error) *error = QStringLiteral("ブックの部品が大きすぎます: ") + name;
+        return false;
+    }
+    zip_file_t* f = zip_fopen_index(zip_, zip_uint64_t(i), 0);
+    if (!f) return damaged(libzipReason(zip_get_error(zip_)));
+    QByteArray bytes(qsizetype(st.size), Qt::Uninitialized);
+    const zip_int64_t got = st.size ? zip_fread(f, bytes.data(), st.size) : 0;
+    // One more read reaches the member's end, where the data is checked
+    // against its CRC: it must give nothing more.
+    char past = 0;
+    const zip_int64_t more = got == zip_int64_t(st.size) ? zip_fread(f, &past, 1) : 0;
+    const QString reason = (got < 0 || more < 0) ? libzipReason(zip_file_get_error(f)) : QStringLiteral("大きさが合いません");
+    zip_fclose(f);
+    if (got != zip_int64_t(st.size) || more != 0) return damaged(reason);
+    *data = std::move(bytes);
+    return true;
+}
+
+bool readZip(const QString& path, QMap<QString, QByteArray>* members, QString* error)
+{
+    ZipReader zip;
+    if (!zip.open(path, error)) return false;
+    for (const QString& name : zip.names()) {
+        QByteArray data;
+        if (!zip.read(name, &data, error)) return false;
         members->insert(name, data);
     }
-    zip_discard(z);
     return true;
 }
 
@@ -178,11 +227,17 @@ bool ZipWriter::begin(const QString& name, bool deflate)
     h.append(e.name);
     if (!put(h.constData(), size_t(h.size()))) return false;
     if (deflate) {
-        z_->s = z_stream{};
-        // Raw deflate (the zip header carries what the zlib wrapper would), level 6.
-        if (deflateInit2(&z_->s, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-            return fail(QStringLiteral("ブックを圧縮できません: ") + path_);
-        z_->open = true;
+        // Raw deflate (the zip header carries what the zlib wrapper would),
+        // level 6; one stream for the package, reset for each member (its
+        // quarter megabyte of tables made once, not once a member).
+        if (z_->open) {
+            if (deflateReset(&z_->s) != Z_OK) return fail(QStringLiteral("ブックを圧縮できません: ") + path_);
+        } else {
+            z_->s = z_stream{};
+            if (deflateInit2(&z_->s, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+                return fail(QStringLiteral("ブックを圧縮できません: ") + path_);
+            z_->open = true;
+        }
     }
     entries_.push_back(std::move(e));
     inMember_ = true;
@@ -247,8 +302,6 @@ bool ZipWriter::end()
             if (!put(z_->out.data(), made)) return false;
             if (rc == Z_STREAM_END) break;
         }
-        deflateEnd(&s);
-        z_->open = false;
     }
     inMember_ = false;
     if (e.size >= limit_ || e.compressed >= limit_ || written_ >= limit_)

@@ -1,18 +1,21 @@
 #pragma once
 // Minimal zip access for the workbook engine: read every member of a package
-// into memory (libzip), or write a package member by member, each one
+// into memory, or one member when it is asked for (libzip), or write a package member by member, each one
 // streamed through deflate into the file as it is made (zlib), so that a
 // workbook of a million cells is never held whole as text in memory.
 
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
+
+struct zip;  // libzip's package (zip_t)
 
 namespace fendle::xlsx {
 
@@ -21,6 +24,37 @@ namespace fendle::xlsx {
 // not inflate or does not match its CRC or size): a damaged package is never
 // read as if it were whole.
 bool readZip(const QString& path, QMap<QString, QByteArray>* members, QString* error);
+
+// A package whose members are read one at a time, when asked for: open()
+// reads the directory and compares every member's local header with it (a
+// broken header fails the open, as it fails readZip); read() inflates one
+// member and checks it whole against its CRC and size (false and the reason,
+// naming the member, when it cannot). The file stays open until close() or
+// the end of the reader, so the members read later come from the same file.
+// Not for use from two threads at once.
+class ZipReader {
+public:
+    ZipReader() = default;
+    ~ZipReader();
+    ZipReader(const ZipReader&) = delete;
+    ZipReader& operator=(const ZipReader&) = delete;
+
+    bool open(const QString& path, QString* error);
+    void close();
+    bool isOpen() const { return zip_ != nullptr; }
+    // The members' names in the package's order.
+    const QStringList& names() const { return names_; }
+    bool contains(const QString& name) const { return index_.contains(name); }
+    bool read(const QString& name, QByteArray* data, QString* error);
+
+private:
+    bool readAt(int i, QByteArray* data, QString* error);
+
+    ::zip* zip_ = nullptr;
+    QString path_;
+    QStringList names_;
+    QMap<QString, int> index_;
+};
 // Writes the members in order (deflated) to path; false and a reason on failure.
 bool writeZip(const QString& path, const std::vector<std::pair<QString, QByteArray>>& members, QString* error);
 

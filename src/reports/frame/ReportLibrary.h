@@ -87,6 +87,9 @@ struct ReportLibraryState {
     QList<ChohyoNotMade> NotMade;  // parts of this run that were not made
     QString PartNote;              // why the part in hand was not made, when its code said so
     long RowsCutToPage = 0;        // rows of the part in hand too tall for a page, set to its height
+    // The heap's free bytes at the fewest since memory was last handed back
+    // to the system after a part (see returnFreedMemory in ReportRun.cpp).
+    size_t HeapFreeLowest = 0;
 
     // The folder of the library (log file and template folder); empty: where
     // the library file lies. Tests point it at a folder of their own.

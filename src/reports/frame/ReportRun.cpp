@@ -37,11 +37,23 @@ void letEventsRun() { QCoreApplication::processEvents(); }
 // The memory a part's workbook held goes back to the system once the workbook
 // is closed: the allocator would otherwise keep the pages of a workbook of
 // millions of cells for the rest of the session (and the next part would
-// start from them).
+// start from them). A trim walks every free block of the heap (half a
+// millisecond to several once earlier parts have left tens of megabytes
+// free in pieces, for each part however small), so it is made only when the
+// heap holds at least kTrimAfterFreed more free bytes than at its fewest
+// since the last trim: after a part that freed that much, not after each
+// small one.
+constexpr size_t kTrimAfterFreed = size_t(16) << 20;
+
 void returnFreedMemory()
 {
 #if defined(__GLIBC__)
+    const size_t heapFree = mallinfo2().fordblks;
+    size_t& lowest = ReportLib.HeapFreeLowest;
+    if (heapFree < lowest) lowest = heapFree;
+    if (heapFree - lowest < kTrimAfterFreed) return;
     malloc_trim(0);
+    lowest = mallinfo2().fordblks;
 #endif
 }
 

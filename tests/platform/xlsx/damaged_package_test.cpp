@@ -12,6 +12,7 @@
 #include "support/TestFiles.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -40,8 +41,8 @@ MemberPlace placeOfMember(const QByteArray& zip, const QByteArray& name)
     return {};
 }
 
-// A small workbook with a text in A1 and a picture (stored, not deflated).
-QString savedWorkbookWithPicture(const test::TempFolder& tmp)
+// A small picture as PNG bytes (a workbook stores them as they are, not deflated).
+QByteArray smallPng()
 {
     QImage img(64, 48, QImage::Format_RGB32);
     img.fill(QColor(200, 40, 40));
@@ -49,12 +50,40 @@ QString savedWorkbookWithPicture(const test::TempFolder& tmp)
     QBuffer buf(&png);
     buf.open(QIODevice::WriteOnly);
     img.save(&buf, "PNG");
+    return png;
+}
+
+// A small workbook with a text in A1 and a picture.
+QString savedWorkbookWithPicture(const test::TempFolder& tmp)
+{
     auto wb = Workbook::create();
     wb->sheet(1)->cells(1, 1).setText(QStringLiteral("アユ"));
     QString why;
-    if (!wb->sheet(1)->addPictureData(png, 10, 10, 0, 0, &why)) return QString();
+    if (!wb->sheet(1)->addPictureData(smallPng(), 10, 10, 0, 0, &why)) return QString();
     const QString path = tmp.file(QStringLiteral("whole.xlsx"));
     return wb->saveAs(path, &why) ? path : QString();
+}
+
+// The damages done to a member of a package.
+using Damage = std::function<void(QByteArray&, const MemberPlace&)>;
+void breakHeaderSignature(QByteArray& b, const MemberPlace& p) { b[p.header + 2] = 'X'; }
+void overwriteDeflatedData(QByteArray& b, const MemberPlace& p)
+{
+    for (int i = 0; i < 16; ++i) b[p.data + 8 + i] = char(0xFF);
+}
+// Stored data inflates to the right size whatever it holds: only the CRC tells.
+void changeStoredByte(QByteArray& b, const MemberPlace& p) { b[p.data + 40] = char(b[p.data + 40] ^ 0x01); }
+
+// The package `good` with `member` damaged, written as damaged.xlsx in tmp;
+// empty when the package has no such member.
+QString writeDamaged(const test::TempFolder& tmp, const QByteArray& good, const QByteArray& member, const Damage& damage)
+{
+    QByteArray bytes = good;
+    const MemberPlace place = placeOfMember(bytes, member);
+    if (place.data < 0) return QString();
+    damage(bytes, place);
+    const QString bad = tmp.file(QStringLiteral("damaged.xlsx"));
+    return bytes != good && test::WriteFileBytes(bad, bytes) ? bad : QString();
 }
 
 }  // namespace
@@ -79,32 +108,21 @@ TEST(DamagedPackage, AMemberThatCannotBeReadWholeFailsTheWholeWorkbook)
     const struct {
         const char* what;
         QByteArray member;
-        std::function<void(QByteArray&, const MemberPlace&)> damage;
+        Damage damage;
         bool named;
     } cases[] = {
-        {"the sheet's local header signature broken", sheet, [](QByteArray& b, const MemberPlace& p) { b[p.header + 2] = 'X'; }, false},
+        {"the sheet's local header signature broken", sheet, breakHeaderSignature, false},
         {"the sheet's local header giving an extra field that runs into its data", sheet,
          [](QByteArray& b, const MemberPlace& p) { b[p.header + 28] = char(0x05); }, false},
         {"the picture's local header giving another size", picture,
          [](QByteArray& b, const MemberPlace& p) { b[p.header + 22] = char(b[p.header + 22] ^ 0x10); }, false},
-        {"the sheet's deflated data overwritten in the middle", sheet,
-         [](QByteArray& b, const MemberPlace& p) {
-             for (int i = 0; i < 16; ++i) b[p.data + 8 + i] = char(0xFF);
-         },
-         true},
-        // Stored data inflates to the right size whatever it holds: only the CRC tells.
-        {"one byte of the stored picture changed", picture,
-         [](QByteArray& b, const MemberPlace& p) { b[p.data + 40] = char(b[p.data + 40] ^ 0x01); }, true},
+        {"the sheet's deflated data overwritten in the middle", sheet, overwriteDeflatedData, true},
+        {"one byte of the stored picture changed", picture, changeStoredByte, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QByteArray bytes = good;
-        const MemberPlace place = placeOfMember(bytes, c.member);
-        ASSERT_GE(place.data, 0);
-        c.damage(bytes, place);
-        ASSERT_NE(bytes, good);
-        const QString bad = tmp.file(QStringLiteral("damaged.xlsx"));
-        ASSERT_TRUE(test::WriteFileBytes(bad, bytes));
+        const QString bad = writeDamaged(tmp, good, c.member, c.damage);
+        ASSERT_FALSE(bad.isEmpty());
         QMap<QString, QByteArray> members;
         QString err;
         EXPECT_FALSE(readZip(bad, &members, &err));
@@ -114,6 +132,73 @@ TEST(DamagedPackage, AMemberThatCannotBeReadWholeFailsTheWholeWorkbook)
         EXPECT_FALSE(Workbook::open(bad, &err));
         EXPECT_TRUE(err.contains(QStringLiteral("ブックが壊れています"))) << err.toStdString();
         if (c.named) EXPECT_TRUE(err.contains(QString::fromLatin1(c.member))) << err.toStdString();
+    }
+}
+
+// Read on demand, a member is inflated and checked when a sheet being read
+// needs it: damaged data of one sheet's member (its XML, or the picture its
+// drawing embeds) fails that sheet alone, naming the member, and the other
+// sheet reads and copies as before; a broken local header still fails the
+// open, as the directory is checked whole when the package opens.
+TEST(DamagedPackage, ReadOnDemandADamagedMemberFailsTheSheetThatNeedsIt)
+{
+    test::TempFolder tmp;
+    const QString whole = tmp.file(QStringLiteral("two.xlsx"));
+    {
+        auto wb = Workbook::create();
+        wb->sheet(1)->cells(1, 1).setText(QStringLiteral("アユ"));
+        wb->sheet(1)->setNumber(2, 1, 12.5);
+        Worksheet* second = wb->addSheet(QStringLiteral("写真"));
+        ASSERT_TRUE(second);
+        second->setText(1, 1, QStringLiteral("ウグイ"));
+        QString why;
+        ASSERT_TRUE(second->addPictureData(smallPng(), 10, 10, 0, 0, &why)) << why.toStdString();
+        ASSERT_TRUE(wb->saveAs(whole, &why)) << why.toStdString();
+    }
+    const QByteArray good = test::FileBytes(whole);
+    const QByteArray sheet = "xl/worksheets/sheet2.xml";
+    const QByteArray picture = "xl/media/image1.png";
+    const struct {
+        const char* what;
+        QByteArray member;
+        Damage damage;
+        bool opens;
+    } cases[] = {
+        {"the second sheet's deflated data overwritten in the middle", sheet, overwriteDeflatedData, true},
+        {"one byte of the second sheet's stored picture changed", picture, changeStoredByte, true},
+        {"the second sheet's local header signature broken", sheet, breakHeaderSignature, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString bad = writeDamaged(tmp, good, c.member, c.damage);
+        ASSERT_FALSE(bad.isEmpty());
+        QString err;
+        auto lazy = Workbook::openOnDemand(bad, &err);
+        if (!c.opens) {
+            EXPECT_FALSE(lazy);
+            EXPECT_TRUE(err.contains(QStringLiteral("ブックが壊れています"))) << err.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(lazy) << err.toStdString();
+        EXPECT_EQ(lazy->sheetNames(), (QStringList{QStringLiteral("Sheet1"), QStringLiteral("写真")}));
+        EXPECT_TRUE(lazy->sheetError(QStringLiteral("写真")).isEmpty());  // not asked for yet
+        // The whole sheet reads and copies into another workbook.
+        const Worksheet* first = lazy->sheet(QStringLiteral("Sheet1"));
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->text(1, 1), QStringLiteral("アユ"));
+        auto copy = Workbook::create();
+        ASSERT_TRUE(copy->copySheet(first, 1, QStringLiteral("写し"), &err)) << err.toStdString();
+        EXPECT_EQ(copy->sheet(QStringLiteral("写し"))->text(1, 1), QStringLiteral("アユ"));
+        EXPECT_EQ(copy->sheet(QStringLiteral("写し"))->findCell(2, 1)->num, 12.5);
+        // The damaged one is never handed out, and says which member could not be read.
+        EXPECT_EQ(lazy->sheet(QStringLiteral("写真")), nullptr);
+        const QString why = lazy->sheetError(QStringLiteral("写真"));
+        EXPECT_TRUE(why.contains(QStringLiteral("ブックが壊れています"))) << why.toStdString();
+        EXPECT_TRUE(why.contains(QString::fromLatin1(c.member))) << why.toStdString();
+        // Saved, it would lose that sheet: the save fails.
+        err.clear();
+        EXPECT_FALSE(lazy->saveAs(tmp.file(QStringLiteral("again.xlsx")), &err));
+        EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("again.xlsx"))));
     }
 }
 

@@ -65,6 +65,63 @@ TEST(XlsxAddress, ColumnLettersAndAddresses)
     EXPECT_FALSE(parseAddress(QStringLiteral("1A"), &rc));
 }
 
+// Every form of address the report modules and the files write, and the
+// texts that are no address: a table of what each reads as.
+TEST(XlsxAddress, AddressesReadAsWrittenAndOthersRefused)
+{
+    const struct {
+        const char* text;
+        bool ok;
+        CellRect rc;
+    } cases[] = {
+        {"A1", true, {1, 1, 1, 1}},
+        {"b7", true, {7, 2, 7, 2}},
+        {"$C$12", true, {12, 3, 12, 3}},
+        {"C$12", true, {12, 3, 12, 3}},
+        {"$C12", true, {12, 3, 12, 3}},
+        {"XFD1048576", true, {kMaxRows, kMaxCols, kMaxRows, kMaxCols}},
+        {"D5:B3", true, {3, 2, 5, 4}},
+        {"$A$1:$AF$41", true, {1, 1, 41, 32}},
+        {"  A1:B2 ", true, {1, 1, 2, 2}},
+        {"'魚類 一覧'!$A$1:$K$66", true, {1, 1, 66, 11}},
+        {"Sheet1!B2", true, {2, 2, 2, 2}},
+        {"$A:$C", true, {1, 1, kMaxRows, 3}},
+        {"E:A", true, {1, 1, kMaxRows, 5}},
+        {"$1:$3", true, {1, 1, 3, kMaxCols}},
+        {"9:4", true, {4, 1, 9, kMaxCols}},
+        {"", false, {}},
+        {"   ", false, {}},
+        {"$", false, {}},
+        {"A", false, {}},
+        {"7", false, {}},
+        {"A$", false, {}},
+        {"A1:", false, {}},
+        {":A1", false, {}},
+        {"A1:B", false, {}},
+        {"A:B2", false, {}},
+        {"1:B2", false, {}},
+        {"A1:B2:C3", false, {}},
+        {"A0", false, {}},
+        {"A1048577", false, {}},
+        {"A12345678", false, {}},
+        {"XFE1", false, {}},
+        {"ABCD1", false, {}},
+        {"A 1", false, {}},
+        {"$$A1", false, {}},
+        {"A$$1", false, {}},
+        {"Ａ１", false, {}},
+        {"A1-B2", false, {}},
+        {"Sheet1! A1", false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CellRect rc{-1, -1, -1, -1};
+        EXPECT_EQ(parseAddress(QString::fromUtf8(c.text), &rc), c.ok);
+        if (c.ok) EXPECT_EQ(rc, c.rc);
+        else EXPECT_EQ(rc, (CellRect{-1, -1, -1, -1}));  // left as it was
+    }
+}
+
 TEST(XlsxEngine, CellsStylesAndMergesRoundTrip)
 {
     test::TempFolder tmp;
