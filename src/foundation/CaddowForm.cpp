@@ -3,6 +3,7 @@
 #include "foundation/DatabaseSet.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/Settings.h"
+#include "platform/os/FileOps.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/MessageService.h"
 
@@ -39,13 +40,6 @@ QString Pick(QWidget* parent, int kind, const QString& title, const QString& sta
     if (kind == 0)
         return QFileDialog::getOpenFileName(parent, title, start, QStringLiteral("データベース (*.mdb);;すべてのファイル (*)"));
     return QFileDialog::getExistingDirectory(parent, title, start);
-}
-
-QString WithSlash(const QString& path)
-{
-    QString p = path.trimmed();
-    if (!p.isEmpty() && !p.endsWith(u'/')) p += u'/';
-    return p;
 }
 
 }  // namespace
@@ -130,7 +124,7 @@ QLineEdit* CaddowForm::addPath(QGridLayout* grid, int row, const QString& label,
     connect(pick, &QPushButton::clicked, this, [this, edit, label, kind] {
         const QString chosen = Pick(this, kind, label, edit->text());
         if (chosen.isEmpty()) return;
-        edit->setText(kind == 1 ? WithSlash(chosen) : chosen);
+        edit->setText(kind == 1 ? os::WithSlash(chosen.trimmed()) : chosen);
         dirty_ = true;
     });
     edit->setProperty("pathKind", kind);
@@ -216,8 +210,8 @@ bool CaddowForm::SaveSettingsFiles()
     const auto write = [](const QString& file, const char* section, const char* key, const QString& value) {
         WriteIniValue(file, QString::fromLatin1(section), QString::fromLatin1(key), value);
     };
-    write(sys, "Path", "DataPath", WithSlash(DataPath->text()));
-    write(sys, "Path", "ChkPath", WithSlash(ChkPath->text()));
+    write(sys, "Path", "DataPath", os::WithSlash(DataPath->text().trimmed()));
+    write(sys, "Path", "ChkPath", os::WithSlash(ChkPath->text().trimmed()));
     write(sys, "LastData", "BCode", b);
     write(sys, "LastData", "GCode", QString::number(GCode->text().trimmed().toLong()));
     write(sys, "LastData", "SDate", QString::number(SDate->text().trimmed().toLong()));

@@ -2,17 +2,7 @@
 
 #include "foundation/LogFile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
 namespace fendle {
-
-namespace {
-int g_createDirFailures = 0;
-}  // namespace
-
-void SetCreateDirFailuresForTest(int count) { g_createDirFailures = count; }
 
 int ShowErrorMessage(const ErrInfo* err, const QString& text, int style, bool logFlag, bool showFlag)
 {
@@ -47,102 +37,10 @@ int ShowExceptionMessage(const std::exception& e, const QString& text)
     return ShowErrorMessage(err, text);
 }
 
-bool FileDelete(const QString& path)
+bool ShowFileError(const QString& reason, const QString& tag, bool showFlag)
 {
-    QFileInfo fi(path);
-    if (!fi.exists() && !fi.isSymLink()) return true;
-    if (fi.isDir()) {
-        ErrInfo e{75, QStringLiteral("パス/ファイル アクセス エラーです。"), QString()};
-        ShowErrorMessage(&e, QStringLiteral("FileDelete"));
-        return false;
-    }
-    QFile f(path);
-    if (!f.remove()) {
-        ErrInfo e{75, QStringLiteral("パス/ファイル アクセス エラーです。 (") + f.errorString() + u')', QString()};
-        ShowErrorMessage(&e, QStringLiteral("FileDelete"));
-        return false;
-    }
-    return true;
-}
-
-bool CreateDir(const QString& folder)
-{
-    int pos = 0;  // 0-based position after the last handled separator
-    int errors = 0;
-    bool first = true;
-    while (true) {
-        if (first && folder.startsWith(QLatin1String("//"))) {
-            // network path: server and share are never created
-            int server = folder.indexOf(u'/', 2);
-            pos = server < 0 ? folder.size() : server + 1;
-            if (server < 0) return true;
-        }
-        first = false;
-        int sep = folder.indexOf(u'/', pos);
-        QString step = sep < 0 ? folder : folder.left(sep + 1);
-        bool ok = true;
-        ErrInfo e;
-        if (!step.isEmpty() && step != QLatin1String("/") && !QFileInfo::exists(step)) {
-            if (g_createDirFailures > 0) {
-                --g_createDirFailures;
-                ok = false;
-                e = {75, QStringLiteral("パス/ファイル アクセス エラーです。"), QString()};
-            } else if (!QDir().mkdir(step)) {
-                ok = false;
-                e = {76, QStringLiteral("パスが見つかりません。 (") + step + u')', QString()};
-            }
-        }
-        if (!ok) {
-            ++errors;
-            if (errors > 11) {
-                ShowErrorMessage(&e, QStringLiteral("CreateDir"));
-                return false;
-            }
-            continue;  // repeat this step
-        }
-        if (sep < 0 || sep + 1 >= folder.size()) return true;
-        pos = sep + 1;
-    }
-}
-
-bool EnsureFolder(const QString& folder, bool create, bool ask)
-{
-    if (folder.trimmed().isEmpty()) return false;
-    if (!folder.endsWith(u'/')) return false;
-    QFileInfo fi(folder);
-    if (fi.exists() && fi.isDir()) return true;
-    if (fi.exists()) return false;  // a file of that name: the folder cannot be made
-    if (!create) return false;
-    if (ask) {
-        int answer = MessageService::show(folder + QStringLiteral("が存在しません。") + QStringLiteral("\r\n") +
-                                              QStringLiteral("新規にフォルダを作成しますか？"),
-                                          vbYesNo | vbQuestion, QStringLiteral("新規フォルダ作成"));
-        if (answer != vbYes) return false;
-    }
-    return CreateDir(folder);
-}
-
-QString SplitPath(const QString& path, int part)
-{
-    int i = path.lastIndexOf(u'/');
-    if (part == 0) return i < 0 ? path : path.mid(i + 1);
-    if (part == 1) return i < 0 ? QString() : path.left(i + 1);
-    return QString();
-}
-
-QString CheckFileName(const QString& path, const QString& expectedEnding)
-{
-    if (path.isEmpty()) return QStringLiteral("ファイル名が空白です。");
-    QFileInfo fi(path);
-    if (!fi.exists() || fi.isDir()) return QStringLiteral("ファイルが見つかりません。");
-    if (!path.toUpper().endsWith(expectedEnding.toUpper())) return QStringLiteral("ファイルが不正です。");
-    return QString();
-}
-
-QString GetVersionText()
-{
-    return QString::number(FENDLE_VERSION_MAJOR) + u'.' + QString::number(FENDLE_VERSION_MINOR) +
-           QString::number(FENDLE_VERSION_PATCH);
+    ShowErrorMessage(reason + QStringLiteral("\r\n\r\n") + tag, vbCritical, true, showFlag);
+    return false;
 }
 
 }  // namespace fendle

@@ -1,7 +1,8 @@
 #pragma once
-// The error box every procedure reports through, and the small file and
-// folder routines of the shared module. Paths use "/" as the separator; the
-// program folder and the path-component check come from platform/os.
+// The error box every procedure reports through. The program folder and the
+// path-component check come from platform/os (included here for the callers);
+// the file and folder operations are platform/os/FileOps.h, whose reasons a
+// caller shows with ShowFileError.
 
 #include "platform/os/ProgramFolder.h"
 #include "platform/text/Value.h"
@@ -31,14 +32,9 @@ inline int ShowErrorMessage(const QString& text, int style = vbCritical, bool lo
 // any other as error 3000 with its message.
 int ShowExceptionMessage(const std::exception& e, const QString& text = QString());
 
-bool FileDelete(const QString& path);
-bool CreateDir(const QString& folder);
-bool EnsureFolder(const QString& folder, bool create, bool ask);
-QString SplitPath(const QString& path, int part);
-QString CheckFileName(const QString& path, const QString& expectedEnding);
-QString GetVersionText();
-
-// Test hook: makes the next folder creations fail (count), to exercise retries.
-void SetCreateDirFailuresForTest(int count);
+// The reason a file or folder operation gave, in the error box (logged;
+// shown when showFlag is set): the reason, two line breaks and tag. Returns
+// false, for a caller that gives up: `return ShowFileError(why, tag);`.
+bool ShowFileError(const QString& reason, const QString& tag, bool showFlag = true);
 
 }  // namespace fendle

@@ -109,6 +109,17 @@ void log(const QString& line)
     if (c_Log_40* l = AppLog()) l->SetLogMsg(line);
 }
 
+// Saves wb to path. A save that failed before its file took the name is an
+// error; a new file in place whose folder could not be synced counts as saved
+// and is logged as a warning under tag (the reason says the file was saved).
+void saveInPlace(xlsx::Workbook* wb, const QString& path, const QString& tag)
+{
+    QString why;
+    const os::ReplaceResult placed = wb->saveTo(path, &why);
+    if (placed == os::ReplaceResult::Unchanged) raise(kErrApp, why);
+    if (placed == os::ReplaceResult::PlacedNotSynced) log(tag + QStringLiteral(": ") + why);
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ application
@@ -236,10 +247,9 @@ bool SaveWorkbook(xlsx::Workbook* wb, const QString& path)
 {
     return guarded([&] {
         requireBook(wb);
-        QString why;
+        // A workbook that belongs to a file saves there once that file exists.
         const bool toNew = !QFileInfo::exists(path) || wb->fullName().isEmpty();
-        const bool ok = toNew ? wb->saveAs(path, &why) : wb->save(&why);
-        if (!ok) raise(kErrApp, why);
+        saveInPlace(wb, toNew ? path : wb->fullName(), QStringLiteral("SaveWorkbook"));
         wb->setSaved(true);
         return true;
     });
@@ -277,8 +287,7 @@ bool ExlSheetCountSave(xlsx::Workbook*& wb)
         if (wb->sheetCount() % 10 != 0) return true;
         const QString fullName = wb->fullName();
         if (fullName.isEmpty()) raise(kErrApp, QStringLiteral("ブックの保存先が決まっていません。"));
-        QString why;
-        if (!wb->saveAs(fullName, &why)) raise(kErrApp, why);
+        saveInPlace(wb, fullName, QStringLiteral("ExlSheetCountSave"));
         // Reopen the saved file; the workbook in hand is let go only once the
         // reopened one is there, so a failed reopen loses nothing.
         if (!g_app) return true;

@@ -1,6 +1,7 @@
 #include "foundation/LogFile.h"
 
 #include "foundation/ErrorBox.h"
+#include "platform/os/FileOps.h"
 #include "platform/text/Cp932.h"
 
 #include <QDateTime>
@@ -77,7 +78,8 @@ bool c_Log_40::SetLogMsg(const QString& message)
 bool c_Log_40::LogFileDelete()
 {
     if (logFile_.isEmpty()) return false;
-    return FileDelete(logFile_);
+    QString why;
+    return os::FileDelete(logFile_, &why) || ShowFileError(why, QStringLiteral("FileDelete"));
 }
 
 QString c_Log_40::HtmlEscape(const QString& text)

@@ -2,6 +2,7 @@
 
 #include "foundation/ErrorBox.h"
 #include "platform/ini/IniFile.h"
+#include "platform/os/FileOps.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Vb.h"
 
@@ -30,23 +31,13 @@ void WriteIniValue(const QString& file, const QString& section, const QString& k
     ini::WritePrivateProfileString(section, key, value, file);
 }
 
-namespace {
-
-QString withSlash(const QString& p)
-{
-    if (!p.isEmpty() && !p.endsWith(u'/')) return p + u'/';
-    return p;
-}
-
-}  // namespace
-
 bool GetIniData(const QString& folder)
 {
     const QString sys = folder + QString::fromLatin1(kSysIniName);
     const QString db = folder + QString::fromLatin1(kDbIniName);
     try {
-        AppConfig.DataPath = withSlash(ReadIniValue(sys, QStringLiteral("Path"), QStringLiteral("DataPath"), QString()));
-        AppConfig.ChkPath = withSlash(ReadIniValue(sys, QStringLiteral("Path"), QStringLiteral("ChkPath"), QString()));
+        AppConfig.DataPath = os::WithSlash(ReadIniValue(sys, QStringLiteral("Path"), QStringLiteral("DataPath"), QString()));
+        AppConfig.ChkPath = os::WithSlash(ReadIniValue(sys, QStringLiteral("Path"), QStringLiteral("ChkPath"), QString()));
         AppConfig.BCode = ReadIniValue(sys, QStringLiteral("LastData"), QStringLiteral("BCode"), QStringLiteral("000000"));
         AppConfig.GCode = vb::CLng(Value(ReadIniValue(sys, QStringLiteral("LastData"), QStringLiteral("GCode"), QStringLiteral("0"))));
         AppConfig.SDate = vb::CLng(Value(ReadIniValue(sys, QStringLiteral("LastData"), QStringLiteral("SDate"),
@@ -99,7 +90,7 @@ bool SetIniDataIn(const QString& folder)
         const QString whole = ini::GetPrivateProfileString(section, key, QString(), *e.file, kWholeValueBytes);
         if (cp932::byteLength(whole) > kIniValueBytes) {
             QString asRead = ReadIniValue(*e.file, section, key, QString());
-            if (section == QStringLiteral("Path")) asRead = withSlash(asRead);
+            if (section == QStringLiteral("Path")) asRead = os::WithSlash(asRead);
             if (e.value == asRead) continue;
         }
         if (!ini::WritePrivateProfileString(QString::fromLatin1(e.section), QString::fromLatin1(e.key), e.value,
@@ -115,5 +106,11 @@ bool SetIniDataIn(const QString& folder)
 bool SetIniData() { return SetIniDataIn(AppPath() + u'/'); }
 
 QString GetPhotoFolder() { return AppConfig.DataPath; }
+
+QString GetVersionText()
+{
+    return QString::number(FENDLE_VERSION_MAJOR) + u'.' + QString::number(FENDLE_VERSION_MINOR) +
+           QString::number(FENDLE_VERSION_PATCH);
+}
 
 }  // namespace fendle

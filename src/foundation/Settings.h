@@ -40,5 +40,7 @@ bool SetIniData();
 // Writes AppConfig to the two files in the given folder (ends in "/").
 bool SetIniDataIn(const QString& folder);
 QString GetPhotoFolder();
+// The suite's version as the windows and the project records show it ("4.00").
+QString GetVersionText();
 
 }  // namespace fendle

@@ -9,6 +9,7 @@
 #include "foundation/MasterCache.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
+#include "platform/os/FileOps.h"
 #include "platform/os/ProgramLauncher.h"
 #include "platform/os/SingleInstance.h"
 #include "platform/ui/WindowForward.h"
@@ -142,7 +143,7 @@ bool CheckDataFiles()
         ShowErrorMessage(nullptr, QStringLiteral("写真用フォルダが見つかりません。"));
         return false;
     }
-    if (!AppConfig.DataPath.endsWith(u'/')) AppConfig.DataPath += u'/';
+    AppConfig.DataPath = os::WithSlash(AppConfig.DataPath);
     if (!QFileInfo(AppConfig.DataPath).isDir()) {
         ShowErrorMessage(nullptr, QStringLiteral("写真用フォルダ [") + AppConfig.DataPath + QStringLiteral("]が見つかりません。"));
         return false;

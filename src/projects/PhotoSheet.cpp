@@ -15,6 +15,7 @@
 #include "foundation/UpdateNotices.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/FileOps.h"
 #include "platform/os/FileSync.h"
 #include "platform/text/MeasuredValues.h"
 #include "platform/text/Vb.h"
@@ -711,7 +712,8 @@ bool All_Pic_Hyo::copyPhoto(QString& tempPath, QString& targetPath)
         ShowErrorMessage(QStringLiteral("ファイル名「") + name + QStringLiteral("」は使えません。"));
         return false;
     }
-    if (!QFileInfo::exists(folder) && !CreateDir(folder)) return false;
+    QString why;
+    if (!QFileInfo::exists(folder) && !os::CreateDir(folder, &why)) return ShowFileError(why, QStringLiteral("CreateDir"));
     targetPath = folder + name;
     if (sourcePath_.isEmpty()) return true;
     const QString src = QFileInfo(sourcePath_).canonicalFilePath();
@@ -907,7 +909,8 @@ void All_Pic_Hyo::onLeaveCell(int, int a, int, int b, bool& cancel)
         Command1[2]->setEnabled(false);
     } else {
         QString folder;
-        if (ProjectPhotoFolder(folder)) CreateDir(folder);
+        QString why;
+        if (ProjectPhotoFolder(folder) && !os::CreateDir(folder, &why)) ShowFileError(why, QStringLiteral("CreateDir"));
         showRow(b);
         Command1[2]->setEnabled(true);
     }

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/fsuid.h>
+
 namespace fendle::test {
 
 QByteArray FileBytes(const QString& path)
@@ -28,5 +30,9 @@ bool CopyBuiltProgram(const QString& name, const QString& folder)
         if (!QFile::link(bin + u'/' + library, folder + u'/' + library)) return false;
     return true;
 }
+
+OrdinaryUserFiles::OrdinaryUserFiles() : before_(static_cast<unsigned>(::setfsuid(65534))) {}
+
+OrdinaryUserFiles::~OrdinaryUserFiles() { ::setfsuid(static_cast<uid_t>(before_)); }
 
 }  // namespace fendle::test

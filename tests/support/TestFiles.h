@@ -17,4 +17,19 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes);
 // when the program is not built or cannot be copied.
 bool CopyBuiltProgram(const QString& name, const QString& folder);
 
+// While it lives, the thread's file accesses are checked as an ordinary
+// user's (setfsuid to nobody): the tests run as root, who passes every
+// permission otherwise, so a file of mode 000 or a folder without write
+// permission refuses root as it refuses a user.
+class OrdinaryUserFiles {
+public:
+    OrdinaryUserFiles();
+    ~OrdinaryUserFiles();
+    OrdinaryUserFiles(const OrdinaryUserFiles&) = delete;
+    OrdinaryUserFiles& operator=(const OrdinaryUserFiles&) = delete;
+
+private:
+    unsigned before_;
+};
+
 }  // namespace fendle::test

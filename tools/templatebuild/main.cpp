@@ -29,6 +29,8 @@ int main(int argc, char** argv)
         if (written.isEmpty()) {
             err << error << "\n";
             ++failures;
+        } else if (!error.isEmpty()) {
+            err << "warning: " << error << "\n";  // written, but its folder not known to be on the disk
         }
     }
     return failures == 0 ? 0 : 1;

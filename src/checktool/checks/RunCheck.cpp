@@ -11,6 +11,7 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/ExcelOps.h"
 #include "foundation/Settings.h"
+#include "platform/os/FileOps.h"
 #include "platform/os/FileSync.h"
 #include "platform/ui/MessageService.h"
 #include "platform/xlsx/XlConstants.h"
@@ -75,9 +76,7 @@ QString CheckTitle(int checkIndex)
 
 QString CheckResultFolder()
 {
-    QString folder = AppConfig.DataPath;
-    if (!folder.isEmpty() && !folder.endsWith(u'/')) folder += u'/';
-    return folder + QStringLiteral("チェック結果/");
+    return os::WithSlash(AppConfig.DataPath) + QStringLiteral("チェック結果/");
 }
 
 QString CheckResultPath(int checkIndex)

@@ -5,10 +5,9 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/LogFile.h"
 #include "platform/db/Db.h"
+#include "platform/os/FileOps.h"
 #include "platform/text/Cp932.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 namespace fendle::quandel {
@@ -38,57 +37,7 @@ void exchangeFilesLogLine(const QString& text)
     if (c_Log_40* log = AppLog()) log->SetLogMsg(text);
 }
 
-// A name pattern of the routines ("*.*" for all) as a filter list.
-QStringList nameFilters(const QString& pattern)
-{
-    if (pattern.isEmpty() || pattern == QStringLiteral("*.*") || pattern == QStringLiteral("*")) return {};
-    return {pattern};
-}
-
-constexpr int kRemoveTries = 20;
-
 }  // namespace
-
-QString WithSlash(const QString& folder)
-{
-    if (folder.isEmpty() || folder.endsWith(u'/')) return folder;
-    return folder + u'/';
-}
-
-void GetDataFolderList(const QString& folder, QStringList& list)
-{
-    const QString base = WithSlash(folder);
-    QDir dir(base);
-    if (!dir.exists()) return;
-    const QFileInfoList entries = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
-    for (const QFileInfo& e : entries) list << base + e.fileName() + u'/';
-}
-
-void GetFileList(const QString& folder, QStringList& list, const QString& pattern, bool recurse, bool hidden, bool yield)
-{
-    const QString base = WithSlash(folder);
-    QDir dir(base);
-    if (!dir.exists()) return;
-    QDir::Filters filters = QDir::Files | QDir::NoSymLinks;
-    if (hidden) filters |= QDir::Hidden | QDir::System;
-    const QFileInfoList files = dir.entryInfoList(nameFilters(pattern), filters, QDir::Name);
-    for (const QFileInfo& f : files) {
-        if (yield) QCoreApplication::processEvents();
-        list << base + f.fileName();
-    }
-    if (!recurse) return;
-    QDir::Filters dirs = QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks;
-    if (hidden) dirs |= QDir::Hidden;
-    for (const QFileInfo& d : dir.entryInfoList(dirs, QDir::Name)) GetFileList(base + d.fileName(), list, pattern, true, hidden, false);
-}
-
-QString GetFolderName(const QString& path)
-{
-    QString p = QFileInfo(path).isDir() ? path : SplitPath(path, 1);
-    if (p.endsWith(u'/')) p.chop(1);
-    const int slash = p.lastIndexOf(u'/');
-    return slash < 0 ? p : p.mid(slash + 1);
-}
 
 bool ReadTextFile(const QString& path, QStringList& lines)
 {
@@ -142,79 +91,36 @@ QString GetImageFolderName(int kind)
 
 bool CopyOneFile(const QString& source, const QString& target, long n)
 {
-    const QFileInfo src(source);
-    if (!src.exists() || src.isSymLink() || !src.isFile()) {
+    QString why;
+    switch (os::CopyFile(source, target, &why)) {
+    case os::CopyResult::Copied:
+        return true;
+    case os::CopyResult::SourceMissing:
         exchangeFilesLogLine(QStringLiteral("\t%1件目: File[%2]が見つかりません。").arg(n).arg(source));
         return false;
-    }
-    const QFileInfo dst(target);
-    if ((dst.exists() || dst.isSymLink()) && !QFile::remove(target)) {
+    case os::CopyResult::TargetInTheWay:
         // The old file stays in the way: say which one, rather than a copy that fails for no reason given.
         exchangeFilesLogLine(QStringLiteral("\t%1件目: File[%2]を削除できないため、コピーできませんでした。").arg(n).arg(target));
-        ShowErrorMessage(QStringLiteral("[%1]を削除できません。\r\nファイルが使用されていないか、書き込みが許可されているかご確認ください。").arg(target),
-                         vbCritical, true, ToolState().RunShowErrorFlag);
+        ShowErrorMessage(why + QStringLiteral("\r\nファイルが使用されていないか、書き込みが許可されているかご確認ください。"), vbCritical, true,
+                         ToolState().RunShowErrorFlag);
         return false;
+    case os::CopyResult::Failed:
+        break;
     }
-    if (!QFile::copy(source, target)) {
-        exchangeFilesLogLine(QStringLiteral("\t%1件目: File[%2]のコピーに失敗しました。").arg(n).arg(source));
-        return false;
-    }
-    return true;
+    exchangeFilesLogLine(QStringLiteral("\t%1件目: File[%2]のコピーに失敗しました。").arg(n).arg(source));
+    return false;
 }
 
-bool CopyFolderTree(const QString& source, const QString& target)
+bool CopyProjectTree(const QString& kanriNo, const QString& source, const QString& target, const QString& tag)
 {
-    const QString src = WithSlash(source);
-    const QString dst = WithSlash(target);
-    QStringList files;
-    GetFileList(src, files, QStringLiteral("*.*"), false, true, false);
-    bool failed = false;
-    if (CreateDir(dst)) {
-        long n = 0;
-        for (const QString& f : files) {
-            if (!CopyOneFile(f, dst + f.mid(src.size()), ++n)) {
-                failed = true;
-                break;
-            }
-        }
-    }
-    QStringList subs;
-    GetDataFolderList(src, subs);
-    for (const QString& s : subs) {
-        const QString sub = dst + s.mid(src.size());
-        if (!CreateDir(sub)) continue;
-        if (!CopyFolderTree(s, sub)) return false;
-    }
-    return !failed;
-}
-
-bool FolderDelete(const QString& folder)
-{
-    const QString base = WithSlash(folder);
-    const QFileInfo self(base.left(base.size() - 1));
-    if (self.isSymLink()) return QFile::remove(self.absoluteFilePath());
-    QDir dir(base);
-    if (!dir.exists()) return true;
-    // Files and links first (a link to a folder is removed, never entered).
-    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QFileInfo& e : entries) {
-        if (e.isSymLink() || !e.isDir()) {
-            if (!QFile::remove(e.absoluteFilePath())) {
-                ShowErrorMessage(QStringLiteral("[%1]の削除に失敗しました。").arg(e.absoluteFilePath()) +
-                                     QStringLiteral("\r\n\r\n<FolderDelete>"),
-                                 vbCritical, true, true);
-                return false;
-            }
-        }
-    }
-    for (const QFileInfo& e : entries)
-        if (e.isDir() && !e.isSymLink() && !FolderDelete(e.absoluteFilePath() + u'/')) return false;
-    for (int attempt = 0; attempt < kRemoveTries; ++attempt) {
-        if (QDir().rmdir(base) || !QFileInfo::exists(base)) return true;
-        QCoreApplication::processEvents();
-    }
-    ShowErrorMessage(QStringLiteral("[%1]の削除に失敗しました。").arg(base) + QStringLiteral("\r\n\r\n<FolderDelete>"),
-                     vbCritical, true, true);
+    QString why;
+    if (!IsSinglePathComponent(kanriNo))
+        why = QStringLiteral("調査管理番号[%1]はフォルダ名に使えません。").arg(kanriNo);
+    else if (os::CopyFolderTree(source, target, &why))
+        return true;
+    exchangeFilesLogLine(QStringLiteral("\t") + why);
+    ShowErrorMessage(QStringLiteral("[%1]のコピーに失敗しました。\r\n%2\r\nファイルが使用されていないかご確認ください。\r\n\r\n%3").arg(source, why, tag),
+                     vbCritical, false, ToolState().RunShowErrorFlag);
     return false;
 }
 

@@ -1,15 +1,10 @@
 #pragma once
-// The folder and file routines of the survey data file export and import:
-// listing data folders and files, reading a text file of a set, copying one
-// file or a folder tree, deleting a folder, and the picture sub-folder of a
-// picture kind. Paths use "/"; a folder path handed out ends in "/". String
-// arrays are used from index 1 (element 0 empty); a routine that fills one
-// appends to what the caller passed.
-//
-// Links are never followed: a symbolic link in a source tree is neither
-// copied nor walked into, and deleting a folder removes a link itself, never
-// what it points to. FolderDelete retries the removal of the folder a bounded
-// number of times.
+// What the survey data file export and import do with files beyond the
+// general operations of platform/os/FileOps.h: the run's own log, reading a
+// text file of a set, copying one file or a folder tree with the run's log
+// line and box, and the picture sub-folder of a picture kind. Paths use "/";
+// a folder path handed out ends in "/". String arrays are used from index 1
+// (element 0 empty).
 //
 // ExchangeTextFile writes a text file of a set line by line in CP932, every
 // line ending in CR LF, no byte-order mark; it counts the characters that
@@ -42,32 +37,21 @@ private:
     c_Log_40* previous_;
 };
 
-// Appends the full path (ending in "/") of every sub-folder of folder that is
-// not hidden and not a link, in the order the file system lists them.
-void GetDataFolderList(const QString& folder, QStringList& list);
-// Appends the full path of every file of folder matching pattern ("*.*" for
-// all); hidden files too when hidden is set; sub-folders after the folder's
-// own files when recurse is set; window events run before each entry when
-// yield is set.
-void GetFileList(const QString& folder, QStringList& list, const QString& pattern, bool recurse, bool hidden, bool yield);
-// The name of the folder of path (the path itself when it is a folder).
-QString GetFolderName(const QString& path);
 // Reads a CP932 text file into lines (from index 1). False without a word
 // when the file does not exist; False after a box when it cannot be read.
 bool ReadTextFile(const QString& path, QStringList& lines);
 // フォルダ名 of エクスポート画像フォルダ for the kind, followed by "/"; "" when
 // the kind has no row or its folder name is not one path component.
 QString GetImageFolderName(int kind);
-// Copies one file; logs the missing-source and failed-copy lines (tab, n,
-// "件目: File[", source, ...) to the run log. A link is not copied.
+// Copies one file (os::CopyFile); logs the missing-source and failed-copy
+// lines (tab, n, "件目: File[", source, ...) to the run log, and says in a box
+// (when the run shows errors) which old file stood in the way.
 bool CopyOneFile(const QString& source, const QString& target, long n);
-// Copies a folder tree (both paths end in "/"). A missing source leaves an
-// empty target and counts as success.
-bool CopyFolderTree(const QString& source, const QString& target);
-// Deletes a folder with everything in it (links removed, not followed).
-bool FolderDelete(const QString& folder);
-// Adds "/" when a non-empty folder path lacks it.
-QString WithSlash(const QString& folder);
+// Copies a folder tree of a project (os::CopyFolderTree) when its
+// 調査管理番号, part of one of the paths, is one path component; else, or when
+// the copy fails, logs the reason and shows it (when the run shows errors)
+// after "[source]のコピーに失敗しました。", with tag.
+bool CopyProjectTree(const QString& kanriNo, const QString& source, const QString& target, const QString& tag);
 
 // One text file of a set, written line by line.
 class ExchangeTextFile {

@@ -13,6 +13,7 @@
 #include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
 #include "platform/gis/GisExchange.h"
+#include "platform/os/FileOps.h"
 #include "platform/os/FileSync.h"
 
 #include <QCoreApplication>
@@ -32,19 +33,18 @@ std::function<bool(const QString&)>& exportRunFailureHook()
 
 bool injected(const QString& step) { return exportRunFailureHook() && exportRunFailureHook()(step); }
 
-QString withoutSlash(const QString& folder) { return folder.endsWith(u'/') ? folder.left(folder.size() - 1) : folder; }
-
 // A run cut off while it put a set in place leaves the earlier set aside: with
 // no set under the name (cut off between the two renames) the earlier set
 // goes back; beside a set in place (the new one, whole, or a removal that
 // failed) it goes.
 bool recoverSetAside(const QString& place)
 {
-    const QString set = withoutSlash(place);
+    const QString set = os::WithoutSlash(place);
     const QString aside = ExportAsideFolder(place);
-    if (!QFileInfo::exists(withoutSlash(aside))) return true;
-    if (QFileInfo::exists(set)) return FolderDelete(aside);
-    return os::RenameSynced(withoutSlash(aside), set) == os::ReplaceResult::Done;
+    if (!QFileInfo::exists(os::WithoutSlash(aside))) return true;
+    QString why;
+    if (QFileInfo::exists(set)) return os::FolderDelete(aside, &why) || ShowFileError(why, QStringLiteral("<FolderDelete>"));
+    return os::RenameSynced(os::WithoutSlash(aside), set) == os::ReplaceResult::Done;
 }
 
 // The finished set takes the place of the earlier one: its contents synced,
@@ -56,9 +56,9 @@ bool recoverSetAside(const QString& place)
 // the next export of the project).
 bool placeSet(const QString& work, const QString& place)
 {
-    const QString set = withoutSlash(place);
-    const QString built = withoutSlash(work);
-    const QString aside = withoutSlash(ExportAsideFolder(place));
+    const QString set = os::WithoutSlash(place);
+    const QString built = os::WithoutSlash(work);
+    const QString aside = os::WithoutSlash(ExportAsideFolder(place));
     const QString parent = QFileInfo(set).absolutePath();
     if (injected(QStringLiteral("place")) || !os::SyncTree(built)) return false;
     const bool earlier = QFileInfo::exists(set);
@@ -73,7 +73,9 @@ bool placeSet(const QString& work, const QString& place)
         os::RenameEntry(set, built);
         return putEarlierBack();
     }
-    if (earlier && !injected(QStringLiteral("remove"))) FolderDelete(aside + u'/');
+    QString why;
+    if (earlier && !injected(QStringLiteral("remove")) && !os::FolderDelete(aside + u'/', &why))
+        ShowFileError(why, QStringLiteral("<FolderDelete>"));
     return true;
 }
 
@@ -194,7 +196,8 @@ bool exportProject(const GyomuData& g, ExportTblList& list, const QString& folde
     state.RunAbortFlag = true;
     QFile::remove(folder + logName);
     QFile::copy(work + logName, folder + logName);
-    FolderDelete(work);
+    QString why;
+    if (!os::FolderDelete(work, &why)) ShowFileError(why, QStringLiteral("<FolderDelete>"));
     return false;
 }
 
@@ -205,7 +208,7 @@ void SetExportFailureHookForTest(std::function<bool(const QString& step)> hook) 
 namespace {
 QString hiddenBeside(const QString& projectFolder, const QString& ending)
 {
-    const QString p = withoutSlash(projectFolder);
+    const QString p = os::WithoutSlash(projectFolder);
     const int slash = p.lastIndexOf(u'/');
     return p.left(slash + 1) + u'.' + p.mid(slash + 1) + ending;
 }
@@ -222,16 +225,16 @@ bool GetExportGyomuData(int32_t code, GyomuData& g, ExportTblList& list)
 
 bool BackupFiles(const QString& projectFolder)
 {
-    QString base = projectFolder;
-    if (base.endsWith(u'/')) base.chop(1);
+    const QString base = os::WithoutSlash(projectFolder);
     for (int n = 1; n <= 999; ++n) {
         const QString candidate = base + QStringLiteral("_BK%1").arg(n, 3, 10, QLatin1Char('0'));
         if (QFileInfo::exists(candidate)) continue;
-        if (!CopyFolderTree(base + u'/', candidate + u'/')) {
-            ShowErrorMessage(QStringLiteral("[%1]のバックアップに失敗しました。\r\n\r\n<BackupFiles>").arg(base), vbCritical, true, true);
+        QString why;
+        if (!os::CopyFolderTree(base + u'/', candidate + u'/', &why)) {
+            ShowErrorMessage(QStringLiteral("[%1]のバックアップに失敗しました。\r\n%2\r\n\r\n<BackupFiles>").arg(base, why), vbCritical, true, true);
             return false;
         }
-        MsgBox(QStringLiteral("バックアップフォルダ[%1_BK%2]を作成しました。").arg(GetFolderName(base + u'/')).arg(n, 3, 10, QLatin1Char('0')),
+        MsgBox(QStringLiteral("バックアップフォルダ[%1_BK%2]を作成しました。").arg(os::GetFolderName(base + u'/')).arg(n, 3, 10, QLatin1Char('0')),
                vbInformation, QStringLiteral("確認メッセージ"));
         return true;
     }
@@ -246,9 +249,10 @@ bool CreateExportFolder(const QString& projectFolder, const QString& workFolder)
         if (answer == vbCancel) return false;
         if (answer == vbYes && !BackupFiles(projectFolder)) return false;
     }
-    if (QFileInfo::exists(workFolder) && !FolderDelete(workFolder)) return false;
+    QString why;
+    if (QFileInfo::exists(workFolder) && !os::FolderDelete(workFolder, &why)) return ShowFileError(why, QStringLiteral("<FolderDelete>"));
     for (const char* sub : {"", "Csv/", "Pic/", "GIS/", "Apri/", "Apri/GIS/"})
-        if (!CreateDir(workFolder + QString::fromLatin1(sub))) return false;
+        if (!os::CreateDir(workFolder + QString::fromLatin1(sub), &why)) return ShowFileError(why, QStringLiteral("CreateDir"));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "checktool/shell/ToolState.h"
 #include "checktool/shell/ToolWindows.h"
 #include "foundation/Settings.h"
+#include "platform/os/FileOps.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
 
@@ -61,9 +62,8 @@ void f_Export::SetExportEnabled() { cmdExport->setEnabled(!SelectedRows().isEmpt
 
 void f_Export::cmdPath_Click()
 {
-    QString folder = GetSHBFolderName(this, txtPath->text(), Frame2->title()).trimmed();
+    const QString folder = os::WithSlash(GetSHBFolderName(this, txtPath->text(), Frame2->title()).trimmed());
     if (folder.isEmpty()) return;
-    if (!folder.endsWith(u'/')) folder += u'/';
     txtPath->setText(folder);
 }
 

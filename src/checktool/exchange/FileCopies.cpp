@@ -5,6 +5,7 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/LogFile.h"
 #include "foundation/Settings.h"
+#include "platform/os/FileOps.h"
 
 namespace fendle::quandel {
 
@@ -12,13 +13,8 @@ namespace {
 
 bool copyProjectFolder(const QString& kanriNo, const QString& sub, const QString& target, const QString& tag)
 {
-    const QString source = WithSlash(AppConfig.DataPath) + kanriNo + u'/' + sub + u'/';
-    if (!IsSinglePathComponent(kanriNo) || !CopyFolderTree(source, target)) {
-        ShowErrorMessage(QStringLiteral("[%1]のコピーに失敗しました。\r\nファイルが使用されていないかご確認ください。\r\n\r\n%2").arg(source, tag),
-                         vbCritical, false, ToolState().RunShowErrorFlag);
-        return false;
-    }
-    return true;
+    const QString source = os::WithSlash(AppConfig.DataPath) + kanriNo + u'/' + sub + u'/';
+    return CopyProjectTree(kanriNo, source, target, tag);
 }
 
 // One routine for both directions: fromSet false copies data folder -> set.
@@ -31,11 +27,12 @@ bool copyPicture(const QString& fileName, const QString& kanriNo, const QString&
         return false;
     }
     const QString kindFolder = GetImageFolderName(kind);
-    const QString dataBase = WithSlash(AppConfig.DataPath) + kanriNo + u'/' + kindFolder;
-    const QString setBase = WithSlash(setFolder) + QStringLiteral("Pic/") + kindFolder;
+    const QString dataBase = os::WithSlash(AppConfig.DataPath) + kanriNo + u'/' + kindFolder;
+    const QString setBase = os::WithSlash(setFolder) + QStringLiteral("Pic/") + kindFolder;
     const QString source = (fromSet ? setBase : dataBase) + fileName;
     const QString targetFolder = fromSet ? dataBase : setBase;
-    if (!CreateDir(targetFolder)) return false;
+    QString why;
+    if (!os::CreateDir(targetFolder, &why)) return ShowFileError(why, QStringLiteral("CreateDir"));
     return CopyOneFile(source, targetFolder + fileName, n);
 }
 

@@ -5,6 +5,7 @@
 #include "checktool/shell/ToolState.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/Settings.h"
+#include "platform/os/FileOps.h"
 #include "platform/os/ProgramFolder.h"
 
 #include <QFileInfo>
@@ -36,7 +37,7 @@ int GetCsvFileFlag(const QString& folder, const QString& value, int kind, QStrin
     if (value == QStringLiteral("×")) return 0;
     static const char16_t* const kSuffix[] = {u"", u".csv", u"_bun.csv", u"_unreg.csv"};
     if (kind < 1 || kind > 3) return 2;
-    const QString candidate = WithSlash(folder) + QStringLiteral("Csv/") + GetFolderName(folder) + QString::fromUtf16(kSuffix[kind]);
+    const QString candidate = os::WithSlash(folder) + QStringLiteral("Csv/") + os::GetFolderName(folder) + QString::fromUtf16(kSuffix[kind]);
     const QFileInfo info(candidate);
     if (!info.isFile() || info.isSymLink()) return 2;
     path = candidate;
@@ -84,9 +85,9 @@ QString ValueOf(const QString& line)
 
 bool GetTxtFileData(const QString& folderIn, GyomuData& g, VerData& v)
 {
-    const QString folder = WithSlash(folderIn);
+    const QString folder = os::WithSlash(folderIn);
     QStringList lines;
-    if (!ReadTextFile(folder + GetFolderName(folder) + QStringLiteral(".txt"), lines)) return false;
+    if (!ReadTextFile(folder + os::GetFolderName(folder) + QStringLiteral(".txt"), lines)) return false;
     if (lines.size() < 2 || lines.at(1) != QString::fromUtf16(kHeaderTitle)) return false;
     g.GCode = 0;
     g.FolderPath = folder;

@@ -14,6 +14,7 @@
 #include "foundation/Settings.h"
 #include "foundation/TrackingCommon.h"
 #include "platform/gis/GisExchange.h"
+#include "platform/os/FileOps.h"
 #include "platform/os/FileSync.h"
 #include "platform/os/ProgramFolder.h"
 #include "platform/text/Vb.h"
@@ -36,7 +37,7 @@ void ImportRunLog(const QString& text)
     if (c_Log_40* log = AppLog()) log->SetLogMsg(text);
 }
 
-QString ProjectDataFolder(const QString& kanriNo) { return WithSlash(AppConfig.DataPath) + kanriNo + u'/'; }
+QString ProjectDataFolder(const QString& kanriNo) { return os::WithSlash(AppConfig.DataPath) + kanriNo + u'/'; }
 
 // The backup of DataPath/K/ for one folder's import: made before anything
 // under it changes, put back unless the folder was committed.
@@ -53,10 +54,11 @@ public:
         const QString data = ProjectDataFolder(kanriNo_);
         const QString backup = ProjectBackupFolder(kanriNo_);
         bool ok = false;
+        QString why;
         if (QFileInfo(data).isDir()) {
-            ok = CopyFolderTree(data, backup);
+            ok = os::CopyFolderTree(data, backup, &why);
         } else {
-            ok = CreateDir(backup);
+            ok = os::CreateDir(backup, &why);
             QFile marker(backup + kAbsentMarker);
             ok = ok && marker.open(QIODevice::WriteOnly);
         }
@@ -64,8 +66,11 @@ public:
         // power failure puts it back at the next start.
         ok = ok && os::SyncTree(backup) && os::SyncFolder(QFileInfo(backup.left(backup.size() - 1)).absolutePath());
         if (!ok) {
-            if (QFileInfo::exists(backup)) FolderDelete(backup);
-            ImportRunLog(QStringLiteral("\t[%1]のバックアップに失敗しました。").arg(data));
+            QString removal;
+            if (QFileInfo::exists(backup) && !os::FolderDelete(backup, &removal)) ShowFileError(removal, QStringLiteral("<FolderDelete>"));
+            ImportRunLog(QStringLiteral("\t[%1]のバックアップに失敗しました。").arg(data) + why);
+            // A backup that could not be copied or made says why in a box too.
+            if (!why.isEmpty()) ShowErrorMessage(why + QStringLiteral("\r\n\r\n<InportMain>"), vbCritical, false, ToolState().RunShowErrorFlag);
             return false;
         }
         made_ = true;
@@ -76,7 +81,8 @@ public:
     {
         kept_ = true;
         const QString backup = ProjectBackupFolder(kanriNo_);
-        if (QFileInfo::exists(backup)) FolderDelete(backup);
+        QString why;
+        if (QFileInfo::exists(backup) && !os::FolderDelete(backup, &why)) ShowFileError(why, QStringLiteral("<FolderDelete>"));
     }
 
 private:
@@ -95,7 +101,7 @@ bool SyncImportedFiles(const QString& kanriNo)
 {
     const QString data = ProjectDataFolder(kanriNo);
     QString why;
-    if ((!QFileInfo(data).isDir() || os::SyncTree(data, &why)) && os::SyncFolder(WithSlash(AppConfig.DataPath), &why)) return true;
+    if ((!QFileInfo(data).isDir() || os::SyncTree(data, &why)) && os::SyncFolder(os::WithSlash(AppConfig.DataPath), &why)) return true;
     ImportRunLog(QStringLiteral("\t取り込んだファイルをディスクに書き込めませんでした。") + why);
     ShowErrorMessage(QStringLiteral("取り込んだファイルをディスクに書き込めませんでした。\r\n%1\r\n\r\n<InportMain>").arg(why), vbCritical, false,
                      ToolState().RunShowErrorFlag);
@@ -104,7 +110,7 @@ bool SyncImportedFiles(const QString& kanriNo)
 
 }  // namespace
 
-QString ProjectBackupFolder(const QString& kanriNo) { return WithSlash(AppConfig.DataPath) + kanriNo + QStringLiteral("_BK/"); }
+QString ProjectBackupFolder(const QString& kanriNo) { return os::WithSlash(AppConfig.DataPath) + kanriNo + QStringLiteral("_BK/"); }
 
 bool RestoreProjectBackup(const QString& kanriNo)
 {
@@ -112,8 +118,10 @@ bool RestoreProjectBackup(const QString& kanriNo)
     const QString backup = ProjectBackupFolder(kanriNo);
     if (!QFileInfo(backup).isDir()) return true;
     const QString data = ProjectDataFolder(kanriNo);
-    if (QFileInfo::exists(data) && !FolderDelete(data)) return false;
-    if (QFileInfo::exists(backup + kAbsentMarker)) return FolderDelete(backup);
+    QString why;
+    if (QFileInfo::exists(data) && !os::FolderDelete(data, &why)) return ShowFileError(why, QStringLiteral("<FolderDelete>"));
+    if (QFileInfo::exists(backup + kAbsentMarker))
+        return os::FolderDelete(backup, &why) || ShowFileError(why, QStringLiteral("<FolderDelete>"));
     QString from = backup, to = data;
     from.chop(1);
     to.chop(1);
@@ -294,12 +302,7 @@ void ConvertGisSuiikiCodes(const QString& kanriNo)
 namespace {
 bool copyIntoProject(const QString& kanriNo, const QString& source, const QString& sub, const QString& tag)
 {
-    if (!IsSinglePathComponent(kanriNo) || !CopyFolderTree(WithSlash(source), ProjectDataFolder(kanriNo) + sub)) {
-        ShowErrorMessage(QStringLiteral("[%1]のコピーに失敗しました。\r\nファイルが使用されていないかご確認ください。\r\n\r\n%2").arg(source, tag),
-                         vbCritical, false, ToolState().RunShowErrorFlag);
-        return false;
-    }
-    return true;
+    return CopyProjectTree(kanriNo, source, ProjectDataFolder(kanriNo) + sub, tag);
 }
 }  // namespace
 
@@ -321,11 +324,10 @@ bool InportGIS(const GyomuData& g, gis::GisExchange& gisx, f_Prog* prog)
 {
     if (prog) prog->SetTblName(QStringLiteral("GISデータの取り込み"));
     QStringList folders{QString()};
-    GetDataFolderList(ToolState().InportFolder + QStringLiteral("GIS"), folders);
+    os::GetDataFolderList(ToolState().InportFolder + QStringLiteral("GIS"), folders);
     const int group = (g.BCode == 3 && g.SCode == 2) ? 32 : g.BCode;
     for (int n = 1; n < folders.size(); ++n) {
-        QString folder = folders.at(n);
-        if (folder.endsWith(u'/')) folder.chop(1);
+        const QString folder = os::WithoutSlash(folders.at(n));
         bool ok = false;
         if (!Injected(QStringLiteral("gis"))) gisx.Import(g.KanriNo, folder, 0, group, IsDamEdition() ? 1 : 0, ok);
         if (!ok) {
@@ -347,7 +349,7 @@ bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f
         ShowErrorMessage(QStringLiteral("データベースのトランザクションを開始できませんでした。\r\n\r\n<InportMain>"));
         return false;
     }
-    state.InportFolder = WithSlash(path);
+    state.InportFolder = os::WithSlash(path);
     GyomuData g;
     VerData v;
     if (!GetTxtFileData(state.InportFolder, g, v)) {
@@ -357,7 +359,7 @@ bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f
         return false;
     }
     g.DataFlag = g.GisFlag = g.PicFlag = true;
-    const QString folderName = GetFolderName(state.InportFolder);
+    const QString folderName = os::GetFolderName(state.InportFolder);
 
     ExportTblList list;
     if (!GetExportTbl(g.BName, list)) return false;

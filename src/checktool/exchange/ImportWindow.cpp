@@ -8,6 +8,7 @@
 #include "checktool/shell/ToolWindows.h"
 #include "foundation/MainWindow.h"
 #include "foundation/Settings.h"
+#include "platform/os/FileOps.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
 
@@ -136,7 +137,7 @@ void f_Inport::SetFileList(const QString& folder)
     ssList->setCurrentIndex(QModelIndex());
     ssList->SetMaxRows(0);
     QStringList folders{QString()};
-    if (!folder.isEmpty()) GetDataFolderList(WithSlash(folder), folders);
+    if (!folder.isEmpty()) os::GetDataFolderList(os::WithSlash(folder), folders);
     std::vector<GyomuData> kept;
     for (int i = 1; i < folders.size(); ++i) {
         GyomuData g;
@@ -195,9 +196,8 @@ void f_Inport::ShowFileInfo(int row)
 
 void f_Inport::cmdPath_Click()
 {
-    QString folder = GetSHBFolderName(this, txtPath->text(), Frame1->title()).trimmed();
+    const QString folder = os::WithSlash(GetSHBFolderName(this, txtPath->text(), Frame1->title()).trimmed());
     if (folder.isEmpty()) return;
-    if (!folder.endsWith(u'/')) folder += u'/';
     txtPath->setText(folder);
     SetFileList(folder);
 }

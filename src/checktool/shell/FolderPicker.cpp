@@ -2,6 +2,7 @@
 
 #include "foundation/ErrorBox.h"
 #include "foundation/ExcelOps.h"
+#include "platform/os/FileOps.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -68,8 +69,8 @@ QString GetShellErrorText(long result)
 QString ShellFileApp(QWidget* owner, const QString& filePath)
 {
     Q_UNUSED(owner);
-    const QString folder = SplitPath(filePath, 1);
-    const QString name = SplitPath(filePath, 0);
+    const QString folder = os::SplitPath(filePath, 1);
+    const QString name = os::SplitPath(filePath, 0);
     // A path without a folder is opened by name in the working folder.
     const QString full = folder.isEmpty() ? QDir::current().filePath(name) : folder + name;
     long result = kShellOk;

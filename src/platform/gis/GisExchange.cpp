@@ -1,5 +1,6 @@
 #include "platform/gis/GisExchange.h"
 
+#include "platform/os/FileOps.h"
 #include "platform/os/FileSync.h"
 
 #include <QCryptographicHash>
@@ -12,8 +13,6 @@ namespace fendle::gis {
 namespace {
 
 constexpr char kManifestHead[] = "FendleGIS 1";
-
-QString slash(const QString& folder) { return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/'; }
 
 bool singleComponent(const QString& name)
 {
@@ -55,14 +54,14 @@ void GisExchange::Export(const QString& kanriNo, const QString& targetFolder, bo
         fail(QStringLiteral("調査管理番号[%1]はフォルダ名に使えません。").arg(kanriNo));
         return;
     }
-    const QString source = slash(dataPath_) + kanriNo + QStringLiteral("/GIS/");
+    const QString source = os::WithSlash(dataPath_) + kanriNo + QStringLiteral("/GIS/");
     const QFileInfoList files =
         QDir(source).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Name);
     if (files.isEmpty()) {
         ok = true;  // no map data: nothing to carry
         return;
     }
-    const QString target = slash(targetFolder) + kanriNo + u'/';
+    const QString target = os::WithSlash(targetFolder) + kanriNo + u'/';
     if (!QDir().mkpath(target)) {
         fail(QStringLiteral("[%1]を作成できませんでした。").arg(target));
         return;
@@ -100,7 +99,7 @@ void GisExchange::Import(const QString& kanriNo, const QString& sourceFolder, in
         fail(QStringLiteral("調査管理番号[%1]はフォルダ名に使えません。").arg(kanriNo));
         return;
     }
-    const QString source = slash(sourceFolder);
+    const QString source = os::WithSlash(sourceFolder);
     QFile mf(source + ManifestName());
     if (QFileInfo(source + ManifestName()).isSymLink() || !mf.open(QIODevice::ReadOnly)) {
         fail(QStringLiteral("[%1]に地図データの目録がありません。").arg(sourceFolder));
@@ -135,7 +134,7 @@ void GisExchange::Import(const QString& kanriNo, const QString& sourceFolder, in
         }
         entries << e;
     }
-    const QString target = slash(dataPath_) + kanriNo + QStringLiteral("/GIS/");
+    const QString target = os::WithSlash(dataPath_) + kanriNo + QStringLiteral("/GIS/");
     if (!QDir().mkpath(target)) {
         fail(QStringLiteral("[%1]を作成できませんでした。").arg(target));
         return;

@@ -1,5 +1,6 @@
 #include "platform/gis/GisFormatCheck.h"
 
+#include "platform/os/FileOps.h"
 #include "platform/os/FileSync.h"
 #include "platform/os/ProgramFolder.h"
 #include "platform/text/Cp932.h"
@@ -12,8 +13,6 @@
 namespace fendle::gis {
 
 namespace {
-
-QString gisFormatCheckSlash(const QString& folder) { return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/'; }
 
 QString quoted(const QString& field)
 {
@@ -102,7 +101,7 @@ bool GisFormatCheck::Check(const QString& kanriNo, int16_t groupCode, int32_t ed
         lastError_ = QStringLiteral("調査管理番号[%1]はフォルダ名に使えません。").arg(kanriNo);
         return false;
     }
-    const QString folder = gisFormatCheckSlash(dataPath_) + kanriNo + QStringLiteral("/GIS/");
+    const QString folder = os::WithSlash(dataPath_) + kanriNo + QStringLiteral("/GIS/");
     CsvLines csv;
     csv.add({QStringLiteral("GIS整合性チェック")});
     csv.add({QStringLiteral("調査管理番号"), kanriNo});

@@ -230,7 +230,9 @@ bool WorkbookToPdf(xlsx::Workbook& wb, QString* pdfPath)
     // The copy for printing does not change where the workbook itself belongs.
     const QString own = wb.fullName();
     const bool wasSaved = wb.saved();
-    const bool written = wb.saveAs(file, &error);
+    // A copy in place whose folder could not be synced is read at once by the
+    // converter: it is the new copy, and printing goes on without a word.
+    const bool written = wb.saveTo(file, &error) != os::ReplaceResult::Unchanged;
     wb.setFullName(own);
     wb.setSaved(wasSaved);
     if (!written || !ConvertWorkbookToPdf(file, dir, pdfPath, &error)) {

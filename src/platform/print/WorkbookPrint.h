@@ -40,7 +40,8 @@ bool ConvertWorkbookToPdf(const QString& workbookPath, const QString& outDir, QS
 bool ConvertWorkbooksToPdf(const QStringList& workbookPaths, const QString& outDir, QStringList* pdfPaths,
                            QString* error);
 
-// Writes the workbook to a private folder and converts it; shows the message on failure.
+// Writes the workbook to a private folder and converts it; shows the message on
+// failure. The private copy counts as written once it has its name, synced or not.
 bool WorkbookToPdf(xlsx::Workbook& wb, QString* pdfPath);
 bool PrintWorkbook(xlsx::Workbook& wb, const QString& printer = QString(), int copies = 1);
 bool PreviewWorkbook(xlsx::Workbook& wb);

@@ -562,14 +562,21 @@ QString BuildTemplateFile(const QString& sourcePath, const QString& binDir, QStr
     }
     TemplateResult r;
     if (!CompileTemplate(QString::fromUtf8(f.readAll()), QFileInfo(sourcePath).fileName(), &r, error)) return QString();
-    const QString folder = r.folder == QLatin1String(".") ? binDir : binDir + QLatin1Char('/') + r.folder;
+    return WriteTemplateResult(r, binDir, error);
+}
+
+QString WriteTemplateResult(const TemplateResult& result, const QString& binDir, QString* error)
+{
+    const QString folder = result.folder == QLatin1String(".") ? binDir : binDir + QLatin1Char('/') + result.folder;
     if (!QDir().mkpath(folder)) {
         if (error) *error = QStringLiteral("フォルダを作成できません: ") + folder;
         return QString();
     }
-    const QString target = folder + QLatin1Char('/') + r.fileName;
-    if (!r.workbook->saveAs(target, error)) return QString();
-    return target;
+    const QString target = folder + QLatin1Char('/') + result.fileName;
+    QString why;
+    const os::ReplaceResult placed = result.workbook->saveTo(target, &why);
+    if (error) *error = placed == os::ReplaceResult::Done ? QString() : why;
+    return placed == os::ReplaceResult::Unchanged ? QString() : target;
 }
 
 }  // namespace fendle::xlsx

@@ -44,7 +44,10 @@ public:
     QString sheetError(const QString& name) const;
 
     // Writes to a new file beside the target and renames it over the target, so
-    // a failed save leaves any earlier file intact.
+    // a failed save leaves any earlier file intact. True only when the save is
+    // done and on the disk: false also when the new file took the target's
+    // name but its folder could not be synced (the reason then says the file
+    // was saved). A caller that goes on with a file in place takes saveTo.
     bool saveAs(const QString& path, QString* error = nullptr);
     // The same save, saying how far it came: Unchanged when it failed before
     // its file took the target's name (the earlier file stays),
@@ -52,6 +55,7 @@ public:
     // synced (the workbook then belongs to the path and the reason says the
     // file was saved), Done when it was saved.
     os::ReplaceResult saveTo(const QString& path, QString* error = nullptr);
+    // saveAs to the file the workbook belongs to (false when it has none).
     bool save(QString* error = nullptr);
     QString fullName() const { return path_; }
     bool saved() const { return saved_; }

@@ -7,6 +7,7 @@
 #include "projects/ProjectRecord.h"
 #include "foundation/ExcelOps.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/FileOps.h"
 #include "platform/text/Vb.h"
 #include "platform/xlsx/PictureData.h"
 #include "platform/xlsx/Range.h"
@@ -26,9 +27,7 @@ QString ProjectPictureFolder(const QString& subFolder, const QString& entryName)
         ReportLogLine(QStringLiteral("[%1] 調査管理番号がフォルダ名にできないため、図を貼り付けません。(%2)").arg(entryName, number));
         return QString();
     }
-    QString base = ReportLib.AppConfig.DataPath;
-    if (!base.isEmpty() && !base.endsWith(u'/')) base += u'/';
-    return base + number + u'/' + subFolder + u'/';
+    return os::WithSlash(ReportLib.AppConfig.DataPath) + number + u'/' + subFolder + u'/';
 }
 
 QString StoredPictureName(const Field& field) { return StoredPictureName(field.Value()); }

@@ -3,6 +3,7 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/ExcelOps.h"
 #include "foundation/LongRunScope.h"
+#include "platform/os/FileOps.h"
 #include "platform/os/FileSync.h"
 #include "platform/print/FormPrinter.h"
 #include "platform/print/WorkbookPrint.h"
@@ -243,8 +244,8 @@ bool CheckOutputSettings(int16_t yosiki, int16_t mode)
         const QString badRoot = QStringLiteral("出力先フォルダの設定が不正です。\r\n設定されているフォルダを確認してください。\r\n[");
         // An empty root would put the reports at the top of the file system.
         if (root.trimmed().isEmpty()) return fail(badRoot + root + u']');
-        if (!root.endsWith(u'/')) root += u'/';
-        if (!EnsureFolder(root, false, false)) return fail(badRoot + root + u']');
+        root = os::WithSlash(root);
+        if (!os::EnsureFolder(root, false, false)) return fail(badRoot + root + u']');
         // The survey management number names a folder: one path component only.
         const QString kanri = ReportLib.KihonData.調査管理番号;
         if (!IsSinglePathComponent(kanri))

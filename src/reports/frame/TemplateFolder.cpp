@@ -401,14 +401,7 @@ QString BuildTemplateFolder(const QString& folder, const QString& commonFolder, 
             *error = folder + QStringLiteral(": ") + why.mid(why.startsWith(QLatin1String("@: ")) ? 3 : 0);
         return QString();
     }
-    const QString target = binDir + u'/' + r.folder;
-    if (!QDir().mkpath(target)) {
-        *error = QStringLiteral("フォルダを作成できません: ") + target;
-        return QString();
-    }
-    const QString path = target + u'/' + r.fileName;
-    if (!r.workbook->saveAs(path, error)) return QString();
-    return path;
+    return xlsx::WriteTemplateResult(r, binDir, error);
 }
 
 }  // namespace fendle::reports

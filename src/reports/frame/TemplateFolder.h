@@ -37,7 +37,8 @@ bool AssembleTemplateFolder(const QString& folder, const QString& commonFolder, 
                             QString* error);
 
 // Assembles, compiles and writes the workbook into binDir/フォームExl; returns
-// the written path, or empty with the reason.
+// the written path, or empty with the reason (xlsx::WriteTemplateResult: a
+// written file whose folder could not be synced leaves a warning in error).
 QString BuildTemplateFolder(const QString& folder, const QString& commonFolder, const QString& binDir,
                             QString* error);
 

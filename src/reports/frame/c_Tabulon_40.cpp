@@ -4,6 +4,7 @@
 #include "foundation/LogFile.h"
 #include "foundation/Settings.h"
 #include "platform/db/Db.h"
+#include "platform/os/FileOps.h"
 #include "platform/text/Vb.h"
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportProgressForm.h"
@@ -81,8 +82,7 @@ bool c_Tabulon_40::SetAppFolder(const QString& folderIn)
     QString pending = QStringLiteral("イニシャライズ情報の取得に失敗しました。");
     bool iniOk = true;
     try {
-        cfg.DataPath = ReadIniValue(sys, QStringLiteral("Path"), QStringLiteral("DataPath"), QString());
-        if (!cfg.DataPath.isEmpty() && !cfg.DataPath.endsWith(u'/')) cfg.DataPath += u'/';
+        cfg.DataPath = os::WithSlash(ReadIniValue(sys, QStringLiteral("Path"), QStringLiteral("DataPath"), QString()));
         cfg.Systemflag =
             vb::CLng(Value(ReadIniValue(sys, QStringLiteral("System"), QStringLiteral("Systemflag"), QStringLiteral("0"))));
         cfg.OutputDbPath = ReadIniValue(db, QStringLiteral("DataBase"), QStringLiteral("Output"), QString());
@@ -90,7 +90,7 @@ bool c_Tabulon_40::SetAppFolder(const QString& folderIn)
         iniOk = false;
     }
     if (iniOk) {
-        if (!CheckFileName(cfg.OutputDbPath, QStringLiteral("mdb")).isEmpty()) {
+        if (!os::CheckFileName(cfg.OutputDbPath, QStringLiteral("mdb")).isEmpty()) {
             pending = QStringLiteral("出力DBの設定が不正です。") + QStringLiteral("\r\n") + cfg.OutputDbPath;
         } else {
             pending.clear();

@@ -22,6 +22,7 @@
 #include "support/ProcessState.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestEnv.h"
+#include "support/TestLog.h"
 
 #include <QDateTime>
 #include <QCryptographicHash>
@@ -101,33 +102,6 @@ private:
     TempFolder tmp_;
     bool ok_ = false;
     QString error_;
-};
-
-// The program's log (AppLog) on a file of its own, without date and time,
-// read back as text; the log is the program's from construction to destruction.
-class TestLog {
-public:
-    TestLog()
-    {
-        log_.setLogFile(folder_.file(QStringLiteral("Input.log")));
-        log_.setLogFlag(true);
-        log_.setLogOutDate(false);
-        log_.setLogOutTime(false);
-        SetAppLog(&log_);
-    }
-    ~TestLog() { SetAppLog(nullptr); }
-    TestLog(const TestLog&) = delete;
-    TestLog& operator=(const TestLog&) = delete;
-    QString text() const
-    {
-        QString t;
-        cp932::readFile(log_.LogFile(), t);
-        return t;
-    }
-
-private:
-    TempFolder folder_;
-    c_Log_40 log_;
 };
 
 // The rows of a statement, each as its values joined by "|" (Null as "<null>").

@@ -1,6 +1,8 @@
-// The folder routines of the exchange and the map-data format: copies that
-// take hidden files and leave links alone, deletion that never follows a
-// link, and map sub-folders that are taken only when every file matches.
+// The file routines of the exchange and the map-data format: the copies that
+// write the run's log line and say in a box what stood in the way, reading a
+// set's text files, the numbered backup, and map sub-folders that are taken
+// only when every file matches. The general operations they stand on are
+// tested in tests/platform/os/file_ops_test.cpp.
 
 #include "checktool/exchange/ExchangeFiles.h"
 #include "checktool/exchange/ExportRun.h"
@@ -32,43 +34,36 @@ QByteArray read(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-TEST(ExchangeFilesTest, FolderTreeCopyTakesHiddenFilesAndLeavesLinks)
+TEST(ExchangeFilesTest, AProjectFolderCopyThatFailsLogsAndShowsItsReason)
 {
     TempFolder tmp;
-    const QString src = tmp.path() + QStringLiteral("/src/");
-    put(src + QStringLiteral("a.txt"), "a");
-    put(src + QStringLiteral(".hidden"), "h");
-    put(src + QStringLiteral("sub/b.txt"), "b");
-    put(tmp.path() + QStringLiteral("/outside/secret.txt"), "s");
-    ASSERT_TRUE(QFile::link(tmp.path() + QStringLiteral("/outside"), src + QStringLiteral("linkdir")));
-    ASSERT_TRUE(QFile::link(tmp.path() + QStringLiteral("/outside/secret.txt"), src + QStringLiteral("link.txt")));
-    ASSERT_TRUE(QFile::link(src, src + QStringLiteral("sub/up")));  // a link to a parent
-    const QString dst = tmp.path() + QStringLiteral("/dst/");
-    ASSERT_TRUE(CopyFolderTree(src, dst));
-    EXPECT_EQ(read(dst + QStringLiteral("a.txt")), "a");
-    EXPECT_EQ(read(dst + QStringLiteral(".hidden")), "h");
-    EXPECT_EQ(read(dst + QStringLiteral("sub/b.txt")), "b");
-    EXPECT_FALSE(QFileInfo::exists(dst + QStringLiteral("linkdir")));
-    EXPECT_FALSE(QFileInfo::exists(dst + QStringLiteral("link.txt")));
-    EXPECT_FALSE(QFileInfo::exists(dst + QStringLiteral("sub/up")));
-    // a missing source leaves an empty target and succeeds
-    EXPECT_TRUE(CopyFolderTree(tmp.path() + QStringLiteral("/none/"), tmp.path() + QStringLiteral("/empty/")));
-    EXPECT_TRUE(QDir(tmp.path() + QStringLiteral("/empty")).isEmpty());
-
-    // deleting removes the links themselves, never what they point to
-    ScriptedMessages boxes;
-    ASSERT_TRUE(FolderDelete(src));
-    EXPECT_FALSE(QFileInfo::exists(src));
-    EXPECT_EQ(read(tmp.path() + QStringLiteral("/outside/secret.txt")), "s");
-    EXPECT_EQ(boxes.count(), 0);
-
-    QStringList dirs(QString{});
-    GetDataFolderList(tmp.path(), dirs);
-    dirs.sort();
-    EXPECT_EQ(dirs.mid(1), (QStringList{tmp.path() + QStringLiteral("/dst/"), tmp.path() + QStringLiteral("/empty/"),
-                                        tmp.path() + QStringLiteral("/outside/")}));
-    EXPECT_EQ(GetFolderName(tmp.path() + QStringLiteral("/dst/")), QStringLiteral("dst"));
-    EXPECT_EQ(GetFolderName(tmp.path() + QStringLiteral("/dst/a.txt")), QStringLiteral("dst"));
+    const QString src = tmp.path() + QStringLiteral("/R1/GIS");
+    const QString dst = tmp.path() + QStringLiteral("/set/Apri/GIS/");
+    put(src + QStringLiteral("/a.mdb"), "map");
+    put(dst + QStringLiteral("a.mdb/kept.txt"), "k");  // a folder where the copy goes
+    struct Case {
+        const char* what;
+        QString kanriNo, reason;
+    } cases[] = {
+        {"an old file in the way", QStringLiteral("R1"), QStringLiteral("[%1a.mdb]を削除できません。").arg(dst)},
+        {"a number that is no folder name", QStringLiteral("../R1"), QStringLiteral("調査管理番号[../R1]はフォルダ名に使えません。")},
+    };
+    for (const Case& c : cases) {
+        const QString logPath = tmp.path() + QStringLiteral("/copy.log");
+        ScriptedMessages boxes;
+        {
+            ExchangeLog log(logPath);
+            EXPECT_FALSE(CopyProjectTree(c.kanriNo, src, dst, QStringLiteral("<CopyGISFiles>"))) << c.what;
+        }
+        ASSERT_EQ(boxes.count(), 1) << c.what;
+        EXPECT_EQ(boxes.last().text, QStringLiteral("[%1]のコピーに失敗しました。\r\n%2\r\nファイルが使用されていないかご確認ください。\r\n\r\n<CopyGISFiles>")
+                                         .arg(src, c.reason))
+            << c.what;
+        EXPECT_EQ(boxes.last().icon(), vbCritical);
+        const QString logText = cp932::decode(read(logPath));
+        EXPECT_TRUE(logText.contains(u'\t' + c.reason)) << c.what << ": " << logText.toStdString();
+        EXPECT_EQ(read(dst + QStringLiteral("a.mdb/kept.txt")), "k");
+    }
 }
 
 TEST(ExchangeFilesTest, ATargetThatCannotBeDeletedIsNamedBeforeTheCopy)

@@ -16,6 +16,7 @@
 #include "checktool/shell/ProjectRecord.h"
 #include "checktool/shell/ToolWindows.h"
 #include "platform/gis/GisExchange.h"
+#include "platform/os/FileOps.h"
 #include "platform/os/FileSync.h"
 #include "platform/ui/SpreadGrid.h"
 #include "platform/text/Vb.h"
@@ -523,7 +524,7 @@ TEST_P(ExportWindowTest, EveryStepOfPuttingTheNewSetInPlaceLeavesOneWholeSetUnde
     EXPECT_EQ(names(), (QStringList{K, K + QStringLiteral("_Exp.log")}));
 
     // Without an earlier set, a folder that cannot be synced leaves no set at all.
-    ASSERT_TRUE(FolderDelete(set));
+    ASSERT_TRUE(os::FolderDelete(set));
     os::SetFileFailureForTest(steps[2].fails);
     boxes.clear();
     QTest::mouseClick(f->cmdExport, Qt::LeftButton);

@@ -16,6 +16,7 @@
 #include "checktool/shell/ToolWindows.h"
 #include "checktool/verify/CheckSheet.h"
 #include "integration/DatabaseFiles.h"
+#include "platform/os/FileOps.h"
 #include "platform/os/FileSync.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/SpreadGrid.h"
@@ -1055,7 +1056,7 @@ TEST_P(ImportRunTest, StopKilledRunAndTwoFolders)
     // two folders: the first is committed, the second fails and is rolled back
     // (the same set under another folder name: its files are named after the folder)
     const QString second = data.file(QStringLiteral("Second")) + u'/';
-    ASSERT_TRUE(CopyFolderTree(out + K + u'/', second));
+    ASSERT_TRUE(os::CopyFolderTree(out + K + u'/', second));
     for (const QString& f : {QStringLiteral(".txt"), QStringLiteral("Csv/%1.csv"), QStringLiteral("Csv/%1_bun.csv"), QStringLiteral("Csv/%1_unreg.csv")}) {
         const QString from = f.startsWith(u'.') ? K + f : f.arg(K);
         const QString to = f.startsWith(u'.') ? QStringLiteral("Second") + f : f.arg(QStringLiteral("Second"));

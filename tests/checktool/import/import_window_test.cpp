@@ -12,6 +12,7 @@
 #include "checktool/exchange/ImportCsv.h"
 #include "checktool/exchange/ImportWindow.h"
 #include "checktool/shell/ToolWindows.h"
+#include "platform/os/FileOps.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/SampleSurvey.h"
 
@@ -37,7 +38,7 @@ public:
     }
     static void copyTree(const QString& from, const QString& to)
     {
-        ASSERT_TRUE(CopyFolderTree(WithSlash(from), WithSlash(to)));
+        ASSERT_TRUE(os::CopyFolderTree(from, to));
     }
     static void rewriteHeader(const QString& path, const QString& from, const QString& to)
     {

@@ -32,6 +32,8 @@ protected:
 
 }  // namespace
 
+TEST(VersionText, MajorDotMinorAndPatch) { EXPECT_EQ(GetVersionText(), "4.00"); }
+
 TEST_F(SettingsTest, EmptyFilesGiveTheDefaults)
 {
     write("TovSys.ini", QString());

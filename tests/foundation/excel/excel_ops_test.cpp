@@ -2,11 +2,13 @@
 // engine reopening them and by the independent reader.
 
 #include "foundation/ExcelOps.h"
+#include "platform/os/FileSync.h"
 #include "platform/print/WorkbookPrint.h"
 #include "platform/xlsx/XlConstants.h"
 #include "platform/xlsx/OpenpyxlDump.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestEnv.h"
+#include "support/TestLog.h"
 
 #include <QFile>
 #include <QImage>
@@ -148,6 +150,53 @@ TEST_F(ExcelOpsTest, TenthSheetSavesAndReopensWithoutLosingData)
     EXPECT_EQ(wb->sheetCount(), 21);
     EXPECT_EQ(Workbook::open(path)->sheetCount(), 20);
     EXPECT_EQ(msgs_.count(), 0);
+}
+
+// A save whose new file took the workbook's name but whose folder could not
+// be synced afterwards: the file is there and is the new one, so the save
+// counts and the run goes on; the log says the file may not be on the disk
+// yet, and no box is shown.
+TEST_F(ExcelOpsTest, ASaveInPlaceWithItsFolderNotSyncedCountsAsSaved)
+{
+    test::TestLog log;
+    const QString folder = QFileInfo(tmp_.path()).absoluteFilePath();
+    os::SetSyncFailureForTest([&](const QString& path) { return QFileInfo(path).absoluteFilePath() == folder; });
+    struct SyncsBack {
+        ~SyncsBack() { os::SetSyncFailureForTest({}); }
+    } syncsBack;
+    const QString notSynced = QStringLiteral("ファイルは保存しましたが、ディスクへの書き込みを確認できませんでした: ");
+
+    // SaveWorkbook: to a new file, then to the file the workbook belongs to.
+    const QString path = tmp_.file(QStringLiteral("saved.xlsx"));
+    Workbook* wb = newBook(QStringLiteral("saved.xlsx"));
+    ASSERT_TRUE(SetCellText(wb->sheet(1), 1, 1, QStringLiteral("first")));
+    EXPECT_TRUE(SaveWorkbook(wb, path));
+    EXPECT_TRUE(wb->saved());
+    EXPECT_EQ(Workbook::open(path)->sheet(1)->text(1, 1), QStringLiteral("first"));
+    ASSERT_TRUE(SetCellText(wb->sheet(1), 1, 1, QStringLiteral("second")));
+    EXPECT_TRUE(SaveWorkbook(wb, path));
+    EXPECT_EQ(Workbook::open(path)->sheet(1)->text(1, 1), QStringLiteral("second"));
+    CloseWorkbook(wb);
+
+    // The tenth-sheet save: saved, reopened, and the copies go on.
+    const QString counted = tmp_.file(QStringLiteral("count.xlsx"));
+    wb = newBook(QStringLiteral("count.xlsx"));
+    for (int i = 2; i <= 10; ++i) {
+        QString name = QStringLiteral("S%1").arg(i);
+        ASSERT_TRUE(ExlSheetCopy(wb, QStringLiteral("Sheet1"), name)) << i;
+    }
+    Workbook* before = wb;
+    QString name = QStringLiteral("S11");
+    ASSERT_TRUE(ExlSheetCopy(wb, QStringLiteral("Sheet1"), name));
+    EXPECT_NE(wb, before) << "reopened from the saved file";
+    EXPECT_EQ(wb->sheetCount(), 11);
+    EXPECT_EQ(Workbook::open(counted)->sheetCount(), 10);
+    CloseWorkbook(wb);
+
+    EXPECT_EQ(msgs_.count(), 0);
+    const QString logged = log.text();
+    EXPECT_EQ(logged.count(QStringLiteral("SaveWorkbook: ") + notSynced + path), 2) << logged.toStdString();
+    EXPECT_EQ(logged.count(QStringLiteral("ExlSheetCountSave: ") + notSynced + counted), 1) << logged.toStdString();
 }
 
 TEST_F(ExcelOpsTest, SheetNamesAreCleanedAndMadeUnique)

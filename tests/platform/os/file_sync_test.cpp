@@ -32,7 +32,6 @@
 #include <sqlite3.h>
 #include <string>
 #include <sys/file.h>
-#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -439,10 +438,7 @@ TEST(FileSync, SyncTreeSyncsAFileItMayNotReadThroughItsFileSystem)
     for (const QString& f : {tmp.path(), tree})
         ASSERT_EQ(::chmod(QFile::encodeName(f).constData(), 0755), 0);
 
-    struct FileIdentity {
-        const uid_t before = static_cast<uid_t>(::setfsuid(65534));
-        ~FileIdentity() { ::setfsuid(before); }
-    } asNobody;
+    const test::OrdinaryUserFiles asNobody;
     const int probe = ::open(QFile::encodeName(secret).constData(), O_RDONLY | O_CLOEXEC);
     if (probe >= 0) ::close(probe);
     ASSERT_LT(probe, 0) << "the file of mode 000 could still be read";

@@ -1,6 +1,7 @@
 // Workbook print and preview: argument lists, the missing converter, and a
 // stand-in converter that writes the PDF where the real one would.
 
+#include "platform/os/FileSync.h"
 #include "platform/print/WorkbookPrint.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestEnv.h"
@@ -110,6 +111,37 @@ TEST_F(WorkbookPrintTest, PreviewConvertsAndOpensThePdf)
     ASSERT_TRUE(from.open(QIODevice::ReadOnly));
     EXPECT_NE(QString::fromUtf8(from.readAll()).trimmed(), own);
     EXPECT_EQ(wb->fullName(), QFileInfo(own).absoluteFilePath());
+}
+
+// The copy for printing took its name in the job folder, but the folder could
+// not be synced: the converter reads the copy at once, and the preview goes
+// on without a word.
+TEST_F(WorkbookPrintTest, ACopyInPlaceWithItsFolderNotSyncedIsPrinted)
+{
+    print::SetPdfConverterForTest(fakeConverter(true));
+    auto wb = xlsx::Workbook::create();
+    wb->sheet(1)->cells(1, 1).setText(QStringLiteral("印刷"));
+    QUrl shown;
+    print::SetDesktopOpenerForTest([&](const QUrl& u) {
+        shown = u;
+        return true;
+    });
+    QStringList refused;
+    os::SetSyncFailureForTest([&](const QString& path) {
+        const QFileInfo fi(path);
+        if (!fi.isDir() || !fi.fileName().startsWith(QStringLiteral("fendle-print-"))) return false;
+        refused << fi.absoluteFilePath();
+        return true;
+    });
+    const bool previewed = print::PreviewWorkbook(*wb);
+    os::SetSyncFailureForTest({});
+    EXPECT_TRUE(previewed);
+    ASSERT_EQ(refused.size(), 1) << "the copy's folder sync failed";
+    EXPECT_EQ(msgs_.count(), 0);
+    ASSERT_TRUE(shown.isLocalFile());
+    EXPECT_EQ(QFileInfo(shown.toLocalFile()).absolutePath(), refused.first());
+    EXPECT_TRUE(QFileInfo(shown.toLocalFile()).isFile());
+    EXPECT_TRUE(wb->fullName().isEmpty()) << "the copy does not change where the workbook belongs";
 }
 
 // A converter that, like LibreOffice given some hundreds of workbooks, ends

@@ -2,15 +2,18 @@
 // relies on, a page block copied as the report code does, and source errors.
 
 #include "foundation/ExcelOps.h"
+#include "platform/os/FileSync.h"
 #include "platform/xlsx/OpenpyxlDump.h"
 #include "platform/xlsx/TemplateCompiler.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/XlConstants.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
@@ -135,6 +138,28 @@ TEST(TemplateBuild, GroupTemplatesGoToTheFormFolder)
     EXPECT_EQ(ws->pageSetup().orientation, xlLandscape);
     EXPECT_TRUE(ws->pageSetup().fitToPages);
     EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$C$20"));
+}
+
+// A template whose file took its name but whose folder could not be synced
+// afterwards is built: the path comes back, with the reason as a warning.
+TEST(TemplateBuild, AWorkbookInPlaceWithItsFolderNotSyncedIsBuiltWithAWarning)
+{
+    test::TempFolder bin;
+    const QString src = bin.file(QStringLiteral("一覧.txt"));
+    ASSERT_TRUE(test::WriteFileBytes(src, "workbook 一覧.xlsx\nfolder .\nsheet 表\ncell A1 \"一覧\"\n"));
+    const QString target = QFileInfo(bin.path()).absoluteFilePath() + QStringLiteral("/一覧.xlsx");
+    QString err = QStringLiteral("left from before");
+    os::SetSyncFailureForTest([&](const QString& path) { return QFileInfo(path).absoluteFilePath() == QFileInfo(bin.path()).absoluteFilePath(); });
+    const QString written = BuildTemplateFile(src, bin.path(), &err);
+    os::SetSyncFailureForTest({});
+    EXPECT_EQ(QFileInfo(written).absoluteFilePath(), target) << err.toStdString();
+    EXPECT_TRUE(err.startsWith(QStringLiteral("ファイルは保存しましたが、ディスクへの書き込みを確認できませんでした: "))) << err.toStdString();
+    auto wb = Workbook::open(target);
+    ASSERT_TRUE(wb);
+    EXPECT_EQ(wb->sheet(QStringLiteral("表"))->text(1, 1), QStringLiteral("一覧"));
+    // Built again with the disk taking it: no warning is left.
+    EXPECT_EQ(QFileInfo(BuildTemplateFile(src, bin.path(), &err)).absoluteFilePath(), target);
+    EXPECT_TRUE(err.isEmpty()) << err.toStdString();
 }
 
 TEST(TemplateBuild, NamedRectanglesMarkAreasInPointsWithoutFillOrOutline)

@@ -7,6 +7,7 @@
 
 #include "foundation/DatabaseSet.h"
 #include "platform/db/Db.h"
+#include "platform/os/FileSync.h"
 #include "platform/xlsx/OpenpyxlDump.h"
 #include "platform/xlsx/TemplateCompiler.h"
 #include "platform/xlsx/Workbook.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QProcess>
 #include <QSet>
@@ -307,6 +309,24 @@ protected:
     TempFolder root;
     const QString form = QStringLiteral("form title=\"一覧表\" columns=\"No:5|名前:20|場所:20|日付:11|備考:20\"\n");
 };
+
+// A workbook whose file took its name but whose folder could not be synced
+// afterwards is built: the path comes back, with the reason as a warning.
+TEST_F(TemplateFolderTest, AWorkbookInPlaceWithItsFolderNotSyncedIsBuiltWithAWarning)
+{
+    write(QStringLiteral("試験Frm/workbook.txt"), QStringLiteral("edition river\nsheet 表\n"));
+    write(QStringLiteral("試験Frm/表.txt"), QStringLiteral("cell A1 \"表\"\n"));
+    const QString folder = QFileInfo(root.file(QStringLiteral("bin/フォームExl"))).absoluteFilePath();
+    os::SetSyncFailureForTest([&](const QString& path) { return QFileInfo(path).absoluteFilePath() == folder; });
+    QString error;
+    const QString path = build(&error);
+    os::SetSyncFailureForTest({});
+    EXPECT_EQ(path, root.file(QStringLiteral("bin/フォームExl/試験Frm.xlsx"))) << error.toStdString();
+    EXPECT_TRUE(error.startsWith(QStringLiteral("ファイルは保存しましたが、ディスクへの書き込みを確認できませんでした: "))) << error.toStdString();
+    auto wb = xlsx::Workbook::open(path);
+    ASSERT_TRUE(wb);
+    EXPECT_EQ(wb->sheet(QStringLiteral("表"))->text(1, 1), QStringLiteral("表"));
+}
 
 TEST_F(TemplateFolderTest, SharedSheetsComeFromCommonAndAWorkbooksOwnFileOverridesThem)
 {

@@ -1,0 +1,310 @@
+// The file and folder operations every floor uses: folders made step by step
+// with retries, deletion and copies that never follow a link, copies that
+// stop at the first failure, and a reason naming the path for every failure,
+// with no box shown (the caller shows it).
+
+#include "platform/os/FileOps.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestEnv.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+using namespace fendle;
+
+namespace {
+
+void put(const QString& path, const QByteArray& bytes)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    ASSERT_TRUE(test::WriteFileBytes(path, bytes));
+}
+
+void setMode(const QString& path, mode_t mode) { ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString(); }
+
+// Ends the CreateDir test hook however the case ends.
+struct CreateDirFailures {
+    explicit CreateDirFailures(int count) { os::SetCreateDirFailuresForTest(count); }
+    ~CreateDirFailures() { os::SetCreateDirFailuresForTest(0); }
+};
+
+}  // namespace
+
+TEST(FileOps, CreateDirMakesEveryMissingStep)
+{
+    test::TempFolder dir;
+    test::ScriptedMessages boxes;
+    QString why;
+    EXPECT_TRUE(os::CreateDir(dir.file("x/y/z/"), &why)) << why.toStdString();
+    EXPECT_TRUE(QFileInfo(dir.file("x/y/z")).isDir());
+    EXPECT_TRUE(os::CreateDir(dir.file("x/y/z")));  // exists already
+
+    // Network-style path: the server step is passed by, the folders below are made
+    const QString unc = QStringLiteral("/") + dir.path() + QStringLiteral("/share/new/deeper/");
+    ASSERT_TRUE(QDir().mkpath(dir.file("share")));
+    EXPECT_TRUE(os::CreateDir(unc));
+    EXPECT_TRUE(QFileInfo(dir.file("share/new/deeper")).isDir());
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST(FileOps, CreateDirRetriesElevenFailuresThenGivesItsReason)
+{
+    test::TempFolder dir;
+    test::ScriptedMessages boxes;
+    {
+        const CreateDirFailures failures(11);
+        EXPECT_TRUE(os::CreateDir(dir.file("r1/")));
+        EXPECT_TRUE(QFileInfo(dir.file("r1")).isDir());
+    }
+    const CreateDirFailures failures(12);
+    QString why;
+    EXPECT_FALSE(os::CreateDir(dir.file("r2/"), &why));
+    EXPECT_FALSE(QFileInfo::exists(dir.file("r2")));
+    EXPECT_EQ(why, QStringLiteral("フォルダ[%1]を作成できません。").arg(dir.file("r2/")));
+    EXPECT_EQ(boxes.count(), 0) << "the caller shows the reason";
+}
+
+TEST(FileOps, EnsureFolderMakesAFolderOnlyWhenAskedTo)
+{
+    test::TempFolder dir;
+    test::ScriptedMessages boxes;
+    EXPECT_FALSE(os::EnsureFolder("", true, false));
+    EXPECT_FALSE(os::EnsureFolder("   ", true, false));
+    EXPECT_FALSE(os::EnsureFolder(dir.path(), true, false));  // no final separator
+    EXPECT_TRUE(os::EnsureFolder(dir.path() + u'/', false, false));
+    EXPECT_FALSE(os::EnsureFolder(dir.file("n1/"), false, false));
+    EXPECT_FALSE(QFileInfo::exists(dir.file("n1")));
+    put(dir.file("plain"), "file");
+    EXPECT_FALSE(os::EnsureFolder(dir.file("plain/"), true, false));  // a file of that name
+
+    boxes.answer(vbNo);
+    EXPECT_FALSE(os::EnsureFolder(dir.file("n2/"), true, true));
+    EXPECT_FALSE(QFileInfo::exists(dir.file("n2")));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, dir.file("n2/") + QStringLiteral("が存在しません。\r\n新規にフォルダを作成しますか？"));
+    EXPECT_EQ(boxes.last().title, QStringLiteral("新規フォルダ作成"));
+    EXPECT_EQ(boxes.last().style, vbYesNo | vbQuestion);
+
+    boxes.answer(vbYes);
+    EXPECT_TRUE(os::EnsureFolder(dir.file("n2/"), true, true));
+    EXPECT_TRUE(QFileInfo(dir.file("n2")).isDir());
+    EXPECT_TRUE(os::EnsureFolder(dir.file("n3/sub/"), true, false));
+    EXPECT_TRUE(QFileInfo(dir.file("n3/sub")).isDir());
+}
+
+TEST(FileOps, PathHelpers)
+{
+    struct Case {
+        const char* what;
+        QString got, expected;
+    } cases[] = {
+        {"split name", os::SplitPath("/a/b/c.mdb", 0), "c.mdb"},
+        {"split folder", os::SplitPath("/a/b/c.mdb", 1), "/a/b/"},
+        {"split bare name", os::SplitPath("name", 0), "name"},
+        {"split bare folder", os::SplitPath("name", 1), ""},
+        {"split other part", os::SplitPath("/a/b", 2), ""},
+        {"with slash added", os::WithSlash("/a/b"), "/a/b/"},
+        {"with slash kept", os::WithSlash("/a/b/"), "/a/b/"},
+        {"with slash empty", os::WithSlash(""), ""},
+        {"without slash dropped", os::WithoutSlash("/a/b/"), "/a/b"},
+        {"without slash one only", os::WithoutSlash("/a/b//"), "/a/b/"},
+        {"without slash kept", os::WithoutSlash("/a/b"), "/a/b"},
+        {"folder name of a folder path", os::GetFolderName("/nowhere/R1/"), "R1"},
+        {"folder name of a file path", os::GetFolderName("/nowhere/R1/R1.txt"), "R1"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
+
+    test::TempFolder dir;
+    put(dir.file("OUT.MDB"), "");
+    EXPECT_EQ(os::GetFolderName(dir.path()), QFileInfo(dir.path()).fileName()) << "a folder without its final separator";
+    EXPECT_EQ(os::CheckFileName(dir.file("OUT.MDB"), "mdb"), "");
+    EXPECT_EQ(os::CheckFileName("", "mdb"), QStringLiteral("ファイル名が空白です。"));
+    EXPECT_EQ(os::CheckFileName(dir.file("none.mdb"), "mdb"), QStringLiteral("ファイルが見つかりません。"));
+    EXPECT_EQ(os::CheckFileName(dir.path(), ""), QStringLiteral("ファイルが見つかりません。"));
+    EXPECT_EQ(os::CheckFileName(dir.file("OUT.MDB"), "xls"), QStringLiteral("ファイルが不正です。"));
+}
+
+TEST(FileOps, EveryFailureGivesAReasonNamingThePathAndShowsNoBox)
+{
+    test::TempFolder dir;
+    const QString base = QFileInfo(dir.path()).absoluteFilePath();
+    put(base + QStringLiteral("/src/a.txt"), "a");
+    put(base + QStringLiteral("/blocker"), "a file where a folder should be");
+    put(base + QStringLiteral("/in-the-way/a.txt/kept.txt"), "k");  // a folder where the copy goes
+    put(base + QStringLiteral("/locked/inner/file.txt"), "x");
+    put(base + QStringLiteral("/locked/loose.txt"), "x");
+    // Root passes every permission: the locked folders refuse only an ordinary user.
+    setMode(base, 0755);
+    setMode(base + QStringLiteral("/locked"), 0555);
+    setMode(base + QStringLiteral("/locked/inner"), 0555);
+
+    struct Case {
+        const char* what;
+        std::function<bool(QString*)> op;
+        QString reason;
+        bool asUser = false;
+    };
+    const auto copied = [](const QString& from, const QString& to) {
+        return [=](QString* why) { return os::CopyFile(from, to, why) == os::CopyResult::Copied; };
+    };
+    const Case cases[] = {
+        {"a folder below a file", [&](QString* why) { return os::CreateDir(base + QStringLiteral("/blocker/sub/"), why); },
+         QStringLiteral("フォルダ[%1/blocker/]を作成できません（パスが見つからないか、同じ名前のファイルがあります）。").arg(base)},
+        {"a folder deleted as a file", [&](QString* why) { return os::FileDelete(base + QStringLiteral("/src"), why); },
+         QStringLiteral("[%1/src]はフォルダのため、ファイルとして削除できません。").arg(base)},
+        {"a file in a folder that may not change", [&](QString* why) { return os::FileDelete(base + QStringLiteral("/locked/loose.txt"), why); },
+         QStringLiteral("[%1/locked/loose.txt]を削除できません（").arg(base), true},
+        {"a folder whose file may not go", [&](QString* why) { return os::FolderDelete(base + QStringLiteral("/locked/inner/"), why); },
+         QStringLiteral("[%1/locked/inner/file.txt]の削除に失敗しました。").arg(base), true},
+        {"a copy without its source", copied(base + QStringLiteral("/src/none.txt"), base + QStringLiteral("/x.txt")),
+         QStringLiteral("[%1/src/none.txt]が見つかりません。").arg(base)},
+        {"a copy onto a folder", copied(base + QStringLiteral("/src/a.txt"), base + QStringLiteral("/in-the-way/a.txt")),
+         QStringLiteral("[%1/in-the-way/a.txt]を削除できません。").arg(base)},
+        {"a copy into a missing folder", copied(base + QStringLiteral("/src/a.txt"), base + QStringLiteral("/missing/a.txt")),
+         QStringLiteral("[%1/src/a.txt]のコピーに失敗しました（").arg(base)},
+        {"a tree copy whose target cannot be made",
+         [&](QString* why) { return os::CopyFolderTree(base + QStringLiteral("/src/"), base + QStringLiteral("/blocker/copy/"), why); },
+         QStringLiteral("フォルダ[%1/blocker/]を作成できません（").arg(base)},
+    };
+    test::ScriptedMessages boxes;
+    for (const Case& c : cases) {
+        const auto run = [&](QString* why) {
+            if (!c.asUser) return c.op(why);
+            const test::OrdinaryUserFiles asUser;
+            return c.op(why);
+        };
+        QString why;
+        EXPECT_FALSE(run(&why)) << c.what;
+        EXPECT_TRUE(why.startsWith(c.reason)) << c.what << ": " << why.toStdString();
+        EXPECT_FALSE(run(nullptr)) << c.what << " (no reason asked for)";
+    }
+    EXPECT_EQ(boxes.count(), 0) << "the caller shows the reason";
+    EXPECT_EQ(test::FileBytes(base + QStringLiteral("/in-the-way/a.txt/kept.txt")), "k");
+    EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("/locked/inner/file.txt")));
+}
+
+TEST(FileOps, ACopyOfEachKindEndsAsItSays)
+{
+    test::TempFolder dir;
+    put(dir.file("src/a.txt"), "new");
+    put(dir.file("dst/a.txt"), "old");
+    ASSERT_TRUE(QFile::link(dir.file("src/a.txt"), dir.file("src/link.txt")));
+    ASSERT_TRUE(QFile::link(dir.file("outside.txt"), dir.file("dst/b.txt")));  // a dangling link in the way
+    struct Case {
+        const char* source;
+        const char* target;
+        os::CopyResult result;
+        QByteArray after;
+    } cases[] = {
+        {"src/a.txt", "dst/a.txt", os::CopyResult::Copied, "new"},  // an old file is replaced
+        {"src/a.txt", "dst/b.txt", os::CopyResult::Copied, "new"},  // a link in the way is removed, not followed
+        {"src/link.txt", "dst/c.txt", os::CopyResult::SourceMissing, ""},  // a link is not copied
+        {"src", "dst/d.txt", os::CopyResult::SourceMissing, ""},  // nor a folder
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(os::CopyFile(dir.file(c.source), dir.file(c.target)), c.result) << c.source << " -> " << c.target;
+        EXPECT_EQ(test::FileBytes(dir.file(c.target)), c.after) << c.target;
+    }
+    EXPECT_FALSE(QFileInfo(dir.file("dst/b.txt")).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(dir.file("outside.txt"))) << "the link's target was not written";
+}
+
+TEST(FileOps, TreeCopyTakesHiddenFilesAndLeavesLinks)
+{
+    test::TempFolder tmp;
+    const QString src = tmp.path() + QStringLiteral("/src/");
+    put(src + QStringLiteral("a.txt"), "a");
+    put(src + QStringLiteral(".hidden"), "h");
+    put(src + QStringLiteral("sub/b.txt"), "b");
+    put(tmp.path() + QStringLiteral("/outside/secret.txt"), "s");
+    ASSERT_TRUE(QFile::link(tmp.path() + QStringLiteral("/outside"), src + QStringLiteral("linkdir")));
+    ASSERT_TRUE(QFile::link(tmp.path() + QStringLiteral("/outside/secret.txt"), src + QStringLiteral("link.txt")));
+    ASSERT_TRUE(QFile::link(src, src + QStringLiteral("sub/up")));  // a link to a parent
+    const QString dst = tmp.path() + QStringLiteral("/dst/");
+    QString why;
+    ASSERT_TRUE(os::CopyFolderTree(src, dst, &why)) << why.toStdString();
+    EXPECT_EQ(test::FileBytes(dst + QStringLiteral("a.txt")), "a");
+    EXPECT_EQ(test::FileBytes(dst + QStringLiteral(".hidden")), "h");
+    EXPECT_EQ(test::FileBytes(dst + QStringLiteral("sub/b.txt")), "b");
+    EXPECT_FALSE(QFileInfo::exists(dst + QStringLiteral("linkdir")));
+    EXPECT_FALSE(QFileInfo::exists(dst + QStringLiteral("link.txt")));
+    EXPECT_FALSE(QFileInfo::exists(dst + QStringLiteral("sub/up")));
+    // a missing source leaves an empty target and succeeds
+    EXPECT_TRUE(os::CopyFolderTree(tmp.path() + QStringLiteral("/none/"), tmp.path() + QStringLiteral("/empty/")));
+    EXPECT_TRUE(QFileInfo(tmp.path() + QStringLiteral("/empty")).isDir());
+    EXPECT_TRUE(QDir(tmp.path() + QStringLiteral("/empty")).isEmpty());
+
+    QStringList dirs(QString{});
+    os::GetDataFolderList(tmp.path(), dirs);
+    dirs.sort();
+    EXPECT_EQ(dirs.mid(1), (QStringList{tmp.path() + QStringLiteral("/dst/"), tmp.path() + QStringLiteral("/empty/"),
+                                        tmp.path() + QStringLiteral("/outside/"), src}));
+    QStringList files(QString{});
+    os::GetFileList(src, files, QStringLiteral("*.txt"), true, false, true);
+    EXPECT_EQ(files.mid(1), (QStringList{src + QStringLiteral("a.txt"), src + QStringLiteral("sub/b.txt")}));
+}
+
+TEST(FileOps, DeletionRemovesLinksAndNeverWhatTheyPointTo)
+{
+    test::TempFolder tmp;
+    const QString outside = tmp.path() + QStringLiteral("/outside/");
+    put(outside + QStringLiteral("secret.txt"), "s");
+    put(outside + QStringLiteral("deep/kept.txt"), "k");
+    const QString set = tmp.path() + QStringLiteral("/set/");
+    put(set + QStringLiteral("a.txt"), "a");
+    put(set + QStringLiteral("sub/.hidden"), "h");
+    ASSERT_TRUE(QFile::link(outside, set + QStringLiteral("linkdir")));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("secret.txt"), set + QStringLiteral("sub/link.txt")));
+    ASSERT_TRUE(QFile::link(outside, tmp.path() + QStringLiteral("/folderlink")));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("secret.txt"), tmp.path() + QStringLiteral("/filelink")));
+
+    test::ScriptedMessages boxes;
+    QString why;
+    ASSERT_TRUE(os::FolderDelete(set, &why)) << why.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(set));
+    // a link given as the folder itself: the link goes
+    ASSERT_TRUE(os::FolderDelete(tmp.path() + QStringLiteral("/folderlink/"), &why)) << why.toStdString();
+    EXPECT_FALSE(QFileInfo(tmp.path() + QStringLiteral("/folderlink")).isSymLink());
+    ASSERT_TRUE(os::FileDelete(tmp.path() + QStringLiteral("/filelink"), &why)) << why.toStdString();
+    EXPECT_FALSE(QFileInfo(tmp.path() + QStringLiteral("/filelink")).isSymLink());
+    EXPECT_EQ(test::FileBytes(outside + QStringLiteral("secret.txt")), "s");
+    EXPECT_EQ(test::FileBytes(outside + QStringLiteral("deep/kept.txt")), "k");
+    // what is not there counts as deleted
+    EXPECT_TRUE(os::FolderDelete(set));
+    EXPECT_TRUE(os::FileDelete(set + QStringLiteral("a.txt")));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST(FileOps, ATreeCopyThatFailsHalfWayStopsAndSaysWhere)
+{
+    // What stands in the target where the copy goes, and where it stops.
+    struct Case {
+        const char* what;
+        const char* blocker;  // a folder (ending in "/") or a file put in the target first
+        const char* reasonStart;
+        QStringList copied, notCopied;
+    } cases[] = {
+        {"a folder where a file goes", "b.txt/kept.txt", "[%1b.txt]を削除できません。", {"a.txt"}, {"c.txt", "sub/d.txt"}},
+        {"a file where a sub-folder goes", "sub", "フォルダ[%1sub/]を作成できません", {"a.txt", "b.txt", "c.txt"}, {"sub/d.txt"}},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder tmp;
+        const QString src = tmp.path() + QStringLiteral("/src/");
+        const QString dst = tmp.path() + QStringLiteral("/dst/");
+        for (const char* name : {"a.txt", "b.txt", "c.txt", "sub/d.txt"}) put(src + QString::fromLatin1(name), name);
+        put(dst + QString::fromLatin1(c.blocker), "in the way");
+        QString why;
+        EXPECT_FALSE(os::CopyFolderTree(src, dst, &why)) << c.what;
+        EXPECT_TRUE(why.startsWith(QString::fromUtf8(c.reasonStart).arg(dst))) << c.what << ": " << why.toStdString();
+        for (const QString& name : c.copied) EXPECT_EQ(test::FileBytes(dst + name), name.toLatin1()) << c.what << ": " << name.toStdString();
+        for (const QString& name : c.notCopied) EXPECT_FALSE(QFileInfo::exists(dst + name)) << c.what << ": " << name.toStdString();
+        EXPECT_EQ(test::FileBytes(dst + QString::fromLatin1(c.blocker)), "in the way") << c.what;
+    }
+}
