@@ -142,6 +142,33 @@ TEST_F(ProgressTest, TheOwnerIsDisabledWhileShownAndFocusedAtUnloadWhenAsked)
     EXPECT_TRUE(fresh->OwnerUnloadFocus());
 }
 
+// An owner minimized during the run stays minimized at the unload: the
+// focus goes back to it only while it is shown normal.
+TEST_F(ProgressTest, AMinimizedOwnerIsNotMadeActiveAtUnload)
+{
+    QWidget owner;
+    owner.setWindowTitle(QStringLiteral("品質チェック"));
+    owner.resize(400, 300);
+    owner.show();
+    QWidget elsewhere;
+    elsewhere.show();
+    f_Prog* p = make();
+    p->SetOwnerForm(&owner);
+    p->SetOwnerUnloadFocus(true);
+    p->SetModeFlag(2);
+    p->SetGyomuMax(1);
+    p->Show();
+    owner.showMinimized();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(fendle::test::WaitActive(&elsewhere));
+    p->Unload();
+    flushDeletes();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(owner.isEnabled());
+    EXPECT_TRUE(owner.isMinimized());
+    EXPECT_EQ(QApplication::activeWindow(), &elsewhere);
+}
+
 TEST_F(ProgressTest, ARunWithoutOwnerDisablesAndFocusesNothing)
 {
     QWidget other;

@@ -58,6 +58,46 @@ TEST(WindowForwardTest, TheWindowComesBackNormalVisibleAndActive)
     }
 }
 
+// The focus goes back only to a window shown normal: a minimized or hidden
+// window stays as it is and the window the user is in stays active.
+TEST(WindowForwardTest, TheFocusGoesBackOnlyToAWindowShownNormal)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QWidget& window)> before;
+        bool active;  // the window is the active one afterwards
+    };
+    const Case cases[] = {
+        {"shown", [](QWidget&) {}, true},
+        {"minimized", [](QWidget& w) { w.showMinimized(); }, false},
+        {"hidden", [](QWidget& w) { w.hide(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(240, 120);
+        window.show();
+        ASSERT_TRUE(WaitExposed(&window));
+        QWidget elsewhere;
+        elsewhere.resize(240, 120);
+        elsewhere.show();
+        elsewhere.activateWindow();
+        ASSERT_TRUE(WaitActive(&elsewhere));
+        c.before(window);
+        QCoreApplication::processEvents();
+        const bool minimized = window.isMinimized(), visible = window.isVisible();
+
+        GiveFocusBack(&window);
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(window.isMinimized(), minimized);
+        EXPECT_EQ(window.isVisible(), visible);
+        if (c.active) EXPECT_TRUE(WaitActive(&window));
+        else EXPECT_EQ(QApplication::activeWindow(), &elsewhere);
+    }
+    GiveFocusBack(nullptr);
+}
+
 TEST(WindowForwardTest, NoWindowIsNothing)
 {
     QWidget elsewhere;
