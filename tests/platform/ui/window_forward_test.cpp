@@ -18,6 +18,23 @@ using namespace fendle::test;
 
 namespace {
 
+// A window shown, and beside it another window the user went on in, active;
+// then the window put where a case starts from.
+void ShowBesideTheActiveWindow(QWidget& window, QWidget& elsewhere, const std::function<void(QWidget& window)>& before)
+{
+    window.setWindowTitle(QStringLiteral("前に出る画面"));
+    window.resize(240, 120);
+    window.show();
+    ASSERT_TRUE(WaitExposed(&window));
+    elsewhere.setWindowTitle(QStringLiteral("other"));
+    elsewhere.resize(240, 120);
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(WaitActive(&elsewhere));
+    before(window);
+    QCoreApplication::processEvents();
+}
+
 struct ForwardCase {
     const char* name;
     // Puts the window where the case starts from; the other window is the active one.
@@ -33,19 +50,9 @@ TEST(WindowForwardTest, TheWindowComesBackNormalVisibleAndActive)
     };
     for (const ForwardCase& c : cases) {
         SCOPED_TRACE(c.name);
-        QWidget window;
-        window.setWindowTitle(QStringLiteral("前に出る画面"));
-        window.resize(240, 120);
-        window.show();
-        ASSERT_TRUE(WaitExposed(&window));
-        QWidget elsewhere;  // the user went on in another window
-        elsewhere.setWindowTitle(QStringLiteral("other"));
-        elsewhere.resize(240, 120);
-        elsewhere.show();
-        elsewhere.activateWindow();
-        ASSERT_TRUE(WaitActive(&elsewhere));
-        c.before(window);
-        QCoreApplication::processEvents();
+        QWidget window, elsewhere;
+        ShowBesideTheActiveWindow(window, elsewhere, c.before);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_NE(QApplication::activeWindow(), &window);
 
         BringWindowForward(&window);
@@ -74,17 +81,9 @@ TEST(WindowForwardTest, TheFocusGoesBackOnlyToAWindowShownNormal)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QWidget window;
-        window.resize(240, 120);
-        window.show();
-        ASSERT_TRUE(WaitExposed(&window));
-        QWidget elsewhere;
-        elsewhere.resize(240, 120);
-        elsewhere.show();
-        elsewhere.activateWindow();
-        ASSERT_TRUE(WaitActive(&elsewhere));
-        c.before(window);
-        QCoreApplication::processEvents();
+        QWidget window, elsewhere;
+        ShowBesideTheActiveWindow(window, elsewhere, c.before);
+        ASSERT_FALSE(HasFatalFailure());
         const bool minimized = window.isMinimized(), visible = window.isVisible();
 
         GiveFocusBack(&window);
