@@ -5,6 +5,7 @@
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "platform/assist/SpeciesPicker.h"
+#include "platform/ui/WindowForward.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -76,7 +77,7 @@ QString GetAssistText(bool sendEscape)
                 const QPointer<QWidget> active = QApplication::activeWindow();
                 InputAssist->ShowFor(asking);
                 if (active && !wasShown) {
-                    active->activateWindow();
+                    GiveFocusBack(active.data());
                     QApplication::processEvents();
                 }
             }

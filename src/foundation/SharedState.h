@@ -76,8 +76,9 @@ enum MenuStage : int16_t {
     kStageResults = 4,   // 結果とりまとめ
 };
 
-// The current survey unit on the group menus. The project key and the
-// setting key are 32-bit: setting IDs count over the whole database.
+// The current survey unit on the group menus. Its keys are 32-bit, as their
+// columns are: setting IDs count over the whole database, and a quadrat
+// number may be any number its column holds.
 struct SurveyContextRecord {
     int32_t 調査設定ID = 0;
     int16_t 分野コード = 0;
@@ -87,13 +88,13 @@ struct SurveyContextRecord {
     int32_t 調査地区 = 0;
     int32_t 調査回 = 0;
     int32_t 箇所番号 = 0;  // spot, or the collection number (採集番号) of groups that collect
-    int16_t 底生調査区分コード = 0;
-    int16_t コドラート番号 = 0;  // quadrat number, or the water-area class (水域環境区分コード) by kind
+    int32_t 底生調査区分コード = 0;
+    int32_t コドラート番号 = 0;  // quadrat number, or the water-area class (水域環境区分コード) by kind
     int16_t 調査年度 = 0;
     int16_t MenuStage = 0;
 
     int32_t 採集番号() const { return 箇所番号; }
-    int16_t 水域環境区分コード() const { return コドラート番号; }
+    int32_t 水域環境区分コード() const { return コドラート番号; }
 };
 
 extern GyomuInfo CurrentGyomu;

@@ -32,8 +32,8 @@ struct SurveyUnitKeys {
     int32_t 調査地区 = 0;
     int32_t 調査回 = 0;
     int32_t 箇所番号 = 0;             // spot, or the collection number
-    int16_t 底生調査区分コード = 0;   // benthic units: the kind
-    int16_t コドラート番号 = 0;       // and the quadrat, or the water-area class
+    int32_t 底生調査区分コード = 0;   // benthic units: the kind
+    int32_t コドラート番号 = 0;       // and the quadrat, or the water-area class
     int32_t 調査設定ID = 0;           // the unit's setting; 0 while none was found
     // The unit's keys into SurveyContext, with its setting unless keysOnly
     // (a setting still to be found by FindOrCreateSurveySetting).

@@ -103,6 +103,9 @@ void ReportBadPhotoFolder()
                      vbCritical);
 }
 
+// The code of a combo's choice as the row list holds it: empty for none.
+QString chosenCode(const QComboBox* box) { return box->currentIndex() < 0 ? QString() : QString::number(box->currentData().toInt()); }
+
 }  // namespace
 
 All_Pic_Hyo::All_Pic_Hyo(QWidget* parent) : FormStackWindow(parent)
@@ -837,8 +840,11 @@ void All_Pic_Hyo::storePanel(int row)
     if (!unlisted_->Keeps(Cmb_tiku)) SS_Seiri->SetText(cTiku, row, Cmb_tiku->currentText());
     for (int i = 0; i < 2; ++i) SS_Seiri->SetText(i == 0 ? cKyori1 : cKyori2, row, MeasuredCellText(Num_Kyori[i]->GetValue()));
     SS_Seiri->SetText(cTaisyo, row, Cmb_Taisyo->currentText());
+    // the code the row shows again: the saved choice, or none once the box keeps nothing
+    if (!unlisted_->Keeps(Cmb_Taisyo)) SS_Seiri->SetText(cTaisyoCode, row, chosenCode(Cmb_Taisyo));
     SS_Seiri->SetText(cTaisyoEtc, row, Text4->text());
     SS_Seiri->SetText(cKubun, row, Cmb_SKubun->currentText());
+    SS_Seiri->SetText(cKubunCode, row, chosenCode(Cmb_SKubun));
     SS_Seiri->SetText(cTitle, row, Text1->text());
     SS_Seiri->SetText(cSetumei, row, Text2->text());
     SS_Seiri->SetText(cFile, row, Text3->text());

@@ -322,9 +322,14 @@ TEST_P(RealKeysTest, ARealKeyDoesWhatTheMadeUpKeyDoes)
     // The shared sheets are out of the tables of what Delete empties, as in
     // the offscreen sweep.
     const auto tabled = [](const QString& window) { return !SharedSheetNames().count(window); };
+    QStringList unopened;  // windows the walk reached that did not open: nothing of them was tried
     WalkStageWindows(db->survey(), dam(), [&](const QString& name, const std::function<WalkedWindow()>& open) {
         WalkedWindow o = openActive(open);
         if (!o.window) {
+            // A previous survey's species rows open from its catalogue: a
+            // project whose catalogue lists no survey has none to open.
+            const auto* catalogue = o.before.empty() ? nullptr : qobject_cast<Bun_Catalog*>(o.before.front().data());
+            if (!catalogue || catalogue->SS1->DataRowCnt() > 0) unopened << name;
             CloseWalked(o);
             return;
         }
@@ -466,6 +471,7 @@ TEST_P(RealKeysTest, ARealKeyDoesWhatTheMadeUpKeyDoes)
     std::cout << "tried with real keys: " << lists << " drop-downs, " << cells << " list cells, " << returns << " boxes (Return), "
               << numbers << " number boxes\n";
     skips.print();
+    EXPECT_TRUE(unopened.isEmpty()) << "windows that did not open: " << unopened.join(u' ').toStdString();
     EXPECT_GT(lists, 20);
     EXPECT_GT(cells, 20);
     EXPECT_GT(returns, 50);

@@ -233,9 +233,11 @@ TEST_F(WindowChecksTest, ACellIsMeasuredCutExactlyWhereTheViewDrawsItCut)
     EXPECT_TRUE(found[0].startsWith(QStringLiteral("vaSpread1 column 1 "))) << found[0].toStdString();
 }
 
-// The heading check: row headings a form set but hidden, a heading row
-// shown that the form hides (a grid of the table), a heading row hidden
-// that the form shows; nothing once each grid shows what its form sets.
+// The heading check: row headings a form set but hidden (set either way a
+// form sets them: in the grid control's column 0 or by SetRowHeaderText, as
+// the plankton round's water quality does), a heading row shown that the
+// form hides (a grid of the table), a heading row hidden that the form
+// shows; nothing once each grid shows what its form sets.
 TEST_F(WindowChecksTest, HeadingsFindRowHeadingsHiddenAndHeadingRowsShownAgainstTheirForm)
 {
     const auto grid = [&](const char* name, int y) {
@@ -255,16 +257,26 @@ TEST_F(WindowChecksTest, HeadingsFindRowHeadingsHiddenAndHeadingRowsShownAgainst
     SpreadGrid* units = grid("SS_Kasyo", 170);
     SpreadGrid* list = grid("SS1", 330);
     list->SetDisplayColHeaders(false);
+    SpreadGrid* rounds = grid("vaSpread2", 10);
+    rounds->move(420, 10);
+    rounds->SetRowHeaderText(1, QStringLiteral("DO(mg/L)"));
+    rounds->SetRowHeaderText(2, QStringLiteral("透明度(m)"));
+    rounds->SetDisplayRowHeaders(false);
     show();
     const std::map<QString, bool> hidden = {{QStringLiteral("SS_Kasyo"), true}};
     std::set<QString> seen;
     QStringList amiss = HeadingsAmiss(window.get(), hidden, &seen);
     amiss.sort();
-    EXPECT_EQ(seen, (std::set<QString>{QStringLiteral("vaSpread1"), QStringLiteral("SS_Kasyo"), QStringLiteral("SS1")}));
+    EXPECT_EQ(seen, (std::set<QString>{QStringLiteral("vaSpread1"), QStringLiteral("vaSpread2"), QStringLiteral("SS_Kasyo"), QStringLiteral("SS1")}));
     EXPECT_EQ(text(amiss), "SS1 hides its heading row (\"表層\" …)\n"
                            "SS_Kasyo shows the heading row its form hides\n"
                            "SS_Kasyo shows the row numbers its form hides\n"
-                           "vaSpread1 hides the row headings its form sets (2 rows)");
+                           "vaSpread1 hides the row headings its form sets (2 rows)\n"
+                           "vaSpread2 hides the row headings its form sets (2 rows)");
+    // Shown, the headings set by SetRowHeaderText stand beside their rows.
+    rounds->SetDisplayRowHeaders(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(naming(HeadingsAmiss(window.get(), hidden), QStringLiteral("vaSpread2")).isEmpty()) << text(HeadingsAmiss(window.get(), hidden));
     // A grid of the table that hides only its heading row keeps its row numbers.
     units->SetDisplayColHeaders(false);
     units->SetDisplayRowHeaders(false);

@@ -57,6 +57,7 @@
 #include "support/MainWindowSteps.h"
 #include "support/RenumberedKeys.h"
 #include "support/ReportLibraryState.h"
+#include "support/ReportLibraryWiring.h"
 #include "support/SampleSurvey.h"
 
 #include <QAction>
@@ -68,6 +69,7 @@
 #include <QRegularExpression>
 #include <limits>
 #include <map>
+#include <optional>
 
 namespace fendle::test {
 
@@ -111,35 +113,19 @@ protected:
         AppConfig.Systemflag = dam() ? 1 : 0;
         RegisterAggregationWindows();
         // The report library as the main program wires it: its settings files
-        // name this output database, its folder holds the built templates.
-        WriteIniValue(prog.file(QStringLiteral("TovSys.ini")), QStringLiteral("Path"), QStringLiteral("DataPath"), sample->dataFolder());
-        WriteIniValue(prog.file(QStringLiteral("TovSys.ini")), QStringLiteral("System"), QStringLiteral("Systemflag"), dam() ? QStringLiteral("1") : QStringLiteral("0"));
-        WriteIniValue(prog.file(QStringLiteral("TovDB.ini")), QStringLiteral("DataBase"), QStringLiteral("Output"), sample->path(DbRole::Output));
-        ReportLib.LibraryFolder = lib.path();
-        ASSERT_TRUE(QFile::link(QStringLiteral(FENDLE_BIN_DIR "/フォームExl"), lib.file(QStringLiteral("フォームExl"))));
-        ReportLib.PrinterReadyForTest = [] { return true; };
-        SetReportObjectFactory([](const QString& folder) {
-            auto r = std::make_shared<c_Tabulon_40>();
-            r->SetAppFolder(folder);
-            return r;
-        });
-        SetReportSelectionHandler([](int32_t code) {
-            if (ReportObject) ReportObject->ShowXlsSelect(code);
-        });
-        SetUrlOpenerForTest([](const QUrl&) { return true; });
+        // name the sample's data folder and output database (AppConfig points
+        // at them), its folder holds the built templates.
+        ASSERT_EQ(AppConfig.DataPath, sample->dataFolder());
+        ASSERT_EQ(AppConfig.OutputDbPath, sample->path(DbRole::Output));
         {
             ScriptedMessages quiet;
-            ASSERT_TRUE(CreateReportObject());
+            reports.emplace(dam());
         }
+        ASSERT_FALSE(HasFailure()) << "the report library was not wired";
     }
     void TearDown() override
     {
-        closeReportWindows();
-        ReleaseReportObject();
-        SetReportObjectFactory({});
-        QuitExcel();
-        ReportLib = ReportLibraryState{};
-        SetUrlOpenerForTest({});
+        reports.reset();
         stopTool();
         SetProgramStarter({});
         SetCheckToolInstanceFolder(QString());
@@ -154,13 +140,6 @@ protected:
     bool dam() const { return edition_ == SampleEdition::Dam; }
     QString edition() const { return SampleEditionName(edition_); }
 
-    void closeReportWindows()
-    {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<::fendle::f_XlsSelect*>(w) || qobject_cast<::fendle::f_Prog*>(w)) windows << w;
-        for (const QPointer<QWidget>& w : windows) delete w.data();
-    }
 
     // ------------------------------------------------------------ the main program
 
@@ -881,7 +860,7 @@ protected:
     // Closes the main program's windows and handles, as the surveyor leaves it.
     void leaveTheMainProgram()
     {
-        closeReportWindows();
+        DeleteReportWindows();
         DeleteProgramWindows(true);
         delete main.data();
         CloseInputDatabaseHandles();
@@ -950,7 +929,7 @@ protected:
     SampleProject project;
     QPointer<MainWindow> main;
     QPointer<QWidget> tool;
-    TempFolder lib;
+    std::optional<ReportLibraryWiring> reports;
     bool discussion = false;  // "様式出力" makes the discussion sheets too
     QString misspeltTable;    // the table whose row the surveyor mistyped
     QStringList notYetBuilt;  // reports the selection offered whose modules say they are not built yet

@@ -240,7 +240,7 @@ TEST_P(FishRoadTest, FromTheEnteredSurveyToTheImportedSetWithNothingLost)
     // ---- 7. aggregation and reports again, on the imported project, from
     // the main program on the fresh set: the same cells
     reportsAgain(imported, firstCells, firstNotBuilt);
-    closeReportWindows();
+    DeleteReportWindows();
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, FishRoadTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),

@@ -299,7 +299,7 @@ TEST_P(GroupRoadTest, FromTheEnteredSurveyToTheImportedSetWithNothingLost)
 
     // ---- 7. aggregation and reports again, on the imported project: the same cells
     reportsAgain(imported, firstCells, firstNotBuilt);
-    closeReportWindows();
+    DeleteReportWindows();
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, GroupRoadTest, ::testing::ValuesIn(kRoads), [](const auto& info) {

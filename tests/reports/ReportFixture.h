@@ -6,7 +6,7 @@
 // survey header rows written as the edit phase of an aggregation run writes
 // them, from a project on the shipped geography and masters.
 
-#include "reports/ReportWindows.h"
+#include "support/ReportLibraryWiring.h"
 #include "foundation/DbAccess.h"
 #include "foundation/ExcelOps.h"
 #include "foundation/LogFile.h"

@@ -11,7 +11,7 @@
 // (rows of its own, or an aggregation run) between openOutput and
 // startLibrary.
 
-#include "reports/ReportWindows.h"
+#include "support/ReportLibraryWiring.h"
 #include "aggregation/core/AggregationCommon.h"
 #include "aggregation/core/AggregationRun.h"
 #include "foundation/ExcelOps.h"

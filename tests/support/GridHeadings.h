@@ -1,8 +1,9 @@
 #pragma once
 // Whether each grid of a window shows the headings its form sets, as the
 // grid's headers draw them: the column headings (the heading row) in view
-// wherever the form set one, the row headings a form sets in the grid
-// control's column 0 (SetHeaderText(row, 0, …)) shown beside their rows in
+// wherever the form set one, the row headings a form sets (SetRowHeaderText
+// or SetText(0, row, …), RowHeaderText; or in the grid control's column 0
+// of a header row, SetHeaderText(row, 0, …)) shown beside their rows in
 // place of row numbers, and the heading row and row numbers of the grids
 // whose form hides them (kHiddenGridHeadings) hidden. Used by the offscreen
 // tour (tests/integration) and the window stage (tests/display).
@@ -65,6 +66,14 @@ inline QString ShownRowHeading(const SpreadGrid* g, int row)
     return rows->model() ? rows->model()->headerData(row - 1, Qt::Vertical, Qt::DisplayRole).toString() : QString();
 }
 
+// The heading a form set for a row, either way it sets one: the row's own
+// heading, else the grid control's column 0 of that header row.
+inline QString RowHeadingSet(const SpreadGrid* g, int row)
+{
+    const QString own = g->RowHeaderText(row);
+    return own.isEmpty() ? g->HeaderText(row, 0) : own;
+}
+
 // The headings of the window's grids in view that are not shown as their
 // form sets them, one line each ("grid: …"). hidden: the grids of this
 // window whose form hides their heading row (grid name → whether it hides
@@ -98,7 +107,7 @@ inline QStringList HeadingsAmiss(QWidget* window, const std::map<QString, bool>&
         QStringList wrongRows;
         int headed = 0;
         for (int r = 1; r <= g->MaxRows(); ++r) {
-            const QString set = g->HeaderText(r, 0);
+            const QString set = RowHeadingSet(g, r);
             if (set.isEmpty() || g->isRowHidden(r - 1)) continue;
             ++headed;
             if (!rowsShown) continue;

@@ -8,6 +8,11 @@
 // opens nothing. Everything is set back when the wiring goes. Message boxes
 // are the caller's script's.
 //
+// The pieces, for fixtures that wire only part of it: WireReportLibrary and
+// UnwireReportLibrary (the report object, its factory and 様式出力's
+// handler), DeleteReportWindows and CloseReportWindows (what a report run
+// leaves open).
+//
 // Only the test programs that link the report library (tabulon40) include
 // this header.
 
@@ -24,12 +29,59 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <gtest/gtest.h>
 
 namespace fendle::test {
+
+// The report library's selection and progress windows left open.
+inline void DeleteReportWindows()
+{
+    // Deleting a window deletes its pop-up menu, itself a top-level widget: hold guards first.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<f_XlsSelect*>(w) || qobject_cast<f_Prog*>(w)) windows << w;
+    for (const QPointer<QWidget>& w : windows) delete w.data();
+}
+
+// What a report run leaves after a test: the selection and progress windows,
+// the spreadsheet session and the library's state.
+inline void CloseReportWindows()
+{
+    DeleteReportWindows();
+    QuitExcel();
+    ReportLib = ReportLibraryState{};
+}
+
+// The report object as the main program makes it: the factory gives the
+// library object the program folder, 様式出力's handler shows the report
+// selection through it; then the object made (false when it was not).
+inline bool WireReportLibrary()
+{
+    SetReportObjectFactory([](const QString& programFolder) {
+        auto r = std::make_shared<c_Tabulon_40>();
+        r->SetAppFolder(programFolder);
+        return r;
+    });
+    SetReportSelectionHandler([](int32_t code) {
+        if (ReportObject) ReportObject->ShowXlsSelect(code);
+    });
+    return CreateReportObject();
+}
+
+// Takes back what WireReportLibrary set and what the library left: the
+// report object released, its factory and handler unset, then
+// CloseReportWindows.
+inline void UnwireReportLibrary()
+{
+    ReleaseReportObject();
+    SetReportObjectFactory({});
+    SetReportSelectionHandler({});
+    CloseReportWindows();
+}
 
 class ReportLibraryWiring {
 public:
@@ -44,27 +96,11 @@ public:
         EXPECT_TRUE(QFile::link(QStringLiteral(FENDLE_BIN_DIR "/フォームExl"), lib_.file(QStringLiteral("フォームExl"))));
         ReportLib.PrinterReadyForTest = [] { return true; };
         SetUrlOpenerForTest([](const QUrl&) { return true; });
-        SetReportObjectFactory([](const QString& programFolder) {
-            auto r = std::make_shared<c_Tabulon_40>();
-            r->SetAppFolder(programFolder);
-            return r;
-        });
-        SetReportSelectionHandler([](int32_t code) {
-            if (ReportObject) ReportObject->ShowXlsSelect(code);
-        });
-        EXPECT_TRUE(CreateReportObject()) << "the report object was not made";
+        EXPECT_TRUE(WireReportLibrary()) << "the report object was not made";
     }
     ~ReportLibraryWiring()
     {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<::fendle::f_XlsSelect*>(w) || qobject_cast<::fendle::f_Prog*>(w)) windows << w;
-        for (const QPointer<QWidget>& w : windows) delete w.data();
-        ReleaseReportObject();
-        SetReportObjectFactory({});
-        SetReportSelectionHandler({});
-        QuitExcel();
-        ReportLib = ReportLibraryState{};
+        UnwireReportLibrary();
         SetUrlOpenerForTest({});
     }
     ReportLibraryWiring(const ReportLibraryWiring&) = delete;

@@ -13,6 +13,7 @@
 #include "platform/text/Vb.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
+#include "platform/ui/WindowForward.h"
 #include "projects/GeoFormKit.h"
 
 #include <QMenu>
@@ -161,7 +162,7 @@ void All_Syuukei::Command1_Click(int index)
     SaveSyukeiKanri(flags);
     MsgFrm::CloseRun();
     setEnabled(true);
-    activateWindow();
+    GiveFocusBack(this);
     setFocus();
 }
 

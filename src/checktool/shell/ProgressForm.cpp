@@ -4,6 +4,7 @@
 #include "foundation/FormStack.h"
 #include "foundation/ProgressWindow.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/WindowForward.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -149,8 +150,7 @@ void f_Prog::Show()
         const QRect o = owner_->window()->frameGeometry();
         move(o.center() - QPoint(width() / 2, height() / 2));
     }
-    show();
-    raise();
+    BringWindowForward(this);
 }
 
 void f_Prog::showEvent(QShowEvent* e)
@@ -167,7 +167,7 @@ void f_Prog::Unload()
     if (loaded_ && owner_) {
         owner_->setEnabled(true);
         if (focusOnUnload_) {
-            owner_->activateWindow();
+            GiveFocusBack(owner_);
             owner_->setFocus();
         }
     }

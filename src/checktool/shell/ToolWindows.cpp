@@ -96,7 +96,7 @@ QWidget* OpenToolWindow(const QString& name, QWidget* owner, const QString& capt
         const QPointer<QWidget> held = r.open.value(name);
         if (held.isNull() || held.data() == w) r.open.remove(name);
         // A window that closes gives the focus back to f_Main.
-        if (ownerRef && ownerRef->isVisible()) ownerRef->activateWindow();
+        GiveFocusBack(ownerRef.data());
     });
     SetOwnerWindow(w, owner);
     BringWindowForward(w);

@@ -481,8 +481,8 @@ void Tei_G_Kekka::SS_Kasyo_LeaveCell(int, int newRow, bool& cancel)
     unit_.調査地区 = SS_Kasyo->Number(UnitDistrict, newRow);
     unit_.調査回 = SS_Kasyo->Number(UnitRound, newRow);
     unit_.箇所番号 = SS_Kasyo->Number(UnitSpot, newRow);
-    unit_.底生調査区分コード = static_cast<int16_t>(SS_Kasyo->Number(UnitKind, newRow));
-    unit_.コドラート番号 = static_cast<int16_t>(SS_Kasyo->Number(UnitKey, newRow));
+    unit_.底生調査区分コード = SS_Kasyo->Number(UnitKind, newRow);
+    unit_.コドラート番号 = SS_Kasyo->Number(UnitKey, newRow);
     unit_.Enter(true);
     unitReady_ = FindOrCreateSurveySetting(QString());
     unit_.調査設定ID = unitReady_ ? SurveyContext.調査設定ID : 0;

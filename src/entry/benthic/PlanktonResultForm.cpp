@@ -286,7 +286,7 @@ void Ptn_G_Kekka::MarkPlanktonUnitRows()
 
 bool Ptn_G_Kekka::LoadPlanktonResults()
 {
-    return Tei_G_Kekka::ReadKekkaRows(kResultTable, SurveyContext.調査設定ID, QStringLiteral("入力順3, 入力順2, 入力順1"), rows_);
+    return Tei_G_Kekka::ReadKekkaRows(kResultTable, unit_.調査設定ID, QStringLiteral("入力順3, 入力順2, 入力順1"), rows_);
 }
 
 void Ptn_G_Kekka::FillPlanktonResultGrid()
@@ -322,7 +322,7 @@ QString Ptn_G_Kekka::GetPlanktonDistrictGisLinkKey()
     RecordsetPtr rs;
     QString key;
     if (!OpenRecordset(kDistrictTable, rs, QStringLiteral("SELECT GISリンクキー FROM ") + kDistrictTable + QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ?"),
-                       true, kRsReadOnly, {planktonResultInteger(CurrentGyomu.業務コード), planktonResultInteger(district_)}))
+                       true, kRsReadOnly, {planktonResultInteger(CurrentGyomu.業務コード), planktonResultInteger(unit_.調査地区)}))
         throw VbError(3078, kDistrictTable + QStringLiteral("を開けませんでした。"));
     for (; !rs->Eof(); rs->MoveNext()) key = rs->Fields(0).StrOr();
     CloseRecordset(rs);
@@ -337,9 +337,7 @@ bool Ptn_G_Kekka::SavePlanktonResults()
         tx.require();
         // The unit's setting may be gone (its last row deleted): find or
         // make it again inside this save, so no row goes under a dead ID.
-        SurveyContext.調査地区 = district_;
-        SurveyContext.調査回 = round_;
-        SurveyContext.箇所番号 = number_;
+        unit_.Enter();
         if (!FindOrCreateSurveySetting(QString())) throw VbError(3021, QStringLiteral("調査設定が見つかりません。"));
         const int32_t setting = SurveyContext.調査設定ID;
         Tei_G_Kekka::WriteKekkaRows(kResultTable, setting, GetPlanktonDistrictGisLinkKey(), rows_);
@@ -350,6 +348,7 @@ bool Ptn_G_Kekka::SavePlanktonResults()
         if (!MarkTableUpdated(kResultTable, setting)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
         unitReady_ = true;
+        unit_.調査設定ID = setting;
         return true;
     } catch (const VbError& e) {
         SurveyContext.調査設定ID = before;
@@ -367,13 +366,13 @@ void Ptn_G_Kekka::SS_Kasyo_LeaveCell(int, int newRow, bool& cancel)
     if (!LeaveUnit([this] { return CheckPlanktonResults() && CollectPlanktonResults() && SavePlanktonResults(); }, [this] { MarkPlanktonUnitRows(); },
                    cancel))
         return;
-    district_ = SS_Kasyo->Number(UnitDistrict, newRow);
-    round_ = SS_Kasyo->Number(UnitRound, newRow);
-    number_ = SS_Kasyo->Number(UnitNumber, newRow);
-    SurveyContext.調査地区 = district_;
-    SurveyContext.調査回 = round_;
-    SurveyContext.箇所番号 = number_;
+    unit_ = SurveyUnitKeys{};
+    unit_.調査地区 = SS_Kasyo->Number(UnitDistrict, newRow);
+    unit_.調査回 = SS_Kasyo->Number(UnitRound, newRow);
+    unit_.箇所番号 = SS_Kasyo->Number(UnitNumber, newRow);
+    unit_.Enter(true);
     unitReady_ = FindOrCreateSurveySetting(QString());
+    unit_.調査設定ID = unitReady_ ? SurveyContext.調査設定ID : 0;
     setLoading(true);
     rows_.clear();
     if (unitReady_ && LoadPlanktonResults()) FillPlanktonResultGrid();
@@ -392,7 +391,7 @@ void Ptn_G_Kekka::SS_Kasyo_LeaveCell(int, int newRow, bool& cancel)
     Command2[0]->setEnabled(false);
     Command2[1]->setEnabled(vaSpread1->DataRowCnt() > 1);
     for (const auto& d : units_.districts)
-        if (d.調査地区 == district_) Label2[3]->setText(d.地区番号);
+        if (d.調査地区 == unit_.調査地区) Label2[3]->setText(d.地区番号);
 }
 
 void Ptn_G_Kekka::reloadGrid(int col, int row)
@@ -434,7 +433,12 @@ void Ptn_G_Kekka::Command1_Click(int index)
         // The stored row of the grid row's own identity, whatever its name now reads.
         const int64_t identity = planktonResultCellLong(vaSpread1->GetText(Column::ColOrder1, n));
         const bool stored = identity > 0 && !vaSpread1->GetText(Column::ColIndex, n).trimmed().isEmpty();
-        if (stored && !DeleteResultRow(kResultTable, SurveyContext.調査設定ID, QStringLiteral("入力順1"), identity)) return;
+        if (stored) {
+            // The stored row and, when it was the last, the setting are this
+            // form's unit's, whatever unit another window chose since.
+            unit_.Enter();
+            if (!DeleteResultRow(kResultTable, unit_.調査設定ID, QStringLiteral("入力順1"), identity)) return;
+        }
         vaSpread1->RemoveGridRow(n);
         const int a = vaSpread1->ActiveRow();
         Command1[2]->setEnabled(vaSpread1->DataRowCnt() > 0 && a != vaSpread1->MaxRows());

@@ -15,6 +15,7 @@
 #include "entry/common/EntryForm.h"
 #include "entry/common/ResultGrid.h"
 #include "entry/common/UnitList.h"
+#include "foundation/SurveySetting.h"
 
 #include <QString>
 #include <cstdint>
@@ -91,7 +92,7 @@ private:
 
     UnitList units_;
     std::vector<KekkaRow> rows_;
-    int32_t district_ = 0, round_ = 0, number_ = 0;
+    SurveyUnitKeys unit_;  // district, round and collection (箇所番号) of the unit shown, with its setting
     bool unitReady_ = false;
 };
 

@@ -27,6 +27,14 @@ void BringProgramForward(QWidget* mainWindow, QWidget* top)
     BringWindowForward(top);
 }
 
+void GiveFocusBack(QWidget* window)
+{
+    if (!window) return;
+    const QWidget* top = window->window();
+    if (!top->isVisible() || top->isMinimized()) return;
+    window->activateWindow();
+}
+
 bool BringModalDialogForward()
 {
     QWidget* modal = QApplication::activeModalWidget();

@@ -19,6 +19,12 @@ void BringWindowForward(QWidget* window);
 // the main window back from the task bar would otherwise keep the focus on it.
 void BringProgramForward(QWidget* mainWindow, QWidget* top);
 
+// Gives the focus back to a window the user left (an owner after a run, the
+// main window after a window it opened closed, the window that was active):
+// the window is made the active one only while it is shown and not
+// minimized, and never brought forward. Nothing for null.
+void GiveFocusBack(QWidget* window);
+
 // True when a modal dialog or message box is open; it is brought forward.
 // A program does not end under a dialog that waits for its answer.
 bool BringModalDialogForward();

@@ -1,6 +1,7 @@
 #include "reports/frame/ReportProgressForm.h"
 
 #include "platform/ui/MessageService.h"
+#include "platform/ui/WindowForward.h"
 #include "reports/frame/ReportLibrary.h"
 
 #include <QApplication>
@@ -109,7 +110,7 @@ void f_Prog::Unload()
     unloading_ = true;
     if (QWidget* o = owner_.data()) {
         o->setEnabled(true);
-        o->activateWindow();
+        GiveFocusBack(o);
         o->setFocus();
     }
     owner_ = nullptr;

@@ -207,6 +207,34 @@ TEST_F(MainFormTest, EachButtonOpensItsWindowOnceOrSaysItIsNotAvailable)
     EXPECT_TRUE(quandel::IsToolWindowRegistered(QStringLiteral("f_ChkHinsitu")));
 }
 
+// A window that closes gives the focus back to f_Main while f_Main is shown
+// normal; a minimized f_Main stays minimized and is not made the active window.
+TEST_F(MainFormTest, AClosingWindowGivesTheFocusBackToFMainUnlessItIsMinimized)
+{
+    for (const bool minimized : {false, true}) {
+        SCOPED_TRACE(minimized ? "minimized" : "shown");
+        QTest::mouseClick(w->cmdCheck[0], Qt::LeftButton);
+        QPointer<QWidget> opened = quandel::FindToolWindow(QStringLiteral("f_ChkSuryo"));
+        ASSERT_TRUE(opened);
+        ASSERT_TRUE(fendle::test::WaitActive(opened));
+        if (minimized) {
+            w->showMinimized();
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(w->isMinimized());
+        }
+        opened->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(opened);
+        EXPECT_EQ(w->isMinimized(), minimized);
+        if (minimized) EXPECT_NE(QApplication::activeWindow(), w);
+        else EXPECT_TRUE(fendle::test::WaitActive(w));
+        w->showNormal();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 TEST_F(MainFormTest, ClosingIsRefusedDuringARunAndClosesTheOpenWindowsOtherwise)
 {
     QTest::mouseClick(w->cmdCheck[0], Qt::LeftButton);

@@ -105,10 +105,17 @@ TEST_F(ProgressTest, RowProgressShowsTheFirstAndLastRowAndSkipsRowsInBetween)
     EXPECT_EQ(p->lblTbl->text(), QStringLiteral("T_魚類調査設定 (1 / 2)"));
 }
 
-TEST_F(ProgressTest, TheOwnerIsDisabledWhileShownAndFocusedAtUnloadWhenAsked)
+// The focus goes back to the owner at the unload when asked, and only while
+// the owner is shown normal: an owner minimized during the run stays so.
+TEST_F(ProgressTest, TheOwnerIsDisabledWhileShownAndFocusedAtUnloadWhenAskedUnlessMinimized)
 {
-    for (bool focus : {true, false}) {
-        SCOPED_TRACE(focus);
+    struct Case {
+        const char* name;
+        bool focus;      // SetOwnerUnloadFocus
+        bool minimized;  // the owner minimized during the run
+    };
+    for (const Case c : {Case{"asked", true, false}, Case{"not asked", false, false}, Case{"asked, owner minimized", true, true}}) {
+        SCOPED_TRACE(c.name);
         QWidget owner;
         owner.setWindowTitle(QStringLiteral("品質チェック"));
         owner.resize(400, 300);
@@ -117,7 +124,7 @@ TEST_F(ProgressTest, TheOwnerIsDisabledWhileShownAndFocusedAtUnloadWhenAsked)
         elsewhere.show();
         f_Prog* p = make();
         p->SetOwnerForm(&owner);
-        p->SetOwnerUnloadFocus(focus);
+        p->SetOwnerUnloadFocus(c.focus);
         p->SetModeFlag(2);
         p->setWindowTitle(QStringLiteral("種コードチェック"));
         p->SetGyomuMax(1);
@@ -125,13 +132,16 @@ TEST_F(ProgressTest, TheOwnerIsDisabledWhileShownAndFocusedAtUnloadWhenAsked)
         EXPECT_TRUE(p->isVisible());
         EXPECT_FALSE(owner.isEnabled());
         EXPECT_EQ(p->windowHandle()->transientParent(), owner.windowHandle());
+        if (c.minimized) owner.showMinimized();
         elsewhere.activateWindow();
         ASSERT_TRUE(fendle::test::WaitActive(&elsewhere));
         p->Unload();
         flushDeletes();
+        QCoreApplication::processEvents();
         EXPECT_FALSE(prog);  // released: the next run gets a fresh window
         EXPECT_TRUE(owner.isEnabled());
-        if (focus) {
+        EXPECT_EQ(owner.isMinimized(), c.minimized);
+        if (c.focus && !c.minimized) {
             EXPECT_TRUE(fendle::test::WaitActive(&owner));
         } else {
             EXPECT_EQ(QApplication::activeWindow(), &elsewhere);

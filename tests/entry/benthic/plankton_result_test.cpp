@@ -6,6 +6,7 @@
 
 #include "entry/benthic/PlanktonResultForm.h"
 #include "BenthicFixture.h"
+#include "foundation/SurveySetting.h"
 #include "platform/db/Database.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridTyping.h"
@@ -262,6 +263,40 @@ TEST_F(PlanktonResultTest, RowDeleteRemovesTheRowsOwnStoredRowWhateverItsName)
                                    "WHERE S.業務コード = ? AND S.採集番号 = 1"),
                     {Value(kProject)}),
               1);
+}
+
+// The form keeps its own unit and setting: after another window of the
+// project left SurveyContext on another collection (with its setting), a
+// row delete takes the form's own stored row and leaves the other setting.
+TEST_F(PlanktonResultTest, ARowDeleteAfterAnotherWindowMovedTheSurveyContextTakesTheFormsOwnRow)
+{
+    unitChain();
+    const int id = setting(1);
+    const int row = result(id, QStringLiteral("Microcystis aeruginosa"), 1200, 1);
+    result(id, QStringLiteral("Asterionella formosa"), 300, 2);
+    open(7, true);
+    ScriptedMessages boxes;
+    auto* f = show<Ptn_G_Kekka>(kStageField);
+    ASSERT_EQ(f->vaSpread1->DataRowCnt(), 2);
+    // Another window chose collection 2 and found its setting.
+    SurveyContext.箇所番号 = 2;
+    ASSERT_TRUE(FindOrCreateSurveySetting(QString()));
+    const int32_t other = SurveyContext.調査設定ID;
+    ASSERT_NE(other, id);
+    f->vaSpread1->SetActiveCell(Tei_G_Kekka::Column::ColName, 1);
+    boxes.answer(vbOK);
+    QTest::mouseClick(f->Command1[2], Qt::LeftButton);
+    EXPECT_EQ(boxes.unusedAnswers(), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_プランクトン調査結果 WHERE 入力順1 = ?"), {Value(row)}), 0);
+    EXPECT_EQ(storedRows(id).size(), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_プランクトン調査設定 WHERE 調査設定ID = ?"), {Value(other)}), 1);
+    // The rows shown are the form's unit's, also after a save.
+    TypeCell(f->vaSpread1, Tei_G_Kekka::Column::ColCount, 1, QStringLiteral("301"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(storedRows(id).size(), 1);
+    EXPECT_EQ(f->vaSpread1->GetText(Tei_G_Kekka::Column::ColCount, 1), QStringLiteral("301"));
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_プランクトン調査結果 WHERE 調査設定ID = ?"), {Value(other)}), 0);
+    EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
 }
 
 TEST_F(PlanktonResultTest, AFailedSaveKeepsTheGridAndWritesNothing)

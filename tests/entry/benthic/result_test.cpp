@@ -439,6 +439,49 @@ TEST_F(BenthicResultTest, LeavingAUnitWithEditsAsksAndCancelKeepsTheUnitAndTheRo
               1);
 }
 
+TEST_F(BenthicResultTest, AQuadratNumberBeyondSixteenBitsSavesUnderItsOwnSettingAndMapKey)
+{
+    start();
+    district(1, 0);
+    // The category form types quadrats 0-99, but the column is 32-bit and a
+    // survey data file set may bring any number. Cut to 16 bits, 70000 would
+    // become 4464 (a quadrat of its own here) and 40000 a negative number no
+    // collection has.
+    for (int quadrat : {4464, 40000, 70000}) category(false, 1, 1, 1, 2, 0, quadrat);
+    ScriptedMessages boxes;
+    Tei_G_Kekka* f = openForm(Tei_G_Kekka::RiverDistricts);
+    ASSERT_EQ(f->SS_Kasyo->MaxRows(), 3);
+    struct Case {
+        int quadrat;
+        QString name;
+    };
+    for (const Case& c : {Case{40000, QStringLiteral("ヒラタカゲロウ")}, Case{70000, QStringLiteral("ナミウズムシ")}}) {
+        int row = 0;
+        for (int r = 1; r <= f->SS_Kasyo->MaxRows(); ++r)
+            if (f->SS_Kasyo->GetText(Tei_G_Kekka::UnitKeyText, r) == QStringLiteral("コドラート番号.%1").arg(c.quadrat)) row = r;
+        ASSERT_GT(row, 0) << c.quadrat;
+        f->SS_Kasyo->SetActiveCell(Tei_G_Kekka::UnitNumber, row);
+        QApplication::processEvents();
+        ASSERT_EQ(f->SS_Kasyo->ActiveRow(), row);
+        EXPECT_EQ(SurveyContext.コドラート番号, c.quadrat);
+        typeRow(f, 1, c.name, QStringLiteral("1"));
+        click(f->Command1[0]);
+        ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
+        // The row is under the quadrat's own setting with the collection's map key.
+        EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_底生調査結果 AS R INNER JOIN T_底生調査設定 AS S ON R.調査設定ID = S.調査設定ID "
+                                       "WHERE S.コドラート番号 = ? AND R.種名 = ? AND R.GISリンクキー = ?"),
+                        {Value(c.quadrat), Value(c.name), Value(QStringLiteral("GK-1-1-1-2-%1").arg(c.quadrat))}),
+                  1)
+            << c.quadrat;
+    }
+    // Nothing went under the quadrat the cut numbers would have named.
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_底生調査設定 WHERE コドラート番号 Not In (4464, 40000, 70000)")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_底生調査結果 AS R INNER JOIN T_底生調査設定 AS S ON R.調査設定ID = S.調査設定ID "
+                                   "WHERE S.コドラート番号 = 4464")),
+              0);
+    f->close();
+}
+
 }  // namespace
 
 TEST_F(BenthicResultTest, ARowDeleteAfterTheOtherResultFormChoseAUnitTakesItsOwnRowAndLeavesTheOtherSetting)

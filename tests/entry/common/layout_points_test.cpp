@@ -157,7 +157,10 @@ TEST_P(LayoutPointsTest, TheBaseMapListSheetsKeepTheirCommandButtonsAtTheRight)
         if (w->width() - right > 24) found << QStringLiteral("%1: 終了 ends %2 px short of the right edge").arg(name).arg(w->width() - right);
         for (const char* b : {"Command1(0)", "Command1(1)", "Command1(3)"}) {
             QPushButton* button = w->findChild<QPushButton*>(QString::fromLatin1(b));
-            if (!button) continue;
+            if (!button || !button->isVisible()) {
+                found << QStringLiteral("%1: no %2 in view").arg(name, QString::fromLatin1(b));
+                continue;
+            }
             if (button->width() > 2 * button->sizeHint().width())
                 found << QStringLiteral("%1 %2: %3 px wide for a button of %4").arg(name, QString::fromLatin1(b)).arg(button->width()).arg(button->sizeHint().width());
         }

@@ -205,7 +205,8 @@ struct NamedMenu {
 };
 
 // Shows each menu in the river and then the dam edition, a window of its
-// own, and hands it to look; the number of menus looked at.
+// own, and hands it to look; the number of menus looked at. A menu that is
+// not shown is a failure, never looked at nor counted.
 int LookAtEachMenu(const std::vector<NamedMenu>& menus, const std::function<void(StageMenu*)>& look)
 {
     int looked = 0;
@@ -216,9 +217,12 @@ int LookAtEachMenu(const std::vector<NamedMenu>& menus, const std::function<void
             std::unique_ptr<StageMenu> m(menu.make());
             m->setAttribute(Qt::WA_DeleteOnClose, false);
             m->show();
-            EXPECT_TRUE(fendle::test::WaitExposed(m.get()));
-            look(m.get());
-            ++looked;
+            const bool shown = m->isVisible() && fendle::test::WaitExposed(m.get());
+            EXPECT_TRUE(shown) << "not shown";
+            if (shown) {
+                look(m.get());
+                ++looked;
+            }
             m->hide();
         }
     return looked;

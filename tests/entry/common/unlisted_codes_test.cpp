@@ -230,7 +230,7 @@ TEST_P(UnlistedCodesTest, CodesTheListsDoNotOfferStayAsStoredUntilDeleted)
                 auto* combo = w->findChild<QComboBox*>(QString::fromUtf8(col.combo));
                 ASSERT_NE(combo, nullptr) << col.combo;
                 EXPECT_EQ(combo->currentIndex(), -1) << col.combo << " shows " << combo->currentText().toStdString();
-                if (!col.otherBox) continue;
+                if (!col.otherBox) continue;  // a list with no text box beside it
                 // The text beside a kept code is shown, and open to edits, as for その他.
                 auto* box = w->findChild<QLineEdit*>(QString::fromUtf8(col.otherBox));
                 ASSERT_NE(box, nullptr) << col.otherBox;

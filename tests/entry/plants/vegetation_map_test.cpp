@@ -126,7 +126,7 @@ TEST_F(VegetationMapTest, MenuOfEachEdition)
         // The steps stand inside their frame, clear of its lines; 終了 outside it.
         const QRect frame = menu->ButtonFrame()->geometry();
         for (int i = 0; i <= 3; ++i) {
-            if (!menu->Command1(i)->isVisible()) continue;
+            if (!menu->Command1(i)->isVisible()) continue;  // the dam edition has no steps 0, 2 and 3 (checked above)
             const QRect b = menu->Command1(i)->geometry();
             EXPECT_TRUE(frame.adjusted(8, 8, -8, -8).contains(b)) << i << ": button " << b.x() << "," << b.y() << " " << b.width() << "x" << b.height()
                                                                   << " in the frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"

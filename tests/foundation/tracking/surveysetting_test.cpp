@@ -13,8 +13,8 @@ protected:
         SurveyContext.調査地区 = static_cast<int32_t>(d);
         SurveyContext.調査回 = static_cast<int32_t>(r);
         SurveyContext.箇所番号 = static_cast<int32_t>(s);
-        SurveyContext.底生調査区分コード = static_cast<int16_t>(kind);
-        SurveyContext.コドラート番号 = static_cast<int16_t>(quadratOrClass);
+        SurveyContext.底生調査区分コード = kind;
+        SurveyContext.コドラート番号 = quadratOrClass;
     }
 };
 

@@ -18,6 +18,23 @@ using namespace fendle::test;
 
 namespace {
 
+// A window shown, and beside it another window the user went on in, active;
+// then the window put where a case starts from.
+void ShowBesideTheActiveWindow(QWidget& window, QWidget& elsewhere, const std::function<void(QWidget& window)>& before)
+{
+    window.setWindowTitle(QStringLiteral("前に出る画面"));
+    window.resize(240, 120);
+    window.show();
+    ASSERT_TRUE(WaitExposed(&window));
+    elsewhere.setWindowTitle(QStringLiteral("other"));
+    elsewhere.resize(240, 120);
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(WaitActive(&elsewhere));
+    before(window);
+    QCoreApplication::processEvents();
+}
+
 struct ForwardCase {
     const char* name;
     // Puts the window where the case starts from; the other window is the active one.
@@ -33,19 +50,9 @@ TEST(WindowForwardTest, TheWindowComesBackNormalVisibleAndActive)
     };
     for (const ForwardCase& c : cases) {
         SCOPED_TRACE(c.name);
-        QWidget window;
-        window.setWindowTitle(QStringLiteral("前に出る画面"));
-        window.resize(240, 120);
-        window.show();
-        ASSERT_TRUE(WaitExposed(&window));
-        QWidget elsewhere;  // the user went on in another window
-        elsewhere.setWindowTitle(QStringLiteral("other"));
-        elsewhere.resize(240, 120);
-        elsewhere.show();
-        elsewhere.activateWindow();
-        ASSERT_TRUE(WaitActive(&elsewhere));
-        c.before(window);
-        QCoreApplication::processEvents();
+        QWidget window, elsewhere;
+        ShowBesideTheActiveWindow(window, elsewhere, c.before);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_NE(QApplication::activeWindow(), &window);
 
         BringWindowForward(&window);
@@ -56,6 +63,38 @@ TEST(WindowForwardTest, TheWindowComesBackNormalVisibleAndActive)
         EXPECT_TRUE(WaitActive(&window));
         EXPECT_EQ(QApplication::activeWindow(), &window);
     }
+}
+
+// The focus goes back only to a window shown normal: a minimized or hidden
+// window stays as it is and the window the user is in stays active.
+TEST(WindowForwardTest, TheFocusGoesBackOnlyToAWindowShownNormal)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QWidget& window)> before;
+        bool active;  // the window is the active one afterwards
+    };
+    const Case cases[] = {
+        {"shown", [](QWidget&) {}, true},
+        {"minimized", [](QWidget& w) { w.showMinimized(); }, false},
+        {"hidden", [](QWidget& w) { w.hide(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window, elsewhere;
+        ShowBesideTheActiveWindow(window, elsewhere, c.before);
+        ASSERT_FALSE(HasFatalFailure());
+        const bool minimized = window.isMinimized(), visible = window.isVisible();
+
+        GiveFocusBack(&window);
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(window.isMinimized(), minimized);
+        EXPECT_EQ(window.isVisible(), visible);
+        if (c.active) EXPECT_TRUE(WaitActive(&window));
+        else EXPECT_EQ(QApplication::activeWindow(), &elsewhere);
+    }
+    GiveFocusBack(nullptr);
 }
 
 TEST(WindowForwardTest, NoWindowIsNothing)

@@ -575,6 +575,41 @@ TEST_F(PhotoSheetTest, TheTextBesideAKeptPositionStaysUntilThePositionIsChanged)
     EXPECT_EQ(rows(stored), QStringList{QStringLiteral("上流の瀬|NULL|NULL")});
 }
 
+// A kept target position dropped by Delete and saved stays dropped when the
+// photo is shown again after another one: the panel's row list holds the
+// saved position, not the one the row was loaded with.
+TEST_F(PhotoSheetTest, APositionDroppedByDeleteStaysDroppedAfterAnotherPhotoWasShown)
+{
+    addPhoto(1, QStringLiteral("上流"));
+    addPhoto(2, QStringLiteral("下流"));
+    exec(QStringLiteral("UPDATE T_写真表 SET 対象位置その他 = '堰の下流' WHERE 整列番号 = 1"));
+    const QString stored = QStringLiteral("SELECT 整列番号, 対象位置, 対象位置その他 FROM T_写真表 ORDER BY 整列番号");
+    auto* f = openSheet();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->Text4->isEnabled());  // position 6 kept, その他 open
+    f->Cmb_Taisyo->setFocus();
+    QTest::keyClick(f->Cmb_Taisyo, Qt::Key_Delete);
+    ASSERT_TRUE(f->SaveClicked());
+    EXPECT_EQ(rows(stored), (QStringList{QStringLiteral("1|NULL|NULL"), QStringLiteral("2|6|NULL")}));
+    f->SS_Seiri->SetActiveCell(1, 2);
+    ASSERT_EQ(f->SS_Seiri->ActiveRow(), 2);
+    EXPECT_TRUE(f->Text4->isEnabled());  // photo 2 keeps its own position 6
+    f->SS_Seiri->SetActiveCell(1, 1);
+    ASSERT_EQ(f->SS_Seiri->ActiveRow(), 1);
+    EXPECT_EQ(f->Cmb_Taisyo->currentIndex(), -1);
+    EXPECT_FALSE(f->Text4->isEnabled());
+    EXPECT_TRUE(f->Text4->text().isEmpty());
+    // A choice saved and shown again comes back as chosen.
+    f->Cmb_Taisyo->setCurrentIndex(1);
+    ASSERT_TRUE(f->SaveClicked());
+    f->SS_Seiri->SetActiveCell(1, 2);
+    f->SS_Seiri->SetActiveCell(1, 1);
+    EXPECT_EQ(f->Cmb_Taisyo->currentIndex(), 1);
+    EXPECT_FALSE(f->Text4->isEnabled());
+    EXPECT_EQ(rows(stored), (QStringList{QStringLiteral("1|2|NULL"), QStringLiteral("2|6|NULL")}));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
+
 // A shooting date the date box cannot show (before 1900) leaves the box
 // empty, not holding the date of the row shown before, and a save for another
 // edit keeps the stored date.

@@ -33,15 +33,8 @@ protected:
         ScriptedMessages quiet;
         ASSERT_TRUE(LoadMasters());
         // As the main program wires it: the report object from its factory, 様式出力 through it.
-        SetReportObjectFactory([](const QString& folder) {
-            auto r = std::make_shared<c_Tabulon_40>();
-            r->SetAppFolder(folder);
-            return r;
-        });
-        RegisterMenuWindows([](int32_t code) {
-            if (ReportObject) ReportObject->ShowXlsSelect(code);
-        });
-        ASSERT_TRUE(CreateReportObject());
+        RegisterMenuWindows({});
+        ASSERT_TRUE(test::WireReportLibrary());
         main = new QWidget;
         main->setObjectName(QStringLiteral("TovMain"));
         main->show();
@@ -54,8 +47,7 @@ protected:
         for (const QPointer<QWidget>& w : windows) delete w.data();
         delete main.data();
         UnregisterMenuWindows();
-        SetReportObjectFactory({});
-        ReleaseReportObject();
+        test::UnwireReportLibrary();
         FormStack().reset();
         ClearMasterCache();
         SetAppPath(QString());

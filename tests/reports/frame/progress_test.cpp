@@ -100,6 +100,30 @@ TEST_F(ProgressTest, OnlyTheRunClosesTheWindowAndItsOwnerComesBack)
     EXPECT_TRUE(owner.isEnabled());
 }
 
+// An owner minimized during the run comes back enabled but stays minimized:
+// the focus goes back to it only while it is shown normal.
+TEST_F(ProgressTest, AMinimizedOwnerIsNotMadeActiveWhenTheRunCloses)
+{
+    QWidget owner;
+    owner.show();
+    owner.setEnabled(false);
+    QWidget elsewhere;
+    elsewhere.show();
+    f_Prog* p = ProgForm();
+    p->Init();
+    p->SetOwnerForm(&owner);
+    p->ShowWindow();
+    owner.showMinimized();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(fendle::test::WaitActive(&elsewhere));
+    p->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(owner.isEnabled());
+    EXPECT_TRUE(owner.isMinimized());
+    EXPECT_EQ(QApplication::activeWindow(), &elsewhere);
+}
+
 TEST_F(ProgressTest, WithoutTheProgressBarTheCallsOnlyLetEventsRun)
 {
     ReportLib.ProgBarFlag = false;
