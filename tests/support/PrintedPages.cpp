@@ -286,10 +286,15 @@ double ColumnWidthPoints(const Worksheet& ws, int c, ColumnWidthRule rule)
     // once), taken in whole twips and then whole hundredths of a millimetre
     // as the reader takes it; a column's width is that many of them, in
     // whole twips.
-    double advance = 0;
-    for (char d = '0'; d <= '9'; ++d)
-        advance = std::max(advance, xlsx::TextMeasure::lineWidth(QString(1000, QLatin1Char(d)), font.name, font.size) / 1000);
-    const double digitMm100 = std::round(std::round(advance * 20) * 2540.0 / 1440.0);
+    thread_local std::map<std::pair<QString, double>, double> digits;  // hundredths of a millimetre by font
+    auto [known, added] = digits.try_emplace({font.name, font.size}, 0.0);
+    if (added) {
+        double advance = 0;
+        for (char d = '0'; d <= '9'; ++d)
+            advance = std::max(advance, xlsx::TextMeasure::lineWidth(QString(1000, QLatin1Char(d)), font.name, font.size) / 1000);
+        known->second = std::round(std::round(advance * 20) * 2540.0 / 1440.0);
+    }
+    const double digitMm100 = known->second;
     const auto points = [](double mm100) { return std::round(mm100 * 1440.0 / 2540.0) / 20; };
     const auto& cols = ws.colsRef();
     if (c >= 1 && c <= int(cols.size()) && cols[size_t(c - 1)].width >= 0) return points(cols[size_t(c - 1)].width * digitMm100);
