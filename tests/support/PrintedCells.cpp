@@ -41,6 +41,16 @@ constexpr double kLineOverhang = 0.155;
 // coordinates and of LibreOffice's own units).
 constexpr double kEdgePlay = 0.75;
 
+// A printed word's box is 1.3 times the size its font prints at: the fonts
+// LibreOffice embeds state no ascent or descent, and poppler takes 0.95 of
+// the size above the baseline and 0.35 below it.
+constexpr double kBoxPerSize = 0.95 + 0.35;
+
+double printedSize(const PrintedWord& w)
+{
+    return w.box.height() / kBoxPerSize;
+}
+
 QRectF glyphBox(const PrintedWord& w)
 {
     const double in = w.box.height() * kLineOverhang;
@@ -221,6 +231,7 @@ std::vector<PrintedText> ReadPrintedTexts(const ExpectedPage& page, const std::v
         std::vector<std::pair<double, double>> across, down;
         for (const PrintedWord* w : ws) {
             p.printed += withoutBlanks(w->text);
+            p.size = p.size > 0 ? std::min(p.size, printedSize(*w)) : printedSize(*w);
             const QRectF g = glyphBox(*w);
             down.push_back({g.top(), g.bottom()});
             across.push_back({g.left(), g.right()});

@@ -50,6 +50,10 @@ struct PrintedText {
     QString printed;          // its characters the page prints near it, in reading order
     QStringList outside;      // its words that stand outside the box, with where
     int lines = 0;            // the lines it printed on
+    // The size its smallest characters print at, in points on the paper (a
+    // text shrunk to fit its cell prints smaller than its font); 0 when
+    // nothing of it printed.
+    double size = 0;
     bool whole() const;       // every character printed, all inside the box
     QString describe() const; // what is wrong, for a message
 };

@@ -7,7 +7,9 @@
 // on each page (support/PrintedCells.h). A caption whose characters are not
 // all printed, or stand outside its cell or merged area (a caption that
 // wraps onto more lines than its row holds, or runs past its box), is a
-// finding naming the workbook, sheet, cell and text.
+// finding naming the workbook, sheet, cell and text; so is a caption that
+// prints smaller than a surveyor reads on paper (a one-line caption shrunk
+// to fit a narrow cell).
 
 #include "reports/ShippedReportList.h"
 #include "reports/frame/ReportRun.h"
@@ -21,6 +23,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -31,6 +35,23 @@ namespace {
 bool IsFieldSheet(const ListRow& r)
 {
     return r.yosiki == 1 && (r.name.contains(QStringLiteral("調査票")) || r.name.contains(QStringLiteral("記録票")));
+}
+
+// The smallest size a caption may print at, in points on the paper: 6 pt,
+// as small as a surveyor reads a printed form. A page printed at a scale
+// that brings the templates' smallest caption font (7 pt) below that prints
+// all its captions that small; there no caption may print smaller than that
+// font does at the page's scale (a 7 pt caption shrunk to fit, or a smaller
+// font).
+constexpr double kReadableSize = 6;
+constexpr double kSmallestCaptionFont = 7;
+// A size as the PDF gives it passes the size set by a few hundredths of a
+// point (LibreOffice's own units; a 6 pt text measures 5.99).
+constexpr double kSizePlay = 0.1;
+
+double SmallestReadableSize(const ExpectedPage& page)
+{
+    return std::min(kReadableSize, kSmallestCaptionFont * page.scale);
 }
 
 // Template workbook → its field sheets, in the order of the list.
@@ -45,7 +66,7 @@ std::map<QString, QStringList> FieldSheetsByWorkbook()
     return books;
 }
 
-TEST(FieldSheetCaptions, EveryCaptionPrintsWholeInItsCell)
+TEST(FieldSheetCaptions, EveryCaptionPrintsWholeAndReadable)
 {
     ASSERT_FALSE(print::FindPdfConverter().isEmpty()) << "LibreOffice is not installed (scripts/test installs it)";
     const std::map<QString, QStringList> books = FieldSheetsByWorkbook();
@@ -77,7 +98,7 @@ TEST(FieldSheetCaptions, EveryCaptionPrintsWholeInItsCell)
     ASSERT_TRUE(print::ConvertWorkbooksToPdf(paths, pdfFolder.path(), &pdfs, &why)) << why.toStdString();
     ASSERT_EQ(pdfs.size(), paths.size());
 
-    QStringList findings, unmatched;
+    QStringList findings, small, mismeasured, unmatched;
     std::set<std::pair<QString, QString>> worked;
     int i = 0;
     for (const auto& [book, sheets] : books) {
@@ -102,12 +123,27 @@ TEST(FieldSheetCaptions, EveryCaptionPrintsWholeInItsCell)
             int matched = 0;
             for (const PrintedText& t : read) {
                 if (!t.printed.isEmpty()) ++matched;
-                if (!t.whole())
-                    findings << QStringLiteral("%1 「%2」 %3 「%4」 (page %5): %6")
-                                    .arg(book, page.sheet, t.text->address(),
-                                         QString(t.text->text).replace(u'\n', QStringLiteral("\\n")))
-                                    .arg(p + 1)
-                                    .arg(t.describe());
+                const QString where = QStringLiteral("%1 「%2」 %3 「%4」 (page %5)")
+                                          .arg(book, page.sheet, t.text->address(),
+                                               QString(t.text->text).replace(u'\n', QStringLiteral("\\n")))
+                                          .arg(p + 1);
+                if (!t.whole()) findings << QStringLiteral("%1: %2").arg(where, t.describe());
+                if (t.printed.isEmpty()) continue;
+                const double least = SmallestReadableSize(page);
+                if (t.size < least - kSizePlay)
+                    small << QStringLiteral("%1: prints at %2 pt, below %3 pt")
+                                 .arg(where)
+                                 .arg(t.size, 0, 'f', 1)
+                                 .arg(least, 0, 'f', 1);
+                // A caption nothing shrinks prints at its font's size at the
+                // page's scale: the sizes read from the PDF are the sizes printed.
+                const xlsx::CellStyle style = wb.sheet(page.sheet)->style(t.text->area.r1, t.text->area.c1);
+                const double set = style.font.size * page.scale;
+                if (!style.align.shrink && std::abs(t.size - set) > kSizePlay)
+                    mismeasured << QStringLiteral("%1: read at %2 pt, set at %3 pt")
+                                       .arg(where)
+                                       .arg(t.size, 0, 'f', 2)
+                                       .arg(set, 0, 'f', 2);
             }
             // A page whose words fall in none of its cells is laid out
             // otherwise than the sheet says: its captions were not read.
@@ -121,6 +157,10 @@ TEST(FieldSheetCaptions, EveryCaptionPrintsWholeInItsCell)
                                      << unmatched.join(u'\n').toStdString();
     EXPECT_EQ(int(worked.size()), listed) << "field sheets whose printed captions were read, of those listed";
     EXPECT_TRUE(findings.isEmpty()) << findings.size() << " captions print cut:\n" << findings.join(u'\n').toStdString();
+    EXPECT_TRUE(small.isEmpty()) << small.size() << " captions print smaller than a surveyor reads:\n"
+                                 << small.join(u'\n').toStdString();
+    EXPECT_TRUE(mismeasured.isEmpty()) << mismeasured.size() << " captions that do not shrink read at another size than set:\n"
+                                       << mismeasured.join(u'\n').toStdString();
 }
 
 }  // namespace
