@@ -60,7 +60,7 @@ inline void ExpectBenthicMeasurementsAsEntered(bool dam, const RoadBookCells& bo
         EXPECT_EQ(quadrats(12, 18), QStringLiteral("0"));
         EXPECT_EQ(quadrats(12, 26), QString());
         EXPECT_EQ(quadrats(11, 26), QStringLiteral("25"));
-        EXPECT_EQ(quadrats(7, 27), QStringLiteral("電気伝導度(μS/cm)"));
+        EXPECT_EQ(quadrats(7, 27), QStringLiteral("電気伝導度\n(μS/cm)"));
         return;
     }
     // 現地調査票1-1（ダム湖）: L-1 round 2 without transparency, no oxidised layer (0 mm).

@@ -44,10 +44,9 @@ long FieldSheetPages::addPage(long repeatRows, long master, long repeatFrom)
     const long top = row(page, 1);
     if (top + layout_.pageRows - 1 > xlsx::kMaxRows)
         throw VbError(1004, QStringLiteral("シートの行数を超えるため、ページを追加できません。"));
-    ws_->copyRows(int(masterRow(master, 1)), int(masterRow(master, layout_.pageRows)), int(top));
+    copyRows(masterRow(master, 1), masterRow(master, layout_.pageRows), top);
     const long from = repeatFrom >= 1 && repeatFrom < page ? repeatFrom : page - 1;
-    if (repeatRows > 0 && page > 1)
-        ws_->copyRows(int(row(from, 1)), int(row(from, std::min(repeatRows, layout_.pageRows))), int(top));
+    if (repeatRows > 0 && page > 1) copyRows(row(from, 1), row(from, std::min(repeatRows, layout_.pageRows)), top);
     if (page > 1) SetRowPageBreak(ws_, top);
     pageCount_ = page;
     masters_.push_back(master);
@@ -61,9 +60,8 @@ long FieldSheetPages::addContinuationPage()
     const MasterPageLayout& type = master == 1 ? first : layout_.moreMasters[size_t(master - 2)];
     const long page = addPage(type.continuationRows, master);
     if (page > 1 && layout_.freshRows > 0)
-        ws_->copyRows(int(masterRow(master, layout_.freshFirstRow)),
-                      int(masterRow(master, layout_.freshFirstRow + layout_.freshRows - 1)),
-                      int(row(page, layout_.freshFirstRow)));
+        copyRows(masterRow(master, layout_.freshFirstRow), masterRow(master, layout_.freshFirstRow + layout_.freshRows - 1),
+                 row(page, layout_.freshFirstRow));
     if (page > 1)
         for (const PageCell& c : type.carriedCells) {
             const QString value = ws_->text(int(row(page - 1, c.row)), int(c.fromColumn > 0 ? c.fromColumn : c.column));
@@ -76,6 +74,24 @@ long FieldSheetPages::ensurePage(long page)
 {
     while (pageCount_ < page) addContinuationPage();
     return page;
+}
+
+void FieldSheetPages::copyRows(long r1, long r2, long dest)
+{
+    // The copy keeps the merged areas within the copied rows and undoes
+    // every area of the destination they meet: those running on past the
+    // destination's first or last row are noted first.
+    const long last = dest + (r2 - r1);
+    std::vector<xlsx::CellRect> cut;
+    for (const long edge : {dest, last})
+        for (int c = 1; c <= int(layout_.lastColumn); ++c) {
+            const xlsx::CellRect m = ws_->mergeArea(int(edge), c);
+            if (!m.isSingle() && (m.r1 < dest || m.r2 > last) && std::find(cut.begin(), cut.end(), m) == cut.end())
+                cut.push_back(m);
+            c = m.c2;
+        }
+    ws_->copyRows(int(r1), int(r2), int(dest));
+    for (const xlsx::CellRect& m : cut) ws_->merge(m);
 }
 
 void FieldSheetPages::dropLastPage()

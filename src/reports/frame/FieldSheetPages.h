@@ -114,6 +114,13 @@ public:
     long ensurePage(long page);
     // Removes the last page (a unit that turned out to have nothing to show).
     void dropLastPage();
+    // Copies sheet rows r1 … r2 (cells, formats, merges, heights) over the
+    // rows from sheet row dest, as a page takes rows of another page or of
+    // its master: every page copy of the sheet goes through here. A merged
+    // area of the destination that the copied rows cut (a caption beside
+    // them running on past them, such as 調査地区 over the district rows)
+    // is merged again, whole, after the copy.
+    void copyRows(long r1, long r2, long dest);
     // Deletes the masters and sets the print area "A1:" last column, last row
     // of the last page. Without any page the masters are the sheet: they
     // stay, and the print area covers them. Returns the print area's last row.

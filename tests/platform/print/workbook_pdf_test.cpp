@@ -16,7 +16,7 @@
 // leaves out the characters a cell cuts off, so the PDF's text shows a cut;
 // a probe with one cut text shows that the count catches it).
 
-#include "PrintedPages.h"
+#include "support/PrintedPages.h"
 
 #include "platform/print/WorkbookPrint.h"
 #include "platform/xlsx/Range.h"

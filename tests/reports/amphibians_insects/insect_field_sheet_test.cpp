@@ -10,8 +10,10 @@
 #include "reports/amphibians_insects/AmphibianInsectReportFixture.h"
 
 #include "foundation/ExcelOps.h"
+#include "platform/print/WorkbookPrint.h"
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportModuleSteps.h"
+#include "support/PrintedCells.h"
 
 #include <QTimer>
 #include <set>
@@ -246,6 +248,53 @@ TEST_F(InsectFieldSheetTest, DistrictValueCases)
         EXPECT_EQ(ws->text(8, 20), U(c.gradientShown));
         EXPECT_EQ(ws->text(32, 29), U(c.temperatureShown));
         EXPECT_EQ(ws->text(12, 21), U(c.pondShown));
+    }
+}
+
+// Every caption of the template stands on every page of the written sheet,
+// in its merged area whole, and prints whole there: the sample's round 1-2
+// is a further round of district 1, whose page copies the district rows 8-23
+// of the page before over its own, under the 調査地区 caption merged over
+// A7:C8.
+TEST_F(InsectFieldSheetTest, EveryPageKeepsTheTemplatesCaptionsWhole)
+{
+    ASSERT_FALSE(print::FindPdfConverter().isEmpty()) << "LibreOffice is not installed (scripts/test installs it)";
+    start(kBunyaInsect);
+    QString path;
+    auto wb = makeSheet(U("captions"), &path);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    QString why;
+    const auto book = xlsx::Workbook::open(QStringLiteral(FENDLE_BIN_DIR "/フォームExl/昆虫Frm.xlsx"), &why);
+    ASSERT_TRUE(book) << why.toStdString();
+    const std::vector<SheetText> captions = SheetTexts(*book->sheet(kSheet));
+    ASSERT_GT(captions.size(), 50u);
+
+    TempFolder pdfFolder;
+    QString pdf;
+    ASSERT_TRUE(print::ConvertWorkbookToPdf(path, pdfFolder.path(), &pdf, &why)) << why.toStdString();
+    KeepOutput(pdf, U("amphibians_insects_river_1_601_captions.pdf"));
+    const std::vector<ExpectedPage> pages = ExpectedPages(*wb, ColumnWidthRule::LibreOffice);
+    const std::vector<std::vector<PrintedWord>> words = PdfWordsByPage(pdf, &why);
+    ASSERT_EQ(pages.size(), 3u);
+    ASSERT_EQ(words.size(), pages.size()) << why.toStdString();
+    for (long p = 0; p < 3; ++p) {
+        SCOPED_TRACE(QStringLiteral("page %1").arg(p + 1).toStdString());
+        std::vector<SheetText> onPage;
+        for (SheetText c : captions) {
+            c.area.r1 += int(p * kPage);
+            c.area.r2 += int(p * kPage);
+            EXPECT_EQ(ws->text(c.area.r1, c.area.c1), c.text) << c.address().toStdString();
+            const xlsx::CellRect merged = ws->mergeArea(c.area.r1, c.area.c1);
+            EXPECT_TRUE(merged == c.area) << c.address().toStdString() << " 「" << c.text.toStdString() << "」 is merged over "
+                                          << SheetText{merged, c.text}.address().toStdString();
+            onPage.push_back(c);
+        }
+        const std::vector<PrintedText> read = ReadPrintedTexts(pages[size_t(p)], onPage, words[size_t(p)]);
+        EXPECT_EQ(read.size(), onPage.size());
+        for (const PrintedText& t : read)
+            EXPECT_TRUE(t.whole()) << t.text->address().toStdString() << " 「" << t.text->text.toStdString()
+                                   << "」: " << t.describe().toStdString();
     }
 }
 

@@ -341,7 +341,7 @@ TEST_F(RiverFieldSheetTest, ValuesAsTheSheetShowsThem)
         EXPECT_EQ(ws->text(8, 30), U(c.temperatureText));
         // The headings give the units the values are entered in.
         EXPECT_EQ(ws->text(7, 20), U("調査時間(h)"));
-        EXPECT_EQ(ws->text(7, 27), U("電気伝導度(μS/cm)"));
+        EXPECT_EQ(ws->text(7, 27), U("電気伝導度\n(μS/cm)"));
         EXPECT_EQ(ws->text(7, 30), U("水温(℃)"));
         EXPECT_EQ(ws->text(10, 18), U("流速(cm/s)"));
         EXPECT_EQ(ws->text(10, 26), U("水深(cm)"));

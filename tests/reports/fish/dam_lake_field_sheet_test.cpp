@@ -12,41 +12,12 @@
 
 #include "platform/print/WorkbookPrint.h"
 #include "platform/xlsx/Worksheet.h"
+#include "support/PrintedCells.h"
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace fendle::test {
 namespace {
-
-// A word of a PDF page as poppler's pdftotext lays it out: its text and box
-// (points from the page's top-left corner).
-struct PdfWord {
-    QString text;
-    double top = 0, bottom = 0;
-};
-
-std::vector<PdfWord> PdfWordsOfPage(const QString& pdf, int page, QString* error)
-{
-    std::vector<PdfWord> words;
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                         QString::number(page), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(kProgramGuardMs) || p.exitCode() != 0) {
-        *error = QStringLiteral("pdftotext failed on %1").arg(pdf);
-        return words;
-    }
-    static const QRegularExpression word(QStringLiteral(R"re(<word xMin="[-0-9.]+" yMin="([-0-9.]+)" xMax="[-0-9.]+" yMax="([-0-9.]+)">([^<]*)</word>)re"));
-    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
-    for (auto it = word.globalMatch(xml); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        QString t = m.captured(3);
-        t.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-        words.push_back({t, m.captured(1).toDouble(), m.captured(2).toDouble()});
-    }
-    return words;
-}
 
 constexpr int kLakePage = 53;
 QString LakeTable(int n) { return QStringLiteral("T_魚類_現地調査票1_2（ダム湖）_%1").arg(n); }
@@ -285,16 +256,16 @@ TEST_F(DamLakeFieldSheetTest, TheMethodRowPrintsItsEffortNamesAndGearInsideTheRo
     TempFolder pdfFolder;
     ASSERT_TRUE(print::ConvertWorkbookToPdf(path, pdfFolder.path(), &pdf, &why)) << why.toStdString();
     KeepOutput(pdf, U("fish_dam_lake_method_row.pdf"));
-    const std::vector<PdfWord> words = PdfWordsOfPage(pdf, 1, &why);
+    const std::vector<PrintedWord> words = PdfWordsOfPage(pdf, 1, &why);
     ASSERT_FALSE(words.empty()) << why.toStdString();
-    const auto find = [&words](const QString& t) -> const PdfWord* {
-        for (const PdfWord& w : words)
+    const auto find = [&words](const QString& t) -> const PrintedWord* {
+        for (const PrintedWord& w : words)
             if (w.text == t) return &w;
         return nullptr;
     };
-    const PdfWord* name = find(U("刺網"));
+    const PrintedWord* name = find(U("刺網"));
     ASSERT_NE(name, nullptr);
-    const double middle = (name->top + name->bottom) / 2;
+    const double middle = name->box.center().y();
     // A printed line's box passes its line by the font's ascent and descent,
     // a point and a half at most at the page's zoom.
     constexpr double kPlay = 1.5;
@@ -302,15 +273,15 @@ TEST_F(DamLakeFieldSheetTest, TheMethodRowPrintsItsEffortNamesAndGearInsideTheRo
     const QString effort = U("設置時間(時間)設置数(枚)"), gear = U("三枚網 30m、 目合い(mm) 30、網丈(m) 1.5、網長(m)");
     QStringList inRow, found;
     QString printedEffort;
-    for (const PdfWord& w : words) {
+    for (const PrintedWord& w : words) {
         const bool ofEffort = effort.contains(w.text) && w.text != U("努力量");
         const bool ofGear = gear.contains(w.text) && w.text.size() > 1;
         if (!ofEffort && !ofGear) continue;
-        if (w.bottom < middle - 3 * half || w.top > middle + 3 * half) continue;  // another row's word
+        if (w.box.bottom() < middle - 3 * half || w.box.top() > middle + 3 * half) continue;  // another row's word
         inRow << w.text;
         if (ofEffort) printedEffort += w.text;
-        if (w.top < middle - half - kPlay || w.bottom > middle + half + kPlay)
-            found << QStringLiteral("%1: %2-%3 outside the row's %4-%5").arg(w.text).arg(w.top).arg(w.bottom).arg(middle - half).arg(middle + half);
+        if (w.box.top() < middle - half - kPlay || w.box.bottom() > middle + half + kPlay)
+            found << QStringLiteral("%1: %2-%3 outside the row's %4-%5").arg(w.text).arg(w.box.top()).arg(w.box.bottom()).arg(middle - half).arg(middle + half);
     }
     EXPECT_EQ(printedEffort, effort) << "the effort names as printed: " << inRow.join(u' ').toStdString();
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();

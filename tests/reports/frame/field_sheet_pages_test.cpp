@@ -18,6 +18,7 @@
 
 #include <QJsonArray>
 #include <algorithm>
+#include <functional>
 
 using namespace fendle;
 using fendle::test::ScriptedMessages;
@@ -125,6 +126,52 @@ TEST_F(FieldSheetPagesTest, UnitsGetPagesAndAContinuationPageRepeatsTheHeadingRo
     const QJsonObject sheet = d.value(S("ws")).toObject().value(S("現地調査票")).toObject();
     EXPECT_EQ(sheet.value(S("printArea")).toString(), S("$A$1:$F$36"));
     EXPECT_EQ(sheet.value(S("rowBreaks")).toArray().size(), 2);
+}
+
+// A caption beside the unit's heading and body rows, merged over rows 3-6
+// of column B, runs on past the rows a page takes from another: every page
+// copy leaves it merged whole on the page it made, its text in place, also
+// once the masters are gone.
+TEST_F(FieldSheetPagesTest, APageCopyKeepsWholeAMergedCaptionThatRunsOnPastTheCopiedRows)
+{
+    struct Case {
+        const char* name;
+        std::function<void(FieldSheetPages&)> makePageTwo;
+    };
+    const Case cases[] = {
+        {"the next unit's page repeating rows 1-4", [](FieldSheetPages& p) { p.addPage(4); }},
+        {"a continuation page", [](FieldSheetPages& p) { p.addContinuationPage(); }},
+        {"rows 4-5 of page 1 copied over page 2",
+         [](FieldSheetPages& p) {
+             p.addPage();
+             p.copyRows(p.row(1, 4), p.row(1, 5), p.row(2, 4));
+         }},
+        {"row 3 of page 1 copied over page 2",
+         [](FieldSheetPages& p) {
+             p.addPage();
+             p.copyRows(p.row(1, 3), p.row(1, 3), p.row(2, 3));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto book = xlsx::Workbook::create();
+        xlsx::Worksheet* sheet = book->addSheet(S("現地調査票"));
+        BuildFieldPage(sheet);
+        sheet->merge({3, 2, 6, 2});
+        sheet->cells(3, 2).setText(S("区分"));
+        FieldSheetPages pages(sheet, kPage);
+        pages.begin();
+        c.makePageTwo(pages);
+        ASSERT_EQ(pages.pageCount(), 2);
+        for (long p = 1; p <= 2; ++p) {
+            const xlsx::CellRect whole{int(pages.row(p, 3)), 2, int(pages.row(p, 6)), 2};
+            EXPECT_TRUE(sheet->mergeArea(whole.r1, 2) == whole) << "page " << p;
+            EXPECT_TRUE(sheet->mergeArea(whole.r2, 2) == whole) << "page " << p;
+            EXPECT_EQ(sheet->text(whole.r1, 2), S("区分")) << "page " << p;
+        }
+        pages.finish();
+        EXPECT_TRUE(sheet->mergeArea(kPageRows + 3, 2) == (xlsx::CellRect{int(kPageRows + 3), 2, int(kPageRows + 6), 2}));
+    }
 }
 
 TEST_F(FieldSheetPagesTest, AContinuationPageMayRepeatTheWholePageWithItsBodyTakenAfresh)

@@ -71,11 +71,10 @@ bool WriteDistrictRoundPages(FieldSheetPages& pages, Recordset& districts, const
             // The next round after every page this one used, the district rows from the last of them.
             const long before = pages.pageCount();
             page = pages.addPage();
-            xlsx::Worksheet* ws = pages.sheet();
-            ws->copyRows(int(pages.row(before, repeat.firstRow)), int(pages.row(before, repeat.lastRow)),
-                         int(pages.row(page, repeat.firstRow)));
+            pages.copyRows(pages.row(before, repeat.firstRow), pages.row(before, repeat.lastRow),
+                           pages.row(page, repeat.firstRow));
             // Copied rows bring their own breaks: the page keeps the one above it.
-            SetRowPageBreak(ws, pages.row(page, 1));
+            SetRowPageBreak(pages.sheet(), pages.row(page, 1));
         }
         CloseRecordset(rs);
         districts.MoveNext();

@@ -207,10 +207,9 @@ long addCollectionPage(SheetRun& run, long page, long weatherSheetRow)
     const InsectSheetLayout& l = run.layout;
     if (run.pages.pageCount() > page) return page + 1;
     const long next = run.pages.addContinuationPage();
-    xlsx::Worksheet* ws = run.ws;
-    ws->copyRows(int(weatherSheetRow), int(weatherSheetRow), int(run.pages.row(next, l.weatherRow)));
-    ws->copyRows(int(run.pages.row(page, l.spacerRow)), int(run.pages.row(page, l.page.pageRows)),
-                 int(run.pages.row(next, l.spacerRow)));
+    run.pages.copyRows(weatherSheetRow, weatherSheetRow, run.pages.row(next, l.weatherRow));
+    run.pages.copyRows(run.pages.row(page, l.spacerRow), run.pages.row(page, l.page.pageRows),
+                       run.pages.row(next, l.spacerRow));
     return next;
 }
 
@@ -300,8 +299,8 @@ void writeStaff(SheetRun& run, long firstPage, const Value& district, const Valu
             const long page = firstPage + index / l.staffPerPage;
             if (page > run.pages.pageCount()) {
                 const long made = run.pages.addContinuationPage();
-                run.ws->copyRows(int(run.pages.row(made - 1, l.weatherRow)), int(run.pages.row(made - 1, l.weatherRow)),
-                                 int(run.pages.row(made, l.weatherRow)));
+                run.pages.copyRows(run.pages.row(made - 1, l.weatherRow), run.pages.row(made - 1, l.weatherRow),
+                                   run.pages.row(made, l.weatherRow));
             }
             SetCellText(run.ws, run.pages.row(page, l.firstStaffRow + index % l.staffPerPage), l.staffColumn,
                         staffLabel(m.role) + QStringLiteral("：") + m.name + QStringLiteral("（") + m.affiliation +

@@ -1,8 +1,9 @@
 #include "support/TestEnv.h"
-#include "PrintedPages.h"
+#include "support/PrintedPages.h"
 
 #include "platform/xlsx/Range.h"
 #include "platform/xlsx/Shape.h"
+#include "platform/xlsx/TextMeasure.h"
 #include "platform/xlsx/Worksheet.h"
 #include "platform/xlsx/XlConstants.h"
 
@@ -120,7 +121,7 @@ bool titleSpan(const QString& text, bool rows, int* first, int* last)
     return true;
 }
 
-void addSheetPages(const Worksheet& ws, std::vector<ExpectedPage>& out)
+void addSheetPages(const Worksheet& ws, std::vector<ExpectedPage>& out, ColumnWidthRule rule)
 {
     const xlsx::PageSetup& ps = ws.pageSetup();
     QSizeF paper = paperOf(ps.paperSize);
@@ -150,7 +151,7 @@ void addSheetPages(const Worksheet& ws, std::vector<ExpectedPage>& out)
     auto rowHidden = [&](int r) { return ws.rowHidden(r); };
     auto colHidden = [&](int c) { return ws.columnHidden(c); };
     auto rowSize = [&](int r) { return ws.rowHeight(r); };
-    auto colSize = [&](int c) { return ws.columnWidthPoints(c); };
+    auto colSize = [&](int c) { return ColumnWidthPoints(ws, c, rule); };
     auto spanSize = [](int a, int b, auto size, auto hidden) {
         double s = 0;
         for (int i = a; i <= b; ++i)
@@ -216,6 +217,21 @@ void addSheetPages(const Worksheet& ws, std::vector<ExpectedPage>& out)
                     x[c] = at;
                     at += colSize(c);
                 }
+                // Where the printed rows and columns stand on the paper: from
+                // the top and left margins, centred between them where the
+                // setup asks.
+                double down = 0;
+                for (int r : rows)
+                    if (!rowHidden(r)) down += rowSize(r);
+                const double left0 = left + (ps.centerHorizontally ? (printW - at * scale) / 2 : 0);
+                const double top0 = top + (ps.centerVertically ? (printH - down * scale) / 2 : 0);
+                for (const auto& [c, cx] : x) page.columnSpans[c] = {left0 + cx * scale, left0 + (cx + colSize(c)) * scale};
+                double y = 0;
+                for (int r : rows) {
+                    if (rowHidden(r)) continue;
+                    page.rowSpans[r] = {top0 + y * scale, top0 + (y + rowSize(r)) * scale};
+                    y += rowSize(r);
+                }
                 // A page shows something of its own (titles alone do not make a page).
                 bool shows = false;
                 for (int r = r1; r <= r2 && !shows; ++r)
@@ -261,10 +277,53 @@ void addSheetPages(const Worksheet& ws, std::vector<ExpectedPage>& out)
 
 }  // namespace
 
-std::vector<ExpectedPage> ExpectedPages(const xlsx::Workbook& wb)
+double ColumnWidthPoints(const Worksheet& ws, int c, ColumnWidthRule rule)
+{
+    if (rule == ColumnWidthRule::FileFormat) return ws.columnWidthPoints(c);
+    const xlsx::Workbook& wb = *ws.workbook();
+    const xlsx::Font& font = wb.defaultFont();
+    // The widest digit's advance, unrounded (a thousand of them measured at
+    // once), taken in whole twips and then whole hundredths of a millimetre
+    // as the reader takes it; a column's width is that many of them, in
+    // whole twips.
+    thread_local std::map<std::pair<QString, double>, double> digits;  // hundredths of a millimetre by font
+    auto [known, added] = digits.try_emplace({font.name, font.size}, 0.0);
+    if (added) {
+        double advance = 0;
+        for (char d = '0'; d <= '9'; ++d)
+            advance = std::max(advance, xlsx::TextMeasure::lineWidth(QString(1000, QLatin1Char(d)), font.name, font.size) / 1000);
+        known->second = std::round(std::round(advance * 20) * 2540.0 / 1440.0);
+    }
+    const double digitMm100 = known->second;
+    const auto points = [](double mm100) { return std::round(mm100 * 1440.0 / 2540.0) / 20; };
+    const auto& cols = ws.colsRef();
+    if (c >= 1 && c <= int(cols.size()) && cols[size_t(c - 1)].width >= 0) return points(cols[size_t(c - 1)].width * digitMm100);
+    // The default width: whole characters go as the base width, to which the
+    // reader adds five screen pixels; any other is stated as a file width.
+    const double chars = ws.defaultColumnWidth();
+    if (std::abs(chars - std::round(chars)) < 1e-9 && chars >= 1) return points(chars * digitMm100 + 5 * 0.75 * 2540.0 / 72);
+    return points(wb.charsToFileWidth(chars) * digitMm100);
+}
+
+QRectF ExpectedPage::box(const xlsx::CellRect& area) const
+{
+    double x1 = 1e18, x2 = -1e18, y1 = 1e18, y2 = -1e18;
+    for (auto it = rowSpans.lower_bound(area.r1); it != rowSpans.end() && it->first <= area.r2; ++it) {
+        y1 = std::min(y1, it->second.first);
+        y2 = std::max(y2, it->second.second);
+    }
+    for (auto it = columnSpans.lower_bound(area.c1); it != columnSpans.end() && it->first <= area.c2; ++it) {
+        x1 = std::min(x1, it->second.first);
+        x2 = std::max(x2, it->second.second);
+    }
+    if (x2 < x1 || y2 < y1) return QRectF();
+    return QRectF(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+std::vector<ExpectedPage> ExpectedPages(const xlsx::Workbook& wb, ColumnWidthRule rule)
 {
     std::vector<ExpectedPage> pages;
-    for (int i = 1; i <= wb.sheetCount(); ++i) addSheetPages(*wb.sheet(i), pages);
+    for (int i = 1; i <= wb.sheetCount(); ++i) addSheetPages(*wb.sheet(i), pages, rule);
     return pages;
 }
 
