@@ -44,6 +44,14 @@ bool WriteExportFiles(const std::vector<ExportTextFile>& files, QStringList& mes
     return false;
 }
 
+bool RecoverExportTarget(const QString& firstPath, QStringList& messages)
+{
+    QString why;
+    if (RecoverExportFiles(firstPath, &why)) return true;
+    ReportExportError(why, messages);
+    return false;
+}
+
 QString CsvRecordLine(int32_t row, const QString& project, const std::vector<CsvCell>& cells)
 {
     QString line = QString::number(row);

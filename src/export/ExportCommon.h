@@ -24,6 +24,10 @@ bool CheckExportTarget(const QString& fileName, QStringList& messages);
 // Creates the files' folders and puts the files in place together; a failure
 // is reported and leaves every file as it was.
 bool WriteExportFiles(const std::vector<ExportTextFile>& files, QStringList& messages);
+// First of an export run: finishes (undoes or completes) the placing of the
+// files whose first file is firstPath that an earlier run left cut off; a
+// failure is reported.
+bool RecoverExportTarget(const QString& firstPath, QStringList& messages);
 // One record line: the row number, the project columns (when not empty) and
 // each cell's first text and, when it has one, its second.
 QString CsvRecordLine(int32_t row, const QString& project, const std::vector<CsvCell>& cells);

@@ -4,26 +4,13 @@
 #include "platform/text/Cp932.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace fendle {
 
 namespace {
 
-std::function<bool(int)>& placeHook()
-{
-    static std::function<bool(int)> hook;
-    return hook;
-}
-
-QString besideTarget(const QString& target, const QString& ending)
-{
-    const QFileInfo fi(target);
-    return fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + ending;
-}
-
-bool writeWhole(const QString& path, const QStringList& lines, QString* error)
+QByteArray wholeText(const QStringList& lines)
 {
     qsizetype size = 0;
     for (const QString& l : lines) size += l.size() + 2;
@@ -33,19 +20,7 @@ bool writeWhole(const QString& path, const QStringList& lines, QString* error)
         text += l;
         text += QLatin1String("\r\n");
     }
-    const QByteArray bytes = cp932::encode(text);
-    QFile f(path);
-    // On the disk before it is renamed over its target.
-    QString why;
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush() ||
-        !os::SyncFileHandle(f.handle(), path, &why)) {
-        if (error) *error = QStringLiteral("ファイル[%1]を書き込めませんでした。%2").arg(QDir::toNativeSeparators(path), why.isEmpty() ? f.errorString() : why);
-        f.close();
-        QFile::remove(path);
-        return false;
-    }
-    f.close();
-    return true;
+    return cp932::encode(text);
 }
 
 }  // namespace
@@ -66,71 +41,39 @@ QStringList Cp932MissingCharacters(const QString& text)
     return out;
 }
 
-void SetExportPlaceHookForTest(std::function<bool(int)> hook) { placeHook() = std::move(hook); }
+bool RecoverExportFiles(const QString& firstPath, QString* error)
+{
+    QString why;
+    if (os::RecoverSet(firstPath, &why)) return true;
+    if (error) *error = QStringLiteral("前回の出力を片付けられませんでした。%1").arg(why);
+    return false;
+}
 
 bool PlaceExportFiles(const std::vector<ExportTextFile>& files, QString* error)
 {
-    std::vector<QString> temps, backups;
-    const auto removeTemps = [&] {
-        for (const QString& t : temps) QFile::remove(t);
-    };
+    if (files.empty()) return true;
+    std::vector<os::Temporary> temps;
     for (const ExportTextFile& f : files) {
-        const QString temp = besideTarget(f.path, QStringLiteral(".tmp"));
-        QFile::remove(temp);
-        if (!writeWhole(temp, f.lines, error)) {
-            removeTemps();
+        os::Temporary temp;
+        QString why;
+        if (!temp.create(f.path, os::Temporary::Kind::File, &why) || !temp.write(wholeText(f.lines), &why)) {
+            if (error) *error = QStringLiteral("ファイル[%1]を書き込めませんでした。%2").arg(QDir::toNativeSeparators(f.path), why);
             return false;
         }
-        temps.push_back(temp);
+        temps.push_back(std::move(temp));
     }
-    // Put them in place; on a failure undo what was done.
-    size_t placed = 0;
-    bool ok = true;
+    // Together into place, as one set named after the first file.
     QString why;
-    for (; placed < files.size(); ++placed) {
-        const QString& target = files[placed].path;
-        QString backup;
-        if (QFileInfo::exists(target)) {
-            backup = besideTarget(target, QStringLiteral(".bak"));
-            QFile::remove(backup);
-            if (!os::RenameEntry(target, backup, &why)) {
-                ok = false;
-                break;
-            }
-        }
-        backups.push_back(backup);
-        if ((placeHook() && !placeHook()(static_cast<int>(placed))) || !os::RenameEntry(temps[placed], target, &why)) {
-            if (!backup.isEmpty()) os::RenameEntry(backup, target);
-            backups.pop_back();
-            ok = false;
-            break;
-        }
-    }
-    // The new names on the disk too, while the earlier files are still there
-    // to be put back: a folder that cannot be synced undoes the whole set.
-    QStringList folders;
-    for (size_t i = 0; ok && i < files.size(); ++i) {
-        const QString folder = QFileInfo(files[i].path).absolutePath();
-        if (folders.contains(folder)) continue;
-        folders << folder;
-        if (!os::SyncFolder(folder, &why)) ok = false;
-    }
-    if (!ok) {
-        for (size_t i = 0; i < placed; ++i) {
-            QFile::remove(files[i].path);
-            if (!backups[i].isEmpty()) os::RenameEntry(backups[i], files[i].path);
-        }
-        for (const QString& folder : folders) os::SyncFolder(folder);
-        removeTemps();
-        if (error)
-            *error = QStringLiteral("ファイル[%1]を置き換えられませんでした。%2")
-                         .arg(QDir::toNativeSeparators(files[std::min(placed, files.size() - 1)].path), why);
+    switch (os::PlaceSet(files.front().path, temps, &why)) {
+    case os::ReplaceResult::Done: return true;
+    case os::ReplaceResult::PlacedNotSynced:
+        // The new files are in place; the earlier ones wait aside until the next export.
+        if (error) *error = QStringLiteral("ファイル[%1]は置き換えましたが、ディスクへの書き込みを確認できませんでした。%2").arg(QDir::toNativeSeparators(files.front().path), why);
         return false;
+    case os::ReplaceResult::Unchanged: break;
     }
-    // Only now, with the new names on the disk, the earlier files go.
-    for (const QString& b : backups)
-        if (!b.isEmpty()) QFile::remove(b);
-    return true;
+    if (error) *error = QStringLiteral("ファイル[%1]を置き換えられませんでした。%2").arg(QDir::toNativeSeparators(files.front().path), why);
+    return false;
 }
 
 }  // namespace fendle

@@ -1,16 +1,15 @@
 #pragma once
-// The files of an export run, placed together through the steps of the
-// FileSync layer: each is built whole, written in CP932 with CR LF under a
-// temporary name beside its target and synced to the disk, and only when
-// every one is written are they renamed over their targets (each earlier
-// file first renamed to ".NAME.bak") and their folders synced; the earlier
-// files are removed only after that sync. A failure on the way (a folder
-// that cannot be synced too) leaves every target as it was (one already
-// replaced gets its earlier file back), and no temporary file stays behind.
+// The files of an export run, placed together as one set (os::PlaceSet,
+// named after the first file): each is built whole, written in CP932 with
+// CR LF into a temporary file beside its target (os::Temporary); only when
+// every one is written are they put in place together, the earlier files
+// kept aside until every new one is in place and on the disk. A failure on
+// the way leaves every target as it was and no temporary file behind; an
+// export cut off half-way is undone or completed by the next export of the
+// same files (RecoverExportFiles, which the placing runs first too).
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <vector>
 
 namespace fendle {
@@ -22,12 +21,11 @@ struct ExportTextFile {
 
 // False with a reason when a file could not be written or put in place.
 bool PlaceExportFiles(const std::vector<ExportTextFile>& files, QString* error);
+// Resolves a placing of the files whose first file is firstPath that a run
+// cut off; false with a reason when it could not.
+bool RecoverExportFiles(const QString& firstPath, QString* error);
 
 // The characters of text that CP932 cannot hold (each written as "?"), as "U+XXXX".
 QStringList Cp932MissingCharacters(const QString& text);
-
-// Test hook: called before each rename onto a target (0, 1, …); false makes
-// the placing fail there.
-void SetExportPlaceHookForTest(std::function<bool(int)> hook);
 
 }  // namespace fendle

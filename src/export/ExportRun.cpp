@@ -241,6 +241,7 @@ bool m_ExportSub::ExportGyomuCsv(int32_t gyomuCode, int16_t bunyaCode, const QSt
     if (!CheckExportTarget(fileName, messages)) return false;
     const QString folder = AppConfig.ChkPath;
     const QString txtPath = folder + fileName + QStringLiteral(".Txt");
+    if (!RecoverExportTarget(txtPath, messages)) return false;
     if (QFileInfo::exists(txtPath) &&
         MsgBox(QStringLiteral("既に") + fileName + QStringLiteral(".Txtは存在します。\r\n上書きしますか？"), vbYesNo | vbQuestion,
                QStringLiteral("確認メッセージ")) != vbYes)

@@ -122,6 +122,7 @@ bool m_ExportSub::ExportBunkenMikeisaiCsv(int32_t gyomuCode, int16_t bunyaCode, 
     ResetLookups();
     if (!CheckExportTarget(fileName, messages)) return false;
     const QString csvFolder = AppConfig.ChkPath + QStringLiteral("Csv/");
+    if (!RecoverExportTarget(csvFolder + fileName + QStringLiteral(".Csv"), messages)) return false;
     CsvGyomuRecord gyomu;
     gyomu.業務コード = gyomuCode;
     gyomu.分野コード = bunyaCode;

@@ -359,15 +359,10 @@ void loadSeed(Builder& b, const QString& table, const QString& csvPath)
     }
 }
 
-}  // namespace
-
-bool BuildDatabaseFile(const QString& path, DbRole role, const QString& dataDir, QString* error)
+// The database of role written into path, a new empty file or none.
+bool buildDatabaseInto(const QString& path, DbRole role, const QString& dataDir, QString* error)
 {
     const QString name = DbRoleName(role);
-    if (QFileInfo::exists(path)) {
-        if (error) *error = QStringLiteral("ファイルが既にあります: ") + path;
-        return false;
-    }
     bool ok = false;
     const QString schema = readUtf8(dataDir + QStringLiteral("/schema/") + name + QStringLiteral(".sql"), &ok);
     if (!ok) {
@@ -441,6 +436,25 @@ bool BuildDatabaseFile(const QString& path, DbRole role, const QString& dataDir,
     }
 }
 
+}  // namespace
+
+bool BuildDatabaseFile(const QString& path, DbRole role, const QString& dataDir, QString* error)
+{
+    if (QFileInfo::exists(path)) {
+        if (error) *error = QStringLiteral("ファイルが既にあります: ") + path;
+        return false;
+    }
+    return buildDatabaseInto(path, role, dataDir, error);
+}
+
+bool RecoverDatabaseSet(const QString& folder, QString* error)
+{
+    QString why;
+    if (os::RecoverSet(folder + u'/' + DatabaseFileName(DbRole::Input), &why)) return true;
+    if (error) *error = QStringLiteral("前回のデータベースの作成を片付けられません: ") + folder + QStringLiteral("\n") + why;
+    return false;
+}
+
 bool BuildDatabaseSet(const QString& folder, const QString& dataDir, bool overwrite, QString* error)
 {
     if (dataDir.isEmpty() || !QFileInfo(dataDir + QStringLiteral("/schema")).isDir()) {
@@ -451,27 +465,33 @@ bool BuildDatabaseSet(const QString& folder, const QString& dataDir, bool overwr
         if (error) *error = QStringLiteral("フォルダを作成できません: ") + folder;
         return false;
     }
+    if (!RecoverDatabaseSet(folder, error)) return false;
+    // Each file built beside its name; then all are put in place together,
+    // so a failed build never leaves half a file under a real name nor a set
+    // of some new and some earlier files.
+    std::vector<os::Temporary> built;
+    QString why;
     for (DbRole role : DatabaseRoles()) {
         const QString path = folder + u'/' + DatabaseFileName(role);
         if (QFileInfo::exists(path) && !overwrite) continue;
-        // Build beside and rename over the file (synced first), so a failed
-        // build never leaves half a file under the real name nor loses the
-        // file it was to replace.
-        const QString temp = path + QStringLiteral(".building");
-        QFile::remove(temp);
-        if (!BuildDatabaseFile(temp, role, dataDir, error)) return false;
-        QString why;
-        const os::ReplaceResult placed = os::ReplaceFile(temp, path, &why);
-        if (placed == os::ReplaceResult::PlacedNotSynced) {
-            if (error) *error = QStringLiteral("ファイルは作成しましたが、ディスクへの書き込みを確認できませんでした: ") + path + QStringLiteral("\n") + why;
-            return false;
-        }
-        if (placed != os::ReplaceResult::Done) {
+        os::Temporary temp;
+        if (!temp.create(path, os::Temporary::Kind::File, &why)) {
             if (error) *error = QStringLiteral("ファイルを作成できません: ") + path + QStringLiteral("\n") + why;
             return false;
         }
+        if (!buildDatabaseInto(temp.path(), role, dataDir, error)) return false;
+        built.push_back(std::move(temp));
     }
-    return true;
+    if (built.empty()) return true;
+    switch (os::PlaceSet(folder + u'/' + DatabaseFileName(DbRole::Input), built, &why)) {
+    case os::ReplaceResult::Done: return true;
+    case os::ReplaceResult::PlacedNotSynced:
+        if (error) *error = QStringLiteral("ファイルは作成しましたが、ディスクへの書き込みを確認できませんでした: ") + folder + QStringLiteral("\n") + why;
+        return false;
+    case os::ReplaceResult::Unchanged: break;
+    }
+    if (error) *error = QStringLiteral("ファイルを作成できません: ") + folder + QStringLiteral("\n") + why;
+    return false;
 }
 
 }  // namespace fendle

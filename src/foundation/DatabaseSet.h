@@ -29,10 +29,15 @@ QString FindDataFolder();
 // its role. On failure the partly written file is removed.
 bool BuildDatabaseFile(const QString& path, DbRole role, const QString& dataDir, QString* error);
 // Creates the five files in folder (created when missing); existing files are
-// left alone unless overwrite is true. Each file is built under a temporary
-// name and put in place only when built and on the disk (an existing file it
-// replaces stays until then). Returns false at the first failure.
+// left alone unless overwrite is true. Each file is built beside its name and
+// all are put in place together once built (os::PlaceSet, named after the
+// input file): the files it replaces stay until every new one is in place and
+// on the disk, and a build cut off is undone or completed by the next build
+// (RecoverDatabaseSet, which it runs first). Returns false at the first
+// failure, every file then as it was.
 bool BuildDatabaseSet(const QString& folder, const QString& dataDir, bool overwrite, QString* error);
+// Resolves a placement of the files of folder that a build cut off.
+bool RecoverDatabaseSet(const QString& folder, QString* error);
 
 // A schema script with each "ALTER TABLE t ADD [COLUMN] def" whose table t the
 // script itself created (unqualified, not dropped or renamed since) moved into

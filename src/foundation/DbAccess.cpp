@@ -202,10 +202,10 @@ bool TableExists(Database* db, const QString& name)
     }
 }
 
-bool CompactDb(const QString& path, const QString& tempPath, bool showError)
+bool CompactDb(const QString& path, bool showError)
 {
     ErrInfo err;
-    if (CompactDatabaseFile(path, tempPath, &err)) return true;
+    if (CompactDatabaseFile(path, &err)) return true;
     if (showError) MsgBox(numbered(err), vbCritical, errorTitle());
     return false;
 }

@@ -96,10 +96,9 @@ inline bool FieldExists(const RecordsetPtr& rs, const QString& fieldName) { retu
 bool TableExists(Database* db, const QString& name);
 inline bool TableExists(const DatabasePtr& db, const QString& name) { return TableExists(db.get(), name); }
 
-// Compacts a closed database file through a temporary file beside it (only
-// the file name of tempPath is used); the file stays as it was until the
-// compacted copy replaces it in one rename.
-bool CompactDb(const QString& path, const QString& tempPath, bool showError);
+// Compacts a closed database file through a temporary file beside it; the
+// file stays as it was until the compacted copy replaces it in one rename.
+bool CompactDb(const QString& path, bool showError);
 
 // ---- Further routines of the module (table maintenance and lookups).
 // Values are always bound parameters; table and column names are checked

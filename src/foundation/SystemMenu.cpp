@@ -11,6 +11,7 @@
 #include "platform/ui/MessageService.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -221,12 +222,14 @@ bool CompactDatabases(QWidget* window)
     CloseDatabase(AppDb.MokurokuDb);
     CloseWorkspace(AppDb.DbWorkspace);
 
-    const QString temp = QString::fromLatin1(kCompactTempName);
-    bool ok = CompactDb(AppConfig.InputDbPath, temp, true);
-    if (ok) ok = CompactDb(AppConfig.SyukeiDbPath, temp, true);
+    // The copy an earlier version's compaction cut off left under its fixed name.
+    for (const QString& path : {AppConfig.InputDbPath, AppConfig.SyukeiDbPath, AppConfig.OutputDbPath})
+        QFile::remove(QFileInfo(path).absolutePath() + QStringLiteral("/___TmpDb___.mdb"));
+    bool ok = CompactDb(AppConfig.InputDbPath, true);
+    if (ok) ok = CompactDb(AppConfig.SyukeiDbPath, true);
     if (ok) {
         ReleaseReportObject();
-        ok = CompactDb(AppConfig.OutputDbPath, temp, true);
+        ok = CompactDb(AppConfig.OutputDbPath, true);
         CreateReportObject();
     }
     QApplication::restoreOverrideCursor();

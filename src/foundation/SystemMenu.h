@@ -60,7 +60,4 @@ QString CheckToolInstanceFolder();
 // True when the checking tool runs (its single-instance lock is taken).
 bool CheckToolRunning();
 
-// The name of the temporary file of a compaction.
-inline const char* const kCompactTempName = "___TmpDb___.mdb";
-
 }  // namespace fendle

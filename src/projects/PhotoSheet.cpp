@@ -16,7 +16,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/FileOps.h"
-#include "platform/os/FileSync.h"
 #include "platform/text/MeasuredValues.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/FieldEdits.h"
@@ -698,13 +697,11 @@ bool All_Pic_Hyo::validate(int row)
     return true;
 }
 
-// Copies the picked file into the photo folder under a temporary name;
-// targetPath gets the final name. tempPath stays empty when nothing needs
-// copying (no file picked, or the picked file is the target itself).
-bool All_Pic_Hyo::copyPhoto(QString& tempPath, QString& targetPath)
+// Stages the picked file into the photo folder (a temporary copy beside its
+// name, PictureCopy); nothing is staged when no file was picked or the
+// picked file is the target itself.
+bool All_Pic_Hyo::copyPhoto(PictureCopy& copy)
 {
-    tempPath.clear();
-    targetPath.clear();
     QString folder;
     if (!ProjectPhotoFolder(folder)) {
         ReportBadPhotoFolder();
@@ -717,25 +714,8 @@ bool All_Pic_Hyo::copyPhoto(QString& tempPath, QString& targetPath)
     }
     QString why;
     if (!QFileInfo::exists(folder) && !os::CreateDir(folder, &why)) return ShowFileError(why, QStringLiteral("CreateDir"));
-    targetPath = folder + name;
     if (sourcePath_.isEmpty()) return true;
-    const QString src = QFileInfo(sourcePath_).canonicalFilePath();
-    if (src.isEmpty()) {
-        ShowErrorMessage(QStringLiteral("写真ファイルをコピーできません。") + sourcePath_);
-        return false;
-    }
-    const QString target = QFileInfo(targetPath).canonicalFilePath();
-    if (!target.isEmpty() && target == src) return true;  // the same file, reached by another path or not
-    // One temporary name per photo file: a copy cut off earlier is replaced.
-    tempPath = folder + u'.' + name + QStringLiteral(".copying");
-    QFile::remove(tempPath);
-    if (!QFile::copy(src, tempPath)) {
-        QFile::remove(tempPath);
-        tempPath.clear();
-        ShowErrorMessage(QStringLiteral("写真ファイルをコピーできません。") + sourcePath_);
-        return false;
-    }
-    return true;
+    return copy.Stage(sourcePath_, folder, name, false) != PictureCopy::Result::Failed;
 }
 
 bool All_Pic_Hyo::save(int row)
@@ -750,18 +730,15 @@ bool All_Pic_Hyo::save(int row)
     const QString mText = SS_Seiri->GetText(cMokuroku, row);
     const int32_t mCode = sameName && !mText.isEmpty() ? mText.toInt() : -1;
 
-    QString tempPath, targetPath;
-    if (!Text3->text().isEmpty() && !copyPhoto(tempPath, targetPath)) return false;
-    auto dropTemp = [&] {
-        if (!tempPath.isEmpty()) QFile::remove(tempPath);
-    };
+    // A staged copy not committed goes with it.
+    PictureCopy copy;
+    if (!Text3->text().isEmpty() && !copyPhoto(copy)) return false;
 
     RecordsetPtr rs;
     planning::WorkspaceTransaction tx;
     try {
         if (!OpenRecordset(kPhotoTable, rs, QStringLiteral("SELECT * FROM T_写真表 WHERE 業務コード = ? AND 整列番号 = ?"), true, kRsDenyReadWrite,
                            {code, Value(static_cast<int>(k))})) {
-            dropTemp();
             return false;
         }
         if (rs->Eof()) {
@@ -789,12 +766,10 @@ bool All_Pic_Hyo::save(int row)
         rs->Update();
         CloseRecordset(rs);
         if (!MarkTableUpdated(kPhotoTable, -1)) {
-            dropTemp();
             return false;
         }
         if (!OpenRecordset(kFlagTable, rs, QStringLiteral("SELECT * FROM T_写真出力フラグ WHERE 業務コード = ? AND 整列番号 = ?"), true,
                            kRsDenyReadWrite, {code, Value(static_cast<int>(k))})) {
-            dropTemp();
             return false;
         }
         if (rs->Eof()) {
@@ -808,23 +783,15 @@ bool All_Pic_Hyo::save(int row)
         rs->Update();
         CloseRecordset(rs);
         if (!MarkTableUpdated(kFlagTable, -1) || number <= 0) {
-            dropTemp();
             return false;
         }
         // The copy is on the disk before it takes the photo's name; once it
         // has the name, the row that names it is committed with it.
-        QString why;
-        const os::ReplaceResult placed = tempPath.isEmpty() ? os::ReplaceResult::Done : os::ReplaceFile(tempPath, targetPath, &why);
-        if (placed == os::ReplaceResult::Unchanged) {
-            ShowErrorMessage(QStringLiteral("写真ファイルをコピーできません。") + targetPath + QStringLiteral("\r\n") + why);
-            return false;
-        }
+        if (!copy.Commit()) return false;
         tx.commit();
-        if (placed == os::ReplaceResult::PlacedNotSynced) ShowPicturePlacedNotSynced(targetPath, why);
         return true;
     } catch (const VbError& e) {
         CloseRecordset(rs);
-        dropTemp();
         ShowErrorMessage(e.info(), QString());
         return false;
     }

@@ -23,6 +23,8 @@ class QPushButton;
 
 namespace fendle {
 
+class PictureCopy;
+
 class DateEdit;
 class NumberEdit;
 class SpreadGrid;
@@ -114,7 +116,7 @@ private:
     void clearPanel();
     bool validate(int row);
     bool save(int row);
-    bool copyPhoto(QString& tempPath, QString& targetPath);
+    bool copyPhoto(PictureCopy& copy);
     void storePanel(int row);
     void tintRows();
     void applyTaisyoRule();

@@ -98,15 +98,11 @@ void ShowPictureIn(QLabel* label, const QString& path)
     label->setPixmap(pm.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-PictureCopy::~PictureCopy()
-{
-    if (!temp_.isEmpty()) QFile::remove(temp_);
-}
+PictureCopy::~PictureCopy() = default;
 
 PictureCopy::Result PictureCopy::Stage(const QString& source, const QString& folder, const QString& name, bool askOverwrite)
 {
-    if (!temp_.isEmpty()) QFile::remove(temp_);
-    temp_.clear();
+    temp_.remove();
     target_.clear();
     if (!QDir().mkpath(folder)) {
         ShowErrorMessage(QStringLiteral("フォルダを作成できません。") + folder, vbCritical);
@@ -127,25 +123,22 @@ PictureCopy::Result PictureCopy::Stage(const QString& source, const QString& fol
                              vbYesNo | vbCritical) != vbYes)
             return Result::Kept;
     }
-    const QString temp = folder + QStringLiteral(".") + name + QStringLiteral(".copying");
-    QFile::remove(temp);
-    if (!QFile::copy(real, temp)) {
-        QFile::remove(temp);
-        ShowErrorMessage(QStringLiteral("写真ファイルをコピーできません。") + dest, vbCritical);
+    QString why;
+    if (!temp_.create(dest, os::Temporary::Kind::File, &why) || !temp_.copyFrom(real, &why)) {
+        temp_.remove();
+        ShowErrorMessage(QStringLiteral("写真ファイルをコピーできません。") + dest + QStringLiteral("\r\n") + why, vbCritical);
         return Result::Failed;
     }
-    temp_ = temp;
     target_ = dest;
     return Result::Staged;
 }
 
 bool PictureCopy::Commit()
 {
-    if (temp_.isEmpty()) return true;
+    if (!temp_.isOpen()) return true;
     // The copy is on the disk before it takes the picture's name (removed when not).
     QString why;
-    const os::ReplaceResult placed = os::ReplaceFile(temp_, target_, &why);
-    temp_.clear();
+    const os::ReplaceResult placed = temp_.replace(&why);
     switch (placed) {
     case os::ReplaceResult::Done: return true;
     case os::ReplaceResult::PlacedNotSynced:

@@ -4,9 +4,11 @@
 // maps (All_TikuItizu: "Tiku", "SyudanBunpu"), the fishery summary map
 // (Gyo_Soukatuzu: "Jizen"), the bird hunting-area map ("Syuryo"). The folder
 // is used only when 調査管理番号 is one path component, a file name only when
-// it is one path component; a chosen file is copied to a temporary name in
-// the folder and renamed over the target only when the form's row is written,
-// so the row and the file are kept or dropped together.
+// it is one path component; a chosen file is copied into a temporary file
+// beside its target (os::Temporary) and renamed over the target only when the
+// form's row is written, so the row and the file are kept or dropped together.
+
+#include "platform/os/FileSync.h"
 
 #include <QString>
 #include <functional>
@@ -57,7 +59,7 @@ public:
     // Removes a temporary copy that was not committed.
     ~PictureCopy();
 
-    // Copies source to a temporary name in folder (made when missing). With
+    // Copies source into a temporary file in folder (made when missing). With
     // askOverwrite, another file of that name asks "上書きしますか？" first.
     Result Stage(const QString& source, const QString& folder, const QString& name, bool askOverwrite);
     // Renames the staged copy over the target; true when nothing was staged.
@@ -68,7 +70,7 @@ public:
     bool Commit();
 
 private:
-    QString temp_;
+    os::Temporary temp_;
     QString target_;
 };
 

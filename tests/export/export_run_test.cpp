@@ -7,7 +7,9 @@
 #include "export/ExportFiles.h"
 #include "foundation/DbAccess.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/FileSync.h"
 #include "platform/text/Vb.h"
+#include "support/SetPlacementTable.h"
 
 #include <QFileInfo>
 
@@ -115,7 +117,7 @@ protected:
     void TearDown() override
     {
         SetOpenRecordsetHookForTest({});
-        SetExportPlaceHookForTest({});
+        os::SetFileFailureForTest({});
         ExportRunTest::TearDown();
     }
     // An earlier export's files.
@@ -219,12 +221,55 @@ TEST_F(ExportRunCaseTest, AMissingVersionLeavesTheEarlierFiles)
 TEST_F(ExportRunCaseTest, AFailedPlacingLeavesTheEarlierFiles)
 {
     earlierFiles();
-    SetExportPlaceHookForTest([](int step) { return step < 1; });
+    const QString second = QFileInfo(csv).absoluteFilePath();
+    os::SetFileFailureForTest([second](os::FileStep step, const QString& from, const QString& to) {
+        return step == os::FileStep::Rename && to == second && QFileInfo(from).fileName().startsWith(QStringLiteral(".fish.Csv.saving-"));
+    });
     ScriptedMessages boxes;
     boxes.answer(vbYes);
     EXPECT_FALSE(run());
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("置き換えられませんでした")));
     expectEarlierFilesKept();
+}
+
+// The header and CSV files put in place together (os::PlaceSet) through the
+// table of support/SetPlacementTable.h: a failure at each step and a run cut
+// off between each two steps (a child process killed there, then the next
+// export of the same files) leave both files of one export, the earlier or
+// the new ones, and nothing beside them.
+TEST_F(ExportRunCaseTest, EveryStepOfPuttingBothFilesInPlaceLeavesOneExportsFiles)
+{
+    ScriptedMessages boxes;
+    SetPlacementUser user;
+    user.name = "the export CSV files";
+    user.prepare = [&] {
+        QFile::remove(txt);
+        QDir(exchangeFile(QStringLiteral("Csv"))).removeRecursively();
+        earlierFiles();
+        messages.clear();
+    };
+    user.place = [&] {
+        boxes.answer(vbYes);  // "既にfish.Txtは存在します。上書きしますか？"
+        return run();
+    };
+    // The next export of the same files, answered No at its first question:
+    // it puts the files in order first.
+    user.nextStart = [&] {
+        boxes.answer(vbNo);
+        EXPECT_FALSE(run());
+        EXPECT_EQ(boxes.last().text, QStringLiteral("既にfish.Txtは存在します。\r\n上書きしますか？"));
+    };
+    user.standing = [&] {
+        const QByteArray a = ReadBytes(txt), b = ReadBytes(csv);
+        if (a == "earlier\r\n" && b == "earlier\r\n") return QStringLiteral("earlier");
+        if (a.startsWith("GName:") && b.startsWith("Ver,") && b.contains("\r\n0,")) return QStringLiteral("new");
+        return QStringLiteral("fish.Txt %1 bytes, fish.Csv %2 bytes").arg(a.size()).arg(b.size());
+    };
+    user.beside = [&] { return HiddenNamesIn({exchange.path(), exchangeFile(QStringLiteral("Csv"))}); };
+    user.steps = {QStringLiteral("journal"),     QStringLiteral("sync"),     QStringLiteral("aside fish.Txt"),  QStringLiteral("aside fish.Csv"),
+                  QStringLiteral("in fish.Txt"), QStringLiteral("in fish.Csv"), QStringLiteral("folders"),      QStringLiteral("mark"),
+                  QStringLiteral("remove fish.Txt"), QStringLiteral("remove fish.Csv"), QStringLiteral("remove journal")};
+    RunSetPlacementTable(user);
 }
 
 TEST_F(ExportRunCaseTest, FolderAndFileNameAreCheckedFirst)

@@ -11,6 +11,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QThreadPool>
 #include <cerrno>
 #include <csignal>
@@ -58,6 +60,21 @@ inline void sendLine(const QByteArray& text)
     killed_child_detail::sendLine("P" + note.toUtf8());
     ::alarm(60);
     for (;;) ::pause();
+}
+
+// For a child whose work shows windows: nothing is painted in it. Painting
+// may hand image work to threads, and a thread the child starts can wait for
+// ever on a lock a thread of the parent held when it forked; what the child
+// is killed in never needs its windows drawn.
+inline void PaintNothingInThisChild()
+{
+    struct NoPainting : QObject {
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            return e->type() == QEvent::Paint || e->type() == QEvent::UpdateRequest || e->type() == QEvent::UpdateLater;
+        }
+    };
+    QCoreApplication::instance()->installEventFilter(new NoPainting);
 }
 
 // Runs `work` in a child process; the child must reach PauseForKill within

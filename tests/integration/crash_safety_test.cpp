@@ -26,6 +26,7 @@
 #include "foundation/ProgressWindow.h"
 #include "foundation/SharedState.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/FileSync.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/SpreadGrid.h"
 #include "platform/xlsx/Zip.h"
@@ -33,6 +34,8 @@
 #include "reports/frame/ReportDispatch.h"
 #include "reports/frame/ReportList.h"
 #include "support/SampleSurvey.h"
+#include "support/SetPlacementTable.h"
+#include "support/TestFiles.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -205,6 +208,7 @@ public:
     {
         SetCheckSheetTicksForTest(std::nullopt);
         SetInportFailureHookForTest({});
+        os::SetFileFailureForTest({});
         ToolFixture::TearDown();
     }
     bool dam() const { return GetParam() == SampleEdition::Dam; }
@@ -245,6 +249,32 @@ public:
         return boxes.count() ? boxes.last().text : QString();
     }
     QString resultsTable() const { return dam() ? QStringLiteral("T_魚類調査結果_ダム湖") : QStringLiteral("T_魚類調査結果"); }
+    // The sample copy with its fish project exported into the exchange
+    // folder (the tool started for it and stopped again); before, a hook
+    // may add to the project's data folder.
+    void exportSample(const std::function<void()>& before = {})
+    {
+        sample = std::make_unique<SampleDatabases>(GetParam(), false);
+        ASSERT_TRUE(sample->ok()) << sample->error().toStdString();
+        project = sample->survey().project(kBunyaFish);
+        ASSERT_GT(project.code, 0);
+        if (before) before();
+        ASSERT_TRUE(startOnSample());
+        ASSERT_TRUE(ExportMain(ExportCodeList{0, project.code}, exchange.path() + u'/', nullptr, true));
+        stopTool();
+    }
+    // The next import of the project, failing at its report workbooks and
+    // rolled back (the tool stopped after it).
+    void importAgainFailing()
+    {
+        f_Main* w = startOnSample();
+        ASSERT_TRUE(w);
+        SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+        SetInportFailureHookForTest([](const QString& step) { return step == QStringLiteral("excel"); });
+        EXPECT_EQ(importThroughWindow(w), QStringLiteral("中断しました。"));
+        SetInportFailureHookForTest({});
+        stopTool();
+    }
 
     std::unique_ptr<SampleDatabases> sample;
     SampleProject project;
@@ -253,13 +283,8 @@ public:
 
 TEST_P(ImportKillTest, KilledBeforeItsCommitLeavesTheProjectAsItWasAndTheNextImportCompletes)
 {
-    sample = std::make_unique<SampleDatabases>(GetParam(), false);
-    ASSERT_TRUE(sample->ok()) << sample->error().toStdString();
-    project = sample->survey().project(kBunyaFish);
-    ASSERT_GT(project.code, 0);
-    ASSERT_TRUE(startOnSample());
-    ASSERT_TRUE(ExportMain(ExportCodeList{0, project.code}, exchange.path() + u'/', nullptr, true));
-    stopTool();
+    exportSample();
+    if (HasFatalFailure()) return;
 
     // After the export the surveyor changes a count: the committed project
     // now differs from the set that is imported over it.
@@ -313,6 +338,132 @@ TEST_P(ImportKillTest, KilledBeforeItsCommitLeavesTheProjectAsItWasAndTheNextImp
     EXPECT_TRUE(CrashFolderFiles(dataFolder) == filesBefore);
     stopTool();
     for (DbRole role : kCrashFileRoles) EXPECT_EQ(FileIntegrity(sample->path(role)), QStringLiteral("ok")) << DatabaseFileName(role).toStdString();
+}
+
+// An import killed after its commit, before its backup of the project's data
+// folder was gone (before the removal began, or half-way through it), then
+// imported again and failing: the database and the project's files are the
+// committed import's (its backup is never put back over them).
+TEST_P(ImportKillTest, KilledAfterItsCommitKeepsTheImportsDatabaseAndFilesTogether)
+{
+    // a report workbook in the project's data folder, which the set carries
+    QString workbook;
+    exportSample([&] {
+        workbook = sample->dataFolder() + project.kanri + QStringLiteral("/output/魚類_確認状況.xlsx");
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(workbook).absolutePath()));
+        ASSERT_TRUE(WriteFileBytes(workbook, "the exported workbook"));
+    });
+    if (HasFatalFailure()) return;
+    const QString dataFolder = sample->dataFolder() + project.kanri;
+    const QString inputFile = sample->path(DbRole::Input);
+    const QString backup = ProjectBackupFolder(project.kanri);
+    const QString results = resultsTable();
+    const QString changed = QStringLiteral("UPDATE %1 SET 個体数 = 4321 WHERE rowid = (SELECT Min(r.rowid) FROM %1 r JOIN T_魚類調査設定 s "
+                                           "ON s.調査設定ID = r.調査設定ID WHERE s.業務コード = %2)")
+                                .arg(results)
+                                .arg(project.code);
+
+    const struct {
+        const char* where;
+        bool removing;  // killed half-way through the removal, else before it began
+    } cases[] = {{"between the commit and the backup's removal", false}, {"half-way through the backup's removal", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        // After the export the surveyor changes a count and the workbook.
+        ASSERT_EQ(ExecOnFile(inputFile, changed), QString());
+        ASSERT_TRUE(WriteFileBytes(workbook, "changed after the export"));
+        const KilledChildOutcome child = RunAndKillAtPause([&] {
+            PaintNothingInThisChild();
+            f_Main* w = startOnSample();
+            if (!w) PauseForKill(QStringLiteral("(no tool)"));
+            SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+            if (c.removing) {
+                const QString away = u'.' + QFileInfo(backup.chopped(1)).fileName() + QStringLiteral(".saving-");
+                os::SetFileFailureForTest([away](os::FileStep step, const QString& path, const QString&) {
+                    if (step == os::FileStep::Remove && QFileInfo(path).fileName().startsWith(away)) PauseForKill(QStringLiteral("removing"));
+                    return false;
+                });
+            } else {
+                SetInportFailureHookForTest([](const QString& step) {
+                    if (step == QStringLiteral("keep")) PauseForKill(QStringLiteral("committed"));
+                    return false;
+                });
+            }
+            importThroughWindow(w);
+        });
+        ASSERT_TRUE(child.paused) << child.note.toStdString();
+        EXPECT_TRUE(child.killed);
+        // The killed import had committed: the exported count and workbook.
+        const QMap<QString, QStringList> imported = FileTableRows(inputFile);
+        EXPECT_TRUE(imported.value(results).filter(QRegularExpression(QStringLiteral("(^|\\|)4321(\\||$)"))).isEmpty());
+        const QMap<QString, QByteArray> files = CrashFolderFiles(dataFolder);
+        EXPECT_EQ(files.value(QStringLiteral("output/魚類_確認状況.xlsx")), QByteArray("the exported workbook"));
+
+        // The next import of the project fails and is rolled back.
+        importAgainFailing();
+        const QMap<QString, QStringList> after = FileTableRows(inputFile);
+        EXPECT_TRUE(after == imported) << FirstDifferences(imported, after).toStdString();
+        EXPECT_TRUE(CrashFolderFiles(dataFolder) == files);
+        EXPECT_FALSE(QFileInfo::exists(backup));
+        EXPECT_EQ(HiddenNamesIn({sample->dataFolder()}), QStringList{});
+        for (DbRole role : kCrashFileRoles) EXPECT_EQ(FileIntegrity(sample->path(role)), QStringLiteral("ok")) << DatabaseFileName(role).toStdString();
+    }
+}
+
+// An import cut off while its backup of the project's data folder was being
+// copied to the disk (a power cut: the files not yet synced are lost), then
+// imported again and failing: the part-copied backup is never put back over
+// the data folder, which stays as it was.
+TEST_P(ImportKillTest, ABackupCopyCutOffHalfWayIsNeverPutBack)
+{
+    exportSample();
+    if (HasFatalFailure()) return;
+    const QString inputFile = sample->path(DbRole::Input);
+    const QString dataFolder = sample->dataFolder() + project.kanri;
+    // more files than the copy syncs before it is cut off
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(WriteFileBytes(dataFolder + QStringLiteral("/メモ%1.txt").arg(i), "a note the surveyor keeps"));
+    const QMap<QString, QStringList> before = FileTableRows(inputFile);
+    const QMap<QString, QByteArray> filesBefore = CrashFolderFiles(dataFolder);
+    const QString backupName = project.kanri + QStringLiteral("_BK");
+
+    const KilledChildOutcome child = RunAndKillAtPause([&] {
+        PaintNothingInThisChild();
+        f_Main* w = startOnSample();
+        if (!w) PauseForKill(QStringLiteral("(no tool)"));
+        // The backup's files as its copy syncs them; at the second, the power
+        // goes: what was not synced yet is lost.
+        QStringList synced;
+        os::SetFileFailureForTest([&](os::FileStep step, const QString& path, const QString&) {
+            if (step != os::FileStep::Sync || !QFileInfo(path).isFile()) return false;
+            QString root = path;
+            while (!root.isEmpty() && !QFileInfo(root).fileName().contains(backupName)) root = QFileInfo(root).absolutePath() == root ? QString() : QFileInfo(root).absolutePath();
+            if (root.isEmpty()) return false;
+            synced << QFileInfo(path).absoluteFilePath();
+            if (synced.size() < 2) return false;
+            QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString file = QFileInfo(it.next()).absoluteFilePath();
+                if (!synced.contains(file)) QFile::remove(file);
+            }
+            PauseForKill(QStringLiteral("copying ") + root);
+            return false;
+        });
+        importThroughWindow(w);
+    });
+    ASSERT_TRUE(child.paused) << child.note.toStdString();
+    EXPECT_TRUE(child.killed);
+    EXPECT_TRUE(FileTableRows(inputFile) == before);
+    EXPECT_TRUE(CrashFolderFiles(dataFolder) == filesBefore);
+
+    // The next import of the project fails and is rolled back: the data
+    // folder is as it was, and nothing of either backup is left.
+    importAgainFailing();
+    const QMap<QString, QStringList> after = FileTableRows(inputFile);
+    EXPECT_TRUE(after == before) << FirstDifferences(before, after).toStdString();
+    const QMap<QString, QByteArray> filesAfter = CrashFolderFiles(dataFolder);
+    EXPECT_TRUE(filesAfter == filesBefore) << filesAfter.size() << " files of " << filesBefore.size();
+    EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(project.kanri)));
+    EXPECT_EQ(HiddenNamesIn({sample->dataFolder()}), QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, ImportKillTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),

@@ -145,3 +145,15 @@ CREATE TABLE "インポートフィールド設定" (
     "AutoFieldName" TEXT(64),
     PRIMARY KEY ("分類", "TableNo", "フィールド名")
 );
+
+-- The mark of each project's last committed import: the import writes the
+-- mark of its backup of the project's data folder (DataPath/K_BK/, whose
+-- file .import-mark holds the same mark) in the transaction it commits. A
+-- backup found later is put back only when its mark is not here (its import
+-- did not commit); otherwise it is only removed. A database set built before
+-- this table existed gets it from the first import (ImportRun.cpp makes it
+-- with this definition).
+CREATE TABLE "T_取込確定印" (
+    "調査管理番号" TEXT(50) COLLATE NOCASE PRIMARY KEY,
+    "印" TEXT(40) NOT NULL
+);

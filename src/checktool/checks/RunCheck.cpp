@@ -18,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QPointer>
 
 namespace fendle::quandel {
@@ -39,13 +38,12 @@ const TitleEntry kTitles[] = {
     {12, u"機種依存文字チェック"}, {13, u"GIS整合性チェック"},
 };
 
-// Replaces target by the finished temporary file in one rename, once the
-// file is on the disk; true when the new file is in place (a folder that
-// could not be synced after the rename is said, and the file is offered).
-bool ReplaceResultFile(const QString& temp, const QString& target)
+// What the one save of a result workbook came to: true when the new file is
+// in place (a folder that could not be synced after the rename is said, and
+// the file is offered); false after a box when the earlier file stays.
+bool ResultFilePlaced(os::ReplaceResult placed, const QString& target, const QString& why)
 {
-    QString why;
-    switch (os::ReplaceFile(temp, target, &why)) {
+    switch (placed) {
     case os::ReplaceResult::Done: return true;
     case os::ReplaceResult::PlacedNotSynced:
         ShowErrorMessage(QStringLiteral("結果ファイルは保存しましたが、ディスクへの書き込みを確認できませんでした。\r\n") + target + QStringLiteral("\r\n") + why,
@@ -179,7 +177,10 @@ bool RunCheck(int family, int index, int32_t code, QWidget* owner)
     bool result = false;
     const bool gis = checkIndex == kGisCheck;
     const QString target = CheckResultPath(checkIndex);
-    const QString temp = CheckResultFolder() + QStringLiteral("~") + title + (gis ? QStringLiteral(".csv") : QStringLiteral(".xlsx"));
+    // The new workbook is named beside the result and never written there:
+    // its one save writes the result itself (beside it first, in its place
+    // once complete), so an earlier result stays until the new one is whole.
+    const QString bookName = CheckResultFolder() + QStringLiteral("~") + title + QStringLiteral(".xlsx");
     bool started = false;
     [&] {
         if (!QDir().mkpath(CheckResultFolder())) {
@@ -189,14 +190,16 @@ bool RunCheck(int family, int index, int32_t code, QWidget* owner)
         if (!StartExcel()) return;
         started = true;
         xlsx::Workbook* wb = nullptr;
-        if (!gis && !OpenWorkbook(wb, temp, true, true)) return;
-        bool ok = CheckData(checkIndex, g, wb, temp) && !ToolState().RunAbortFlag;
+        if (!gis && !OpenWorkbook(wb, bookName, true, true)) return;
+        bool ok = CheckData(checkIndex, g, wb, target) && !ToolState().RunAbortFlag;
         if (!gis) {
-            if (ok && !SaveWorkbook(wb, temp)) ok = false;
+            if (ok) {
+                QString why;
+                const os::ReplaceResult placed = wb->saveTo(target, &why);
+                ok = ResultFilePlaced(placed, target, why);
+            }
             CloseWorkbook(wb);
         }
-        if (ok) ok = QFile::exists(temp) && ReplaceResultFile(temp, target);
-        QFile::remove(temp);
         QuitExcel();
         started = false;
         if (!ok) {

@@ -11,12 +11,13 @@
 // the title as caption, 中断 enabled), starts the program's spreadsheet
 // application, makes a one-sheet workbook, lets the check fill it and saves
 // it as "<title>.xlsx" in the result folder (CheckResultFolder, created when
-// missing). The workbook is written to a temporary file first and renamed
-// over the earlier result only when the check succeeded, so a failed or
-// stopped check keeps the earlier file. Then "終了しました。ファイルを開きますか？"
-// opens it with OpenInExcel on Yes; a failure ends with "中断しました。".
-// The GIS check (13) writes "<title>.csv" instead, through the same temporary
-// name, and Yes opens it with ShellFileApp.
+// missing), once and only when the check succeeded, straight to its name
+// through the workbook writer (a temporary file beside it, renamed once over
+// the earlier result), so a failed or stopped check keeps the earlier file.
+// Then "終了しました。ファイルを開きますか？" opens it with OpenInExcel on Yes;
+// a failure ends with "中断しました。". The GIS check (13) writes
+// "<title>.csv" instead, the same way (os::WriteFileReplacing), and Yes
+// opens it with ShellFileApp.
 //
 // The checks read the databases only. They poll CheckStopped() between
 // tables and records: it lets window events run (so 中断 can be pressed)

@@ -33,50 +33,26 @@ std::function<bool(const QString&)>& exportRunFailureHook()
 
 bool injected(const QString& step) { return exportRunFailureHook() && exportRunFailureHook()(step); }
 
-// A run cut off while it put a set in place leaves the earlier set aside: with
-// no set under the name (cut off between the two renames) the earlier set
-// goes back; beside a set in place (the new one, whole, or a removal that
-// failed) it goes.
-bool recoverSetAside(const QString& place)
+// The finished set takes the place of the earlier one (os::PlaceSet): the
+// earlier set stays under the name until the new one is in place and on the
+// disk, and goes only then. False when it could not be placed (the earlier
+// set is then as it was and the new one gone); a new set in place whose
+// placing could not be confirmed on the disk is said and counts as placed.
+bool placeSet(os::Temporary& work, const QString& place, QString& why)
 {
-    const QString set = os::WithoutSlash(place);
-    const QString aside = ExportAsideFolder(place);
-    if (!QFileInfo::exists(os::WithoutSlash(aside))) return true;
-    QString why;
-    if (QFileInfo::exists(set)) return os::FolderDelete(aside, &why) || ShowFileError(why, QStringLiteral("<FolderDelete>"));
-    return os::RenameSynced(os::WithoutSlash(aside), set) == os::ReplaceResult::Done;
-}
-
-// The finished set takes the place of the earlier one: its contents synced,
-// the earlier set moved aside, the new set renamed in and the folder holding
-// them synced; only then the earlier set is removed. A failure before that
-// puts the earlier set back under the name and gives the new one back its
-// work name (removed by the caller). True when the new set is in place and on
-// the disk (an earlier set that could not be removed afterwards is removed at
-// the next export of the project).
-bool placeSet(const QString& work, const QString& place)
-{
-    const QString set = os::WithoutSlash(place);
-    const QString built = os::WithoutSlash(work);
-    const QString aside = os::WithoutSlash(ExportAsideFolder(place));
-    const QString parent = QFileInfo(set).absolutePath();
-    if (injected(QStringLiteral("place")) || !os::SyncTree(built)) return false;
-    const bool earlier = QFileInfo::exists(set);
-    if (earlier && !os::RenameEntry(set, aside)) return false;
-    const auto putEarlierBack = [&] {
-        if (earlier) os::RenameEntry(aside, set);
-        os::SyncFolder(parent);
-        return false;
-    };
-    if (!os::RenameEntry(built, set)) return putEarlierBack();
-    if (!os::SyncFolder(parent)) {
-        os::RenameEntry(set, built);
-        return putEarlierBack();
+    if (injected(QStringLiteral("place"))) return false;
+    std::vector<os::Temporary> set;
+    set.push_back(std::move(work));
+    switch (os::PlaceSet(os::WithoutSlash(place), set, &why)) {
+    case os::ReplaceResult::Done: return true;
+    case os::ReplaceResult::PlacedNotSynced:
+        ShowErrorMessage(QStringLiteral("[%1]に調査データファイルを置きましたが、ディスクへの書き込みを確認できませんでした。\r\n%2").arg(place, why) +
+                             QStringLiteral("\r\n\r\n<ExportMain>"),
+                         vbExclamation, true, ToolState().RunShowErrorFlag);
+        return true;
+    case os::ReplaceResult::Unchanged: break;
     }
-    QString why;
-    if (earlier && !injected(QStringLiteral("remove")) && !os::FolderDelete(aside + u'/', &why))
-        ShowFileError(why, QStringLiteral("<FolderDelete>"));
-    return true;
+    return false;
 }
 
 // The CSV steps of one project; false when a step failed. The unlisted
@@ -125,12 +101,13 @@ bool exportProject(const GyomuData& g, ExportTblList& list, const QString& folde
 {
     CheckToolState& state = ToolState();
     const QString place = folder + g.KanriNo + u'/';
-    const QString work = ExportWorkFolder(place);
-    state.ExportProjectFolder = work;
-    if (injected(QStringLiteral("folder")) || !recoverSetAside(place) || !CreateExportFolder(place, work)) {
+    os::Temporary workFolder;
+    if (!RecoverExportSet(place) || injected(QStringLiteral("folder")) || !CreateExportFolder(place, workFolder)) {
         state.RunAbortFlag = true;
         return false;
     }
+    const QString work = workFolder.path() + u'/';
+    state.ExportProjectFolder = work;
     if (prog) {
         prog->SetGyomuName(g.GName);
         prog->SetTblMax(list.TableCount);
@@ -182,22 +159,24 @@ bool exportProject(const GyomuData& g, ExportTblList& list, const QString& folde
         }
     }
     const QString logName = g.KanriNo + QStringLiteral("_Exp.log");
+    // The log beside the sets until the new set is in place (a failed or
+    // stopped project keeps it there).
+    QFile::remove(folder + logName);
+    QFile::copy(work + logName, folder + logName);
     if (ok) {
         // The finished set, on the disk, replaces the earlier one.
-        if (placeSet(work, place)) {
+        QString why;
+        if (placeSet(workFolder, place, why)) {
             QFile::remove(folder + logName);
             return true;
         }
         ShowErrorMessage(QStringLiteral("[%1]に調査データファイルを置けませんでした。\r\nフォルダが使用されていないかご確認ください。").arg(place) +
-                             QStringLiteral("\r\n\r\n<ExportMain>"),
+                             (why.isEmpty() ? QString() : QStringLiteral("\r\n") + why) + QStringLiteral("\r\n\r\n<ExportMain>"),
                          vbCritical, false, state.RunShowErrorFlag);
     }
-    // Nothing half-made stays: the log goes beside the sets, the work folder goes.
+    // Nothing half-made stays: the work folder goes.
     state.RunAbortFlag = true;
-    QFile::remove(folder + logName);
-    QFile::copy(work + logName, folder + logName);
-    QString why;
-    if (!os::FolderDelete(work, &why)) ShowFileError(why, QStringLiteral("<FolderDelete>"));
+    workFolder.remove();
     return false;
 }
 
@@ -205,18 +184,14 @@ bool exportProject(const GyomuData& g, ExportTblList& list, const QString& folde
 
 void SetExportFailureHookForTest(std::function<bool(const QString& step)> hook) { exportRunFailureHook() = std::move(hook); }
 
-namespace {
-QString hiddenBeside(const QString& projectFolder, const QString& ending)
+bool RecoverExportSet(const QString& projectFolder)
 {
-    const QString p = os::WithoutSlash(projectFolder);
-    const int slash = p.lastIndexOf(u'/');
-    return p.left(slash + 1) + u'.' + p.mid(slash + 1) + ending;
+    QString why;
+    if (os::RecoverSet(os::WithoutSlash(projectFolder), &why)) return true;
+    ShowErrorMessage(QStringLiteral("[%1]の前回の出力を片付けられませんでした。\r\n%2\r\n\r\n<ExportMain>").arg(projectFolder, why), vbCritical, true,
+                     ToolState().RunShowErrorFlag);
+    return false;
 }
-}  // namespace
-
-QString ExportWorkFolder(const QString& projectFolder) { return hiddenBeside(projectFolder, QStringLiteral(".exporting/")); }
-
-QString ExportAsideFolder(const QString& projectFolder) { return hiddenBeside(projectFolder, QStringLiteral(".replaced/")); }
 
 bool GetExportGyomuData(int32_t code, GyomuData& g, ExportTblList& list)
 {
@@ -230,7 +205,11 @@ bool BackupFiles(const QString& projectFolder)
         const QString candidate = base + QStringLiteral("_BK%1").arg(n, 3, 10, QLatin1Char('0'));
         if (QFileInfo::exists(candidate)) continue;
         QString why;
-        if (!os::CopyFolderTree(base + u'/', candidate + u'/', &why)) {
+        // Copied whole beside its name, and named only once it is on the disk.
+        os::Temporary copy;
+        const bool copied = copy.create(candidate, os::Temporary::Kind::Folder, &why) && os::CopyFolderTree(base + u'/', copy.path() + u'/', &why) &&
+                            copy.replace(&why) != os::ReplaceResult::Unchanged;
+        if (!copied) {
             ShowErrorMessage(QStringLiteral("[%1]のバックアップに失敗しました。\r\n%2\r\n\r\n<BackupFiles>").arg(base, why), vbCritical, true, true);
             return false;
         }
@@ -241,7 +220,7 @@ bool BackupFiles(const QString& projectFolder)
     return false;
 }
 
-bool CreateExportFolder(const QString& projectFolder, const QString& workFolder)
+bool CreateExportFolder(const QString& projectFolder, os::Temporary& workFolder)
 {
     if (QFileInfo(projectFolder).isDir()) {
         const int answer = MsgBox(QStringLiteral("既に業務データが作成されています。\r\n既存データをバックアップ後、エクスポートを行いますか？"),
@@ -250,9 +229,13 @@ bool CreateExportFolder(const QString& projectFolder, const QString& workFolder)
         if (answer == vbYes && !BackupFiles(projectFolder)) return false;
     }
     QString why;
-    if (QFileInfo::exists(workFolder) && !os::FolderDelete(workFolder, &why)) return ShowFileError(why, QStringLiteral("<FolderDelete>"));
-    for (const char* sub : {"", "Csv/", "Pic/", "GIS/", "Apri/", "Apri/GIS/"})
-        if (!os::CreateDir(workFolder + QString::fromLatin1(sub), &why)) return ShowFileError(why, QStringLiteral("CreateDir"));
+    if (!workFolder.create(os::WithoutSlash(projectFolder), os::Temporary::Kind::Folder, &why)) {
+        ShowErrorMessage(why + QStringLiteral("\r\n\r\n<ExportMain>"), vbCritical, true, ToolState().RunShowErrorFlag);
+        return false;
+    }
+    const QString work = workFolder.path() + u'/';
+    for (const char* sub : {"Csv/", "Pic/", "GIS/", "Apri/", "Apri/GIS/"})
+        if (!os::CreateDir(work + QString::fromLatin1(sub), &why)) return ShowFileError(why, QStringLiteral("CreateDir"));
     return true;
 }
 

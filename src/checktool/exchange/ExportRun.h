@@ -4,18 +4,21 @@
 // K_Exp.log, header K.txt, the CSV files in Csv/, pictures in Pic/, map data
 // in GIS/ and copies of the project's map and report folders in Apri/.
 //
-// A set is built in a hidden work folder beside its place (".K.exporting")
-// and put in place only when every step succeeded, so a failed or stopped
-// project never leaves a set that looks whole: the earlier set (if any) then
-// stays where it was, the work folder is removed, and the project's log is
-// kept beside the sets as K_Exp.log. Putting in place moves the earlier set
-// aside (".K.replaced"), renames the new one in and syncs the folder before
-// the earlier set is removed, so one whole set is under the name at every
-// step. An earlier set is kept as a backup (K_BK001 … K_BK999) when the user
-// asks for it.
+// A set is built in a temporary folder beside its place (os::Temporary:
+// ".K.saving-" and a number) and put in place only when every step
+// succeeded, so a failed or stopped project never leaves a set that looks
+// whole: the earlier set (if any) then stays where it was, the temporary
+// folder is removed, and the project's log is kept beside the sets as
+// K_Exp.log. Putting in place is os::PlaceSet (named X/K): the earlier set
+// stays under the name until the new one is in place and on the disk, then
+// goes; an export cut off half-way is undone or completed first by the next
+// export of the project (RecoverExportSet). An earlier set is kept as a
+// backup (K_BK001 … K_BK999) when the user asks for it, copied whole into a
+// temporary folder beside that name and named once it is on the disk.
 
 #include "checktool/exchange/ExportSettings.h"
 #include "checktool/shell/ProjectRecord.h"
+#include "platform/os/FileSync.h"
 
 #include <QString>
 #include <QWidget>
@@ -33,19 +36,18 @@ bool ExportMain(const ExportCodeList& codes, const QString& folder, QWidget* own
 
 bool GetExportGyomuData(int32_t code, GyomuData& g, ExportTblList& list);
 // Asks about an existing set (Yes: backup, No: replace, Cancel: stop) and
-// makes the work folder with Csv/, Pic/, GIS/, Apri/ and Apri/GIS/.
-bool CreateExportFolder(const QString& projectFolder, const QString& workFolder);
+// makes the temporary work folder beside it, with Csv/, Pic/, GIS/, Apri/ and
+// Apri/GIS/.
+bool CreateExportFolder(const QString& projectFolder, os::Temporary& workFolder);
 // Copies the project folder to the first free K_BKnnn beside it.
 bool BackupFiles(const QString& projectFolder);
-// The hidden work folder of a project folder.
-QString ExportWorkFolder(const QString& projectFolder);
-// Where the earlier set of a project folder waits while the new one is put in place.
-QString ExportAsideFolder(const QString& projectFolder);
+// Finishes the placing of the project's set that an export left cut off
+// (undone or completed); false after a box when it could not.
+bool RecoverExportSet(const QString& projectFolder);
 
 // Tests: called at each step name of a project's export ("folder",
-// "header", "basic", "bunken", "unlisted", "gis", "excel", "place",
-// "remove": the earlier set's removal once the new one is in place); true
-// makes that step fail.
+// "header", "basic", "bunken", "unlisted", "gis", "excel", "place": before
+// the set is put in place); true makes that step fail.
 void SetExportFailureHookForTest(std::function<bool(const QString& step)> hook);
 
 }  // namespace fendle::quandel

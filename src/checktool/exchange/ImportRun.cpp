@@ -21,8 +21,9 @@
 #include "platform/ui/MessageService.h"
 
 #include <QApplication>
-#include <array>
 #include <QDir>
+#include <QRandomGenerator>
+#include <array>
 #include <QFile>
 #include <QFileInfo>
 
@@ -31,6 +32,12 @@ namespace fendle::quandel {
 namespace {
 
 const QString kAbsentMarker = QStringLiteral(".absent");
+// The file of a backup that holds its mark, and the table of the input
+// database where an import writes the same mark in the transaction it commits.
+const QString kMarkFile = QStringLiteral(".import-mark");
+const QString kMarkTable = QStringLiteral("T_取込確定印");
+
+bool Injected(const QString& step) { return InportStepFails(step); }
 
 void ImportRunLog(const QString& text)
 {
@@ -39,36 +46,81 @@ void ImportRunLog(const QString& text)
 
 QString ProjectDataFolder(const QString& kanriNo) { return os::WithSlash(AppConfig.DataPath) + kanriNo + u'/'; }
 
+// The mark a backup carries (empty when it has none: made by an earlier
+// version of the program).
+QString BackupMark(const QString& backup)
+{
+    QFile f(backup + kMarkFile);
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromLatin1(f.readAll()).trimmed();
+}
+
+// Whether the import that made the backup of mark committed: its mark is in
+// the table, written in the transaction it committed. Without the table no
+// import of this database has committed a mark yet.
+bool ImportCommitted(const QString& kanriNo, const QString& mark)
+{
+    Database& db = *AppDb.InputDb;
+    if (!db.TableExists(kMarkTable)) return false;
+    return vb::CLng(db.Scalar(QStringLiteral("SELECT Count(*) FROM [%1] WHERE 調査管理番号 = ? AND 印 = ?").arg(kMarkTable), {kanriNo, mark})) > 0;
+}
+
+// The data folder as it was before the import whose backup this is: what
+// the import put there goes first, then the backup takes its name.
+bool PutBackupBack(const QString& kanriNo)
+{
+    const QString backup = ProjectBackupFolder(kanriNo);
+    const QString data = ProjectDataFolder(kanriNo);
+    QString why;
+    bool ok = os::RemoveEntry(os::WithoutSlash(data), &why);
+    if (ok && QFileInfo::exists(backup + kAbsentMarker)) ok = os::RemoveEntry(os::WithoutSlash(backup), &why);
+    else if (ok) ok = os::RenameSynced(os::WithoutSlash(backup), os::WithoutSlash(data), &why) == os::ReplaceResult::Done;
+    if (!ok) {
+        ImportRunLog(QStringLiteral("\t[%1]をバックアップから戻せませんでした。%2").arg(data, why));
+        return false;
+    }
+    QFile::remove(data + kMarkFile);
+    return true;
+}
+
+bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush()) return true;
+    *error = QStringLiteral("ファイル[%1]を書き込めませんでした（%2）。").arg(QDir::toNativeSeparators(path), f.errorString());
+    return false;
+}
+
 // The backup of DataPath/K/ for one folder's import: made before anything
 // under it changes, put back unless the folder was committed.
 class ProjectFilesBackup {
 public:
     explicit ProjectFilesBackup(const QString& kanriNo) : kanriNo_(kanriNo) {}
+    // Not committed: the backup goes back (its mark may be in the table
+    // still, inside the transaction not yet rolled back).
     ~ProjectFilesBackup()
     {
-        if (made_ && !kept_) RestoreProjectBackup(kanriNo_);
+        if (made_ && !kept_) PutBackupBack(kanriNo_);
     }
+    // Copied whole into a temporary folder beside K_BK with a new random
+    // mark, and named K_BK only once it is on the disk: a copy cut off
+    // half-way never has the name a later import puts back.
     bool make()
     {
         if (!RestoreProjectBackup(kanriNo_)) return false;
         const QString data = ProjectDataFolder(kanriNo_);
-        const QString backup = ProjectBackupFolder(kanriNo_);
-        bool ok = false;
+        mark_ = QString::number(QRandomGenerator::global()->generate64(), 16) + QString::number(QRandomGenerator::global()->generate64(), 16);
+        os::Temporary copy;
         QString why;
-        if (QFileInfo(data).isDir()) {
-            ok = os::CopyFolderTree(data, backup, &why);
-        } else {
-            ok = os::CreateDir(backup, &why);
-            QFile marker(backup + kAbsentMarker);
-            ok = ok && marker.open(QIODevice::WriteOnly);
-        }
+        bool ok = copy.create(os::WithoutSlash(ProjectBackupFolder(kanriNo_)), os::Temporary::Kind::Folder, &why);
+        const QString into = copy.path() + u'/';
+        if (ok) ok = QFileInfo(data).isDir() ? os::CopyFolderTree(data, into, &why) : WriteWhole(into + kAbsentMarker, QByteArray(), &why);
+        ok = ok && WriteWhole(into + kMarkFile, mark_.toLatin1(), &why);
         // On the disk before the data folder changes: a run cut off by a
         // power failure puts it back at the next start.
-        ok = ok && os::SyncTree(backup) && os::SyncFolder(QFileInfo(backup.left(backup.size() - 1)).absolutePath());
+        ok = ok && copy.replace(&why) == os::ReplaceResult::Done;
         if (!ok) {
-            QString removal;
-            if (QFileInfo::exists(backup) && !os::FolderDelete(backup, &removal)) ShowFileError(removal, QStringLiteral("<FolderDelete>"));
-            ImportRunLog(QStringLiteral("\t[%1]のバックアップに失敗しました。").arg(data) + why);
+            ImportRunLog(QStringLiteral("\t[%1]のバックアップに失敗しました。%2").arg(data, why));
             // A backup that could not be copied or made says why in a box too.
             if (!why.isEmpty()) ShowErrorMessage(why + QStringLiteral("\r\n\r\n<InportMain>"), vbCritical, false, ToolState().RunShowErrorFlag);
             return false;
@@ -76,22 +128,38 @@ public:
         made_ = true;
         return true;
     }
-    // The folder was committed: the backup goes.
+    // Inside the transaction that commits the folder: the backup's mark,
+    // which then tells the backup's import committed (the project's earlier
+    // mark goes: its backup is gone by now).
+    bool markCommitted()
+    {
+        Database& db = *AppDb.InputDb;
+        try {
+            db.Execute(QStringLiteral("DELETE FROM [%1] WHERE 調査管理番号 = ?").arg(kMarkTable), {kanriNo_});
+            db.Execute(QStringLiteral("INSERT INTO [%1] (調査管理番号, 印) VALUES (?, ?)").arg(kMarkTable), {kanriNo_, mark_});
+        } catch (const VbError& e) {
+            ImportRunLog(QStringLiteral("\t取込の確定印を書き込めませんでした。") + e.info().description);
+            return false;
+        }
+        return true;
+    }
+    // The folder was committed: the backup is taken out of reach in one
+    // synced rename, then removed. Should that fail, its mark says at the
+    // next import that it only goes.
     void keep()
     {
         kept_ = true;
-        const QString backup = ProjectBackupFolder(kanriNo_);
         QString why;
-        if (QFileInfo::exists(backup) && !os::FolderDelete(backup, &why)) ShowFileError(why, QStringLiteral("<FolderDelete>"));
+        if (Injected(QStringLiteral("keep")) || !os::RemoveEntry(os::WithoutSlash(ProjectBackupFolder(kanriNo_)), &why))
+            ImportRunLog(QStringLiteral("\tバックアップ[%1]を削除できませんでした。%2").arg(ProjectBackupFolder(kanriNo_), why));
     }
 
 private:
     QString kanriNo_;
+    QString mark_;
     bool made_ = false;
     bool kept_ = false;
 };
-
-bool Injected(const QString& step) { return InportStepFails(step); }
 
 // The files the import put in the project's data folder (map files, report
 // workbooks, pictures) on the disk before the database names them done and
@@ -108,24 +176,49 @@ bool SyncImportedFiles(const QString& kanriNo)
     return false;
 }
 
+// The table of import marks, made when the database set lacks it.
+bool EnsureImportMarkTable()
+{
+    if (!AppDb.InputDb) return false;
+    Database& db = *AppDb.InputDb;
+    if (db.TableExists(kMarkTable)) return true;
+    // A database set built before the table existed: the import makes it, as
+    // data/schema/input.d/86_import.sql defines it.
+    try {
+        db.Execute(QStringLiteral("CREATE TABLE [%1] (調査管理番号 TEXT(50) COLLATE NOCASE PRIMARY KEY, 印 TEXT(40) NOT NULL)").arg(kMarkTable));
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<InportMain>"), vbCritical, true, ToolState().RunShowErrorFlag);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 QString ProjectBackupFolder(const QString& kanriNo) { return os::WithSlash(AppConfig.DataPath) + kanriNo + QStringLiteral("_BK/"); }
 
 bool RestoreProjectBackup(const QString& kanriNo)
 {
-    if (!IsSinglePathComponent(kanriNo)) return false;
+    if (!IsSinglePathComponent(kanriNo) || !AppDb.InputDb) return false;
     const QString backup = ProjectBackupFolder(kanriNo);
     if (!QFileInfo(backup).isDir()) return true;
-    const QString data = ProjectDataFolder(kanriNo);
+    const QString mark = BackupMark(backup);
     QString why;
-    if (QFileInfo::exists(data) && !os::FolderDelete(data, &why)) return ShowFileError(why, QStringLiteral("<FolderDelete>"));
-    if (QFileInfo::exists(backup + kAbsentMarker))
-        return os::FolderDelete(backup, &why) || ShowFileError(why, QStringLiteral("<FolderDelete>"));
-    QString from = backup, to = data;
-    from.chop(1);
-    to.chop(1);
-    return os::RenameSynced(from, to) == os::ReplaceResult::Done;
+    if (mark.isEmpty()) {
+        // Whether the import of a backup without a mark committed cannot be
+        // told: putting it back could undo a committed import's files.
+        ImportRunLog(QStringLiteral("\t確定したかどうか分からない取込のバックアップ[%1]があります。").arg(backup));
+        ShowErrorMessage(QStringLiteral("[%1]に以前の取込のバックアップが残っていますが、その取込が確定したかどうか分かりません。\r\n"
+                                        "フォルダの内容を確認して移動または削除してから、もう一度取り込んでください。\r\n\r\n<InportMain>")
+                             .arg(backup),
+                         vbCritical, true, ToolState().RunShowErrorFlag);
+        return false;
+    }
+    // Its import committed: the backup only goes. Else the data folder as it was before it.
+    if (!ImportCommitted(kanriNo, mark)) return PutBackupBack(kanriNo);
+    if (os::RemoveEntry(os::WithoutSlash(backup), &why)) return true;
+    ImportRunLog(QStringLiteral("\tバックアップ[%1]を削除できませんでした。%2").arg(backup, why));
+    return false;
 }
 
 bool InportInit(int32_t gcode)
@@ -458,6 +551,7 @@ bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (state.RunAbortFlag) return false;
     if (!SyncImportedFiles(g.KanriNo)) return false;
+    if (!backup.markCommitted()) return false;
     try {
         if (Injected(QStringLiteral("commit")) || !tx.commit()) {
             ImportRunLog(QStringLiteral("\tデータベースへの確定に失敗しました。"));
@@ -476,7 +570,7 @@ bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f
 bool InportMain(const QStringList& paths, QWidget* owner)
 {
     ToolRun run(QStringLiteral("調査データファイル取込"), ToolState().RunShowErrorFlag);
-    if (!run.ok()) return false;
+    if (!run.ok() || !EnsureImportMarkTable()) return false;
     CheckToolState& state = ToolState();
     auto* prog = new f_Prog;
     prog->SetOwnerForm(owner);

@@ -1139,7 +1139,7 @@ void DbWorkspace::Close()
 
 void SetCompactHookForTest(std::function<bool(const QString&)> hook) { g_compactHook = std::move(hook); }
 
-bool CompactDatabaseFile(const QString& path, const QString& tempName, ErrInfo* error)
+bool CompactDatabaseFile(const QString& path, ErrInfo* error)
 {
     // Statements prepared before are dropped from every cache, whatever the outcome.
     BumpCompactionEpoch();
@@ -1149,13 +1149,9 @@ bool CompactDatabaseFile(const QString& path, const QString& tempName, ErrInfo* 
     };
     const QFileInfo fi(path);
     if (!fi.exists()) return failWith(kJetFileNotFound, QStringLiteral("ファイル '%1' が見つかりません。").arg(path));
-    QString name = QFileInfo(tempName).fileName();
-    if (name.isEmpty()) name = fi.fileName() + QStringLiteral(".compact.tmp");
-    const QString temp = fi.absolutePath() + u'/' + name;
-    if (QFileInfo(temp).canonicalFilePath() == fi.canonicalFilePath())
-        return failWith(kErrInvalidArgument, QStringLiteral("一時ファイルがデータベースと同じです。"));
-    if (QFileInfo::exists(temp) && !QFile::remove(temp))
-        return failWith(kJetDiskError, QStringLiteral("一時ファイル '%1' を削除できません。").arg(temp));
+    QString why;
+    os::Temporary temp;
+    if (!temp.create(fi.absoluteFilePath(), os::Temporary::Kind::File, &why)) return failWith(kJetDiskError, why);
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(fi.absoluteFilePath().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK) {
@@ -1164,7 +1160,8 @@ bool CompactDatabaseFile(const QString& path, const QString& tempName, ErrInfo* 
         sqlite3_stmt* st = nullptr;
         rc = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &st, nullptr);
         if (rc == SQLITE_OK) {
-            const QByteArray t = temp.toUtf8();
+            // Into the temporary file, made empty beside the database.
+            const QByteArray t = temp.path().toUtf8();
             sqlite3_bind_text(st, 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
             rc = sqlite3_step(st);
             if (rc == SQLITE_DONE) rc = SQLITE_OK;
@@ -1174,17 +1171,13 @@ bool CompactDatabaseFile(const QString& path, const QString& tempName, ErrInfo* 
     if (rc != SQLITE_OK) {
         const DbError e = engineError(db, rc, QStringLiteral("VACUUM INTO"));
         sqlite3_close_v2(db);
-        QFile::remove(temp);
         return failWith(e.number(), e.info().description);
     }
     sqlite3_close_v2(db);
-    if (g_compactHook && !g_compactHook(temp)) {
-        QFile::remove(temp);
+    if (g_compactHook && !g_compactHook(temp.path()))
         return failWith(kJetDiskError, QStringLiteral("データベースの最適化を完了できませんでした。元のファイルはそのままです。"));
-    }
     // The compacted copy is on the disk before it takes the database's name.
-    QString why;
-    switch (os::ReplaceFile(temp, fi.absoluteFilePath(), &why)) {
+    switch (temp.replace(&why)) {
     case os::ReplaceResult::Done: return true;
     case os::ReplaceResult::PlacedNotSynced:
         // The compacted copy holds the same data and is the database file now.

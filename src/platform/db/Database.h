@@ -203,12 +203,12 @@ private:
     std::shared_ptr<dbimpl::Connection> conn_;
 };
 
-// Compacts a closed database file: VACUUM INTO a temporary file beside it, then
-// an atomic rename over the database file, which is never removed before its
-// compacted copy is complete: a failure before the rename leaves it as it was
-// (the temporary file removed); one after it says the copy is in place. tempName
-// may be a bare file name or a path: only its file name is used, beside it.
-bool CompactDatabaseFile(const QString& path, const QString& tempName, ErrInfo* error);
+// Compacts a closed database file: VACUUM INTO a temporary file beside it
+// (os::Temporary), then an atomic rename over the database file, which is
+// never removed before its compacted copy is complete: a failure before the
+// rename leaves it as it was (the temporary file removed); one after it says
+// the copy is in place.
+bool CompactDatabaseFile(const QString& path, ErrInfo* error);
 // Test hook: called after the copy is written and before the rename; when it
 // returns false the compaction fails there.
 void SetCompactHookForTest(std::function<bool(const QString& tempPath)> hook);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <vector>
 
 namespace fendle::gis {
 
@@ -91,14 +92,21 @@ void GisExchange::Export(const QString& kanriNo, const QString& targetFolder, bo
     ok = true;
 }
 
+bool GisExchange::RecoverImport(const QString& kanriNo)
+{
+    if (!singleComponent(kanriNo)) return fail(QStringLiteral("調査管理番号[%1]はフォルダ名に使えません。").arg(kanriNo));
+    QString why;
+    if (os::RecoverSet(mapSetName(kanriNo), &why)) return true;
+    return fail(QStringLiteral("前回の地図データの取り込みを片付けられませんでした。%1").arg(why));
+}
+
+QString GisExchange::mapSetName(const QString& kanriNo) const { return os::WithSlash(dataPath_) + kanriNo + QStringLiteral("/GIS"); }
+
 void GisExchange::Import(const QString& kanriNo, const QString& sourceFolder, int, int, long, bool& ok)
 {
     ok = false;
     lastError_.clear();
-    if (!singleComponent(kanriNo)) {
-        fail(QStringLiteral("調査管理番号[%1]はフォルダ名に使えません。").arg(kanriNo));
-        return;
-    }
+    if (!RecoverImport(kanriNo)) return;
     const QString source = os::WithSlash(sourceFolder);
     QFile mf(source + ManifestName());
     if (QFileInfo(source + ManifestName()).isSymLink() || !mf.open(QIODevice::ReadOnly)) {
@@ -139,33 +147,25 @@ void GisExchange::Import(const QString& kanriNo, const QString& sourceFolder, in
         fail(QStringLiteral("[%1]を作成できませんでした。").arg(target));
         return;
     }
-    // Every file first under a temporary name; renamed over the targets only when all are there.
-    QStringList temps;
-    auto dropTemps = [&] {
-        for (const QString& t : temps) QFile::remove(t);
-    };
+    // Every file first into a temporary file beside its target; put in place
+    // together, the earlier files kept aside until all the new ones are there.
+    std::vector<os::Temporary> temps;
     for (const Entry& e : entries) {
-        const QString temp = target + QStringLiteral(".") + e.name + QStringLiteral(".gisimport");
-        QFile::remove(temp);
-        if (!QFile::copy(source + e.name, temp)) {
-            dropTemps();
-            fail(QStringLiteral("[%1]のコピーに失敗しました。").arg(source + e.name));
-            return;
-        }
-        temps << temp;
-    }
-    // Each on the disk before it takes its name.
-    for (int i = 0; i < entries.size(); ++i) {
-        const QString to = target + entries.at(i).name;
+        os::Temporary temp;
         QString why;
-        const os::ReplaceResult placed = os::ReplaceFile(temps.at(i), to, &why);
-        if (placed != os::ReplaceResult::Done) {
-            dropTemps();
-            fail(placed == os::ReplaceResult::PlacedNotSynced
-                     ? QStringLiteral("[%1]は置き換えましたが、ディスクへの書き込みを確認できませんでした。%2").arg(to, why)
-                     : QStringLiteral("[%1]を置き換えられませんでした。%2").arg(to, why));
+        if (!temp.create(target + e.name, os::Temporary::Kind::File, &why) || !temp.copyFrom(source + e.name, &why)) {
+            fail(QStringLiteral("[%1]のコピーに失敗しました。%2").arg(source + e.name, why));
             return;
         }
+        temps.push_back(std::move(temp));
+    }
+    QString why;
+    const os::ReplaceResult placed = os::PlaceSet(mapSetName(kanriNo), temps, &why);
+    if (placed != os::ReplaceResult::Done) {
+        fail(placed == os::ReplaceResult::PlacedNotSynced
+                 ? QStringLiteral("[%1]の地図データは置き換えましたが、ディスクへの書き込みを確認できませんでした。%2").arg(target, why)
+                 : QStringLiteral("[%1]の地図データを置き換えられませんでした。%2").arg(target, why));
+        return;
     }
     ok = true;
 }

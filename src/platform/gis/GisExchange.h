@@ -9,9 +9,12 @@
 //
 // Import(K, source, …) takes one such sub-folder: every manifest name must be
 // one path component and every file must be present with its size and
-// SHA-256; only then are the files copied into DataPath/K/GIS/, each through
-// a temporary name in that folder renamed over the target, so a refused or
-// broken sub-folder changes nothing.
+// SHA-256; only then are the files copied into DataPath/K/GIS/, each into a
+// temporary file beside its target, and put in place together as one set
+// (os::PlaceSet, named DataPath/K/GIS), so a refused or broken sub-folder
+// changes nothing and a failure on the way leaves every earlier file. An
+// import cut off half-way is undone or completed first by the next import
+// of the project (RecoverImport).
 //
 // Errors are reported by result; LastError() says why in Japanese.
 
@@ -32,6 +35,9 @@ public:
 
     void Export(const QString& kanriNo, const QString& targetFolder, bool& ok);
     void Import(const QString& kanriNo, const QString& sourceFolder, int mode, int groupCode, long edition, bool& ok);
+    // Finishes the placing of the project's map files that an import left
+    // cut off (Import runs it first); false when it could not (LastError).
+    bool RecoverImport(const QString& kanriNo);
 
     QString LastError() const { return lastError_; }
 
@@ -39,6 +45,7 @@ public:
 
 private:
     bool fail(const QString& text);
+    QString mapSetName(const QString& kanriNo) const;
 
     QString appPath_;
     QString dataPath_;

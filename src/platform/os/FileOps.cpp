@@ -39,7 +39,7 @@ QString WithSlash(const QString& folder)
     return folder + u'/';
 }
 
-QString WithoutSlash(const QString& folder) { return folder.endsWith(u'/') ? folder.chopped(1) : folder; }
+QString WithoutSlash(const QString& folder) { return folder.size() > 1 && folder.endsWith(u'/') ? folder.chopped(1) : folder; }
 
 QString SplitPath(const QString& path, int part)
 {

@@ -1,5 +1,7 @@
 #include "platform/os/FileSync.h"
 
+#include "platform/os/FileOps.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -25,12 +27,20 @@ FailureHook& fileFailureHook()
     return hook;
 }
 
+bool& filesByName()
+{
+    static bool byName = false;
+    return byName;
+}
+
 bool injectedFailure(FileStep step, const QString& path, const QString& to = QString())
 {
     return fileFailureHook() && fileFailureHook()(step, path, to);
 }
 
 QString reasonOf(int error) { return QString::fromStdString(std::generic_category().message(error)); }
+
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 bool failWith(QString* error, const QString& text)
 {
@@ -40,9 +50,18 @@ bool failWith(QString* error, const QString& text)
 
 QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
+QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
+
+// Whether something (a file, a folder, a link) has the name.
+bool entryExists(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(encoded(path).constData(), &st) == 0;
+}
+
 QString cannotSync(const QString& what, const QString& path, int err)
 {
-    return QStringLiteral("%1[%2]をディスクに書き込めませんでした（%3）。").arg(what, QDir::toNativeSeparators(path), reasonOf(err));
+    return QStringLiteral("%1[%2]をディスクに書き込めませんでした（%3）。").arg(what, shown(path), reasonOf(err));
 }
 
 // fsync of an open descriptor; a file kind that cannot be synced (a device,
@@ -67,10 +86,10 @@ bool syncDescriptor(int fd, const QString& path, const QString& what, QString* e
 // it is on is synced through its folder, which takes the file's data too.
 bool syncFileSystemOf(const QString& path, QString* error)
 {
-    const int fd = ::open(QFile::encodeName(folderOf(path)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(encoded(folderOf(path)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
-        return failWith(error, QStringLiteral("ファイル[%1]を開けませんでした（%2）。").arg(QDir::toNativeSeparators(path), reasonOf(err)));
+        return failWith(error, QStringLiteral("ファイル[%1]を開けませんでした（%2）。").arg(shown(path), reasonOf(err)));
     }
     int err = 0;
     if (injectedFailure(FileStep::Sync, path)) err = EIO;
@@ -81,57 +100,264 @@ bool syncFileSystemOf(const QString& path, QString* error)
 
 bool syncPath(const QString& path, int flags, const QString& what, QString* error)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    const int fd = ::open(encoded(path).constData(), flags | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
-        return failWith(error, QStringLiteral("%1[%2]を開けませんでした（%3）。").arg(what, QDir::toNativeSeparators(path), reasonOf(err)));
+        return failWith(error, QStringLiteral("%1[%2]を開けませんでした（%3）。").arg(what, shown(path), reasonOf(err)));
     }
     const bool ok = syncDescriptor(fd, path, what, error);
     ::close(fd);
     return ok;
 }
 
-// One rename; temp is removed when it fails and removeOnFailure is set.
-bool renameOnce(const QString& from, const QString& to, bool removeOnFailure, QString* error)
+// One rename, nothing synced.
+bool renameStep(const QString& from, const QString& to, QString* error)
 {
     int err = 0;
     if (injectedFailure(FileStep::Rename, from, to)) err = EIO;
-    else if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) err = errno;
+    else if (::rename(encoded(from).constData(), encoded(to).constData()) != 0) err = errno;
     if (err == 0) return true;
-    if (removeOnFailure) QFile::remove(from);
-    return failWith(error, QStringLiteral("[%1]を[%2]にできませんでした（%3）。")
-                               .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to), reasonOf(err)));
+    return failWith(error, QStringLiteral("[%1]を[%2]にできませんでした（%3）。").arg(shown(from), shown(to), reasonOf(err)));
 }
 
 // The rename and the sync of the folders of both names.
-ReplaceResult renameAndSyncFolders(const QString& from, const QString& to, bool removeOnFailure, QString* error)
+ReplaceResult renameAndSyncFolders(const QString& from, const QString& to, QString* error)
 {
-    if (!renameOnce(from, to, removeOnFailure, error)) return ReplaceResult::Unchanged;
+    if (!renameStep(from, to, error)) return ReplaceResult::Unchanged;
     const QString toFolder = folderOf(to);
     const QString fromFolder = folderOf(from);
     if (!SyncFolder(toFolder, error) || (fromFolder != toFolder && !SyncFolder(fromFolder, error))) return ReplaceResult::PlacedNotSynced;
     return ReplaceResult::Done;
 }
 
-// The temporary files that earlier writes of target left (".NAME.saving-"
-// and the write's random number in hexadecimal), each removed unless a write
-// still holds it (the writer locks its temporary file while it lives).
-void removeStaleTemporaries(const QString& folder, const QString& stem)
+// Removes a file, a link or a folder with everything in it (links removed,
+// never followed). True when nothing has the name any more.
+bool removePath(const QString& path)
 {
+    struct stat st {};
+    if (::lstat(encoded(path).constData(), &st) != 0) return errno == ENOENT;
+    if (S_ISDIR(st.st_mode)) return QDir(path).removeRecursively();
+    return ::unlink(encoded(path).constData()) == 0 || errno == ENOENT;
+}
+
+// The same, as a step a test can make fail.
+bool removeStep(const QString& path, QString* error)
+{
+    if (!injectedFailure(FileStep::Remove, path) && removePath(path)) return true;
+    return failWith(error, QStringLiteral("[%1]を削除できませんでした。").arg(shown(path)));
+}
+
+// ".NAME.saving-": the start of the name of every temporary of a target.
+QString temporaryStem(const QString& target) { return u'.' + QFileInfo(target).fileName() + QStringLiteral(".saving-"); }
+
+QString randomTemporaryName(const QString& folder, const QString& stem)
+{
+    return folder + u'/' + stem + QString::number(QRandomGenerator::global()->generate(), 16);
+}
+
+// The stem and one to eight lower-case hexadecimal digits.
+bool isTemporaryName(const QString& name, const QString& stem)
+{
+    if (!name.startsWith(stem)) return false;
+    const QStringView number = QStringView(name).mid(stem.size());
+    return !number.isEmpty() && number.size() <= 8 &&
+           std::all_of(number.begin(), number.end(), [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); });
+}
+
+// Takes the lock of a new temporary that was named before it could be
+// locked: false when a clean-up took it in between (it holds the lock and
+// removes it, or has removed it already).
+bool lockedAndStillNamed(int fd, const QByteArray& path)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return false;
+    struct stat mine {}, named {};
+    return ::fstat(fd, &mine) == 0 && mine.st_nlink > 0 && ::lstat(path.constData(), &named) == 0 && named.st_dev == mine.st_dev &&
+           named.st_ino == mine.st_ino;
+}
+
+// The temporaries of one target that cut-off writes left, of one kind: each
+// removed unless a write still holds it (locked). Links are never followed
+// nor removed.
+void removeStaleTemporaries(const QString& folder, const QString& stem, Temporary::Kind kind)
+{
+    const bool folders = kind == Temporary::Kind::Folder;
     const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
-        const QStringView number = QStringView(name).mid(stem.size());
-        if (!name.startsWith(stem) || number.isEmpty() || number.size() > 8 ||
-            !std::all_of(number.begin(), number.end(), [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); }))
-            continue;
-        const QByteArray path = QFile::encodeName(dir.filePath(name));
-        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (!isTemporaryName(name, stem)) continue;
+        const QByteArray path = encoded(dir.filePath(name));
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (folders ? O_DIRECTORY : 0));
         if (fd < 0) continue;
         struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(path.constData());
+        if (::fstat(fd, &st) == 0 && (folders ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)) && lockedAndStillNamed(fd, path))
+            removePath(dir.filePath(name));
         ::close(fd);
     }
 }
+
+// Links a file made unnamed (O_TMPFILE) to its name; errno says why not.
+bool linkUnnamed(int fd, const QByteArray& path)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (errno == EEXIST) return false;
+    return ::linkat(fd, "", AT_FDCWD, path.constData(), AT_EMPTY_PATH) == 0;
+}
+
+ReplaceResult writeReplacing(const QString& target, const QByteArray& bytes, QString* error)
+{
+    // A link is replaced at its file, as an editor saving through it would.
+    QString real = target;
+    const QFileInfo link(target);
+    if (link.isSymLink()) real = link.canonicalFilePath().isEmpty() ? link.symLinkTarget() : link.canonicalFilePath();
+    Temporary temp;
+    if (!temp.create(real, Temporary::Kind::File, error)) return ReplaceResult::Unchanged;
+    struct stat st {};
+    if (::stat(encoded(real).constData(), &st) == 0) ::fchmod(temp.handle(), st.st_mode & 07777);
+    QString why;
+    if (!temp.write(bytes, &why)) {
+        failWith(error, QStringLiteral("ファイル[%1]を書き込めませんでした（%2）。").arg(shown(target), why));
+        return ReplaceResult::Unchanged;
+    }
+    const ReplaceResult placed = temp.replace(&why);
+    if (placed == ReplaceResult::PlacedNotSynced) failWith(error, QStringLiteral("ファイル[%1]は書き込みましたが、%2").arg(shown(target), why));
+    else if (placed == ReplaceResult::Unchanged) failWith(error, why);
+    return placed;
+}
+
+// ---------------------------------------------------------------- sets
+
+// What a placement of a set does, as its journal keeps it: each new entry
+// (its temporary's name) and its target, and whether an earlier entry was
+// under the target (moved aside to ".TARGET.replaced" while the set is placed).
+struct SetEntry {
+    QString target;
+    QString built;
+    bool earlier = false;
+};
+
+struct SetJournal {
+    bool placed = false;  // marked: every new entry was in place and on the disk
+    std::vector<SetEntry> entries;
+};
+
+constexpr char kJournalHead[] = "FendleSet 1";
+
+QString journalOf(const QString& setName) { return folderOf(setName) + QStringLiteral("/.") + QFileInfo(setName).fileName() + QStringLiteral(".placing"); }
+
+QString asideOf(const QString& target) { return folderOf(target) + QStringLiteral("/.") + QFileInfo(target).fileName() + QStringLiteral(".replaced"); }
+
+QByteArray journalText(const SetJournal& j)
+{
+    QByteArray out = QByteArray(kJournalHead) + '\n';
+    if (j.placed) out += "placed\n";
+    for (const SetEntry& e : j.entries)
+        out += "entry\t" + e.target.toUtf8().toPercentEncoding("/") + '\t' + e.built.toUtf8().toPercentEncoding("/") + '\t' + (e.earlier ? '1' : '0') + '\n';
+    return out;
+}
+
+bool readJournal(const QByteArray& text, SetJournal& j)
+{
+    const QList<QByteArray> lines = text.split('\n');
+    if (lines.isEmpty() || lines.first() != kJournalHead) return false;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray& line = lines.at(i);
+        if (line.isEmpty()) continue;
+        if (line == "placed") {
+            j.placed = true;
+            continue;
+        }
+        const QList<QByteArray> parts = line.split('\t');
+        if (parts.size() != 4 || parts.at(0) != "entry" || (parts.at(3) != "0" && parts.at(3) != "1")) return false;
+        SetEntry e{QString::fromUtf8(QByteArray::fromPercentEncoding(parts.at(1))), QString::fromUtf8(QByteArray::fromPercentEncoding(parts.at(2))),
+                   parts.at(3) == "1"};
+        if (!QFileInfo(e.target).isAbsolute() || folderOf(e.built) != folderOf(e.target)) return false;
+        j.entries.push_back(std::move(e));
+    }
+    return true;
+}
+
+QStringList foldersOf(const SetJournal& j)
+{
+    QStringList folders;
+    for (const SetEntry& e : j.entries)
+        if (!folders.contains(folderOf(e.target))) folders << folderOf(e.target);
+    return folders;
+}
+
+// The earlier set back under its names: each new entry that took its name
+// goes back to its temporary's name, each earlier entry comes back from
+// aside; the folders are synced; then the new entries go. Run again after a
+// cut-off, it goes on from where the last one stopped.
+bool undoPlacement(const SetJournal& j, QString* error)
+{
+    for (auto e = j.entries.rbegin(); e != j.entries.rend(); ++e) {
+        const QString aside = asideOf(e->target);
+        // Whatever is under the target is the new entry unless the earlier one was never moved aside.
+        const bool newInPlace = e->earlier ? entryExists(aside) && entryExists(e->target) : entryExists(e->target);
+        if (newInPlace && !(!entryExists(e->built) && renameStep(e->target, e->built, nullptr)) && !removeStep(e->target, error)) return false;
+        if (e->earlier && entryExists(aside) && !renameStep(aside, e->target, error)) return false;
+    }
+    for (const QString& folder : foldersOf(j))
+        if (!SyncFolder(folder, error)) return false;
+    for (const SetEntry& e : j.entries) removePath(e.built);  // left, they are stale temporaries
+    return true;
+}
+
+// The new set stays: the earlier entries go.
+bool completePlacement(const SetJournal& j, QString* error)
+{
+    bool ok = true;
+    for (const SetEntry& e : j.entries) {
+        if (entryExists(asideOf(e.target)) && !removeStep(asideOf(e.target), error)) ok = false;
+        removePath(e.built);
+    }
+    return ok;
+}
+
+bool resolveJournal(const QString& journal, QString* error)
+{
+    QFile f(journal);
+    if (!f.exists()) return true;
+    SetJournal j;
+    if (!f.open(QIODevice::ReadOnly) || !readJournal(f.readAll(), j))
+        return failWith(error, QStringLiteral("置き換えの記録[%1]を読めません。").arg(shown(journal)));
+    f.close();
+    if (!(j.placed ? completePlacement(j, error) : undoPlacement(j, error))) return false;
+    return removeStep(journal, error);
+}
+
+bool recoverLocked(const QString& setName, QString* error)
+{
+    const QString journal = journalOf(setName);
+    // A journal a run was cut off while writing (no placement holds one while this lock is held).
+    removeStaleTemporaries(folderOf(journal), temporaryStem(journal), Temporary::Kind::File);
+    if (entryExists(journal)) return resolveJournal(journal, error);
+    // An earlier version of the programs moved a set aside without a journal.
+    const QString aside = asideOf(setName);
+    if (!entryExists(aside)) return true;
+    if (!entryExists(setName)) return RenameSynced(aside, setName, error) == ReplaceResult::Done;
+    return RemoveEntry(aside, error);
+}
+
+// Held while a set's placement or recovery runs: a lock on the folder of its journal.
+class SetLock {
+public:
+    explicit SetLock(const QString& folder) : fd_(::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (fd_ >= 0)
+            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~SetLock()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    SetLock(const SetLock&) = delete;
+    SetLock& operator=(const SetLock&) = delete;
+
+private:
+    int fd_;
+};
 
 }  // namespace
 
@@ -146,6 +372,8 @@ void SetSyncFailureForTest(std::function<bool(const QString&)> hook)
     fileFailureHook() = [hook = std::move(hook)](FileStep step, const QString& path, const QString&) { return step == FileStep::Sync && hook(path); };
 }
 
+void SetTemporaryFilesByNameForTest(bool byName) { filesByName() = byName; }
+
 bool SyncFileHandle(int fd, const QString& path, QString* error)
 {
     return syncDescriptor(fd, path, QStringLiteral("ファイル"), error);
@@ -154,11 +382,11 @@ bool SyncFileHandle(int fd, const QString& path, QString* error)
 bool SyncFile(const QString& path, QString* error)
 {
     // Never waits on a pipe for a writer.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
         if (err == EACCES || err == EPERM) return syncFileSystemOf(path, error);
-        return failWith(error, QStringLiteral("ファイル[%1]を開けませんでした（%2）。").arg(QDir::toNativeSeparators(path), reasonOf(err)));
+        return failWith(error, QStringLiteral("ファイル[%1]を開けませんでした（%2）。").arg(shown(path), reasonOf(err)));
     }
     const bool ok = syncDescriptor(fd, path, QStringLiteral("ファイル"), error);
     ::close(fd);
@@ -176,7 +404,7 @@ bool SyncTree(const QString& folder, QString* error)
     while (it.hasNext()) {
         const QString path = it.next();
         struct stat st {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0) continue;  // gone meanwhile: nothing to sync
+        if (::lstat(encoded(path).constData(), &st) != 0) continue;  // gone meanwhile: nothing to sync
         if (S_ISDIR(st.st_mode)) {
             if (!SyncFolder(path, error)) return false;
         } else if (S_ISREG(st.st_mode)) {
@@ -186,72 +414,252 @@ bool SyncTree(const QString& folder, QString* error)
     return SyncFolder(folder, error);
 }
 
-ReplaceResult ReplaceFile(const QString& temp, const QString& target, QString* error)
+ReplaceResult RenameSynced(const QString& from, const QString& to, QString* error) { return renameAndSyncFolders(from, to, error); }
+
+// ---------------------------------------------------------------- Temporary
+
+Temporary::~Temporary() { remove(); }
+
+Temporary::Temporary(Temporary&& other) noexcept : kind_(other.kind_), path_(std::move(other.path_)), target_(std::move(other.target_)), fd_(other.fd_)
 {
-    if (!SyncFile(temp, error)) {
-        QFile::remove(temp);
-        return ReplaceResult::Unchanged;
-    }
-    return renameAndSyncFolders(temp, target, true, error);
+    other.fd_ = -1;
+    other.path_.clear();
 }
 
-ReplaceResult RenameSynced(const QString& from, const QString& to, QString* error)
+Temporary& Temporary::operator=(Temporary&& other) noexcept
 {
-    return renameAndSyncFolders(from, to, false, error);
+    if (this != &other) {
+        remove();
+        kind_ = other.kind_;
+        path_ = std::move(other.path_);
+        target_ = std::move(other.target_);
+        fd_ = other.fd_;
+        other.fd_ = -1;
+        other.path_.clear();
+    }
+    return *this;
 }
 
-bool RenameEntry(const QString& from, const QString& to, QString* error) { return renameOnce(from, to, false, error); }
-
-bool WriteFileReplacing(const QString& target, const QByteArray& bytes, QString* error)
+bool Temporary::create(const QString& target, Kind kind, QString* error)
 {
-    // A link is replaced at its file, as an editor saving through it would.
-    QString real = target;
-    const QFileInfo link(target);
-    if (link.isSymLink()) real = link.canonicalFilePath().isEmpty() ? link.symLinkTarget() : link.canonicalFilePath();
-    const QFileInfo fi(real);
-    const QString shown = QDir::toNativeSeparators(target);
-    const QString stemName = u'.' + fi.fileName() + QStringLiteral(".saving-");
-    const QString stem = fi.absolutePath() + u'/' + stemName;
-    removeStaleTemporaries(fi.absolutePath(), stemName);
-    QString temp;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 8; ++attempt) {
-        temp = stem + QString::number(QRandomGenerator::global()->generate(), 16);
-        fd = ::open(QFile::encodeName(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
+    remove();
+    const QFileInfo fi(target);
+    const QString folder = fi.absolutePath();
+    const QString stem = temporaryStem(target);
+    removeStaleTemporaries(folder, stem, kind);
+    const QByteArray folderName = encoded(folder);
+    bool unnamed = kind == Kind::File && !filesByName();
+    int err = 0;
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const QString name = randomTemporaryName(folder, stem);
+        const QByteArray path = encoded(name);
+        int fd = -1;
+        if (kind == Kind::Folder) {
+            if (::mkdir(path.constData(), 0777) != 0) {
+                err = errno;
+                if (err == EEXIST) continue;
+                break;
+            }
+            fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd >= 0 && !lockedAndStillNamed(fd, path)) {
+                ::close(fd);
+                fd = -1;
+            }
+            if (fd < 0) continue;  // a clean-up took it before it was locked
+        } else if (unnamed) {
+            // Locked before it has a name: no clean-up ever sees it unlocked.
+            fd = ::open(folderName.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+            if (fd < 0) {
+                err = errno;
+                if (err != EOPNOTSUPP && err != EISDIR && err != EINVAL && err != ENOENT) break;
+                unnamed = false;  // a file system without unnamed files
+                --attempt;
+                continue;
+            }
+            ::flock(fd, LOCK_EX);
+            if (!linkUnnamed(fd, path)) {
+                err = errno;
+                ::close(fd);
+                if (err == EEXIST) continue;
+                unnamed = false;
+                --attempt;
+                continue;
+            }
+        } else {
+            fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd < 0) {
+                err = errno;
+                if (err == EEXIST) continue;
+                break;
+            }
+            if (!lockedAndStillNamed(fd, path)) {
+                ::close(fd);  // the clean-up that holds it removes it
+                continue;
+            }
+        }
+        kind_ = kind;
+        path_ = name;
+        target_ = fi.absoluteFilePath();
+        fd_ = fd;
+        return true;
     }
-    if (fd < 0) {
-        const int err = errno;
-        return failWith(error, QStringLiteral("ファイル[%1]を作成できませんでした（%2）。").arg(shown, reasonOf(err)));
-    }
-    // Held until the file is renamed or removed: another write of the same
-    // target leaves it alone meanwhile.
-    ::flock(fd, LOCK_EX);
-    const auto drop = [&](const QString& why) {
-        ::close(fd);
-        QFile::remove(temp);
-        return failWith(error, why);
-    };
-    struct stat st {};
-    if (::stat(QFile::encodeName(real).constData(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+    return failWith(error, QStringLiteral("[%1]の一時%2を作成できませんでした（%3）。")
+                               .arg(shown(target), kind == Kind::Folder ? QStringLiteral("フォルダ") : QStringLiteral("ファイル"),
+                                    reasonOf(err ? err : EEXIST)));
+}
+
+bool Temporary::write(const QByteArray& bytes, QString* error)
+{
+    if (fd_ < 0 || kind_ != Kind::File) return failWith(error, QStringLiteral("一時ファイルがありません。"));
     const char* data = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
-        const ssize_t n = ::write(fd, data, size_t(left));
+        const ssize_t n = ::write(fd_, data, size_t(left));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int err = n < 0 ? errno : EIO;
-            return drop(QStringLiteral("ファイル[%1]を書き込めませんでした（%2）。").arg(shown, reasonOf(err)));
-        }
+        if (n <= 0) return failWith(error, reasonOf(n < 0 ? errno : EIO));
         data += n;
         left -= n;
     }
+    return true;
+}
+
+bool Temporary::copyFrom(const QString& source, QString* error)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) return failWith(error, QStringLiteral("ファイル[%1]を開けませんでした（%2）。").arg(shown(source), in.errorString()));
+    QByteArray chunk;
+    while (!(chunk = in.read(1 << 20)).isEmpty()) {
+        QString why;
+        if (!write(chunk, &why)) return failWith(error, QStringLiteral("ファイル[%1]を書き込めませんでした（%2）。").arg(shown(target_), why));
+    }
+    if (in.error() != QFileDevice::NoError) return failWith(error, QStringLiteral("ファイル[%1]を読めませんでした（%2）。").arg(shown(source), in.errorString()));
+    return true;
+}
+
+bool Temporary::sync(QString* error)
+{
+    if (fd_ < 0) return failWith(error, QStringLiteral("一時ファイルがありません。"));
+    return kind_ == Kind::File ? SyncFileHandle(fd_, path_, error) : SyncTree(path_, error);
+}
+
+ReplaceResult Temporary::replace(QString* error)
+{
+    if (!sync(error)) {
+        remove();
+        return ReplaceResult::Unchanged;
+    }
+    const ReplaceResult placed = renameAndSyncFolders(path_, target_, error);
+    if (placed == ReplaceResult::Unchanged) remove();
+    else release();
+    return placed;
+}
+
+void Temporary::remove()
+{
+    if (!path_.isEmpty() && fd_ >= 0) removePath(path_);
+    release();
+}
+
+void Temporary::close()
+{
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+void Temporary::release()
+{
+    close();
+    path_.clear();
+}
+
+bool WriteFileReplacing(const QString& target, const QByteArray& bytes, QString* error)
+{
+    return writeReplacing(target, bytes, error) == ReplaceResult::Done;
+}
+
+// ---------------------------------------------------------------- sets
+
+bool RemoveEntry(const QString& path, QString* error)
+{
+    if (!entryExists(path)) return true;
+    const QString folder = folderOf(path);
+    const QString stem = temporaryStem(path);
+    QString away;
+    do away = randomTemporaryName(folder, stem);
+    while (entryExists(away));
+    // Gone from its name on the disk before anything of it is removed.
+    if (renameAndSyncFolders(path, away, error) != ReplaceResult::Done) return false;
+    removeStep(away, nullptr);  // what stays is a stale temporary, cleared by the next one made beside the name
+    return true;
+}
+
+
+bool RecoverSet(const QString& setName, QString* error)
+{
+    const SetLock lock(folderOf(journalOf(setName)));
+    return recoverLocked(setName, error);
+}
+
+ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, QString* error)
+{
+    const QString journal = journalOf(setName);
+    const SetLock lock(folderOf(journal));
+    const auto dropAll = [&] {
+        for (Temporary& t : entries) t.remove();
+        return ReplaceResult::Unchanged;
+    };
+    if (!recoverLocked(setName, error)) return dropAll();
+    SetJournal j;
+    for (const Temporary& t : entries) {
+        if (!t.isOpen()) {
+            failWith(error, QStringLiteral("[%1]の一時ファイルがありません。").arg(shown(t.target())));
+            return dropAll();
+        }
+        j.entries.push_back({t.target(), t.path(), entryExists(t.target())});
+    }
+    // What is placed, before anything else: from here on a run cut off at
+    // any point leaves nothing the next recovery does not know of.
+    switch (writeReplacing(journal, journalText(j), error)) {
+    case ReplaceResult::Done: break;
+    case ReplaceResult::PlacedNotSynced: removePath(journal); return dropAll();
+    case ReplaceResult::Unchanged: return dropAll();
+    }
+    // The new entries on the disk; the earlier entries aside, the new ones
+    // in, their folders on the disk.
+    bool ok = true;
     QString why;
-    if (!SyncFileHandle(fd, temp, &why)) return drop(why);
-    const ReplaceResult placed = renameAndSyncFolders(temp, real, true, &why);
-    ::close(fd);
-    if (placed == ReplaceResult::Done) return true;
-    return failWith(error, placed == ReplaceResult::PlacedNotSynced ? QStringLiteral("ファイル[%1]は書き込みましたが、%2").arg(shown, why) : why);
+    for (Temporary& t : entries)
+        if (ok && !t.sync(&why)) ok = false;
+    for (const SetEntry& e : j.entries)
+        if (ok && e.earlier && !renameStep(e.target, asideOf(e.target), &why)) ok = false;
+    for (const SetEntry& e : j.entries)
+        if (ok && !renameStep(e.built, e.target, &why)) ok = false;
+    for (const QString& folder : foldersOf(j))
+        if (ok && !SyncFolder(folder, &why)) ok = false;
+    // Marked placed: from here on a cut-off run is completed, not undone.
+    ReplaceResult marked = ReplaceResult::Unchanged;
+    if (ok) {
+        j.placed = true;
+        marked = writeReplacing(journal, journalText(j), &why);
+        ok = marked != ReplaceResult::Unchanged;
+        j.placed = false;
+    }
+    if (!ok) {
+        QString undone;
+        if (undoPlacement(j, &undone)) removeStep(journal, nullptr);  // a journal left is undone again, to the same end
+        else why += QStringLiteral("\n") + undone;
+        failWith(error, why);
+        return dropAll();
+    }
+    for (Temporary& t : entries) t.release();
+    if (marked == ReplaceResult::PlacedNotSynced) {
+        // The mark may not be on the disk: the earlier entries stay aside for the next recovery.
+        failWith(error, why);
+        return ReplaceResult::PlacedNotSynced;
+    }
+    // An earlier entry or the journal that cannot be removed now is removed by the next recovery.
+    if (completePlacement(j, nullptr)) removeStep(journal, nullptr);
+    return ReplaceResult::Done;
 }
 
 }  // namespace fendle::os

@@ -878,8 +878,7 @@ bool Workbook::write(const QString& path, QString* error, os::ReplaceResult* pla
     *placed = os::ReplaceResult::Unchanged;
     // Written beside the target, then put in its place in one step.
     const QFileInfo fi(path);
-    const QString tmp = fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".saving");
-    bool begun = false;
+    os::Temporary tmp;
     try {
         if (sheets_.empty()) {
             if (error) *error = QStringLiteral("シートのないブックは保存できません。");
@@ -1047,9 +1046,12 @@ bool Workbook::write(const QString& path, QString* error, os::ReplaceResult* pla
         parts.emplace_back(QStringLiteral("xl/_rels/workbook.xml.rels"), rels.b);
         partCount += int(parts.size()) + 2 + (themeXml.isEmpty() ? 0 : 1);  // and styles, shared strings, theme
 
-        QFile::remove(tmp);
-        begun = true;
-        ZipWriter zip(tmp, partCount);
+        QString made;
+        if (!tmp.create(path, os::Temporary::Kind::File, &made)) {
+            if (error) *error = QStringLiteral("ファイルを保存できません: ") + path + QStringLiteral("\n") + made;
+            return false;
+        }
+        ZipWriter zip(tmp.path(), partCount);
         for (const auto& [name, data] : parts) zip.add(name, data, true);
         parts.clear();
         drawingCount = 0;
@@ -1099,13 +1101,12 @@ bool Workbook::write(const QString& path, QString* error, os::ReplaceResult* pla
         media.clear();
         if (zip.ok()) zip.finish();
         if (!zip.ok()) {
-            QFile::remove(tmp);
             if (error) *error = zip.error();
-            return false;
+            return false;  // the temporary file goes with tmp
         }
         // On the disk before it takes the workbook's name (removed when not).
         QString why;
-        const os::ReplaceResult result = os::ReplaceFile(tmp, path, &why);
+        const os::ReplaceResult result = tmp.replace(&why);
         *placed = result;
         if (result == os::ReplaceResult::Unchanged) {
             if (error) *error = QStringLiteral("ファイルを保存できません: ") + path + QStringLiteral("\n") + why;
@@ -1119,7 +1120,6 @@ bool Workbook::write(const QString& path, QString* error, os::ReplaceResult* pla
         }
         return true;
     } catch (const std::exception& e) {
-        if (begun) QFile::remove(tmp);
         if (error) *error = QString::fromUtf8(e.what());
         return false;
     }

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QWidget>
+#include <algorithm>
 
 #include <memory>
 #include <system_error>
@@ -197,19 +198,30 @@ os::ReplaceResult savePart(xlsx::Workbook& book, const QString& target, QString*
     return placed;
 }
 
-// A run killed while it wrote a part leaves the workbook writer's file beside
-// the report (".NAME.saving"; earlier versions also left the part's own
-// ".NAME.part" and the writer's file named after it, and their zip writer
-// ".NAME.saving.XXXXXX"): the next run of the part clears them before it
-// writes.
+// What earlier versions of the program left beside a report when a run was
+// killed while it wrote a part: the workbook writer's fixed ".NAME.saving"
+// and its zip writer's ".NAME.saving.XXXXXX", the part's own ".NAME.part"
+// and the writer's files named after that ("..NAME.part.saving" and the
+// same with ".XXXXXX"). The next run of the part removes exactly these
+// names. A killed run of this version leaves a temporary file of its own
+// (".NAME.saving-" and a number, os::Temporary), which the next save of
+// the part clears, unless another write still holds it.
 void removeLeftoverParts(const QString& target)
 {
     const QFileInfo fi(target);
     const QDir dir = fi.absoluteDir();
     const QString part = u'.' + fi.fileName() + QStringLiteral(".part");
     const QString saving = u'.' + fi.fileName() + QStringLiteral(".saving");
+    const QString partSaving = u'.' + part + QStringLiteral(".saving");
+    // The six letters or digits a zip writer's temporary file ended in.
+    const auto withSuffix = [](const QString& name, const QString& stem) {
+        if (name.size() != stem.size() + 7 || !name.startsWith(stem + u'.')) return false;
+        const QStringView suffix = QStringView(name).mid(stem.size() + 1);
+        return std::all_of(suffix.begin(), suffix.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 0x80; });
+    };
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (name.startsWith(part) || name.startsWith(u'.' + part) || name.startsWith(saving)) QFile::remove(dir.filePath(name));
+        if (name == saving || name == part || name == partSaving || withSuffix(name, saving) || withSuffix(name, partSaving))
+            QFile::remove(dir.filePath(name));
 }
 
 }  // namespace

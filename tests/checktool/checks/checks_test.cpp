@@ -15,6 +15,7 @@
 #include "checktool/shell/CheckWindows.h"
 #include "checktool/shell/ToolWindows.h"
 #include "foundation/ExcelOps.h"
+#include "platform/os/FileSync.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/SpreadGrid.h"
 #include "platform/xlsx/OpenpyxlDump.h"
@@ -56,6 +57,7 @@ public:
     void TearDown() override
     {
         SetUrlOpenerForTest({});
+        os::SetFileFailureForTest({});
         ToolFixture::TearDown();
         sample.reset();
     }
@@ -310,6 +312,45 @@ TEST_F(ChecksTest, SeasonCountNamesTheSeasonsFromTheMaster)
 }
 
 // ------------------------------------------------------------------ runner rules
+
+// A result workbook is saved once, straight to its name: one temporary file
+// beside it, synced once and renamed once over it. A save that fails keeps
+// the earlier result and leaves nothing beside it.
+TEST_F(ChecksTest, AResultWorkbookIsSavedOnceStraightToItsName)
+{
+    startOn(SampleEdition::River);
+    const SampleProject* fish = sample->survey().find(1);
+    ASSERT_TRUE(fish);
+    const QString path = CheckResultFolder() + S("調査数量チェック.xlsx");
+    QStringList renamedTo, filesSynced;
+    os::SetFileFailureForTest([&](os::FileStep step, const QString& p, const QString& to) {
+        if (step == os::FileStep::Rename) renamedTo << QFileInfo(to).fileName();
+        else if (step == os::FileStep::Sync && QFileInfo(p).isFile()) filesSynced << QFileInfo(p).fileName();
+        return false;
+    });
+    ASSERT_EQ(runFromWindow(0, 0, fish->code).last().text, kDone);
+    os::SetFileFailureForTest({});
+    EXPECT_EQ(renamedTo, QStringList{S("調査数量チェック.xlsx")});
+    EXPECT_EQ(filesSynced.size(), 1) << filesSynced.join(u' ').toStdString();
+    EXPECT_EQ(QDir(CheckResultFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{S("調査数量チェック.xlsx")});
+    const QByteArray earlier = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(earlier.isEmpty());
+
+    // the rename refused: the earlier result stays
+    os::SetFileFailureForTest([](os::FileStep step, const QString&, const QString&) { return step == os::FileStep::Rename; });
+    const auto shown = runFromWindow(0, 0, fish->code);
+    os::SetFileFailureForTest({});
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].text.startsWith(S("結果ファイルを保存できません。\r\n") + path)) << shown[0].text.toStdString();
+    EXPECT_EQ(shown[1].text, kStopped);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), earlier);
+    EXPECT_EQ(QDir(CheckResultFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{S("調査数量チェック.xlsx")});
+}
 
 TEST_F(ChecksTest, ASecondRunKeepsOnlyTheLastResultAndAStoppedOrFailedRunKeepsTheEarlierFile)
 {

@@ -7,6 +7,7 @@
 #include "checktool/exchange/ExchangeFiles.h"
 #include "checktool/exchange/ExportRun.h"
 #include "platform/gis/GisExchange.h"
+#include "platform/os/FileSync.h"
 #include "platform/text/Cp932.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestEnv.h"
@@ -143,6 +144,25 @@ TEST(ExchangeFilesTest, BackupTakesTheNextFreeNumberAndStopsAfter999)
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, QStringLiteral("バックアップフォルダ[R1_BK002]を作成しました。"));
     EXPECT_EQ(boxes.last().title, QStringLiteral("確認メッセージ"));
+    // A backup is copied whole beside its name and named only once it is on
+    // the disk: one the disk does not take never stands under a backup's
+    // name, and leaves nothing beside it.
+    const QString folder = QFileInfo(tmp.path()).absoluteFilePath();
+    QStringList synced;
+    os::SetSyncFailureForTest([&](const QString& path) {
+        synced << path;
+        return QFileInfo(path).fileName() == QStringLiteral("R1.txt");
+    });
+    boxes.clear();
+    EXPECT_FALSE(BackupFiles(set));
+    os::SetSyncFailureForTest({});
+    EXPECT_FALSE(synced.isEmpty());
+    // the box names the backup and says why (the file the disk did not take)
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("[%1/R1]のバックアップに失敗しました。\r\n").arg(tmp.path()))) << boxes.last().text.toStdString();
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("R1.txt]をディスクに書き込めませんでした"))) << boxes.last().text.toStdString();
+    EXPECT_TRUE(boxes.last().text.endsWith(QStringLiteral("\r\n\r\n<BackupFiles>"))) << boxes.last().text.toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("R1"), QStringLiteral("R1_BK001"), QStringLiteral("R1_BK002")}));
     for (int n = 3; n <= 999; ++n) QDir().mkpath(tmp.path() + QStringLiteral("/R1_BK%1").arg(n, 3, 10, QLatin1Char('0')));
     boxes.clear();
     EXPECT_FALSE(BackupFiles(set));

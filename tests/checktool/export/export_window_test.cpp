@@ -21,6 +21,7 @@
 #include "platform/ui/SpreadGrid.h"
 #include "platform/text/Vb.h"
 #include "support/SampleSurvey.h"
+#include "support/SetPlacementTable.h"
 
 #include <QDirIterator>
 #include <QLineEdit>
@@ -415,7 +416,7 @@ TEST_P(ExportWindowTest, AFailingStepLeavesTheEarlierSetAndNoHalfSet)
         ASSERT_TRUE(c.open(QIODevice::ReadOnly));
         EXPECT_EQ(c.readAll(), csv);
     }
-    EXPECT_FALSE(QFileInfo::exists(ExportWorkFolder(set)));
+    EXPECT_EQ(HiddenNamesIn({out}), QStringList{}) << "no work folder stays";
 
     // a character without a CP932 code is written as "?" and counted in the final message
     SetExportFailureHookForTest({});
@@ -431,105 +432,91 @@ TEST_P(ExportWindowTest, AFailingStepLeavesTheEarlierSetAndNoHalfSet)
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString& l) { return l.endsWith(QStringLiteral("1件目: 入力者氏名にShift-JISで表せない文字（U+20BB7）があるため「?」で出力しました。")); }));
 }
 
-// One step of putting a finished set in place, made to fail: the move of the
-// earlier set aside, the rename of the new one in, the sync of the folder
-// holding them, the removal of the earlier set.
-struct SetPlacingStep {
-    const char* name;
-    std::function<bool(os::FileStep step, const QString& path, const QString& to)> fails;  // in terms of the names below
-    const char* exportStep;  // or the export run's own step
-    bool exported;           // the run reports success and the new set is in place
-};
-
+// Putting the finished set in place (os::PlaceSet) through the table of
+// support/SetPlacementTable.h: a failure at each step and a run cut off
+// between each two steps (a child process killed there, then the next export
+// of the project) leave one whole set under the project's name, the earlier
+// or the new one, and nothing beside it.
 TEST_P(ExportWindowTest, EveryStepOfPuttingTheNewSetInPlaceLeavesOneWholeSetUnderItsName)
 {
     SampleDatabases sample(GetParam(), false);
     ASSERT_TRUE(sample.ok()) << sample.error().toStdString();
     const QString out = data.file(QStringLiteral("Exchange")) + u'/';
     const SampleProject p = sample.survey().project(1);
-    f_Export* f = openOnProject(out, p);
-    ASSERT_TRUE(f);
+    ASSERT_TRUE(openOnProject(out, p));
     const QString K = p.kanri;
     const QString set = out + K + u'/';
-    const QString setName = out + K;
-    const QString work = ExportWorkFolder(set).chopped(1);
-    const QString aside = ExportAsideFolder(set).chopped(1);
-    const QString holder = QFileInfo(setName).absolutePath();
     const auto basicFile = [&] { return readLines(set + QStringLiteral("Csv/") + K + QStringLiteral(".csv")).join(u'\n'); };
     const auto names = [&] {
         QStringList entries = QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         entries.sort();
         return entries;
     };
-
-    // the earlier set
-    QTest::mouseClick(f->cmdExport, Qt::LeftButton);
-    ASSERT_EQ(boxes.last().text, QStringLiteral("終了しました。"));
+    const auto exportProject = [&] {
+        boxes.clear();
+        boxes.answer(vbNo);  // replace the existing set
+        return ExportMain(ExportCodeList{0, p.code}, out, nullptr, true);
+    };
+    // the earlier set, kept aside to be put back before each case
+    ASSERT_TRUE(exportProject());
     const QString earlier = basicFile();
     ASSERT_FALSE(earlier.isEmpty());
+    const QString kept = data.file(QStringLiteral("earlier set")) + u'/';
+    ASSERT_TRUE(os::CopyFolderTree(set, kept));
     // the new set differs from it
     AppDb.InputDb->Execute(QStringLiteral("UPDATE %1 SET 入力者氏名 = ? WHERE 業務コード = ?").arg(ProjectTableName()),
                            {Value(QStringLiteral("新井次郎")), Value(static_cast<int>(p.code))});
 
-    const SetPlacingStep steps[] = {
-        {"moving the earlier set aside", [&](os::FileStep s, const QString& from, const QString& to) { return s == os::FileStep::Rename && from == setName && to == aside; },
-         nullptr, false},
-        {"renaming the new set in", [&](os::FileStep s, const QString& from, const QString& to) { return s == os::FileStep::Rename && from == work && to == setName; },
-         nullptr, false},
-        {"syncing the folder after the rename",
-         [&](os::FileStep s, const QString& path, const QString&) { return s == os::FileStep::Sync && QFileInfo(path).absoluteFilePath() == holder; }, nullptr,
-         false},
-        {"removing the earlier set", nullptr, "remove", true},
+    SetPlacementUser user;
+    user.name = "the survey data file set export";
+    user.prepare = [&] {
+        ASSERT_TRUE(QDir(out).removeRecursively());
+        ASSERT_TRUE(os::CopyFolderTree(kept, set));
     };
-    for (const SetPlacingStep& step : steps) {
-        SCOPED_TRACE(step.name);
-        if (step.fails) os::SetFileFailureForTest(step.fails);
-        const QString exportStep = QString::fromLatin1(step.exportStep);
-        SetExportFailureHookForTest([exportStep](const QString& s) { return s == exportStep; });
-        boxes.clear();
-        boxes.answer(vbNo);  // replace the existing set
-        QTest::mouseClick(f->cmdExport, Qt::LeftButton);
-        os::SetFileFailureForTest({});
+    user.place = exportProject;
+    // The next export of the project, stopped at its first step: it puts the set in order first.
+    user.nextStart = [&] {
+        SetExportFailureHookForTest([](const QString& s) { return s == QStringLiteral("folder"); });
+        EXPECT_FALSE(exportProject());
         SetExportFailureHookForTest({});
-        EXPECT_EQ(boxes.last().text, step.exported ? QStringLiteral("終了しました。") : QStringLiteral("中断しました。"));
-        // one whole set under the name: the earlier one, or the new one once it was on the disk
-        if (step.exported) {
-            EXPECT_NE(basicFile(), earlier);
-            EXPECT_TRUE(basicFile().contains(QStringLiteral("新井次郎")));
-            EXPECT_EQ(names(), (QStringList{u'.' + K + QStringLiteral(".replaced"), K}));
-        } else {
-            EXPECT_EQ(basicFile(), earlier);
-            EXPECT_EQ(names(), (QStringList{K, K + QStringLiteral("_Exp.log")}));
-        }
-        EXPECT_TRUE(QFileInfo::exists(set + K + QStringLiteral(".txt")));
-    }
-    // The next export takes away the earlier set that could not be removed.
-    boxes.clear();
-    boxes.answer(vbNo);
-    QTest::mouseClick(f->cmdExport, Qt::LeftButton);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("終了しました。"));
-    EXPECT_EQ(names(), QStringList{K});
+    };
+    user.standing = [&] {
+        if (!QFileInfo(set + K + QStringLiteral(".txt")).isFile()) return QStringLiteral("no whole set");
+        const QString basic = basicFile();
+        if (basic == earlier) return QStringLiteral("earlier");
+        if (basic.contains(QStringLiteral("新井次郎"))) return QStringLiteral("new");
+        return QStringLiteral("another set");
+    };
+    // besides the set only the log of a project that was not placed
+    user.beside = [&] {
+        QStringList other = names();
+        other.removeAll(K);
+        other.removeAll(K + QStringLiteral("_Exp.log"));
+        return other;
+    };
+    user.steps = {QStringLiteral("journal"), QStringLiteral("sync"),    QStringLiteral("aside ") + K,  QStringLiteral("in ") + K,
+                  QStringLiteral("folders"), QStringLiteral("mark"),    QStringLiteral("remove ") + K, QStringLiteral("remove journal")};
+    RunSetPlacementTable(user);
 
-    // A run cut off between the two renames left the earlier set aside and
-    // nothing under the name: the next export puts it back first.
-    const QString current = basicFile();
-    ASSERT_TRUE(QDir().rename(setName, aside));
-    SetExportFailureHookForTest([](const QString& s) { return s == QStringLiteral("header"); });
-    boxes.clear();
-    boxes.answer(vbNo);
-    QTest::mouseClick(f->cmdExport, Qt::LeftButton);
-    SetExportFailureHookForTest({});
-    EXPECT_EQ(boxes.last().text, QStringLiteral("中断しました。"));
-    EXPECT_EQ(basicFile(), current);
-    EXPECT_EQ(names(), (QStringList{K, K + QStringLiteral("_Exp.log")}));
+    // An earlier version moved the earlier set aside without a journal, and
+    // was cut off before the new set took the name: the next export puts it
+    // back first.
+    user.prepare();
+    ASSERT_TRUE(QDir().rename(out + K, out + u'.' + K + QStringLiteral(".replaced")));
+    user.nextStart();
+    EXPECT_EQ(user.standing(), QStringLiteral("earlier"));
+    EXPECT_EQ(user.beside(), QStringList{});
 
     // Without an earlier set, a folder that cannot be synced leaves no set at all.
-    ASSERT_TRUE(os::FolderDelete(set));
-    os::SetFileFailureForTest(steps[2].fails);
-    boxes.clear();
-    QTest::mouseClick(f->cmdExport, Qt::LeftButton);
+    ASSERT_TRUE(QDir(out).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(out));
+    const QString holder = QFileInfo(out + K).absolutePath();
+    os::SetFileFailureForTest([&](os::FileStep s, const QString& path, const QString&) {
+        return s == os::FileStep::Sync && QFileInfo(path).absoluteFilePath() == holder && QFileInfo::exists(set);
+    });
+    EXPECT_FALSE(exportProject());
     os::SetFileFailureForTest({});
-    EXPECT_EQ(boxes.last().text, QStringLiteral("中断しました。"));
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("[%1]に調査データファイルを置けませんでした。").arg(set))) << boxes.last().text.toStdString();
     EXPECT_EQ(names(), QStringList{K + QStringLiteral("_Exp.log")});
 }
 

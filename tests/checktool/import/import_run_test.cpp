@@ -23,6 +23,7 @@
 #include "species/CatalogRanks.h"
 #include "support/RenumberedKeys.h"
 #include "support/SampleSurvey.h"
+#include "support/SetPlacementTable.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -1032,13 +1033,17 @@ TEST_P(ImportRunTest, StopKilledRunAndTwoFolders)
     EXPECT_EQ(FilesBelow(AppConfig.DataPath), files);
     SetInportFailureHookForTest({});
 
-    // a run killed after the backup was made: the next import of the project puts it back first
+    // a run killed after the backup was made and before its commit: the next
+    // import of the project puts it back first (its mark was never committed)
     const QString dataK = AppConfig.DataPath + K + u'/';
     QDir().mkpath(ProjectBackupFolder(K) + QStringLiteral("Photo"));
     {
         QFile f(ProjectBackupFolder(K) + QStringLiteral("Photo/kept.jpg"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("kept");
+        QFile mark(ProjectBackupFolder(K) + QStringLiteral(".import-mark"));
+        ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+        mark.write("0123456789abcdef");
     }
     QDir().mkpath(dataK + QStringLiteral("Photo"));
     {
@@ -1076,6 +1081,78 @@ TEST_P(ImportRunTest, StopKilledRunAndTwoFolders)
               0);
     EXPECT_TRUE(QFileInfo::exists(dataK + QStringLiteral("Photo/アカザ.jpg")));
     EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(K)));
+}
+
+// The backup of the project's data folder carries a random mark, and the
+// import writes the same mark in the transaction it commits: a backup is put
+// back only when its import did not commit. A backup left by a committed
+// import (its removal failed) is removed, never put back over the committed
+// files; one without a mark (an earlier version's) is refused and named.
+TEST_P(ImportRunTest, ABackupIsPutBackOnlyWhenItsImportDidNotCommit)
+{
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    f_Main* w = startFreshOnExport(out);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(w);
+    const QString K = project.kanri;
+    const QString dataK = AppConfig.DataPath + K + u'/';
+    const QString backup = ProjectBackupFolder(K);
+
+    // The first import commits; the backup's removal after it fails.
+    SetInportFailureHookForTest([](const QString& step) { return step == QStringLiteral("keep"); });
+    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
+    SetInportFailureHookForTest({});
+    ASSERT_TRUE(QFileInfo(backup).isDir());
+    const QMap<QString, long> committed = RowCounts();
+    const QMap<QString, qint64> imported = FilesBelow(dataK);
+    ASSERT_FALSE(imported.isEmpty());
+
+    // The next import of the project fails: the database and the project's
+    // files are both the committed import's (the backup left was not put back).
+    SetInportFailureHookForTest([](const QString& step) { return step == QStringLiteral("excel"); });
+    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
+    SetInportFailureHookForTest({});
+    EXPECT_EQ(RowCounts(), committed);
+    EXPECT_EQ(FilesBelow(dataK), imported);
+    EXPECT_FALSE(QFileInfo::exists(backup));
+    EXPECT_EQ(HiddenNamesIn({AppConfig.DataPath}), QStringList{});
+
+    // A backup without a mark: whether its import committed cannot be told,
+    // so it is neither put back nor removed, and the import says so.
+    ASSERT_TRUE(QDir().mkpath(backup + QStringLiteral("Photo")));
+    {
+        QFile f(backup + QStringLiteral("Photo/old.jpg"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
+    EXPECT_TRUE(std::any_of(boxes.calls().begin(), boxes.calls().end(),
+                            [&](const auto& b) { return b.text.startsWith(QStringLiteral("[%1]に以前の取込のバックアップが残っていますが、").arg(backup)); }));
+    EXPECT_EQ(RowCounts(), committed);
+    EXPECT_EQ(FilesBelow(dataK), imported);
+    EXPECT_EQ(FilesBelow(backup), (QMap<QString, qint64>{{QStringLiteral("Photo/old.jpg"), 3}}));
+}
+
+// A database set built before the table of import marks existed: the first
+// import makes the table as the schema defines it, and commits its mark.
+TEST_P(ImportRunTest, ADatabaseSetWithoutTheMarkTableGetsItFromTheFirstImport)
+{
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    exportSample(out);
+    if (HasFatalFailure()) return;
+    const QString input = data.file(QStringLiteral("Input.mdb"));
+    const QString columns = QStringLiteral("SELECT name || ' ' || type || ' ' || \"notnull\" || ' ' || pk FROM pragma_table_info('T_取込確定印')");
+    const QStringList defined = FileQueryRows(input, columns, {});
+    ASSERT_EQ(defined.size(), 2);
+    ASSERT_EQ(ExecOnFile(input, QStringLiteral("DROP TABLE T_取込確定印")), QString());
+    f_Main* w = startFresh(out);
+    ASSERT_TRUE(w);
+    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+    EXPECT_EQ(importThroughWindow(w, project.kanri), QStringLiteral("終了しました。"));
+    stopTool();
+    EXPECT_EQ(FileQueryRows(input, columns, {}), defined);
+    EXPECT_EQ(FileQueryRows(input, QStringLiteral("SELECT 調査管理番号 FROM T_取込確定印"), {}), QStringList{project.kanri});
+    EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(project.kanri)));
 }
 
 // One damaged copy of a file's bytes (fixed seed by the caller).

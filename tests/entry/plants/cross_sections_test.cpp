@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -311,7 +312,9 @@ TEST_F(CrossSectionTest, FigureNamesOfTwentyFiveCharactersAreTakenAndTwentySixRe
     ASSERT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
     EXPECT_EQ(roundText(1, 1, QStringLiteral("ファイル名")), name);
     EXPECT_TRUE(QFileInfo::exists(figureFolder() + name));
-    EXPECT_TRUE(QDir(figureFolder()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".copying")).isEmpty());
+    // no temporary copy beside it
+    EXPECT_EQ(QDir(figureFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(QRegularExpression(QStringLiteral("^\\."))),
+              QStringList{});
     // クリア and save keep the copied file and store an empty name.
     click(f->cmdClear);
     click(f->Command1[0]);

@@ -216,23 +216,30 @@ TEST(DbAccess, CompactDbKeepsTheOriginalOnFailure)
     ASSERT_TRUE(dbs.ok()) << dbs.error().toStdString();
     ScriptedMessages msgs;
     const QString path = dbs.path(DbRole::Master);
-    const QString temp = dbs.folder() + QStringLiteral("/___TmpDb___.mdb");
+    const QStringList before = QDir(dbs.folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    // left by a compaction cut off earlier
+    const QString left = dbs.folder() + u'/' + u'.' + QFileInfo(path).fileName() + QStringLiteral(".saving-5eed");
     {
-        QFile f(temp);
+        QFile f(left);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("from an earlier run");
     }
-    SetCompactHookForTest([](const QString&) { return false; });
-    EXPECT_FALSE(CompactDb(path, QStringLiteral("___TmpDb___.mdb"), true));
+    QString seen;
+    SetCompactHookForTest([&](const QString& temp) {
+        seen = temp;
+        return false;
+    });
+    EXPECT_FALSE(CompactDb(path, true));
     SetCompactHookForTest({});
     EXPECT_EQ(msgs.count(), 1);
     EXPECT_EQ(msgs.last().icon(), vbCritical);
-    EXPECT_FALSE(QFile::exists(temp));
-    EXPECT_TRUE(CompactDb(path, QStringLiteral("___TmpDb___.mdb"), true));
+    EXPECT_EQ(QFileInfo(seen).absolutePath(), QFileInfo(path).absolutePath()) << "the copy is made beside the database";
+    EXPECT_EQ(QDir(dbs.folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before) << "neither copy stays";
+    EXPECT_TRUE(CompactDb(path, true));
     DbWorkspace ws;
     auto db = ws.OpenDatabase(path);
     EXPECT_GT(db->OpenRecordset(QStringLiteral("テーブル名称マスタ"))->RecordCount(), 10);
-    EXPECT_FALSE(CompactDb(dbs.folder() + QStringLiteral("/無い.mdb"), QStringLiteral("t.mdb"), false));
+    EXPECT_FALSE(CompactDb(dbs.folder() + QStringLiteral("/無い.mdb"), false));
     EXPECT_EQ(msgs.count(), 1);  // no box when asked for none
 }
 

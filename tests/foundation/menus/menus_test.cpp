@@ -466,7 +466,8 @@ protected:
         before = ReportObject;
         folders.clear();
         SetCompactHookForTest([this](const QString& temp) {
-            compacted << QFileInfo(temp).fileName();
+            // the database a temporary file ".NAME.saving-…" was made for
+            compacted << QFileInfo(temp).fileName().mid(1).section(QStringLiteral(".saving-"), 0, 0);
             reportAlive << (ReportObject != nullptr);
             return true;
         });
@@ -504,7 +505,9 @@ TEST_F(CompactTest, CompactsTheThreeFilesAndRecreatesTheReportObject)
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, QStringLiteral("正常終了しました。"));
     EXPECT_EQ(boxes.last().title, QStringLiteral("データベースの最適化"));
-    EXPECT_EQ(compacted, (QStringList{kCompactTempName, kCompactTempName, kCompactTempName}));
+    // each through a temporary file beside its own database
+    EXPECT_EQ(compacted, (QStringList{QFileInfo(AppConfig.InputDbPath).fileName(), QFileInfo(AppConfig.SyukeiDbPath).fileName(),
+                                      QFileInfo(AppConfig.OutputDbPath).fileName()}));
     EXPECT_EQ(reportAlive, (QList<bool>{true, true, false}));  // released around the output database
     EXPECT_EQ(folders, QStringList{prog.path() + u'/'});
     EXPECT_TRUE(ReportObject);

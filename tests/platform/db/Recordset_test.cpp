@@ -485,29 +485,32 @@ TEST(Compaction, SurvivesFailureBetweenCopyAndRename)
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     const QByteArray before = in.readAll();
     in.close();
-    const QString temp = set.tmp.file(QStringLiteral("___TmpDb___.mdb"));
     QString seenTemp;
     SetCompactHookForTest([&](const QString& t) {
         seenTemp = t;
-        EXPECT_TRUE(QFile::exists(t));  // the copy is complete before the rename
+        EXPECT_GT(QFileInfo(t).size(), 0);  // the copy is complete before the rename
         return false;
     });
     ErrInfo err;
-    EXPECT_FALSE(CompactDatabaseFile(set.inputPath, QStringLiteral("/elsewhere/___TmpDb___.mdb"), &err));
+    EXPECT_FALSE(CompactDatabaseFile(set.inputPath, &err));
     SetCompactHookForTest({});
-    EXPECT_EQ(seenTemp, temp);  // beside the database, whatever folder the caller named
-    EXPECT_FALSE(QFile::exists(temp));
+    // beside the database, under a temporary's name of its own
+    EXPECT_EQ(QFileInfo(seenTemp).absolutePath(), QFileInfo(set.inputPath).absolutePath());
+    EXPECT_TRUE(QFileInfo(seenTemp).fileName().startsWith(u'.' + QFileInfo(set.inputPath).fileName() + QStringLiteral(".saving-")))
+        << seenTemp.toStdString();
+    EXPECT_FALSE(QFile::exists(seenTemp));
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     EXPECT_EQ(in.readAll(), before);
     in.close();
-    // a temporary file left over from an earlier run is replaced; then it succeeds
+    // a temporary file left over from a run cut off earlier goes; then it succeeds
+    const QString left = QFileInfo(set.inputPath).absolutePath() + QStringLiteral("/.") + QFileInfo(set.inputPath).fileName() + QStringLiteral(".saving-1ef7");
     {
-        QFile left(temp);
-        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
-        left.write("left over");
+        QFile f(left);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("left over");
     }
-    EXPECT_TRUE(CompactDatabaseFile(set.inputPath, temp, &err)) << err.description.toStdString();
-    EXPECT_FALSE(QFile::exists(temp));
+    EXPECT_TRUE(CompactDatabaseFile(set.inputPath, &err)) << err.description.toStdString();
+    EXPECT_FALSE(QFile::exists(left));
     DbWorkspace ws;
     auto db = ws.OpenDatabase(set.inputPath);
     EXPECT_EQ(db->Role(), DbRole::Input);

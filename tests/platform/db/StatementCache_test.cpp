@@ -142,7 +142,7 @@ TEST(StatementCache, FollowsAnAttachAndACompaction)
     const QString closedPath = set.tmp.file(QStringLiteral("Closed.mdb"));
     MakeDbFile(closedPath, DbRole::Output, QStringLiteral("CREATE TABLE T (a INTEGER);"));
     ErrInfo err;
-    ASSERT_TRUE(CompactDatabaseFile(closedPath, QStringLiteral("Closed.tmp"), &err)) << err.description.toStdString();
+    ASSERT_TRUE(CompactDatabaseFile(closedPath, &err)) << err.description.toStdString();
     EXPECT_EQ(in.CachedStatementCount(), 0);
     EXPECT_EQ(outcome(in, 'r', sql, {1}), QStringLiteral("名前=アユ;ウグイ;ａｂｃ"));
 }

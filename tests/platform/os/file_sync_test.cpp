@@ -147,7 +147,7 @@ std::vector<OnDiskWriter> onDiskWriters()
          [](const QString& f) { return makeDatabase(f + QStringLiteral("/Input.mdb"), 400); },
          [](const QString& f, QString* error) {
              ErrInfo e;
-             const bool ok = CompactDatabaseFile(f + QStringLiteral("/Input.mdb"), QStringLiteral("compact.tmp"), &e);
+             const bool ok = CompactDatabaseFile(f + QStringLiteral("/Input.mdb"), &e);
              if (!ok) *error = e.description;
              return ok;
          },
@@ -287,7 +287,7 @@ TEST(FileSync, WriteFileReplacingKeepsTheEarlierFilesPermissionsAndWritesThrough
 namespace {
 
 // One step of a replace made to fail through the test hook: which call
-// fails, what ReplaceFile then says, and whether the new file is in place.
+// fails, what Temporary::replace then says, and whether the new file is in place.
 struct ReplaceStepCase {
     const char* name;
     std::function<bool(os::FileStep, const QString& path, const QString& folder)> fails;
@@ -316,19 +316,20 @@ QStringList namesIn(const QString& folder)
 
 }  // namespace
 
-TEST(FileSync, ReplaceFileSaysWhetherNothingChangedOrTheNewFileIsInPlaceWithoutItsFolderSynced)
+TEST(FileSync, ReplaceSaysWhetherNothingChangedOrTheNewFileIsInPlaceWithoutItsFolderSynced)
 {
     for (const ReplaceStepCase& c : replaceStepCases()) {
         SCOPED_TRACE(c.name);
         test::TempFolder tmp;
         const QString folder = QFileInfo(tmp.path()).absoluteFilePath();
         const QString target = folder + QStringLiteral("/帳票.xlsx");
-        const QString temp = folder + QStringLiteral("/.帳票.xlsx.saving");
         ASSERT_TRUE(test::WriteFileBytes(target, "earlier"));
-        ASSERT_TRUE(test::WriteFileBytes(temp, "new"));
-        os::SetFileFailureForTest([&](os::FileStep s, const QString& p, const QString&) { return c.fails(s, QFileInfo(p).absoluteFilePath(), folder); });
+        os::Temporary temp;
         QString error;
-        const os::ReplaceResult result = os::ReplaceFile(temp, target, &error);
+        ASSERT_TRUE(temp.create(target, os::Temporary::Kind::File, &error)) << error.toStdString();
+        ASSERT_TRUE(temp.write("new", &error)) << error.toStdString();
+        os::SetFileFailureForTest([&](os::FileStep s, const QString& p, const QString&) { return c.fails(s, QFileInfo(p).absoluteFilePath(), folder); });
+        const os::ReplaceResult result = temp.replace(&error);
         os::SetFileFailureForTest({});
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(test::FileBytes(target), c.newInPlace ? QByteArray("new") : QByteArray("earlier"));
@@ -471,19 +472,21 @@ TEST(FileSync, ExportedFilesPlacedTogetherKeepTheirEarlierFilesUntilTheFolderIsS
         return test::WriteFileBytes(a, "earlier a\r\n") && test::WriteFileBytes(b, "earlier b\r\n");
     };
     const std::vector<ExportTextFile> files = {{a, {QStringLiteral("new a")}}, {b, {QStringLiteral("new b")}}};
-    // Normally: when the folder is synced the new files are in place and the
-    // earlier ones still there (as backups); afterwards only the new files.
+    // Normally: when the folder is synced after the renames the new files are
+    // in place, the earlier ones aside and the journal of the placing beside
+    // them; afterwards only the new files.
     ASSERT_TRUE(prepare());
     QStringList atFolderSync;
     os::SetSyncFailureForTest([&](const QString& path) {
-        if (QFileInfo(path).absoluteFilePath() == folder) atFolderSync = namesIn(folder);
+        if (QFileInfo(path).absoluteFilePath() == folder && atFolderSync.isEmpty() && test::FileBytes(a) == "new a\r\n") atFolderSync = namesIn(folder);
         return false;
     });
     QString error;
     const bool placed = PlaceExportFiles(files, &error);
     os::SetSyncFailureForTest({});
     ASSERT_TRUE(placed) << error.toStdString();
-    EXPECT_EQ(atFolderSync, (QStringList{QStringLiteral(".a.csv.bak"), QStringLiteral(".b.csv.bak"), QStringLiteral("a.csv"), QStringLiteral("b.csv")}));
+    EXPECT_EQ(atFolderSync, (QStringList{QStringLiteral(".a.csv.placing"), QStringLiteral(".a.csv.replaced"), QStringLiteral(".b.csv.replaced"),
+                                         QStringLiteral("a.csv"), QStringLiteral("b.csv")}));
     EXPECT_EQ(namesIn(folder), (QStringList{QStringLiteral("a.csv"), QStringLiteral("b.csv")}));
     EXPECT_EQ(test::FileBytes(a), QByteArray("new a\r\n"));
     // A folder that cannot be synced: reported, and the earlier files are back.
@@ -502,7 +505,7 @@ TEST(FileSync, ExportedFilesPlacedTogetherKeepTheirEarlierFilesUntilTheFolderIsS
     // (b's new file refused its name; putting the earlier files back is not)
     os::SetFileFailureForTest([&](os::FileStep s, const QString& from, const QString& to) {
         if (s == os::FileStep::Rename) ++renames;
-        return s == os::FileStep::Rename && to == b && from.endsWith(QStringLiteral(".tmp"));
+        return s == os::FileStep::Rename && to == b && QFileInfo(from).fileName().startsWith(QStringLiteral(".b.csv.saving-"));
     });
     EXPECT_FALSE(PlaceExportFiles(files, &error));
     os::SetFileFailureForTest({});
@@ -622,4 +625,113 @@ TEST(FileSync, AFolderSetIsSyncedWholeThenRenamedAndTheFoldersOfBothNamesSynced)
             EXPECT_TRUE(error.contains(QStringLiteral("ディスクに書き込めませんでした"))) << error.toStdString();
         }
     }
+}
+
+// Two writers of one settings file at once (TovSys.ini is written by the main
+// program, the checking tool and the settings program): each save makes its
+// temporary file beside the file and first clears the temporaries that
+// cut-off saves left, so a save must never take another's temporary file
+// while that one is being written. Every save of every writer succeeds, and
+// the file is whole at the end (a last save's content), with temporary files
+// made unnamed and, as on a file system without unnamed files, by name.
+TEST(FileSync, WritersOfOneFileAtOnceHaveEverySaveTaken)
+{
+    for (const bool byName : {false, true}) {
+        SCOPED_TRACE(byName ? "temporary files made by name" : "temporary files made unnamed");
+        test::TempFolder tmp;
+        const QString target = tmp.file(QStringLiteral("TovSys.ini"));
+        ASSERT_TRUE(test::WriteFileBytes(target, "[Path]\r\n"));
+        constexpr int kWriters = 4;
+        constexpr int kSaves = 1500;
+        os::SetTemporaryFilesByNameForTest(byName);
+        std::vector<std::future<QStringList>> writers;
+        for (int w = 0; w < kWriters; ++w)
+            writers.push_back(std::async(std::launch::async, [&target, w] {
+                QStringList refused;
+                for (int i = 0; i < kSaves; ++i) {
+                    QString error;
+                    const QByteArray bytes = QStringLiteral("[Path]\r\nWriter=%1\r\nSave=%2\r\n").arg(w).arg(i).toUtf8();
+                    if (!os::WriteFileReplacing(target, bytes, &error)) refused << error;
+                }
+                return refused;
+            }));
+        QStringList refused;
+        for (auto& w : writers) refused += w.get();
+        os::SetTemporaryFilesByNameForTest(false);
+        EXPECT_TRUE(refused.isEmpty()) << refused.size() << " saves refused, the first: " << refused.value(0).toStdString();
+        EXPECT_TRUE(test::FileBytes(target).endsWith(QByteArray("Save=") + QByteArray::number(kSaves - 1) + "\r\n")) << test::FileBytes(target).toStdString();
+        EXPECT_EQ(namesIn(QFileInfo(target).absolutePath()), QStringList{QStringLiteral("TovSys.ini")});
+    }
+}
+
+// Temporary folders beside one target made at once by several writers (each
+// clearing the stale ones first): none takes another's folder while it is
+// filled.
+TEST(FileSync, TemporaryFoldersMadeAtOnceAreNeverTakenByAnother)
+{
+    test::TempFolder tmp;
+    const QString folder = QFileInfo(tmp.path()).absoluteFilePath();
+    const QString target = folder + QStringLiteral("/81-001");
+    constexpr int kWriters = 4;
+    constexpr int kFolders = 1500;
+    std::vector<std::future<QStringList>> writers;
+    for (int w = 0; w < kWriters; ++w)
+        writers.push_back(std::async(std::launch::async, [&, w] {
+            QStringList lost;
+            for (int i = 0; i < kFolders; ++i) {
+                os::Temporary t;
+                QString error;
+                if (!t.create(target, os::Temporary::Kind::Folder, &error)) {
+                    lost << error;
+                    continue;
+                }
+                const QByteArray mine = QByteArray::number(w * kFolders + i);
+                if (!test::WriteFileBytes(t.path() + QStringLiteral("/K.txt"), mine) || test::FileBytes(t.path() + QStringLiteral("/K.txt")) != mine)
+                    lost << t.path();
+            }
+            return lost;
+        }));
+    QStringList lost;
+    for (auto& w : writers) lost += w.get();
+    EXPECT_TRUE(lost.isEmpty()) << lost.size() << " folders lost, the first: " << lost.value(0).toStdString();
+    EXPECT_EQ(namesIn(folder), QStringList{});
+}
+
+// A temporary folder left by a cut-off write is cleared by the next one made
+// beside the same target (unless a writer still holds it); a file of the
+// pattern, a link, or a temporary of another target stay.
+TEST(FileSync, AFolderWriteRemovesTheTemporaryFoldersCutOffWritesLeftAndNothingElse)
+{
+    test::TempFolder tmp;
+    const QString folder = QFileInfo(tmp.path()).absoluteFilePath() + u'/';
+    const QString target = folder + QStringLiteral("81-001");
+    ASSERT_TRUE(QDir().mkpath(target));
+    const QString stale = folder + QStringLiteral(".81-001.saving-1a2b");
+    ASSERT_TRUE(QDir().mkpath(stale + QStringLiteral("/Csv")));
+    ASSERT_TRUE(test::WriteFileBytes(stale + QStringLiteral("/Csv/a.csv"), "left"));
+    // a link inside the stale folder is removed, never followed
+    const QString outside = folder + QStringLiteral("outside.txt");
+    ASSERT_TRUE(test::WriteFileBytes(outside, "outside"));
+    ASSERT_TRUE(QFile::link(outside, stale + QStringLiteral("/link")));
+    const QStringList others = {QStringLiteral(".81-001.saving-xyz"), QStringLiteral(".81-002.saving-12ab"), QStringLiteral(".81-001.saving-beef")};
+    for (const QString& name : others) ASSERT_TRUE(QDir().mkpath(folder + name));
+    ASSERT_TRUE(test::WriteFileBytes(folder + QStringLiteral(".81-001.saving-ff"), "a file of the pattern"));
+    // one another writer still holds
+    const int heldFd = ::open(QFile::encodeName(folder + QStringLiteral(".81-001.saving-beef")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(heldFd, 0);
+    ASSERT_EQ(::flock(heldFd, LOCK_EX), 0);
+
+    os::Temporary t;
+    QString error;
+    ASSERT_TRUE(t.create(target, os::Temporary::Kind::Folder, &error)) << error.toStdString();
+    ::close(heldFd);
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    EXPECT_EQ(test::FileBytes(outside), QByteArray("outside"));
+    for (const QString& name : others) EXPECT_TRUE(QFileInfo(folder + name).isDir()) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral(".81-001.saving-ff")).isFile());
+    EXPECT_TRUE(QFileInfo(t.path()).isDir());
+    EXPECT_TRUE(QFileInfo(t.path()).fileName().startsWith(QStringLiteral(".81-001.saving-")));
+    const QString made = t.path();
+    t.remove();
+    EXPECT_FALSE(QFileInfo::exists(made));
 }

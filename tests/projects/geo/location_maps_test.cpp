@@ -13,6 +13,7 @@
 #include "support/ScriptedMessages.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QImage>
 #include <QTest>
@@ -128,7 +129,9 @@ TEST_F(MapPictureTest, ChooseSaveClearAndDelete)
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(CStr(storedName()), QStringLiteral("area.jpg"));
     EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("area.jpg")));
-    EXPECT_FALSE(QFile::exists(folder() + QStringLiteral(".area.jpg.copying")));
+    // no temporary copy beside it
+    EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(QRegularExpression(QStringLiteral("^\\."))),
+              QStringList{});
     EXPECT_FALSE(f->Command1[0]->isEnabled());
     EXPECT_TRUE(f->Command1[2]->isEnabled());
     KeepScreenshot(f.get(), QStringLiteral("All_TikuItizu"));

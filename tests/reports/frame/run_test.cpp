@@ -16,6 +16,9 @@
 #include "platform/xlsx/Zip.h"
 
 #include <QDir>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <QJsonArray>
 #include <QListWidget>
 #include <QPushButton>
@@ -326,12 +329,21 @@ TEST_F(ReportRunTest, ThePartsLeftByACutOffRunAreClearedAndNothingElse)
     useModule();
     ASSERT_TRUE(QDir().mkpath(folder()));
     const QString name = QStringLiteral("41001_既往文献一覧表.xlsx");
+    // left by earlier versions, and a temporary file of this version's save that was cut off
     const QStringList left = {u'.' + name + QStringLiteral(".saving"), u'.' + name + QStringLiteral(".part"),
-                              QStringLiteral("..") + name + QStringLiteral(".part.saving"), u'.' + name + QStringLiteral(".saving.Ab12Cd")};
-    const QStringList others = {QStringLiteral(".41001_文献概要記録票.xlsx.saving"), QStringLiteral("メモ.txt")};
+                              QStringLiteral("..") + name + QStringLiteral(".part.saving"), u'.' + name + QStringLiteral(".saving.Ab12Cd"),
+                              QStringLiteral("..") + name + QStringLiteral(".part.saving.x1Y2z3"), u'.' + name + QStringLiteral(".saving-dead")};
+    // another part's, other names, and the temporary file of a save of the same part still under way
+    const QString writing = u'.' + name + QStringLiteral(".saving-beef");
+    const QStringList others = {QStringLiteral(".41001_文献概要記録票.xlsx.saving"), QStringLiteral("メモ.txt"), u'.' + name + QStringLiteral(".saving.toolong"),
+                                writing};
     for (const QString& n : left + others) writeBytes(folder() + n, "left");
+    const int held = ::open(QFile::encodeName(folder() + writing).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
     ScriptedMessages boxes;
     EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 0, {1}, nullptr));
+    ::close(held);
     QStringList expected = others;
     expected << name;
     expected.sort();

@@ -1,0 +1,189 @@
+#pragma once
+// The table over the one placement of a set (os::PlaceSet) that each of its
+// users runs: the survey data file set export, the export CSV files, the map
+// import and the database set (and the placement alone). A user gives its
+// earlier set, its job (which makes the new set and places it), the next
+// start of its job (which recovers first), and says what stands under the
+// set's names and what else stands beside them. The table
+//
+// - runs the job whole and takes the steps of the placement as FileSync's
+//   test hook sees them (PlacementSteps), which must be exactly the steps
+//   the user lists;
+// - makes each step fail (its first call through the hook): the job then
+//   says it placed the new set only when a removal after the mark failed;
+//   the earlier set (before the mark) or the new one stands whole, and after
+//   the next start of the job also nothing else beside it;
+// - cuts the job off between each two steps: a child process runs it and is
+//   killed (SIGKILL, nothing of its teardown runs) at the first call of the
+//   next step; after the next start of the job one whole set stands, the
+//   earlier one when the cut came before the mark, the new one after, and
+//   nothing else beside it (no journal, no aside entry, no temporary);
+//
+// and fails when it ran fewer cases than the steps it lists.
+
+#include "integration/KilledChild.h"
+#include "platform/os/FileSync.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace fendle::test {
+
+// The step of a placement a call of FileSync's test hook belongs to, named
+// by what the placement names: its journal (".SET.placing", written through a
+// temporary file of its own: "journal", and again marked: "mark"), the new
+// entries (temporaries ".NAME.saving-…": "sync", "in NAME"), the earlier
+// entries ("aside NAME", "remove NAME"), the folders synced after the
+// renames ("folders") and the journal's removal ("remove journal"). Calls
+// before the placement's first step (the job's own writes) give "".
+class PlacementSteps {
+public:
+    QString classify(os::FileStep step, const QString& path, const QString& to)
+    {
+        const QString name = QFileInfo(path).fileName();
+        if (step == os::FileStep::Sync && name.contains(QStringLiteral(".placing.saving-"))) {
+            begun_ = true;
+            return last_ = ++journalWrites_ == 1 ? QStringLiteral("journal") : QStringLiteral("mark");
+        }
+        if (!begun_) return QString();
+        const bool afterJournalRename = afterJournalRename_;
+        afterJournalRename_ = false;
+        switch (step) {
+        case os::FileStep::Rename: {
+            const QString toName = QFileInfo(to).fileName();
+            if (toName.endsWith(QStringLiteral(".placing"))) {
+                afterJournalRename_ = true;
+                return last_;
+            }
+            if (toName.endsWith(QStringLiteral(".replaced"))) return last_ = QStringLiteral("aside ") + name;
+            if (isTemporary(name)) return last_ = QStringLiteral("in ") + toName;
+            return last_ = QStringLiteral("rename ") + name;
+        }
+        case os::FileStep::Sync:
+            if (afterJournalRename) return last_;  // the journal's folder
+            for (const QString& part : QDir::cleanPath(path).split(u'/'))
+                if (isTemporary(part)) return last_ = QStringLiteral("sync");
+            return last_ = QStringLiteral("folders");
+        case os::FileStep::Remove:
+            if (name.endsWith(QStringLiteral(".placing"))) return last_ = QStringLiteral("remove journal");
+            if (name.startsWith(u'.') && name.endsWith(QStringLiteral(".replaced")))
+                return last_ = QStringLiteral("remove ") + name.mid(1).chopped(int(QStringLiteral(".replaced").size()));
+            return last_ = QStringLiteral("remove ") + name;
+        }
+        return QString();
+    }
+
+private:
+    static bool isTemporary(const QString& name) { return name.startsWith(u'.') && name.contains(QStringLiteral(".saving-")); }
+
+    bool begun_ = false;
+    bool afterJournalRename_ = false;
+    int journalWrites_ = 0;
+    QString last_;
+};
+
+struct SetPlacementUser {
+    std::string name;
+    std::function<void()> prepare;            // the earlier set in place (anything else gone)
+    std::function<bool()> place;              // the job: the new set made and placed; true when it says so
+    std::function<void()> nextStart;          // the next start of the job (it recovers first)
+    std::function<QString()> standing;        // "earlier", "new", or what else stands under the set's names
+    std::function<QStringList()> beside;      // whatever else stands beside the set's entries (none expected)
+    QStringList steps;                        // the placement's steps, as PlacementSteps names them
+};
+
+namespace set_placement_detail {
+inline std::string text(const QStringList& names) { return names.join(QStringLiteral(", ")).toStdString(); }
+}  // namespace set_placement_detail
+
+inline void RunSetPlacementTable(const SetPlacementUser& user)
+{
+    using set_placement_detail::text;
+    SCOPED_TRACE(user.name);
+    const qsizetype mark = user.steps.indexOf(QStringLiteral("mark"));
+    ASSERT_GT(mark, 0) << "a placement is marked placed";
+
+    // The steps of a whole run, in their order.
+    user.prepare();
+    QStringList seen;
+    {
+        PlacementSteps steps;
+        os::SetFileFailureForTest([&](os::FileStep s, const QString& p, const QString& t) {
+            const QString step = steps.classify(s, p, t);
+            if (!step.isEmpty() && (seen.isEmpty() || seen.last() != step)) seen << step;
+            return false;
+        });
+        const bool placed = user.place();
+        os::SetFileFailureForTest({});
+        EXPECT_TRUE(placed);
+    }
+    ASSERT_EQ(text(seen), text(user.steps)) << "the steps seen, and the steps listed";
+    EXPECT_EQ(user.standing().toStdString(), "new");
+    EXPECT_EQ(text(user.beside()), "");
+
+    // A failure at each step.
+    int failures = 0;
+    for (qsizetype k = 0; k < user.steps.size(); ++k) {
+        const QString step = user.steps.at(k);
+        SCOPED_TRACE("a failure at " + step.toStdString());
+        user.prepare();
+        PlacementSteps steps;
+        bool failed = false;
+        os::SetFileFailureForTest([&](os::FileStep s, const QString& p, const QString& t) {
+            if (failed || steps.classify(s, p, t) != step) return false;
+            return failed = true;
+        });
+        const bool placed = user.place();
+        os::SetFileFailureForTest({});
+        EXPECT_TRUE(failed) << "the step was not reached";
+        const std::string expected = k <= mark ? "earlier" : "new";
+        EXPECT_EQ(placed, k > mark);
+        EXPECT_EQ(user.standing().toStdString(), expected);
+        user.nextStart();
+        EXPECT_EQ(user.standing().toStdString(), expected);
+        EXPECT_EQ(text(user.beside()), "");
+        ++failures;
+    }
+    EXPECT_EQ(failures, user.steps.size());
+
+    // A run cut off between each two steps.
+    int cuts = 0;
+    for (qsizetype k = 1; k < user.steps.size(); ++k) {
+        const QString step = user.steps.at(k);
+        SCOPED_TRACE("cut off before " + step.toStdString());
+        user.prepare();
+        const KilledChildOutcome child = RunAndKillAtPause([&] {
+            PaintNothingInThisChild();
+            PlacementSteps steps;
+            os::SetFileFailureForTest([&](os::FileStep s, const QString& p, const QString& t) {
+                if (steps.classify(s, p, t) == step) PauseForKill(step);
+                return false;
+            });
+            user.place();
+        });
+        ASSERT_TRUE(child.paused) << child.note.toStdString();
+        EXPECT_TRUE(child.killed);
+        user.nextStart();
+        EXPECT_EQ(user.standing().toStdString(), k <= mark ? "earlier" : "new");
+        EXPECT_EQ(text(user.beside()), "");
+        ++cuts;
+    }
+    EXPECT_EQ(cuts, user.steps.size() - 1);
+}
+
+// The hidden names (a temporary, a journal, an entry aside) in the folders.
+inline QStringList HiddenNamesIn(const QStringList& folders)
+{
+    QStringList out;
+    for (const QString& folder : folders)
+        for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name))
+            if (name.startsWith(u'.')) out << QDir(folder).filePath(name);
+    return out;
+}
+
+}  // namespace fendle::test
