@@ -62,12 +62,15 @@ inline void sendLine(const QByteArray& text)
     for (;;) ::pause();
 }
 
-// For a child whose work shows windows: nothing is painted in it. Painting
-// may hand image work to threads, and a thread the child starts can wait for
-// ever on a lock a thread of the parent held when it forked; what the child
-// is killed in never needs its windows drawn.
+// Nothing is painted in a child (RunAndKillAtPause does this first in every
+// child): painting hands image work to new threads, and a thread the child
+// starts can wait for ever on a lock that a thread of the parent held when it
+// forked (seen: each new pool thread blocked in GLib's slice allocator, which
+// a parent thread still ending at the fork held, and the painting waiting on
+// them); what a child is killed in never needs its windows drawn.
 inline void PaintNothingInThisChild()
 {
+    if (!QCoreApplication::instance()) return;
     struct NoPainting : QObject {
         bool eventFilter(QObject*, QEvent* e) override
         {
@@ -103,6 +106,7 @@ inline KilledChildOutcome RunAndKillAtPause(const std::function<void()>& work, i
         ::close(fds[0]);
         killed_child_detail::writeEnd() = fds[1];
         ::alarm(static_cast<unsigned>(seconds) + 30);
+        PaintNothingInThisChild();
         work();
         // The work ended without reaching its pause point.
         killed_child_detail::sendLine("Ethe work ended without reaching its pause point");

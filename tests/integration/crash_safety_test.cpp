@@ -373,7 +373,6 @@ TEST_P(ImportKillTest, KilledAfterItsCommitKeepsTheImportsDatabaseAndFilesTogeth
         ASSERT_EQ(ExecOnFile(inputFile, changed), QString());
         ASSERT_TRUE(WriteFileBytes(workbook, "changed after the export"));
         const KilledChildOutcome child = RunAndKillAtPause([&] {
-            PaintNothingInThisChild();
             f_Main* w = startOnSample();
             if (!w) PauseForKill(QStringLiteral("(no tool)"));
             SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
@@ -427,7 +426,6 @@ TEST_P(ImportKillTest, ABackupCopyCutOffHalfWayIsNeverPutBack)
     const QString backupName = project.kanri + QStringLiteral("_BK");
 
     const KilledChildOutcome child = RunAndKillAtPause([&] {
-        PaintNothingInThisChild();
         f_Main* w = startOnSample();
         if (!w) PauseForKill(QStringLiteral("(no tool)"));
         // The backup's files as its copy syncs them; at the second, the power

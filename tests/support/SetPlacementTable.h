@@ -158,7 +158,6 @@ inline void RunSetPlacementTable(const SetPlacementUser& user)
         SCOPED_TRACE("cut off before " + step.toStdString());
         user.prepare();
         const KilledChildOutcome child = RunAndKillAtPause([&] {
-            PaintNothingInThisChild();
             PlacementSteps steps;
             os::SetFileFailureForTest([&](os::FileStep s, const QString& p, const QString& t) {
                 if (steps.classify(s, p, t) == step) PauseForKill(step);
