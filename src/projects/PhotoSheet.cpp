@@ -86,9 +86,7 @@ bool ProjectPhotoFolder(QString& folder)
     folder.clear();
     const QString no = CurrentGyomu.調査管理番号;
     if (!IsSinglePathComponent(no)) return false;
-    QString base = AppConfig.DataPath;
-    if (!base.isEmpty() && !base.endsWith(u'/')) base += u'/';
-    folder = base + no + QStringLiteral("/Photo/");
+    folder = os::WithSlash(AppConfig.DataPath) + no + QStringLiteral("/Photo/");
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
+#include "platform/os/FileOps.h"
 #include "platform/os/FileSync.h"
 #include "platform/ui/MessageService.h"
 
@@ -82,9 +83,7 @@ QString ProjectPictureFolder(const QString& subFolder)
 {
     const QString number = CurrentGyomu.調査管理番号;
     if (!IsSinglePathComponent(number)) return QString();
-    QString base = GetPhotoFolder();
-    if (!base.isEmpty() && !base.endsWith(u'/')) base += u'/';
-    return base + number + u'/' + subFolder + u'/';
+    return os::WithSlash(GetPhotoFolder()) + number + u'/' + subFolder + u'/';
 }
 
 bool IsStorablePictureName(const QString& name, int maxChars) { return IsSinglePathComponent(name) && name.size() <= maxChars; }
