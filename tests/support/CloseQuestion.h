@@ -35,7 +35,8 @@ inline CloseQuestionSeen CloseMainAnsweringNo(QWidget* main, QWidget* asking)
     const QPointer<QWidget> form(asking);
     MessageService::setHandler([&](const MessageBoxCall& box) {
         ++seen.asked;
-        QTest::qWaitFor([&] { return QApplication::activeWindow() == form; }, kHangGuardMs);
+        // waits for the asking form to come forward; the caller checks which window was active
+        (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == form; }, kHangGuardMs);
         seen.activeAtTheBox = QApplication::activeWindow();
         seen.title = box.title;
         return vbNo;
