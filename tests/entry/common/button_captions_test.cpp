@@ -1,11 +1,14 @@
 // The captions of the push buttons over the sample survey, both editions:
 // every button in view of every stage menu, of the menus the steps open, of
 // every window a step opens (each of its tab pages in turn) and of the main
-// window and the group data menu shows its caption whole, as the style draws
-// it: each line of the caption inside the button's contents (the button less
+// window and the group data menu, and of every other window of the registry
+// (the masters, the catalogue, the project settings, the system windows,
+// modal ones inside their own event loop) shows its caption whole, as the
+// style draws it: each line of the caption inside the button's contents (the button less
 // its frame and its default-button rim), with the icon beside it, and its
 // lines one above the other inside the contents' height.
 
+#include "support/ModalDriver.h"
 #include "support/SampleWindowsFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/StageWindowWalk.h"
@@ -126,6 +129,51 @@ TEST_P(ButtonCaptionsTest, EveryButtonOfEveryWindowShowsItsCaptionWhole)
     // The walk reached the menus and windows of every group.
     EXPECT_GT(looked.size(), 100u) << looked.size();
     EXPECT_GT(buttons, 250);
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
+
+// The windows the stage menus do not lead to (the masters, the catalogue,
+// the project settings, the system menu, …): every other window of the
+// registry, opened from the main window with the first project of the
+// sample chosen; a modal one is looked at while it waits for its answer.
+TEST_P(ButtonCaptionsTest, EveryOtherRegisteredWindowShowsItsCaptionsWhole)
+{
+    ScriptedMessages boxes;
+    std::set<QString> reached;
+    WalkStageWindows(db->survey(), dam(), [&](const QString& name, const std::function<WalkedWindow()>&) { reached.insert(name); }, {},
+                     [&](StageMenu* menu) { reached.insert(menu->objectName()); });
+    MainWindow* main = ShowMainWindow(dam());
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(ChooseProject(main, db->survey().projects.front().code));
+    QStringList found;
+    int opened = 0;
+    QStringList names = RegisteredWindows().keys();
+    names.sort();
+    for (const QString& name : names) {
+        if (reached.count(name)) continue;
+        if (!RegisteredWindows().value(name).modeless) {
+            // A modal window: looked at inside its own event loop, then closed.
+            bool shown = false;
+            OnModal<QWidget>([&](QWidget* w) {
+                shown = true;
+                found << CutCaptionsOnEveryPage(w);
+                w->close();
+            });
+            RunModalWindow(name, main, name);
+            EXPECT_TRUE(shown) << name.toStdString();
+            ++opened;
+            continue;
+        }
+        SCOPED_TRACE(name.toStdString());
+        QPointer<QWidget> w = OpenModelessWindow(name, main, name);
+        QApplication::processEvents();
+        if (!w) continue;
+        ++opened;
+        (void)WaitExposed(w);
+        found << CutCaptionsOnEveryPage(w);
+        CloseWalkedWindow(w);
+    }
+    EXPECT_GT(opened, 10);
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
 
