@@ -4,9 +4,9 @@
 // window and the group data menu, and of every other window of the registry
 // (the masters, the catalogue, the project settings, the system windows,
 // modal ones inside their own event loop) shows its caption whole, as the
-// style draws it: each line of the caption inside the button's contents (the button less
-// its frame and its default-button rim), with the icon beside it, and its
-// lines one above the other inside the contents' height.
+// style draws it: each line of the caption inside the button's contents
+// (the button less its frame and its default-button rim), with the icon
+// beside it, and its lines one above the other inside the contents' height.
 
 #include "support/ModalDriver.h"
 #include "support/SampleWindowsFixture.h"
