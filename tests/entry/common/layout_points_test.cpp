@@ -239,6 +239,54 @@ TEST_P(LayoutPointsTest, TheBaseMapListSheetsKeepTheirCommandButtonsAtTheRight)
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
 
+// The list sheets of the environment base map: at the opening size and at
+// the least size the list shows its first rows whole (as many as it holds,
+// up to four), and the 調査者 frame above it keeps to the staff rows it
+// holds: the room it has beyond them is less than a row.
+TEST_P(LayoutPointsTest, TheBaseMapListSheetsGiveTheirListItsRows)
+{
+    constexpr int kListRows = 4;
+    ScriptedMessages boxes;
+    std::set<QString> looked;
+    QStringList found;
+    WalkStageWindows(db->survey(), dam(), [&](const QString& name, const std::function<WalkedWindow()>& open) {
+        if (!name.startsWith(QStringLiteral("Syo_Suikei")) && !name.startsWith(QStringLiteral("Syo_Kouzoubutu"))) return;
+        SCOPED_TRACE(name.toStdString());
+        WalkedWindow o = open();
+        ASSERT_TRUE(o.window);
+        QWidget* w = o.window;
+        auto* list = w->findChild<SpreadGrid*>(QStringLiteral("ssList"));
+        ASSERT_NE(list, nullptr);
+        looked.insert(name);
+        (void)QTest::qWaitFor([w] { return LaidOut(w); }, kHangGuardMs);
+        const QSize opening = w->size();
+        for (const bool least : {false, true}) {
+            if (least) ToLeastSize(w);
+            const QString at = least ? QStringLiteral("least size") : QStringLiteral("opening size");
+            for (const QString& f : RowsNotWhole(list, kListRows))
+                found << QStringLiteral("%1 ssList at its %2 %3x%4: %5").arg(name, at).arg(w->width()).arg(w->height()).arg(f);
+            auto* staff = w->findChild<SpreadGrid*>(QStringLiteral("SS_Tanto"));
+            if (!staff || least) continue;
+            const int spare = staff->viewport()->height() - staff->MaxRows() * staff->rowHeight(0);
+            if (spare >= staff->rowHeight(0))
+                found << QStringLiteral("%1 SS_Tanto at its %2: %3 px of room below its %4 rows, the list %5 px high")
+                             .arg(name, at)
+                             .arg(spare)
+                             .arg(staff->MaxRows())
+                             .arg(list->height());
+        }
+        w->resize(opening);
+        CloseWalked(o);
+    }, [](const SampleProject& p) { return p.group == 3; });
+    const std::set<QString> sheets =
+        dam() ? std::set<QString>{QStringLiteral("Syo_Suikei2"), QStringLiteral("Syo_Suikei3"), QStringLiteral("Syo_Suikei4"), QStringLiteral("Syo_Suikei5"),
+                                  QStringLiteral("Syo_Kouzoubutu1"), QStringLiteral("Syo_Kouzoubutu2")}
+              : std::set<QString>{QStringLiteral("Syo_Suikei1"), QStringLiteral("Syo_Suikei2"), QStringLiteral("Syo_Suikei3"),
+                                  QStringLiteral("Syo_Kouzoubutu1"), QStringLiteral("Syo_Kouzoubutu2"), QStringLiteral("Syo_Kouzoubutu3")};
+    EXPECT_EQ(looked, sheets);
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, LayoutPointsTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
                          [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
 
