@@ -344,6 +344,9 @@ struct UnlistedGridCell {
     int col, row;        // the combo cell
     const char* column;  // the column it writes
     int code;            // a code its list does not offer
+    // The その他 text beside the code: its column and grid column.
+    const char* other = nullptr;
+    int otherCol = 0;
 };
 
 struct UnlistedGridWindow {
@@ -373,7 +376,7 @@ const std::vector<UnlistedGridWindow>& unlistedGridWindows()
         {"Ptn_G_Hohou", Editions::Dam, "T_プランクトン調査方法", "vaSpread1", 3, 1, "再保存", "使用機材",
          {{2, 1, "調査方法コード", 77}, {1, 1, "区分", 77}}, "", false},
         {"Cho_Syuryo", Editions::Both, "T_鳥類狩猟", "SS1", 7, 1, "再保存", "備考", {{3, 1, "鳥類保護区分コード", 77}}, "", false},
-        {"Ryo_G_Syurui", Editions::Both, "T_両爬哺調査種類T", "vaSpread1", 4, 1, "再保存", "餌の種類", {{5, 1, "設置環境", 77}, {2, 1, "トラップ種類コード", 77}}, "",
+        {"Ryo_G_Syurui", Editions::Both, "T_両爬哺調査種類T", "vaSpread1", 4, 1, "再保存", "餌の種類", {{5, 1, "設置環境", 77}, {2, 1, "トラップ種類コード", 77, "トラップ種類その他", 3}}, "",
          true, "調査設定ID IN (SELECT 調査設定ID FROM T_両爬哺調査設定 WHERE 業務コード = ?)"},
         {"Kon_G_Hohou", Editions::Both, "T_昆虫調査採集", "vaSpread1", 9, 1, "再保存", "備考", {{1, 1, "採集方法コード", 77}}, "", false},
         {"Syok_Gunraku", Editions::Both, "T_植生群落", "vaSpread1", 7, 1, "再保存", "属性", {{1, 1, "植生基本分類コード", 77}}, "", false},
@@ -399,11 +402,27 @@ TEST_P(UnlistedCodesTest, CodesTheGridCellsDoNotOfferStayAsStoredUntilDeleted)
             const long rows = vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where, key));
             if (rows == 0) return;  // another project of the group holds the rows
             reached = true;
-            for (const UnlistedGridCell& cell : c.cells)
-                ASSERT_TRUE(db->input().Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + QString::fromUtf8(cell.column) +
-                                                    QStringLiteral(" = ? WHERE ") + shown,
-                                                {Value(cell.code), Value(project->code)}));
+            for (const UnlistedGridCell& cell : c.cells) {
+                QString set = QString::fromUtf8(cell.column) + QStringLiteral(" = ?");
+                SqlParams values = {Value(cell.code)};
+                if (cell.other) {
+                    set += QStringLiteral(", ") + QString::fromUtf8(cell.other) + QStringLiteral(" = ?");
+                    values.push_back(Value(kOtherText));
+                }
+                values.push_back(Value(project->code));
+                ASSERT_TRUE(db->input().Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + set + QStringLiteral(" WHERE ") + shown, values));
+            }
+            // The rows still holding the cell's code, and its その他 text.
             const auto holding = [&](const UnlistedGridCell& cell) { return rowsHolding(where, cell.column, cell.code, Value(project->code)); };
+            const auto expectHeld = [&](const UnlistedGridCell& cell, long less, const char* when) {
+                EXPECT_EQ(holding(cell), rows - less) << cell.column << " " << when;
+                if (cell.other)
+                    EXPECT_EQ(vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where + QStringLiteral(" AND ") + QString::fromUtf8(cell.other) +
+                                                              QStringLiteral(" = ?"),
+                                                          {Value(project->code), Value(kOtherText)})),
+                              rows - less)
+                        << cell.other << " " << when;
+            };
             ScriptedMessages boxes;
             WalkedWindow o = open();
             QWidget* w = o.window;
@@ -413,6 +432,10 @@ TEST_P(UnlistedCodesTest, CodesTheGridCellsDoNotOfferStayAsStoredUntilDeleted)
             for (const UnlistedGridCell& cell : c.cells) {
                 EXPECT_EQ(grid->ComboCurSelAt(cell.col, cell.row), -1) << cell.column;
                 EXPECT_EQ(grid->GetText(cell.col, cell.row), QString()) << cell.column;
+                // The text beside a kept code is shown, and open to edits, as for その他.
+                if (!cell.other) continue;
+                EXPECT_EQ(grid->GetText(cell.otherCol, cell.row), kOtherText) << cell.other;
+                EXPECT_TRUE(grid->IsEditable(cell.otherCol, cell.row)) << cell.other;
             }
             QPushButton* save = SaveButton(w);
             ASSERT_NE(save, nullptr);
@@ -429,7 +452,7 @@ TEST_P(UnlistedCodesTest, CodesTheGridCellsDoNotOfferStayAsStoredUntilDeleted)
                       1)
                 << c.touchColumn << " as typed: " << typed.toStdString() << "; the rows hold "
                 << rowTexts(QStringLiteral("SELECT ") + QString::fromUtf8(c.touchColumn) + where, key).toStdString();
-            for (const UnlistedGridCell& cell : c.cells) EXPECT_EQ(holding(cell), rows) << cell.column;
+            for (const UnlistedGridCell& cell : c.cells) expectHeld(cell, 0, "after a save of another cell");
 
             const UnlistedGridCell& first = c.cells.front();
             ClearCell(grid, first.col, first.row);
@@ -437,8 +460,8 @@ TEST_P(UnlistedCodesTest, CodesTheGridCellsDoNotOfferStayAsStoredUntilDeleted)
             TypeCell(grid, c.touchCol, c.touchRow, QStringLiteral("再々保存"));
             EXPECT_TRUE(PressSaveButton(save));
             EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
-            EXPECT_EQ(holding(first), c.deleteEmpties ? rows - 1 : rows) << first.column << " after Delete";
-            for (size_t i = 1; i < c.cells.size(); ++i) EXPECT_EQ(holding(c.cells[i]), rows) << c.cells[i].column;
+            expectHeld(first, c.deleteEmpties ? 1 : 0, "after Delete");
+            for (size_t i = 1; i < c.cells.size(); ++i) expectHeld(c.cells[i], 0, "after Delete in another cell");
             CloseWalked(o);
         }
     });
