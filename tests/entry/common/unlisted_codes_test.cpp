@@ -218,6 +218,19 @@ void typeInto(QWidget* box, const QString& text)
 // The text stored beside a kept code.
 const QString kOtherText = QStringLiteral("記録した様子");
 
+// "column = ?" setting code, with ", other = ?" setting kOtherText when the
+// code has a text beside it; the values go to values.
+QString setCodeAndOther(const char* column, int code, const char* other, SqlParams& values)
+{
+    QString set = QString::fromUtf8(column) + QStringLiteral(" = ?");
+    values.push_back(Value(code));
+    if (other) {
+        set += QStringLiteral(", ") + QString::fromUtf8(other) + QStringLiteral(" = ?");
+        values.push_back(Value(kOtherText));
+    }
+    return set;
+}
+
 void UnlistedCodesTest::checkCodeWindows(const std::vector<UnlistedCodeWindow>& windows)
 {
     walkWindows<UnlistedCodeWindow>(windows, [&](const UnlistedCodeWindow& c, const SampleProject& p, const std::function<WalkedWindow()>& open, bool& reached) {
@@ -230,12 +243,8 @@ void UnlistedCodesTest::checkCodeWindows(const std::vector<UnlistedCodeWindow>& 
             if (rows == 0) return;  // another project of the group holds the rows
             reached = true;
             for (const UnlistedCodeColumn& col : c.columns) {
-                QString set = QString::fromUtf8(col.column) + QStringLiteral(" = ?");
-                SqlParams values = {Value(col.code)};
-                if (col.other) {
-                    set += QStringLiteral(", ") + QString::fromUtf8(col.other) + QStringLiteral(" = ?");
-                    values.push_back(Value(kOtherText));
-                }
+                SqlParams values;
+                QString set = setCodeAndOther(col.column, col.code, col.other, values);
                 for (size_t i = 0; i < col.sizes.size(); ++i) {
                     set += QStringLiteral(", ") + QString::fromUtf8(col.sizes[i].column) + QStringLiteral(" = ?");
                     values.push_back(Value(static_cast<int>(3 + 2 * i)));
@@ -403,12 +412,8 @@ TEST_P(UnlistedCodesTest, CodesTheGridCellsDoNotOfferStayAsStoredUntilDeleted)
             if (rows == 0) return;  // another project of the group holds the rows
             reached = true;
             for (const UnlistedGridCell& cell : c.cells) {
-                QString set = QString::fromUtf8(cell.column) + QStringLiteral(" = ?");
-                SqlParams values = {Value(cell.code)};
-                if (cell.other) {
-                    set += QStringLiteral(", ") + QString::fromUtf8(cell.other) + QStringLiteral(" = ?");
-                    values.push_back(Value(kOtherText));
-                }
+                SqlParams values;
+                const QString set = setCodeAndOther(cell.column, cell.code, cell.other, values);
                 values.push_back(Value(project->code));
                 ASSERT_TRUE(db->input().Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + set + QStringLiteral(" WHERE ") + shown, values));
             }

@@ -6,6 +6,7 @@
 #include "FishFixture.h"
 #include "foundation/UpdateNotices.h"
 #include "platform/ui/SpreadGrid.h"
+#include "support/KeptSeasonCases.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -274,34 +275,10 @@ TEST_F(FishPeriodTest, AMovedOrRenumberedRowKeepsASeasonTheListDoesNotOffer)
     EXPECT_EQ(rows, (QStringList{QStringLiteral("1|11|6月"), QStringLiteral("2|1|5月中旬"), QStringLiteral("3|4|10月")}));
 }
 
-// The period shown keeps a stored season the lake list does not offer: its
-// その他 text stays open, the season counts as given, and the save writes
-// it back, also when the rows are renumbered; a season chosen replaces it
-// (the list's kept code of that row does not win over the choice); two rows
-// compare by their codes, so two different kept seasons are no duplicate.
+// The period shown keeps a stored season the lake list does not offer
+// (support/KeptSeasonCases.h).
 TEST_F(FishPeriodTest, TheShownPeriodsKeptSeasonCountsAsGivenUntilASeasonIsChosen)
 {
-    struct Stored {
-        int no, season;
-        const char* dates;
-    };
-    struct Case {
-        const char* what;
-        std::vector<Stored> stored;
-        QString choose;   // a season chosen for the period shown
-        QString message;  // the refusal of 保存, if any
-        QStringList after;
-    };
-    const QList<Case> cases = {
-        {"kept over a renumbering", {{1, 77, "5月"}, {3, 1, "8月"}}, QString(), QString(),
-         {QStringLiteral("1|77|記録した様子|5月中旬"), QStringLiteral("2|1|記録した様子|8月")}},
-        {"a choice replaces it", {{1, 77, "5月"}, {3, 1, "8月"}}, QStringLiteral("夏季"), QString(),
-         {QStringLiteral("1|3|NULL|5月中旬"), QStringLiteral("2|1|記録した様子|8月")}},
-        {"another kept season is no duplicate", {{1, 77, "5月"}, {2, 78, "5月中旬"}}, QString(), QString(),
-         {QStringLiteral("1|77|記録した様子|5月中旬"), QStringLiteral("2|78|記録した様子|5月中旬")}},
-        {"the same kept season is", {{1, 77, "5月"}, {2, 77, "5月中旬"}}, QString(), QStringLiteral("その調査時期はすでに登録されています。"),
-         {QStringLiteral("1|77|記録した様子|5月"), QStringLiteral("2|77|記録した様子|5月中旬")}},
-    };
     const auto stored = [this] {
         QStringList rows;
         auto rs = db.input().OpenRecordset(QStringLiteral("SELECT 調査回, 季節コード, 季節その他, 時期 FROM T_魚類時期設定_ダム湖 WHERE 業務コード = ? ORDER BY 調査回"),
@@ -313,16 +290,16 @@ TEST_F(FishPeriodTest, TheShownPeriodsKeptSeasonCountsAsGivenUntilASeasonIsChose
         }
         return rows;
     };
-    for (const Case& c : cases) {
+    for (const fendle::test::KeptSeasonCase& c : fendle::test::KeptSeasonCases()) {
         SCOPED_TRACE(c.what);
         exec(QStringLiteral("DELETE FROM T_魚類時期設定_ダム湖"));
-        for (const Stored& r : c.stored)
-            exec(QStringLiteral("INSERT INTO T_魚類時期設定_ダム湖 (業務コード, 調査回, 季節コード, 季節その他, 時期, 選定根拠) VALUES (?, ?, ?, '記録した様子', ?, '定期調査')"),
-                 {Value(kProject), Value(r.no), Value(r.season), Value(QString::fromUtf8(r.dates))});
+        for (const auto& r : c.stored)
+            exec(QStringLiteral("INSERT INTO T_魚類時期設定_ダム湖 (業務コード, 調査回, 季節コード, 季節その他, 時期, 選定根拠) VALUES (?, ?, ?, ?, ?, '定期調査')"),
+                 {Value(kProject), Value(r.round), Value(r.season), Value(fendle::test::kKeptSeasonText), Value(QString::fromUtf8(r.dates))});
         ScriptedMessages boxes;
         auto* f = open();
         EXPECT_EQ(f->Cmb_Kisetu->currentIndex(), -1);
-        EXPECT_EQ(f->Text1->text(), QStringLiteral("記録した様子"));
+        EXPECT_EQ(f->Text1->text(), fendle::test::kKeptSeasonText);
         EXPECT_TRUE(f->Text1->isEnabled());
         if (!c.choose.isEmpty()) {
             chooseSeason(f, c.choose);

@@ -2,6 +2,7 @@
 
 #include "foundation/ComboFillers.h"
 #include "projects/SurveyPeriods.h"
+#include "support/KeptSeasonCases.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -96,44 +97,19 @@ TEST_F(PeriodsTest, ARenumberedRowKeepsASeasonTheListDoesNotOffer)
     EXPECT_EQ(periods(), (QStringList{QStringLiteral("1|1|NULL|2026年5月中旬|NULL"), QStringLiteral("2|11|NULL|2026年6月|繁殖期に合わせる")}));
 }
 
-// The row shown keeps a stored season its list does not offer: its その他
-// text stays open, the season counts as given, and the save writes it back,
-// also when the rows are renumbered; a season chosen replaces it (the list's
-// kept code of that row does not win over the choice); two rows compare by
-// their codes, so two different kept seasons are no duplicate.
+// The row shown keeps a stored season its list does not offer
+// (support/KeptSeasonCases.h).
 TEST_F(PeriodsTest, TheShownRowsKeptSeasonCountsAsGivenUntilASeasonIsChosen)
 {
-    struct Stored {
-        int kai, season;
-        const char* jiki;
-    };
-    struct Case {
-        const char* what;
-        std::vector<Stored> stored;
-        QString choose;   // a season chosen for the row shown
-        QString message;  // the refusal of 保存, if any
-        QStringList after;
-    };
-    const QString kept = QStringLiteral("記録した様子");
-    const QList<Case> cases = {
-        {"kept over a renumbering", {{1, 77, "5月"}, {3, 1, "8月"}}, QString(), QString(),
-         {QStringLiteral("1|77|記録した様子|5月中旬|NULL"), QStringLiteral("2|1|記録した様子|8月|NULL")}},
-        {"a choice replaces it", {{1, 77, "5月"}, {3, 1, "8月"}}, QStringLiteral("夏季"), QString(),
-         {QStringLiteral("1|3|NULL|5月中旬|NULL"), QStringLiteral("2|1|記録した様子|8月|NULL")}},
-        {"another kept season is no duplicate", {{1, 77, "5月"}, {2, 78, "5月中旬"}}, QString(), QString(),
-         {QStringLiteral("1|77|記録した様子|5月中旬|NULL"), QStringLiteral("2|78|記録した様子|5月中旬|NULL")}},
-        {"the same kept season is", {{1, 77, "5月"}, {2, 77, "5月中旬"}}, QString(), QStringLiteral("その調査時期はすでに登録されています。"),
-         {QStringLiteral("1|77|記録した様子|5月|NULL"), QStringLiteral("2|77|記録した様子|5月中旬|NULL")}},
-    };
     const QString t = QStringLiteral("T_魚類時期設定");
-    for (const Case& c : cases) {
+    for (const KeptSeasonCase& c : KeptSeasonCases()) {
         SCOPED_TRACE(c.what);
         exec(QStringLiteral("DELETE FROM [%1]").arg(t));
-        for (const Stored& r : c.stored) addPeriod(t, r.kai, r.season, QString::fromUtf8(r.jiki), QString(), kept);
+        for (const auto& r : c.stored) addPeriod(t, r.round, r.season, QString::fromUtf8(r.dates), QString(), kKeptSeasonText);
         auto* f = openFish();
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->Cmb_Kisetu->currentIndex(), -1);
-        EXPECT_EQ(f->Text1->text(), kept);
+        EXPECT_EQ(f->Text1->text(), kKeptSeasonText);
         EXPECT_TRUE(f->Text1->isEnabled());
         if (!c.choose.isEmpty()) {
             choose(f, c.choose);
@@ -143,7 +119,8 @@ TEST_F(PeriodsTest, TheShownRowsKeptSeasonCountsAsGivenUntilASeasonIsChosen)
         boxes.clear();
         EXPECT_EQ(f->SaveClicked(), c.message.isEmpty());
         EXPECT_EQ(boxes.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
-        EXPECT_EQ(periods(t), c.after);
+        EXPECT_EQ(rows(QStringLiteral("SELECT 調査回, 季節コード, 季節その他, 時期 FROM [%1] WHERE 業務コード = ? ORDER BY 調査回").arg(t), {Value(kProject)}),
+                  c.after);
         if (!c.message.isEmpty()) boxes.answer(vbYes);  // the edit left unsaved is given up
         f->close();
     }
