@@ -153,6 +153,24 @@ TEST_F(WindowChecksTest, FramesFindANormalWindowAndADialogThatTheProgramPlacesPa
         ASSERT_FALSE(outside.isEmpty()) << "where the window manager framed it: " << RectText(frame).toStdString();
         EXPECT_TRUE(outside[0].startsWith(QStringLiteral("placed by the program with its frame at "))) << text(outside);
     }
+    // A resize the program makes once the window manager has moved the
+    // dialog onto the screen keeps the place the program gave it.
+    dialog.resize(290, 230);
+    ASSERT_TRUE(WaitFramed(&dialog, &client, &frame));
+    ASSERT_TRUE(area.contains(frame)) << "the window manager left the dialog at " << RectText(frame).toStdString();
+    const QStringList resized = FramesOutside(&dialog, area, placements);
+    ASSERT_FALSE(resized.isEmpty());
+    EXPECT_TRUE(resized[0].startsWith(QStringLiteral("placed by the program with its frame at "))) << text(resized);
+    // Hidden and shown again where the window manager left it: the place
+    // the program gave it stays.
+    dialog.hide();
+    QApplication::processEvents();
+    dialog.show();
+    ASSERT_TRUE(WaitFramed(&dialog, &client, &frame));
+    ASSERT_TRUE(area.contains(frame)) << "the window manager left the dialog at " << RectText(frame).toStdString();
+    const QStringList reshown = FramesOutside(&dialog, area, placements);
+    ASSERT_FALSE(reshown.isEmpty()) << "where the program placed it: " << RectText(placements.of(&dialog)).toStdString();
+    EXPECT_TRUE(reshown[0].startsWith(QStringLiteral("placed by the program with its frame at "))) << text(reshown);
     // Both placed inside by the program: nothing.
     window->setGeometry(area.left() + 100, area.top() + 100, 800, 400);
     dialog.setGeometry(area.left() + 200, area.top() + 200, 300, 240);
