@@ -253,9 +253,10 @@ TEST_F(WindowChecksTest, ACellIsMeasuredCutExactlyWhereTheViewDrawsItCut)
 
 // The heading check: row headings a form set but hidden (set either way a
 // form sets them: in the grid control's column 0 or by SetRowHeaderText, as
-// the plankton round's water quality does), a heading row shown that the
-// form hides (a grid of the table), a heading row hidden that the form
-// shows; nothing once each grid shows what its form sets.
+// the plankton round's water quality does), row numbers shown where the
+// form set row headings, a heading row shown that the form hides (a grid of
+// the table), a heading row hidden that the form shows; nothing once each
+// grid shows what its form sets.
 TEST_F(WindowChecksTest, HeadingsFindRowHeadingsHiddenAndHeadingRowsShownAgainstTheirForm)
 {
     const auto grid = [&](const char* name, int y) {
@@ -295,6 +296,14 @@ TEST_F(WindowChecksTest, HeadingsFindRowHeadingsHiddenAndHeadingRowsShownAgainst
     rounds->SetDisplayRowHeaders(true);
     QApplication::processEvents();
     EXPECT_TRUE(naming(HeadingsAmiss(window.get(), hidden), QStringLiteral("vaSpread2")).isEmpty()) << text(HeadingsAmiss(window.get(), hidden));
+    // Shown where the grid's row header draws the row numbers: the headings
+    // set in the grid control's column 0 of each row are not the grid's row
+    // headings, so its header shows 1 and 2 beside them.
+    quality->SetDisplayRowHeaders(true);
+    QApplication::processEvents();
+    EXPECT_EQ(text(naming(HeadingsAmiss(window.get(), hidden), QStringLiteral("vaSpread1"))),
+              "vaSpread1 shows row 1 \"1\" where its form sets \"pH\", row 2 \"2\" where its form sets \"水温(℃)\"");
+    quality->SetDisplayRowHeaders(false);
     // A grid of the table that hides only its heading row keeps its row numbers.
     units->SetDisplayColHeaders(false);
     units->SetDisplayRowHeaders(false);
