@@ -21,7 +21,8 @@
 //  6. every grid shows the headings its form sets, row and column, and
 //     hides those its form hides (GridHeadings.h, HeadingsAmiss).
 // The tour must reach every window the program registers (but the other
-// edition's) and every window it claims beyond them.
+// edition's), every window the checking tool registers, and every window it
+// claims beyond them.
 // The findings of kKnownFindings (check, window and what it names: a grid
 // and column, a box) are printed, not failed; an entry that finds nothing
 // any more fails, so the list is emptied as the windows are mended.
