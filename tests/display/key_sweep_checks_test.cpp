@@ -45,14 +45,8 @@ private:
     std::function<void(QKeyEvent*)> act_;
 };
 
-class KeySweepChecksTest : public ::testing::Test {
+class KeySweepChecksTest : public StageSelfTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(xstage::StageError().isEmpty()) << "the window stage did not start: " << xstage::StageError().toStdString();
-        window = std::make_unique<QWidget>();
-        window->resize(600, 400);
-    }
     void show()
     {
         window->show();
@@ -74,10 +68,7 @@ protected:
         e->setGeometry(10, y, 200, 28);
         return e;
     }
-    static std::string text(const QStringList& lines) { return lines.join(u'\n').toStdString(); }
-
     ScriptedMessages boxes;
-    std::unique_ptr<QWidget> window;
 };
 
 // A button holding the keyboard (as an open popup holds it) has the real

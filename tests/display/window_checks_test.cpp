@@ -26,14 +26,8 @@
 namespace fendle::test {
 namespace {
 
-class WindowChecksTest : public ::testing::Test {
+class WindowChecksTest : public StageSelfTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(xstage::StageError().isEmpty()) << "the window stage did not start: " << xstage::StageError().toStdString();
-        window = std::make_unique<QWidget>();
-        window->resize(800, 600);
-    }
     void show()
     {
         window->show();
@@ -47,8 +41,6 @@ protected:
             if (l.startsWith(name + u' ')) out << l;
         return out;
     }
-    static std::string text(const QStringList& lines) { return lines.join(u'\n').toStdString(); }
-    std::unique_ptr<QWidget> window;
 };
 
 TEST_F(WindowChecksTest, BoxesFindATextWiderThanItsBoxAndACrushedBox)
