@@ -496,7 +496,12 @@ bool Temporary::create(const QString& target, Kind kind, QString* error)
                 break;
             }
             fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (fd < 0) continue;  // a clean-up took it before it was opened
+            if (fd < 0) {
+                err = errno;
+                if (err == ENOENT) continue;  // a clean-up took it before it was opened
+                ::rmdir(path.constData());  // still empty: nobody else writes into it
+                break;
+            }
             const OwnLock lock = lockOwnTemporary(fd, path, true, err);
             if (lock != OwnLock::Taken) {
                 if (lock == OwnLock::Failed) removeUnlocked(fd, path, true);
