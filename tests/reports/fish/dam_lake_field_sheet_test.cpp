@@ -15,6 +15,7 @@
 #include "support/PrintedCells.h"
 
 #include <QStandardPaths>
+#include <set>
 
 namespace fendle::test {
 namespace {
@@ -56,7 +57,9 @@ protected:
         for (int i = 0; i < points; ++i)
             add(LakeTable(3), keys(r), {{U("出力順"), Value(i + 1)}, {U("水深"), Value(double(i))}, {U("水温"), Value(20.0 - i * 0.1)}});
     }
-    void method(int r, int m, int catches, const OutputRow& more = {})
+    // Method m of occasion r with `catches` catch rows; those in `tall`
+    // (from 0) get a remark of six lines.
+    void method(int r, int m, int catches, const OutputRow& more = {}, const std::set<int>& tall = {})
     {
         OutputRow row = {{U("出力順"), Value(m)}, {U("箇所番号"), Value(1)}, {U("方法ID"), Value(m)},
                          {U("魚類調査方法コード"), Value(m)}, {U("調査方法"), Value(m == 1 ? U("刺網") : U("定置網"))}};
@@ -66,7 +69,8 @@ protected:
         for (int i = 0; i < catches; ++i)
             add(LakeTable(5), keys(r), {{U("出力順"), Value(i + 1)}, {U("箇所番号"), Value(1)}, {U("方法ID"), Value(m)},
                                 {U("魚類調査方法コード"), Value(m)}, {U("種名"), Value(names[i % names.size()])},
-                                {U("重要種"), Value::null()}, {U("個体数"), Value(i + 1)}});
+                                {U("重要種"), Value::null()}, {U("個体数"), Value(i + 1)},
+                                {U("備考"), tall.count(i) ? Value(U("一\n二\n三\n四\n五\n六")) : Value::null()}});
     }
     void staff(int r, int n)
     {
@@ -190,6 +194,29 @@ TEST_F(DamLakeFieldSheetTest, CatchAndStaffContinueTwoMethodsRepeatTheProfileAnd
     EXPECT_EQ(ws->text(r2 + 40, 4), U("第2回の特記事項"));
     EXPECT_TRUE(ws->text(r2 + 9, 11).isEmpty());
     expectPrintedPages(path, 5);
+}
+
+// The 19th catch, too tall for what 18 rows leave of the page, moves to a
+// continuation page: the page it leaves prints its last two catch rows as the
+// template's, merged and numbered 19 and 20, as every catch row shown does.
+TEST_F(DamLakeFieldSheetTest, ARowThatMovesOnLeavesTheTemplatesNumberedCatchRows)
+{
+    start(SampleEdition::Dam);
+    clearAll();
+    district();
+    round(1);
+    method(1, 1, 20, {}, {18});
+    QString path;
+    auto wb = make(U("tall19th"), &path);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    EXPECT_FALSE(ws->text(36, 5).isEmpty());
+    EXPECT_TRUE(ws->text(37, 5).isEmpty());
+    EXPECT_FALSE(ws->text(kLakePage + 19, 5).isEmpty());
+    EXPECT_EQ(ws->text(37, 1), U("19"));
+    EXPECT_EQ(ws->text(38, 1), U("20"));
+    EXPECT_EQ(ExpectListRowsAsTemplate(ws, sheet, kLakePage, 19, 38, 32), 2);
+    expectPrintedPages(path, 2);
 }
 
 TEST_F(DamLakeFieldSheetTest, AnOccasionWithoutMethodsGivesNoneOfItsPages)
