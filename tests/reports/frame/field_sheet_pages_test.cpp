@@ -77,6 +77,24 @@ protected:
                            "VALUES (?, ?, 1, 3008, ?, ?, ?, ?)"),
                          {ReportLib.KihonData.業務コード, district, role, name, affiliation, order});
     }
+    // Seven persons of district 5 as fitted body rows from page 1, their
+    // names in B and their affiliations the texts to fit: the third wraps
+    // to three lines. Returns the last page written on.
+    long writeSevenPersons(FieldSheetPages& pages, long& progress, const std::function<void(long)>& onProgress = {})
+    {
+        const QString tall = S("北海道開発局札幌開発建設部河川計画課調査第一係");
+        for (int i = 1; i <= 7; ++i) staff(5, 3, S("担当%1").arg(i), i, i == 3 ? tall : S("係"));
+        RecordsetPtr rs = RequireReportRows(S("T_調査担当者一覧"), S("調査地区=?"), {5}, S("整列番号"));
+        const long last = WriteFittedRows(
+            pages, 1, *rs, kBody,
+            [this](Recordset& r, long row) -> std::vector<MeasuringText> {
+                SetCellText(ws, row, 2, r.Fields(S("氏名")).StrOr());
+                return {{kMeasuring, r.Fields(S("所属")).StrOr()}};
+            },
+            progress, onProgress);
+        CloseRecordset(rs);
+        return last;
+    }
     QString save(const QString& name)
     {
         const QString path = prog.file(name);
@@ -290,23 +308,11 @@ TEST_F(FieldSheetPagesTest, AFullStaffPageMakesNoFurtherPageAndRulesCloseTheLast
 
 TEST_F(FieldSheetPagesTest, FittedRowsThatDoNotFitContinueOnTheUnitsNextPageAndEveryPageKeepsItsHeight)
 {
-    // Seven persons whose affiliations are the texts to fit: the third wraps to three lines.
-    const QString tall = S("北海道開発局札幌開発建設部河川計画課調査第一係");
-    for (int i = 1; i <= 7; ++i) staff(5, 3, S("担当%1").arg(i), i, i == 3 ? tall : S("係"));
-    RecordsetPtr rs = RequireReportRows(S("T_調査担当者一覧"), S("調査地区=?"), {5}, S("整列番号"));
     FieldSheetPages pages(ws, kPage);
     pages.begin();
     long progress = 0;
     std::vector<long> reported;
-    const long last = WriteFittedRows(
-        pages, 1, *rs, kBody,
-        [this](Recordset& r, long row) -> std::vector<MeasuringText> {
-            SetCellText(ws, row, 2, r.Fields(S("氏名")).StrOr());
-            return {{kMeasuring, r.Fields(S("所属")).StrOr()}};
-        },
-        progress, [&reported](long v) { reported.push_back(v); });
-    CloseRecordset(rs);
-    EXPECT_EQ(last, 3);
+    EXPECT_EQ(writeSevenPersons(pages, progress, [&reported](long v) { reported.push_back(v); }), 3);
     EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
     EXPECT_EQ(reported.back(), progress);
     pages.finish();
@@ -358,20 +364,10 @@ TEST_F(FieldSheetPagesTest, TheBodyRowsAListLeavesOnAPageKeepTheTemplatesMergesB
             sheet->merge({r, 2, r, 3});
         }
     }
-    const QString tall = S("北海道開発局札幌開発建設部河川計画課調査第一係");
-    for (int i = 1; i <= 7; ++i) staff(5, 3, S("担当%1").arg(i), i, i == 3 ? tall : S("係"));
-    RecordsetPtr rs = RequireReportRows(S("T_調査担当者一覧"), S("調査地区=?"), {5}, S("整列番号"));
     FieldSheetPages pages(ws, kPage);
     pages.begin();
     long progress = 0;
-    EXPECT_EQ(WriteFittedRows(pages, 1, *rs, kBody,
-                              [this](Recordset& r, long row) -> std::vector<MeasuringText> {
-                                  SetCellText(ws, row, 2, r.Fields(S("氏名")).StrOr());
-                                  return {{kMeasuring, r.Fields(S("所属")).StrOr()}};
-                              },
-                              progress),
-              3);
-    CloseRecordset(rs);
+    EXPECT_EQ(writeSevenPersons(pages, progress), 3);
     pages.finish();
 
     const QString path = save(S("field_sheet_pages_left_rows.xlsx"));
