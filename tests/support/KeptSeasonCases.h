@@ -17,6 +17,21 @@ namespace fendle::test {
 
 inline const QString kKeptSeasonText = QStringLiteral("記録した様子");
 
+// A season no shipped 季節マスタ offers, as a test stores it in a period or a
+// round (a code brought in from elsewhere).
+inline constexpr int kUnlistedSeason = 77;
+
+// The period tables of every group and edition, whose seasons the round
+// windows list.
+inline const QStringList& PeriodTables()
+{
+    static const QStringList tables = {
+        QStringLiteral("T_魚類時期設定"),   QStringLiteral("T_魚類時期設定_ダム湖"), QStringLiteral("T_底生時期設定"),
+        QStringLiteral("T_底生時期設定_ダム湖"), QStringLiteral("T_プランクトン時期設定"), QStringLiteral("T_植物時期設定"),
+        QStringLiteral("T_鳥類時期設定"),   QStringLiteral("T_両爬哺時期設定"),     QStringLiteral("T_昆虫時期設定")};
+    return tables;
+}
+
 struct KeptSeasonCase {
     struct Stored {
         int round, season;

@@ -11,14 +11,21 @@
 // the text and sizes beside it), and of that unit only, or, where the list
 // is required, is refused and writes nothing. The period lists run over a
 // survey copy of their own, since the round windows list their seasons.
+// The round windows run over a copy whose periods all hold a season the
+// master does not offer, so the rounds' season lists do not offer it: a
+// stored round keeps it through a save of another field and Delete leaves
+// a save refused, and a round not stored yet of such a period takes the
+// period's season and saves it.
 // The same for the combo cells of grids: the cell shows no choice and the
-// その他 text beside it is shown and open to edits; another cell is typed
-// into and 保存 pressed, and every row still holds the code and its text and
-// the typed cell reads back as typed; Delete in the cell (where Delete
-// empties a choice there), then 保存, empties the code of the unit shown,
-// and of it only.
+// その他 text (or the measured count) beside it is shown and open to edits;
+// another cell is typed into and 保存 pressed, and every row still holds the
+// code and its text and the typed cell reads back as typed; Delete in the
+// cell (where Delete empties a choice there), then 保存, empties the code of
+// the unit shown (and the text beside it), and of it only.
 
+#include "entry/common/RoundForm.h"
 #include "support/GridTyping.h"
+#include "support/KeptSeasonCases.h"
 #include "support/SampleWindowsFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/StageWindowWalk.h"
@@ -29,7 +36,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <set>
+#include <utility>
 
 namespace fendle::test {
 namespace {
@@ -90,6 +99,41 @@ protected:
     }
     // The combo table's check over windows.
     void checkCodeWindows(const std::vector<UnlistedCodeWindow>& windows);
+    // Every period of every group holds a season the master does not offer.
+    void holdUnlistedPeriodSeasons()
+    {
+        for (const QString& t : PeriodTables())
+            ASSERT_GE(db->input().Execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET 季節コード = ?"), {Value(kUnlistedSeason)}), 0) << t.toStdString();
+    }
+    // A period of the project after every period and round of the rounds
+    // table, as its first period with the unlisted season (and every item
+    // of the survey ticked); its round, or 0 when the project has no period.
+    int32_t addUnlistedPeriod(const QString& periods, const QString& rounds, int32_t project)
+    {
+        const SqlParams key = {Value(project)};
+        const auto rs = db->input().OpenRecordset(QStringLiteral("SELECT * FROM ") + periods + QStringLiteral(" WHERE 業務コード = ? ORDER BY 調査回"), kRsReadOnly, key);
+        if (!rs || rs->Eof()) return 0;
+        const auto last = [&](const QString& t) {
+            return vb::CLng(db->input().Scalar(QStringLiteral("SELECT Nz(Max(調査回), 0) FROM ") + t + QStringLiteral(" WHERE 業務コード = ?"), key));
+        };
+        const int32_t round = static_cast<int32_t>(std::max(last(periods), last(rounds)) + 1);
+        QStringList cols, marks;
+        SqlParams values;
+        for (int i = 0; i < rs->FieldCount(); ++i) {
+            const QString name = rs->Fields(i).Name();
+            cols << name;
+            marks << QStringLiteral("?");
+            if (name == QStringLiteral("調査回")) values.push_back(Value(round));
+            else if (name == QStringLiteral("季節コード")) values.push_back(Value(kUnlistedSeason));
+            else if (name.startsWith(QStringLiteral("調査項目コード"))) values.push_back(Value(QStringLiteral("1")));
+            else values.push_back(rs->Fields(i).Value());
+        }
+        EXPECT_EQ(db->input().Execute(QStringLiteral("INSERT INTO ") + periods + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) +
+                                          QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                                      values),
+                  1);
+        return round;
+    }
 };
 
 // A measured size beside a code: its column (given 3, 5, …) and its box.
@@ -189,7 +233,7 @@ const std::vector<UnlistedCodeWindow>& unlistedCodeWindows()
 }
 
 // The season of a period list and its その他 text.
-const UnlistedCodeColumn kSeason = {"Cmb_Kisetu", "季節コード", 77, "季節その他", "Text1"};
+const UnlistedCodeColumn kSeason = {"Cmb_Kisetu", "季節コード", kUnlistedSeason, "季節その他", "Text1"};
 
 // The period lists of every group; the season is required. The rounds list
 // the seasons of the periods, so these run over a survey of their own.
@@ -218,15 +262,15 @@ void typeInto(QWidget* box, const QString& text)
 // The text stored beside a kept code.
 const QString kOtherText = QStringLiteral("記録した様子");
 
-// "column = ?" setting code, with ", other = ?" setting kOtherText when the
-// code has a text beside it; the values go to values.
-QString setCodeAndOther(const char* column, int code, const char* other, SqlParams& values)
+// "column = ?" setting code, with ", other = ?" setting otherValue when the
+// code has a text (or a count) beside it; the values go to values.
+QString setCodeAndOther(const char* column, int code, const char* other, SqlParams& values, const QString& otherValue = kOtherText)
 {
     QString set = QString::fromUtf8(column) + QStringLiteral(" = ?");
     values.push_back(Value(code));
     if (other) {
         set += QStringLiteral(", ") + QString::fromUtf8(other) + QStringLiteral(" = ?");
-        values.push_back(Value(kOtherText));
+        values.push_back(Value(otherValue));
     }
     return set;
 }
@@ -349,13 +393,110 @@ TEST_P(UnlistedCodesTest, CodesTheListsDoNotOfferStayAsStoredUntilDeleted) { che
 
 TEST_P(UnlistedCodesTest, SeasonsThePeriodListsDoNotOfferStayAsStoredUntilDeleted) { checkCodeWindows(unlistedSeasonWindows()); }
 
+// A round window: its round and period tables, a box typed so that 保存
+// saves a stored round and its column (none where the round holds nothing
+// but its season and what no box holds), and the boxes a new round needs
+// typed before its save passes the window's other checks.
+struct UnlistedSeasonRound {
+    const char* window;
+    Editions editions;
+    const char* table;
+    const char* periods;
+    const char* touch;
+    const char* touchColumn;
+    std::vector<std::pair<const char*, const char*>> newRound;
+};
+
+const char* const kRoundDate = "2026/05/10";
+
+// Every window with a round's season combo.
+const std::vector<UnlistedSeasonRound>& unlistedSeasonRounds()
+{
+    static const std::vector<UnlistedSeasonRound> windows = {
+        {"Gyo_G_Kai", Editions::Both, "T_魚類調査回", "T_魚類時期設定", nullptr, nullptr, {}},
+        {"Gyo_G_Kai_Dam", Editions::Dam, "T_魚類調査回_ダム湖", "T_魚類時期設定_ダム湖", "Text1", "特記事項", {{"imDate1(0)", kRoundDate}}},
+        // The river-type rounds need the end time.
+        {"Tei_G_Kai", Editions::Both, "T_底生調査回", "T_底生時期設定", "Text1", "特記事項", {{"imDate1(0)", kRoundDate}, {"imTime1(1)", "10:30"}}},
+        {"Tei_G_Kai_Dam", Editions::Dam, "T_底生調査回_ダム湖", "T_底生時期設定_ダム湖", "Text1", "特記事項", {{"imDate1(0)", kRoundDate}}},
+        {"Ptn_G_Kai", Editions::Dam, "T_プランクトン調査回", "T_プランクトン時期設定", "Text1", "特記事項", {{"imD_Tyosa_0", kRoundDate}}},
+        {"Cho_G_Kai", Editions::River, "T_鳥類調査回", "T_鳥類時期設定", "Txt_Tokki", "特記事項", {{"imD_Tyosa(0)", kRoundDate}}},
+        {"Cho_G_Kai_Dam", Editions::Dam, "T_鳥類調査回", "T_鳥類時期設定", nullptr, nullptr, {}},
+        {"Ryo_Kai_T", Editions::Both, "T_両爬哺調査回T", "T_両爬哺時期設定", "Text1", "特記事項", {{"imD_Tyosa(0)", kRoundDate}}},
+        {"Ryo_Kai_F", Editions::Both, "T_両爬哺調査回F", "T_両爬哺時期設定", "Text1", "特記事項", {{"imD_Tyosa(0)", kRoundDate}}},
+        {"Kon_G_Kai", Editions::Both, "T_昆虫調査回", "T_昆虫時期設定", "Text1", "特記事項", {{"imD_Tyosa(0)", kRoundDate}}},
+        {"Syo_G_Kai_Sou", Editions::Both, "T_植物相調査回", "T_植物時期設定", "Text1", "特記事項", {{"imD_Tyosa(0)", kRoundDate}}},
+        {"Syo_G_Kai_Sosei", Editions::Both, "T_植物組成調査回", "T_植物時期設定", "Text1", "特記事項", {{"imD_Tyosa(0)", kRoundDate}}},
+    };
+    return windows;
+}
+
+// The season of a round: required, with no その他 text.
+const UnlistedCodeColumn kRoundSeason = {"Combo3", "季節コード", kUnlistedSeason};
+
+TEST_P(UnlistedCodesTest, SeasonsTheRoundListsDoNotOfferStayAsStoredUntilDeleted)
+{
+    holdUnlistedPeriodSeasons();
+    std::vector<UnlistedCodeWindow> windows;
+    for (const UnlistedSeasonRound& r : unlistedSeasonRounds())
+        if (r.touch) windows.push_back({r.window, r.editions, r.table, r.touch, r.touchColumn, {kRoundSeason}, "", true});
+    checkCodeWindows(windows);
+}
+
+// A round not stored yet of a period whose season the list does not offer
+// takes the period's season as a change to save: 保存 is open, and the save
+// (with what else the window needs) writes the season.
+TEST_P(UnlistedCodesTest, ANewRoundTakesItsPeriodsSeasonTheListDoesNotOffer)
+{
+    holdUnlistedPeriodSeasons();
+    walkWindows<UnlistedSeasonRound>(unlistedSeasonRounds(), [&](const UnlistedSeasonRound& c, const SampleProject& p, const std::function<WalkedWindow()>& open,
+                                                               bool& reached) {
+        const int32_t round = addUnlistedPeriod(QString::fromUtf8(c.periods), QString::fromUtf8(c.table), p.code);
+        if (round == 0) return;  // another project of the group holds the periods
+        reached = true;
+        ScriptedMessages boxes;
+        WalkedWindow o = open();
+        auto* f = qobject_cast<RoundForm*>(o.window.data());
+        ASSERT_NE(f, nullptr);
+        int row = 0;
+        for (int r = 1; r <= f->SS_Kai->MaxRows() && row == 0; ++r)
+            if (f->SS_Kai->Number(2, r) == round) row = r;
+        ASSERT_GT(row, 0) << "the new period's round " << round << " is not listed";
+        const int32_t district = f->SS_Kai->Number(1, row);
+        f->SS_Kai->SetActiveCell(3, row);
+        QApplication::processEvents();
+        EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+        EXPECT_EQ(f->Combo3->currentIndex(), -1) << f->Combo3->currentText().toStdString();
+        QPushButton* save = SaveButton(f);
+        ASSERT_NE(save, nullptr);
+        EXPECT_TRUE(save->isEnabled()) << "the period's season is a change to save";
+        for (const auto& [name, text] : c.newRound) {
+            auto* box = f->findChild<QWidget*>(QString::fromUtf8(name));
+            ASSERT_NE(box, nullptr) << name;
+            TypeBox(box, QString::fromUtf8(text));
+        }
+        QTest::mouseClick(save, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+        EXPECT_EQ(vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*) FROM ") + QString::fromUtf8(c.table) +
+                                                  QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ? AND 季節コード = ?"),
+                                              {Value(p.code), Value(district), Value(round), Value(kUnlistedSeason)})),
+                  1)
+            << "district " << district << " round " << round;
+        EXPECT_FALSE(save->isEnabled()) << "after the save";
+        CloseWalked(o);
+    });
+}
+
 struct UnlistedGridCell {
     int col, row;        // the combo cell
     const char* column;  // the column it writes
     int code;            // a code its list does not offer
-    // The その他 text beside the code: its column and grid column.
+    // The その他 text (or a count) beside the code: its column and grid
+    // column, and the value stored there (kOtherText when none is given).
     const char* other = nullptr;
     int otherCol = 0;
+    const char* otherValue = nullptr;
+    QString value() const { return otherValue ? QString::fromUtf8(otherValue) : kOtherText; }
 };
 
 struct UnlistedGridWindow {
@@ -371,6 +512,10 @@ struct UnlistedGridWindow {
     bool deleteEmpties = true;  // Delete in the first cell empties it
     // The project's rows, for a table without 業務コード.
     const char* project = "業務コード = ?";
+    const char* also = "";  // further columns set, so that the cell typed is open
+    // The first cell is required: after Delete there, 保存 is refused and
+    // nothing is written.
+    bool firstRequired = false;
 };
 
 const std::vector<UnlistedGridWindow>& unlistedGridWindows()
@@ -380,14 +525,26 @@ const std::vector<UnlistedGridWindow>& unlistedGridWindows()
          {{4, 2, "見回り天候コード1", 77}, {5, 3, "見回り風の状況コード2", 77}, {4, 1, "設置天候コード", 77}}},
         {"Tei_G_Kasyo", Editions::Both, "T_底生調査箇所", "vaSpread1", 17, 1, "再保存", "備考",
          {{9, 1, "河床材料コード1", 77}, {6, 1, "水域環境河床型コード", 77}, {12, 1, "礫の状況コード1", 77}}, " AND 底生調査区分コード = 2"},
-        {"Tei_G_Kasyo_Dam", Editions::Dam, "T_底生調査箇所_ダム湖", "vaSpread1", 8, 1, "再保存", "備考", {{2, 1, "底生採集方法コード", 77}},
-         " AND 底生調査区分コード = 3", false},
+        // The qualitative rows: 上記以外の環境 beside a kept detail, which is
+        // required; the reason typed is open for an environment found and not
+        // collected.
+        {"Tei_G_Kasyo", Editions::Both, "T_底生調査箇所", "SS_Teisei", 7, 1, "再保存", "理由", {{3, 1, "底生環境区分コード", 77, "底生環境区分その他", 4}},
+         " AND 底生調査区分コード = 1", true, "業務コード = ?", ", 環境の有無 = -1, 採集の実施 = 0", true},
+        {"Tei_G_Kasyo_Dam", Editions::Dam, "T_底生調査箇所_ダム湖", "vaSpread1", 8, 1, "再保存", "備考",
+         {{2, 1, "底生採集方法コード", 77, "底生採集方法その他", 3}}, " AND 底生調査区分コード = 3", false},
+        {"Tei_G_Kasyo_Dam", Editions::Dam, "T_底生調査箇所_ダム湖", "SS_Teisei", 7, 1, "再保存", "備考_定性",
+         {{1, 1, "水域環境区分コード", 77, "水域環境区分その他", 2}}, " AND 底生調査区分コード = 1", false},
         {"Ptn_G_Hohou", Editions::Dam, "T_プランクトン調査方法", "vaSpread1", 3, 1, "再保存", "使用機材",
          {{2, 1, "調査方法コード", 77}, {1, 1, "区分", 77}}, "", false},
         {"Cho_Syuryo", Editions::Both, "T_鳥類狩猟", "SS1", 7, 1, "再保存", "備考", {{3, 1, "鳥類保護区分コード", 77}}, "", false},
         {"Ryo_G_Syurui", Editions::Both, "T_両爬哺調査種類T", "vaSpread1", 4, 1, "再保存", "餌の種類", {{5, 1, "設置環境", 77}, {2, 1, "トラップ種類コード", 77, "トラップ種類その他", 3}}, "",
          true, "調査設定ID IN (SELECT 調査設定ID FROM T_両爬哺調査設定 WHERE 業務コード = ?)"},
-        {"Kon_G_Hohou", Editions::Both, "T_昆虫調査採集", "vaSpread1", 9, 1, "再保存", "備考", {{1, 1, "採集方法コード", 77}}, "", false},
+        // 回収個数 beside a kept method stays as for the pitfall method.
+        {"Kon_G_Hohou", Editions::Both, "T_昆虫調査採集", "vaSpread1", 9, 1, "再保存", "備考", {{1, 1, "採集方法コード", 77, "回収個数", 8, "3"}}, "", false},
+        // The first cooperative's yearly figures: the unit その他 beside a kept unit.
+        {"Gyo_JituNen", Editions::Both, "T_漁業実態調査整理2", "SS1", 16, 1, "再保存", "備考",
+         {{4, 1, "単位1", 77, "その他1", 5}, {10, 1, "単位3", 77, "その他3", 11}},
+         " AND 整理番号 = (SELECT Min(c.整理番号) FROM T_漁業実態調査整理1 AS c WHERE c.業務コード = T_漁業実態調査整理2.業務コード)"},
         {"Syok_Gunraku", Editions::Both, "T_植生群落", "vaSpread1", 7, 1, "再保存", "属性", {{1, 1, "植生基本分類コード", 77}}, "", false},
         {"Syo_Kouzoubutu1", Editions::Both, "T_植物構造物調査_護岸等", "ssList", 9, 1, "再保存", "工法材料など", {{8, 1, "護岸区分", 77}, {7, 1, "種別コード", 77}}, "", false},
         {"Syo_Kouzoubutu2", Editions::Both, "T_植物構造物調査_河川横断工作物", "ssList", 2, 1, "再保存", "名称", {{1, 1, "分類", 77}}, "", false},
@@ -413,9 +570,11 @@ TEST_P(UnlistedCodesTest, CodesTheGridCellsDoNotOfferStayAsStoredUntilDeleted)
             reached = true;
             for (const UnlistedGridCell& cell : c.cells) {
                 SqlParams values;
-                const QString set = setCodeAndOther(cell.column, cell.code, cell.other, values);
+                const QString set = setCodeAndOther(cell.column, cell.code, cell.other, values, cell.value());
                 values.push_back(Value(project->code));
-                ASSERT_TRUE(db->input().Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + set + QStringLiteral(" WHERE ") + shown, values));
+                ASSERT_TRUE(db->input().Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + set + QString::fromUtf8(c.also) +
+                                                    QStringLiteral(" WHERE ") + shown,
+                                                values));
             }
             // The rows still holding the cell's code, and its その他 text.
             const auto holding = [&](const UnlistedGridCell& cell) { return rowsHolding(where, cell.column, cell.code, Value(project->code)); };
@@ -424,7 +583,7 @@ TEST_P(UnlistedCodesTest, CodesTheGridCellsDoNotOfferStayAsStoredUntilDeleted)
                 if (cell.other)
                     EXPECT_EQ(vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where + QStringLiteral(" AND ") + QString::fromUtf8(cell.other) +
                                                               QStringLiteral(" = ?"),
-                                                          {Value(project->code), Value(kOtherText)})),
+                                                          {Value(project->code), Value(cell.value())})),
                               rows - less)
                         << cell.other << " " << when;
             };
@@ -439,7 +598,7 @@ TEST_P(UnlistedCodesTest, CodesTheGridCellsDoNotOfferStayAsStoredUntilDeleted)
                 EXPECT_EQ(grid->GetText(cell.col, cell.row), QString()) << cell.column;
                 // The text beside a kept code is shown, and open to edits, as for その他.
                 if (!cell.other) continue;
-                EXPECT_EQ(grid->GetText(cell.otherCol, cell.row), kOtherText) << cell.other;
+                EXPECT_EQ(grid->GetText(cell.otherCol, cell.row), cell.value()) << cell.other;
                 EXPECT_TRUE(grid->IsEditable(cell.otherCol, cell.row)) << cell.other;
             }
             QPushButton* save = SaveButton(w);
@@ -462,7 +621,20 @@ TEST_P(UnlistedCodesTest, CodesTheGridCellsDoNotOfferStayAsStoredUntilDeleted)
             const UnlistedGridCell& first = c.cells.front();
             ClearCell(grid, first.col, first.row);
             EXPECT_EQ(save->isEnabled(), c.deleteEmpties) << "Delete in the cell and an edit";
+            // Delete drops the kept code, and the rule beside it applies again.
+            if (first.other && c.deleteEmpties) {
+                EXPECT_EQ(grid->GetText(first.otherCol, first.row), QString()) << first.other << " after Delete";
+                EXPECT_FALSE(grid->IsEditable(first.otherCol, first.row)) << first.other << " after Delete";
+            }
             TypeCell(grid, c.touchCol, c.touchRow, QStringLiteral("再々保存"));
+            if (c.firstRequired) {
+                // The cell shows nothing and keeps nothing: the save is refused and writes nothing.
+                EXPECT_FALSE(PressSaveButton(save));
+                EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("データを入力して下さい。")});
+                for (const UnlistedGridCell& cell : c.cells) expectHeld(cell, 0, "after Delete and a refused save");
+                CloseWalked(o);
+                return;
+            }
             EXPECT_TRUE(PressSaveButton(save));
             EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
             expectHeld(first, c.deleteEmpties ? 1 : 0, "after Delete");
