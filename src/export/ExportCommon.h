@@ -21,8 +21,11 @@ void ReportExportError(const QString& text, QStringList& messages);
 // The exchange folder is set and fileName can stand as one path component;
 // else the error is reported and the result is false.
 bool CheckExportTarget(const QString& fileName, QStringList& messages);
-// Creates the files' folders and puts the files in place together; a failure
-// is reported and leaves every file as it was.
+// Creates the files' folders and puts the files in place together
+// (PlaceExportFiles); a failure is reported. After a failure the earlier
+// files stand, unless putting them back failed too (the next export's
+// recovery puts them back first) or the new files were in place but not
+// known to be on the disk (they stay); a folder made for them stays.
 bool WriteExportFiles(const std::vector<ExportTextFile>& files, QStringList& messages);
 // First of an export run: finishes (undoes or completes) the placing of the
 // files whose first file is firstPath that an earlier run left cut off; a

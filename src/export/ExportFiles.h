@@ -3,8 +3,11 @@
 // named after the first file): each is built whole, written in CP932 with
 // CR LF into a temporary file beside its target (os::Temporary); only when
 // every one is written are they put in place together, the earlier files
-// kept aside until every new one is in place and on the disk. A failure on
-// the way leaves every target as it was and no temporary file behind; an
+// kept aside until every new one is in place and on the disk. A failure
+// before that puts the earlier files back and leaves no temporary file
+// behind; when putting them back fails too, the next export of the same
+// files puts them back first. A failure after (the placing's record could
+// not be synced) leaves the new files in place. An
 // export cut off half-way is undone or completed by the next export of the
 // same files (RecoverExportFiles, which the placing runs first too).
 
@@ -19,7 +22,9 @@ struct ExportTextFile {
     QStringList lines;  // each written followed by CR LF
 };
 
-// False with a reason when a file could not be written or put in place.
+// False with a reason when a file could not be written or put in place, and
+// also when the new files are in place but not known to be on the disk (the
+// reason then says they were replaced).
 bool PlaceExportFiles(const std::vector<ExportTextFile>& files, QString* error);
 // Resolves a placing of the files whose first file is firstPath that a run
 // cut off; false with a reason when it could not.

@@ -15,6 +15,7 @@
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/SpreadGrid.h"
 #include "platform/ui/UnlistedCells.h"
+#include "platform/ui/UnlistedCodes.h"
 #include "projects/PlanningCommon.h"
 
 #include <QComboBox>
@@ -50,6 +51,48 @@ QString PeriodFormName(int groupCode)
     return groupCode == 4 || groupCode == 6 ? QStringLiteral("Cho_Kon_JikiItiran") : QStringLiteral("Gyo_Tei_Ryo_JikiItiran");
 }
 
+PeriodSeasons::PeriodSeasons(QWidget* owner, SpreadGrid* list, QComboBox* combo, std::function<bool()> loading, std::function<void()> rule,
+                             std::function<void()> edited)
+    : QObject(owner), list_(list), combo_(combo)
+{
+    // The season cells are never edited (a row's season comes from the
+    // fields, and a save reads the list again), so they are not watched.
+    cells_ = new UnlistedCells(list, {1}, [list](int row) { return static_cast<int64_t>(list->RowItemData(row)); }, loading);
+    chosen_ = new UnlistedCodes(this, std::move(edited), std::move(loading));
+    chosen_->Watch({combo}, std::move(rule));
+}
+
+void PeriodSeasons::Clear()
+{
+    cells_->Clear();
+    chosen_->Clear();
+}
+
+void PeriodSeasons::SetStored(int row, const Value& season)
+{
+    const int i = season.isNull() ? -1 : combo_->findData(static_cast<int>(season.rawNumber()));
+    list_->SetText(1, row, i >= 0 ? combo_->itemText(i) : QString());
+    if (i < 0 && !season.isNull()) cells_->Keep(row, 1, static_cast<int32_t>(season.rawNumber()));
+    else cells_->Drop(row, 1);
+}
+
+void PeriodSeasons::Show(int row)
+{
+    const QString season = list_->GetText(1, row);
+    combo_->setCurrentIndex(season.isEmpty() ? -1 : combo_->findText(season));
+    chosen_->Keep(combo_, cells_->Code(row, 1, -1));
+}
+
+bool PeriodSeasons::Keeps() const { return chosen_->Keeps(combo_); }
+
+int32_t PeriodSeasons::Code() const { return chosen_->Code(combo_); }
+
+int32_t PeriodSeasons::RowCode(int row) const
+{
+    const int i = combo_->findText(list_->GetText(1, row));
+    return cells_->Code(row, 1, i >= 0 ? combo_->itemData(i).toInt() : -1);
+}
+
 JikiItiran::JikiItiran(int groupCode, QWidget* parent)
     : FormStackWindow(parent), group_(groupCode), choKon_(groupCode == 4 || groupCode == 6)
 {
@@ -62,9 +105,6 @@ JikiItiran::JikiItiran(int groupCode, QWidget* parent)
     SS_List->setObjectName(QStringLiteral("SS_List"));
     SS_List->SetMaxCols(4);
     SS_List->SetOperationMode(OperationReadOnly);
-    // A list row's season comes from the edit fields of the row shown (and a
-    // save reads the list again), so the cells themselves are never edited.
-    unlistedSeasons_ = new UnlistedCells(SS_List, {1}, [this](int row) { return SS_List->RowItemData(row); }, [this] { return loading_; });
     const double widths[4] = {10, 14, 24, 30};
     for (int c = 1; c <= 4; ++c) SS_List->SetColWidth(c, widths[c - 1]);
     mid->addWidget(SS_List, 1);
@@ -137,6 +177,11 @@ JikiItiran::JikiItiran(int groupCode, QWidget* parent)
         updateSaveButton();
         applySeasonRule();
     });
+    seasons_ = new PeriodSeasons(this, SS_List, Cmb_Kisetu, [this] { return loading_; }, [this] { applySeasonRule(); },
+                                 [this] {
+                                     changed_ = true;
+                                     updateSaveButton();
+                                 });
     connect(SS_List, &SpreadGrid::LeaveCell, this, &JikiItiran::onLeaveCell);
     for (QWidget* w : QList<QWidget*>{Cmb_Kisetu, Text1, Txt_Jiki, Txt_Konkyo}) w->installEventFilter(this);
     SetFormTabOrder(this, {SS_List, Cmb_Kisetu, Text1, Txt_Jiki, Txt_Konkyo});
@@ -162,21 +207,16 @@ bool JikiItiran::isOtherSeason(const QString& season) const
     return season == QStringLiteral("その他") || (choKon_ && season == QStringLiteral("他"));
 }
 
+// A kept season the list does not offer leaves the text beside it as stored.
 void JikiItiran::applySeasonRule()
 {
-    const bool other = isOtherSeason(Cmb_Kisetu->currentText());
+    const bool other = isOtherSeason(Cmb_Kisetu->currentText()) || seasons_->Keeps();
     if (!other) Text1->clear();
     Text1->setEnabled(other);
     Label_Text1->setEnabled(other);
 }
 
 void JikiItiran::updateSaveButton() { Command1[0]->setEnabled(changed_ || moved_); }
-
-int JikiItiran::seasonCodeOf(const QString& text) const
-{
-    const int i = Cmb_Kisetu->findText(text);
-    return i < 0 ? -1 : Cmb_Kisetu->itemData(i).toInt();
-}
 
 void JikiItiran::loadList(int selectRow)
 {
@@ -201,7 +241,7 @@ void JikiItiran::loadList(int selectRow)
 
     SS_List->SetReDraw(false);
     SS_List->SetMaxRows(0);
-    unlistedSeasons_->Clear();
+    seasons_->Clear();
     RecordsetPtr rs;
     int b = 0;
     try {
@@ -213,10 +253,7 @@ void JikiItiran::loadList(int selectRow)
                 const int32_t kai = rs->Fields(QStringLiteral("調査回")).LngOr(0);
                 if (kai != b) renumber_ = true;
                 SS_List->SetRowItemData(b, kai);
-                const Value season = rs->Fields(QStringLiteral("季節コード")).Value();
-                const int idx = Cmb_Kisetu->findData(season.isNull() ? 0 : static_cast<int>(season.rawNumber()));
-                SS_List->SetText(1, b, idx >= 0 ? Cmb_Kisetu->itemText(idx) : QString());
-                if (idx < 0 && !season.isNull()) unlistedSeasons_->Keep(b, 1, static_cast<int>(season.rawNumber()));
+                seasons_->SetStored(b, rs->Fields(QStringLiteral("季節コード")).Value());
                 SS_List->SetText(2, b, rs->Fields(QStringLiteral("季節その他")).StrOr());
                 SS_List->SetText(3, b, rs->Fields(QStringLiteral("時期")).StrOr());
                 SS_List->SetText(4, b, rs->Fields(QStringLiteral("選定根拠")).StrOr());
@@ -242,8 +279,7 @@ void JikiItiran::loadList(int selectRow)
 void JikiItiran::showRow(int row)
 {
     loading_ = true;
-    const QString season = SS_List->GetText(1, row);
-    Cmb_Kisetu->setCurrentIndex(season.isEmpty() ? -1 : Cmb_Kisetu->findText(season));
+    seasons_->Show(row);
     applySeasonRule();
     Text1->setText(SS_List->GetText(2, row));
     Txt_Jiki->setText(SS_List->GetText(3, row));
@@ -288,13 +324,13 @@ void JikiItiran::MoveClicked(int index)
 
 bool JikiItiran::validate(int active)
 {
-    if (!RequireText(Cmb_Kisetu)) return false;
+    if (!seasons_->Keeps() && !RequireText(Cmb_Kisetu)) return false;
     if (!CheckTextLength(Txt_Jiki, true)) return false;
     if (!CheckTextLength(Txt_Konkyo, false)) return false;
     for (int r = 1; r <= SS_List->DataRowCnt(); ++r) {
         if (r == active || !RowHasData(SS_List, r)) continue;
         if (!choKon_) {
-            if (SS_List->GetText(1, r) == Cmb_Kisetu->currentText() && SS_List->GetText(3, r) == Txt_Jiki->text()) {
+            if (seasons_->RowCode(r) == seasons_->Code() && SS_List->GetText(3, r) == Txt_Jiki->text()) {
                 ShowErrorMessage(QStringLiteral("その調査時期はすでに登録されています。"));
                 FocusField(Cmb_Kisetu);
                 return false;
@@ -327,7 +363,7 @@ bool JikiItiran::save(int t)
                 rs->Fields(QStringLiteral("業務コード")) = Value(static_cast<int>(n));
                 rs->Fields(QStringLiteral("調査回")) = Value(r);
                 // a season the list does not offer is shown empty and stays as stored
-                const int code = unlistedSeasons_->Code(r, 1, seasonCodeOf(SS_List->GetText(1, r)));
+                const int32_t code = seasons_->RowCode(r);
                 rs->Fields(QStringLiteral("季節コード")) = code < 0 ? Value::null() : Value(code);
                 rs->Fields(QStringLiteral("季節その他")) = TextOrNull(SS_List->GetText(2, r));
                 rs->Fields(QStringLiteral("時期")) = TextOrNull(SS_List->GetText(3, r));
@@ -347,7 +383,8 @@ bool JikiItiran::save(int t)
         } else {
             rs->Edit();
         }
-        rs->Fields(QStringLiteral("季節コード")) = Value(Cmb_Kisetu->currentData().toInt());
+        const int32_t season = seasons_->Code();  // the kept season while the combo keeps one
+        rs->Fields(QStringLiteral("季節コード")) = season < 0 ? Value::null() : Value(season);
         rs->Fields(QStringLiteral("季節その他")) = TextOrNull(Text1->text());
         rs->Fields(QStringLiteral("時期")) = TextOrNull(Txt_Jiki->text());
         rs->Fields(QStringLiteral("選定根拠")) = TextOrNull(Txt_Konkyo->text());

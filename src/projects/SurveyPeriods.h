@@ -2,12 +2,15 @@
 // Survey period lists of a project, one row per survey round:
 // Gyo_Tei_Ryo_JikiItiran (fish, benthic animals, amphibians/reptiles/mammals,
 // plankton) and Cho_Kon_JikiItiran (birds, terrestrial insects), one form
-// chosen by the group.
+// chosen by the group; and the seasons of a period list, which the lake and
+// plant period lists (PeriodListForm) share.
 
 #include "foundation/FormStack.h"
 
+#include <QObject>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -18,11 +21,50 @@ namespace fendle {
 
 class SpreadGrid;
 class UnlistedCells;
+class UnlistedCodes;
+class Value;
 
 // The period table of a group; empty for a group without one.
 QString PeriodTableName(int groupCode);
 // The form name of a group's period list ("Cho_Kon_JikiItiran" for 4 and 6).
 QString PeriodFormName(int groupCode);
+
+// The seasons of a period list: the list's season cells (column 1, the
+// row's stored 調査回 in its item data) and the season combo of the row whose
+// details the fields show. A stored season the combo does not offer shows an
+// empty cell and no choice; it is kept for the cell (UnlistedCells, by the
+// stored 調査回) and, while its row is shown, for the combo (UnlistedCodes), so
+// that a save writes it back as stored. The combo keeps it until an entry is
+// chosen or Delete is pressed in the combo; while it does, the season counts
+// as given (the その他 rule leaves the text beside it, the required check
+// passes). The combo's season is the shown row's: a save writes it over
+// whatever that row's cell holds.
+class PeriodSeasons : public QObject {
+public:
+    // loading tells when the owner fills its fields itself; rule (the その他
+    // rule) runs when Delete drops a kept season, then edited.
+    PeriodSeasons(QWidget* owner, SpreadGrid* list, QComboBox* combo, std::function<bool()> loading, std::function<void()> rule,
+                  std::function<void()> edited);
+
+    // Before the list is filled.
+    void Clear();
+    // Fills a list row's season cell from its stored 季節コード.
+    void SetStored(int row, const Value& season);
+    // Shows a list row's season in the combo.
+    void Show(int row);
+    // The combo keeps a stored season it does not offer.
+    bool Keeps() const;
+    // The combo's season: the chosen code, else the kept one, else -1.
+    int32_t Code() const;
+    // A list row's season: its cell's code, else the kept one, else -1.
+    int32_t RowCode(int row) const;
+
+private:
+    SpreadGrid* list_;
+    QComboBox* combo_;
+    UnlistedCells* cells_;
+    UnlistedCodes* chosen_;
+};
 
 class JikiItiran : public FormStackWindow {
     Q_OBJECT
@@ -65,7 +107,6 @@ private:
     bool isOtherSeason(const QString& season) const;
     bool validate(int activeRow);
     bool save(int activeRow);
-    int seasonCodeOf(const QString& text) const;  // -1 none
     void onLeaveCell(int col, int row, int newCol, int newRow, bool& cancel);
 
     int group_ = 0;
@@ -74,8 +115,7 @@ private:
     bool changed_ = false;
     bool moved_ = false;
     bool renumber_ = false;
-    // the stored seasons the list does not offer, by the row's stored 調査回
-    UnlistedCells* unlistedSeasons_ = nullptr;
+    PeriodSeasons* seasons_ = nullptr;
     bool loading_ = false;
     bool filling_ = false;
 };

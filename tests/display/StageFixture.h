@@ -1,7 +1,8 @@
 #pragma once
-// A test on the window stage (XStage.h): the stage must run, the program
-// must be on the xcb platform, and the sample survey of the edition is
-// loaded as SampleWindowsTest loads it.
+// A test on the window stage (XStage.h): StageTest, over the programs'
+// windows: the stage must run, the program must be on the xcb platform, and
+// the sample survey of the edition is loaded as SampleWindowsTest loads it;
+// StageSelfTest, a self-test of the stage's checks on a window made for it.
 
 #include "display/XStage.h"
 #include "support/SampleWindowsFixture.h"
@@ -9,8 +10,13 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
 
 namespace fendle::test {
 
@@ -43,6 +49,20 @@ inline bool WaitFramed(QWidget* w, QRect* client, QRect* frame)
     }
     return true;
 }
+
+// A self-test of the stage's checks on a window made for it: the stage
+// must run; window is an empty top-level window of 800 x 600 the case fills.
+class StageSelfTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(xstage::StageError().isEmpty()) << "the window stage did not start: " << xstage::StageError().toStdString();
+        window = std::make_unique<QWidget>();
+        window->resize(800, 600);
+    }
+    static std::string text(const QStringList& lines) { return lines.join(u'\n').toStdString(); }
+    std::unique_ptr<QWidget> window;
+};
 
 class StageTest : public SampleWindowsTest {
 protected:

@@ -92,12 +92,16 @@ inline bool InItemView(const QWidget* w, const QWidget* window)
 // A rectangle as "x,y wxh".
 inline QString RectText(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
 
-// Where the program itself places its top-level windows: the geometry of
-// each window after every move, resize and show the program made (the
-// events Qt sends as the program sets a window's geometry; the window
-// manager's moves come as spontaneous events and are left out), while the
-// recorder lives. So a window the window manager moves onto the screen (a
-// dialog asked partly off it) is still found where the program put it.
+// Where the program itself places its top-level windows, while the recorder
+// lives: a window's geometry at the first move, resize or show the program
+// made of it, then the place of every move it made and the size of every
+// resize (the events Qt sends as the program sets a window's geometry; the
+// window manager's moves come as spontaneous events and are left out). So a
+// window the window manager moves onto the screen (a dialog asked partly off
+// it) is still found where the program put it; and a resize the program
+// makes after the window manager has moved the window, or the window shown
+// again after a hide, keeps the place the program gave, not the one the
+// window manager chose.
 class ProgramPlacements : public QObject {
 public:
     ProgramPlacements() { qApp->installEventFilter(this); }
@@ -112,8 +116,14 @@ protected:
         if ((t != QEvent::Move && t != QEvent::Resize && t != QEvent::Show) || e->spontaneous() || !o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
         if (!w->isWindow()) return false;
-        if (!placed_.contains(w)) connect(w, &QObject::destroyed, this, [this, w] { placed_.remove(w); });
-        placed_[w] = w->geometry();
+        if (!placed_.contains(w)) {
+            connect(w, &QObject::destroyed, this, [this, w] { placed_.remove(w); });
+            placed_[w] = w->geometry();
+        } else if (t == QEvent::Resize) {
+            placed_[w].setSize(w->size());
+        } else if (t == QEvent::Move) {
+            placed_[w].moveTopLeft(w->geometry().topLeft());
+        }
         return false;
     }
 

@@ -26,14 +26,8 @@
 namespace fendle::test {
 namespace {
 
-class WindowChecksTest : public ::testing::Test {
+class WindowChecksTest : public StageSelfTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(xstage::StageError().isEmpty()) << "the window stage did not start: " << xstage::StageError().toStdString();
-        window = std::make_unique<QWidget>();
-        window->resize(800, 600);
-    }
     void show()
     {
         window->show();
@@ -47,8 +41,6 @@ protected:
             if (l.startsWith(name + u' ')) out << l;
         return out;
     }
-    static std::string text(const QStringList& lines) { return lines.join(u'\n').toStdString(); }
-    std::unique_ptr<QWidget> window;
 };
 
 TEST_F(WindowChecksTest, BoxesFindATextWiderThanItsBoxAndACrushedBox)
@@ -153,6 +145,24 @@ TEST_F(WindowChecksTest, FramesFindANormalWindowAndADialogThatTheProgramPlacesPa
         ASSERT_FALSE(outside.isEmpty()) << "where the window manager framed it: " << RectText(frame).toStdString();
         EXPECT_TRUE(outside[0].startsWith(QStringLiteral("placed by the program with its frame at "))) << text(outside);
     }
+    // A resize the program makes once the window manager has moved the
+    // dialog onto the screen keeps the place the program gave it.
+    dialog.resize(290, 230);
+    ASSERT_TRUE(WaitFramed(&dialog, &client, &frame));
+    ASSERT_TRUE(area.contains(frame)) << "the window manager left the dialog at " << RectText(frame).toStdString();
+    const QStringList resized = FramesOutside(&dialog, area, placements);
+    ASSERT_FALSE(resized.isEmpty());
+    EXPECT_TRUE(resized[0].startsWith(QStringLiteral("placed by the program with its frame at "))) << text(resized);
+    // Hidden and shown again where the window manager left it: the place
+    // the program gave it stays.
+    dialog.hide();
+    QApplication::processEvents();
+    dialog.show();
+    ASSERT_TRUE(WaitFramed(&dialog, &client, &frame));
+    ASSERT_TRUE(area.contains(frame)) << "the window manager left the dialog at " << RectText(frame).toStdString();
+    const QStringList reshown = FramesOutside(&dialog, area, placements);
+    ASSERT_FALSE(reshown.isEmpty()) << "where the program placed it: " << RectText(placements.of(&dialog)).toStdString();
+    EXPECT_TRUE(reshown[0].startsWith(QStringLiteral("placed by the program with its frame at "))) << text(reshown);
     // Both placed inside by the program: nothing.
     window->setGeometry(area.left() + 100, area.top() + 100, 800, 400);
     dialog.setGeometry(area.left() + 200, area.top() + 200, 300, 240);
@@ -235,9 +245,10 @@ TEST_F(WindowChecksTest, ACellIsMeasuredCutExactlyWhereTheViewDrawsItCut)
 
 // The heading check: row headings a form set but hidden (set either way a
 // form sets them: in the grid control's column 0 or by SetRowHeaderText, as
-// the plankton round's water quality does), a heading row shown that the
-// form hides (a grid of the table), a heading row hidden that the form
-// shows; nothing once each grid shows what its form sets.
+// the plankton round's water quality does), row numbers shown where the
+// form set row headings, a heading row shown that the form hides (a grid of
+// the table), a heading row hidden that the form shows; nothing once each
+// grid shows what its form sets.
 TEST_F(WindowChecksTest, HeadingsFindRowHeadingsHiddenAndHeadingRowsShownAgainstTheirForm)
 {
     const auto grid = [&](const char* name, int y) {
@@ -277,6 +288,14 @@ TEST_F(WindowChecksTest, HeadingsFindRowHeadingsHiddenAndHeadingRowsShownAgainst
     rounds->SetDisplayRowHeaders(true);
     QApplication::processEvents();
     EXPECT_TRUE(naming(HeadingsAmiss(window.get(), hidden), QStringLiteral("vaSpread2")).isEmpty()) << text(HeadingsAmiss(window.get(), hidden));
+    // Shown where the grid's row header draws the row numbers: the headings
+    // set in the grid control's column 0 of each row are not the grid's row
+    // headings, so its header shows 1 and 2 beside them.
+    quality->SetDisplayRowHeaders(true);
+    QApplication::processEvents();
+    EXPECT_EQ(text(naming(HeadingsAmiss(window.get(), hidden), QStringLiteral("vaSpread1"))),
+              "vaSpread1 shows row 1 \"1\" where its form sets \"pH\", row 2 \"2\" where its form sets \"水温(℃)\"");
+    quality->SetDisplayRowHeaders(false);
     // A grid of the table that hides only its heading row keeps its row numbers.
     units->SetDisplayColHeaders(false);
     units->SetDisplayRowHeaders(false);

@@ -21,10 +21,14 @@
 //  6. every grid shows the headings its form sets, row and column, and
 //     hides those its form hides (GridHeadings.h, HeadingsAmiss).
 // The tour must reach every window the program registers (but the other
-// edition's) and every window it claims beyond them.
+// edition's), every window the checking tool registers, and every window it
+// claims beyond them.
 // The findings of kKnownFindings (check, window and what it names: a grid
 // and column, a box) are printed, not failed; an entry that finds nothing
 // any more fails, so the list is emptied as the windows are mended.
+// WindowStageChecksTest makes the title-picture comparison
+// (titlePicturesAmiss) and the sorting by known findings (sortFindings)
+// fail on cases made for them.
 
 #include "display/StageFixture.h"
 #include "display/WindowChecks.h"
@@ -35,11 +39,17 @@
 #include "support/ScriptedMessages.h"
 #include "support/WindowTour.h"
 
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QScreen>
 #include <QTabWidget>
 
 #include <iostream>
 #include <map>
+#include <set>
+#include <span>
+#include <vector>
 
 namespace fendle::test {
 namespace {
@@ -73,7 +83,7 @@ struct KnownFinding {
     const char16_t* window;
     const char16_t* names;
 };
-const KnownFinding kKnownFindings[] = {
+constexpr KnownFinding kKnownFindings[] = {
     // A remark of free length is longer than a grid column grows for its
     // texts (SpreadGrid::kCellFitCapChars): the cell shows its start, its
     // tooltip the whole remark, and the column can be dragged wider.
@@ -188,6 +198,60 @@ std::set<QString> picturedWindows(int edition)
     return out;
 }
 
+// The title pictures a window shows against the tables, one line each: its
+// pictures not those kTitlePictures (or the forms' table) pins for it, or
+// the window pinned by both tables. pinnedHere: set where kTitlePictures
+// pins pictures for it.
+QStringList titlePicturesAmiss(const QString& name, QWidget* w, bool dam, bool* pinnedHere = nullptr)
+{
+    QStringList amiss;
+    bool formTable = false;
+    const QStringList formPinned = TabledTitlePictures(name, dam, &formTable);
+    const QStringList pinned = pinnedPictures(name, dam ? kDam : kRiver);
+    if (pinnedHere) *pinnedHere = !pinned.isEmpty();
+    if (formTable && !pinned.isEmpty()) amiss << QStringLiteral("is pinned by kTitlePictures and by the table of the forms' pictures");
+    const QStringList expected = formTable ? formPinned : pinned;
+    const QStringList shown = ShownTitlePictures(w);
+    if (shown != expected)
+        amiss << QStringLiteral("shows the title pictures [%1], %2 pins [%3]")
+                     .arg(shown.join(u' '), formTable ? QStringLiteral("the forms' table") : QStringLiteral("kTitlePictures"), expected.join(u' '));
+    return amiss;
+}
+
+// A check's findings (window → lines, a line on a tab page naming its page
+// first) sorted by the known findings of an edition: those an entry of the
+// check names (its window, and the start of what the line names: a grid and
+// its column, a box) are known, the others fail; an entry that excuses none
+// is stale.
+struct SortedFindings {
+    QStringList failing, known, stale;
+};
+SortedFindings sortFindings(StageCheck check, int edition, const std::map<QString, QStringList>& found,
+                            std::span<const KnownFinding> table = kKnownFindings)
+{
+    SortedFindings out;
+    std::vector<std::pair<QString, QString>> excused;  // window, what the finding names
+    for (const KnownFinding& k : table)
+        if ((k.editions & edition) && k.check == check) excused.emplace_back(QString::fromUtf16(k.window), QString::fromUtf16(k.names));
+    std::set<size_t> used;
+    for (const auto& [window, lines] : found)
+        for (const QString& l : lines) {
+            const QString what = l.startsWith(QStringLiteral("tab ")) ? l.section(QStringLiteral(": "), 1) : l;
+            bool isKnown = false;
+            for (size_t i = 0; i < excused.size(); ++i)
+                if (excused[i].first == window && (what.startsWith(excused[i].second + u' ') || what.startsWith(excused[i].second + u':'))) {
+                    isKnown = true;
+                    used.insert(i);
+                }
+            (isKnown ? out.known : out.failing) << window + QStringLiteral(": ") + l;
+        }
+    for (size_t i = 0; i < excused.size(); ++i)
+        if (!used.count(i))
+            out.stale << QStringLiteral("%1 %2 finds nothing any more (%3): take it off kKnownFindings")
+                             .arg(excused[i].first, excused[i].second, QString::fromLatin1(checkTitle(check)));
+    return out;
+}
+
 class WindowStageTest : public StageTest {};
 
 TEST_P(WindowStageTest, EveryWindowShowsItsWholeContentInsideTheScreen)
@@ -212,18 +276,9 @@ TEST_P(WindowStageTest, EveryWindowShowsItsWholeContentInsideTheScreen)
         if (WaitFramed(w, &client, &frame)) ++framed;
         note(StageCheck::Frame, name, QString(), FramesOutside(w, area, placements));
         // The window's title pictures, against the tables.
-        bool formTable = false;
-        const QStringList formPinned = TabledTitlePictures(name, dam(), &formTable);
-        const QStringList pinned = pinnedPictures(name, edition);
-        if (!pinned.isEmpty()) pictured.insert(name);
-        if (formTable && !pinned.isEmpty())
-            ADD_FAILURE() << name.toStdString() << " is pinned by kTitlePictures and by the table of the forms' pictures";
-        const QStringList expected = formTable ? formPinned : pinned;
-        const QStringList shown = ShownTitlePictures(w);
-        if (shown != expected)
-            note(StageCheck::Pictures, name, QString(),
-                 {QStringLiteral("shows the title pictures [%1], %2 pins [%3]")
-                      .arg(shown.join(u' '), formTable ? QStringLiteral("the forms' table") : QStringLiteral("kTitlePictures"), expected.join(u' '))});
+        bool pinned = false;
+        note(StageCheck::Pictures, name, QString(), titlePicturesAmiss(name, w, dam(), &pinned));
+        if (pinned) pictured.insert(name);
         const std::map<QString, bool> hidden = HiddenHeadingsIn(name, dam());
         const auto look = [&](const QString& where) {
             note(StageCheck::Boxes, name, where, BoxesCut(w));
@@ -262,30 +317,112 @@ TEST_P(WindowStageTest, EveryWindowShowsItsWholeContentInsideTheScreen)
     EXPECT_EQ(hiddenSeen, HiddenHeadingsListed(dam())) << "grids of kHiddenGridHeadings the tour did not look at";
 
     for (const StageCheck check : kStageChecks) {
-        std::vector<std::pair<QString, QString>> excused;  // window, what the finding names
-        for (const KnownFinding& k : kKnownFindings)
-            if ((k.editions & edition) && k.check == check) excused.emplace_back(QString::fromUtf16(k.window), QString::fromUtf16(k.names));
-        std::set<size_t> used;
-        QStringList failing, known;
-        for (const auto& [window, lines] : found[check])
-            for (const QString& l : lines) {
-                // A finding on a tab page names its page first.
-                const QString what = l.startsWith(QStringLiteral("tab ")) ? l.section(QStringLiteral(": "), 1) : l;
-                bool isKnown = false;
-                for (size_t i = 0; i < excused.size(); ++i)
-                    if (excused[i].first == window && (what.startsWith(excused[i].second + u' ') || what.startsWith(excused[i].second + u':'))) {
-                        isKnown = true;
-                        used.insert(i);
-                    }
-                (isKnown ? known : failing) << window + QStringLiteral(": ") + l;
-            }
-        for (size_t i = 0; i < excused.size(); ++i)
-            EXPECT_TRUE(used.count(i)) << excused[i].first.toStdString() << " " << excused[i].second.toStdString() << " finds nothing any more ("
-                                       << checkTitle(check) << "): take it off kKnownFindings";
-        if (!known.isEmpty())
-            std::cout << "known, " << checkTitle(check) << ":\n  " << known.join(QStringLiteral("\n  ")).toStdString() << "\n";
-        EXPECT_TRUE(failing.isEmpty()) << checkTitle(check) << ":\n  " << failing.join(QStringLiteral("\n  ")).toStdString();
+        const SortedFindings sorted = sortFindings(check, edition, found[check]);
+        EXPECT_TRUE(sorted.stale.isEmpty()) << sorted.stale.join(u'\n').toStdString();
+        if (!sorted.known.isEmpty())
+            std::cout << "known, " << checkTitle(check) << ":\n  " << sorted.known.join(QStringLiteral("\n  ")).toStdString() << "\n";
+        EXPECT_TRUE(sorted.failing.isEmpty()) << checkTitle(check) << ":\n  " << sorted.failing.join(QStringLiteral("\n  ")).toStdString();
     }
+}
+
+// The title-picture check over windows made for it under the names of the
+// tables' windows: a picture a table pins missing, a picture shown on a
+// window pinned to none (by either table, or by neither), and nothing once
+// each shows what is pinned for it.
+TEST(WindowStageChecksTest, TitlePicturesFindAPinnedPictureMissingAndAPictureOnAWindowPinnedToNone)
+{
+    ASSERT_TRUE(xstage::StageError().isEmpty()) << "the window stage did not start: " << xstage::StageError().toStdString();
+    QImage banner(480, 56, QImage::Format_RGB32);
+    banner.fill(Qt::darkBlue);
+    const QPixmap title = PictureStore::instance().picture(PictureStore::Title);
+    ASSERT_FALSE(title.isNull());
+    const struct {
+        const char* window;
+        bool dam;
+        QStringList labels;  // "Title": a label of another name showing the title picture
+        const char* amiss;
+        bool pinnedHere;
+    } cases[] = {
+        {"Sys_Menu", false, {}, "shows the title pictures [], kTitlePictures pins [Image1]", true},
+        {"Sys_Menu", false, {QStringLiteral("Image1")}, "", true},
+        {"Sys_Menu", false, {QStringLiteral("Image1"), QStringLiteral("Image2")}, "shows the title pictures [Image1 Image2], kTitlePictures pins [Image1]", true},
+        {"Mas_Kasen", true, {}, "shows the title pictures [], kTitlePictures pins [Title]", true},
+        {"Mas_Kasen", true, {QStringLiteral("Title")}, "", true},
+        // Of one edition only.
+        {"DamMain", true, {}, "shows the title pictures [], kTitlePictures pins [Image1]", true},
+        {"DamMain", false, {QStringLiteral("Image1")}, "shows the title pictures [Image1], kTitlePictures pins []", false},
+        // Pinned by the forms' table.
+        {"Gyo_G_Tiku", false, {QStringLiteral("Image1")}, "shows the title pictures [Image1], the forms' table pins [Image1 Image2]", false},
+        {"Gyo_G_Tiku", false, {QStringLiteral("Image1"), QStringLiteral("Image2")}, "", false},
+        {"Gyo_G_Kai", true, {QStringLiteral("Image1")}, "shows the title pictures [Image1], the forms' table pins []", false},
+        // In neither table.
+        {"Tst_Plain", false, {QStringLiteral("Title")}, "shows the title pictures [Title], kTitlePictures pins []", false},
+        {"Tst_Plain", false, {}, "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window << (c.dam ? " dam " : " river ") << QStringList(c.labels).join(u' ').toStdString());
+        QWidget w;
+        w.resize(600, 300);
+        int y = 10;
+        for (const QString& name : c.labels) {
+            auto* l = new QLabel(&w);
+            l->setObjectName(name == QStringLiteral("Title") ? QStringLiteral("Label1") : name);
+            l->setPixmap(name == QStringLiteral("Title") ? title : QPixmap::fromImage(banner));
+            l->setGeometry(10, y, 500, 60);
+            y += 70;
+        }
+        w.show();
+        ASSERT_TRUE(WaitExposed(&w));
+        bool pinned = !c.pinnedHere;
+        EXPECT_EQ(titlePicturesAmiss(QString::fromLatin1(c.window), &w, c.dam, &pinned).join(u'\n').toStdString(), c.amiss);
+        EXPECT_EQ(pinned, c.pinnedHere);
+    }
+}
+
+// The known findings over a made-up table: an entry excuses the findings of
+// its check on its window that begin with what it names (a grid and its
+// column, on any tab page; a box), not the window's other columns or grids,
+// not the same column of another window nor of another check; an entry that
+// excuses nothing is stale, but for the other edition.
+TEST(WindowStageChecksTest, AKnownFindingExcusesTheGridAndColumnItNamesOnItsWindowOnly)
+{
+    const KnownFinding table[] = {
+        {kDam, StageCheck::Boxes, u"Gyo_Sanran", u"SS1 column 8 (備考)"},
+        {kBoth, StageCheck::Boxes, u"Gyo_Sanran", u"txtBiko"},
+        {kBoth, StageCheck::Boxes, u"Gyo_Sojyo", u"SS1 column 3 (体長)"},
+        {kRiver, StageCheck::Boxes, u"Gyo_Fujyosi", u"SS1 column 8 (備考)"},
+    };
+    const QString cut = QStringLiteral(": 1 cell(s) cut, as \"産卵場の状況\" (needs 310 px, has 200)");
+    const std::map<QString, QStringList> found = {
+        {QStringLiteral("Gyo_Sanran"),
+         {QStringLiteral("SS1 column 8 (備考)") + cut, QStringLiteral("tab 1: SS1 column 8 (備考)") + cut, QStringLiteral("SS1 column 9 (確認者)") + cut,
+          QStringLiteral("SS2 column 8 (備考)") + cut, QStringLiteral("txtBiko \"産卵場の状況\" (needs 310 px, has 200)")}},
+        {QStringLiteral("Gyo_Sojyo"), {QStringLiteral("SS1 column 4 (体重)") + cut}},
+        {QStringLiteral("Gyo_Fujyosi"), {QStringLiteral("SS1 column 8 (備考)") + cut}},
+    };
+    const SortedFindings dam = sortFindings(StageCheck::Boxes, kDam, found, table);
+    EXPECT_EQ(dam.known.join(u'\n'), QStringList({QStringLiteral("Gyo_Sanran: SS1 column 8 (備考)") + cut,
+                                                   QStringLiteral("Gyo_Sanran: tab 1: SS1 column 8 (備考)") + cut,
+                                                   QStringLiteral("Gyo_Sanran: txtBiko \"産卵場の状況\" (needs 310 px, has 200)")})
+                                          .join(u'\n'));
+    EXPECT_EQ(dam.failing.join(u'\n'),
+              QStringList({QStringLiteral("Gyo_Fujyosi: SS1 column 8 (備考)") + cut, QStringLiteral("Gyo_Sanran: SS1 column 9 (確認者)") + cut,
+                           QStringLiteral("Gyo_Sanran: SS2 column 8 (備考)") + cut, QStringLiteral("Gyo_Sojyo: SS1 column 4 (体重)") + cut})
+                  .join(u'\n'));
+    EXPECT_EQ(dam.stale.join(u'\n').toStdString(),
+              "Gyo_Sojyo SS1 column 3 (体長) finds nothing any more (" + std::string(checkTitle(StageCheck::Boxes)) +
+                  "): take it off kKnownFindings");
+    // In the river edition the dam's entry excuses nothing and is no stale
+    // one; the river's own entry excuses its window's column.
+    const SortedFindings river = sortFindings(StageCheck::Boxes, kRiver, found, table);
+    EXPECT_EQ(river.known.size(), 2) << river.known.join(u'\n').toStdString();
+    EXPECT_TRUE(river.known.contains(QStringLiteral("Gyo_Fujyosi: SS1 column 8 (備考)") + cut)) << river.known.join(u'\n').toStdString();
+    EXPECT_EQ(river.failing.size(), 5) << river.failing.join(u'\n').toStdString();
+    EXPECT_EQ(river.stale.size(), 1) << river.stale.join(u'\n').toStdString();
+    // The same column under another check is not excused, and no entry of that check is stale.
+    const SortedFindings captions = sortFindings(StageCheck::Captions, kDam, {{QStringLiteral("Gyo_Sanran"), {QStringLiteral("SS1 column 8 (備考)") + cut}}}, table);
+    EXPECT_EQ(captions.failing.size(), 1);
+    EXPECT_TRUE(captions.known.isEmpty() && captions.stale.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, WindowStageTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),

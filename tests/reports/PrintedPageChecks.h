@@ -6,10 +6,12 @@
 // converts the spool's part in one run of the office suite anyway,
 // compares them, naming the test; a test program run on its own converts its
 // copies together in one start of the office suite and compares at once.
-// Without the office suite the print checks are left out. Every PDF is kept
-// in FENDLE_TEST_OUTPUT with the prefix.
+// The setup script installs the office suite: without it check() fails,
+// naming it (OfficeSuiteMissing()). Every PDF is kept in FENDLE_TEST_OUTPUT
+// with the prefix.
 
 #include "platform/print/WorkbookPrint.h"
+#include "support/OfficeConvert.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
@@ -17,7 +19,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <utility>
 #include <vector>
 
@@ -48,10 +49,8 @@ public:
         });
         if (checks.empty()) return;
         const QString program = print::FindPdfConverter();
-        if (program.isEmpty()) {
-            std::cerr << "LibreOffice is not installed: the printed pages are not checked\n";
-            return;
-        }
+        ASSERT_FALSE(program.isEmpty()) << OfficeSuiteMissing() << " (the printed pages of " << checks.size()
+                                        << " workbook(s) are not checked; scripts/setup installs it)";
         // One user profile for the whole program, so the suite starts warm.
         static TempFolder profile;
         print::SeedConverterProfile(profile.path());

@@ -17,7 +17,10 @@
 // and the checking tool started over the same settings (its main window on
 // both panels, the two check windows with a check's progress window, the
 // export, import, sign-off and print windows, and the check sheet of a
-// project as the import shows it).
+// project as the import shows it). The checking tool's windows are held to
+// the tool's own registry (RegisteredToolWindows, as the tool has it once
+// started) as the main program's are to its registry: a window the tool
+// registers and the tour does not reach is missed.
 // Each window is shown as its button shows it and handed to the visitor
 // once, by name, while it is open; then it is closed. Message boxes are left
 // to the caller's script. The report parts need the report library wired
@@ -81,23 +84,22 @@
 
 namespace fendle::test {
 
-// The windows the tour reaches beyond the main program's window registry, by
-// the names it visits them under (a name up to "(" is what Reached() holds):
-// a tour that does not reach one of them has lost its way.
+// The windows the tour reaches beyond the main program's and the checking
+// tool's window registries, by the names it visits them under (a name up to
+// "(" is what Reached() holds): a tour that does not reach one of them has
+// lost its way.
 inline const std::set<QString>& TourClaimedWindows()
 {
     static const std::set<QString> names = {
-        QStringLiteral("f_XlsSelect"),          QStringLiteral("f_Prog"),
-        QStringLiteral("All_SyuCng"),           QStringLiteral("All_ErrHistory"),
-        QStringLiteral("SpeciesPicker"),        QStringLiteral("Caddow"),
-        QStringLiteral("Quandel-f_Main"),       QStringLiteral("Quandel-f_ChkSuryo"),
-        QStringLiteral("Quandel-f_ChkHinsitu"), QStringLiteral("Quandel-f_Prog"),
-        QStringLiteral("Quandel-f_Export"),     QStringLiteral("Quandel-f_Inport"),
-        QStringLiteral("Quandel-f_Check"),      QStringLiteral("Quandel-f_Shousa"),
-        QStringLiteral("Quandel-f_Print"),
+        QStringLiteral("f_XlsSelect"),    QStringLiteral("f_Prog"),         QStringLiteral("All_SyuCng"),
+        QStringLiteral("All_ErrHistory"), QStringLiteral("SpeciesPicker"),  QStringLiteral("Caddow"),
+        QStringLiteral("Quandel-f_Main"), QStringLiteral("Quandel-f_Prog"), QStringLiteral("Quandel-f_Check"),
     };
     return names;
 }
+
+// The name the tour visits a window of the checking tool under.
+inline QString TourToolWindowName(const QString& window) { return QStringLiteral("Quandel-") + window; }
 
 // The windows of one edition only: the tour of the other edition does not
 // reach them.
@@ -208,19 +210,25 @@ public:
     const std::set<QString>& Visited() const { return visited_; }
     const std::set<QString>& Reached() const { return reached_; }
 
-    // The windows registered by the program or claimed by the tour
-    // (TourClaimedWindows) that the tour did not reach, sorted: after a
-    // whole tour, exactly the other edition's (OtherEditionWindows).
+    // The windows registered by the program or by the checking tool (as
+    // "Quandel-" and the name) or claimed by the tour (TourClaimedWindows)
+    // that the tour did not reach, sorted: after a whole tour, exactly the
+    // other edition's (OtherEditionWindows).
     QStringList Missed() const
     {
         QStringList missed;
         for (const QString& name : RegisteredWindowNames())
             if (!reached_.count(name)) missed << name;
+        for (const QString& name : toolRegistered_)
+            if (!reached_.count(TourToolWindowName(name))) missed << TourToolWindowName(name);
         for (const QString& name : TourClaimedWindows())
             if (!reached_.count(name)) missed << name;
         missed.sort();
         return missed;
     }
+    // The windows of the checking tool's registry as the started tool had
+    // it (empty before the tour ran the tool).
+    const std::set<QString>& ToolRegistered() const { return toolRegistered_; }
     // The registered windows of the other edition only, sorted.
     static QStringList OtherEditionWindows(bool dam)
     {
@@ -531,7 +539,7 @@ private:
         QTest::mouseClick(button, Qt::LeftButton);
         QApplication::processEvents();
         QPointer<QWidget> w = quandel::FindToolWindow(window);
-        if (w && w->isVisible()) see(QStringLiteral("Quandel-") + window, w);
+        if (w && w->isVisible()) see(TourToolWindowName(window), w);
         return w;
     }
 
@@ -541,10 +549,7 @@ private:
     {
         const SystemConfig settings = AppConfig;
         // The tool registers its windows as it starts; those it adds go again.
-        static const char* const kToolWindows[] = {"f_ChkSuryo", "f_ChkHinsitu", "f_Shousa", "f_Print", "f_Export", "f_Inport"};
-        QStringList registeredBefore;
-        for (const char* name : kToolWindows)
-            if (quandel::IsToolWindowRegistered(QString::fromLatin1(name))) registeredBefore << QString::fromLatin1(name);
+        const QStringList registeredBefore = quandel::RegisteredToolWindows().keys();
         quandel::ResetToolStartupForTest();
         SetCheckToolInstanceFolder(AppPath());
         const QString folder = AppPath() + u'/';
@@ -555,6 +560,8 @@ private:
         QPointer<QWidget> started = quandel::Main();
         auto* tool = qobject_cast<quandel::f_Main*>(started.data());
         EXPECT_NE(tool, nullptr) << "the checking tool did not start";
+        for (const QString& name : quandel::RegisteredToolWindows().keys()) toolRegistered_.insert(name);
+        EXPECT_FALSE(toolRegistered_.empty()) << "the checking tool registered no window";
         if (tool) {
             // The contractor's panel, as the tool opens.
             see(QStringLiteral("Quandel-f_Main(受注者用)"), tool);
@@ -564,7 +571,7 @@ private:
                     checks->ssList->selectRow(0);
                     const VisitWhenShown progress(
                         [](QWidget* p) { return qobject_cast<quandel::f_Prog*>(p) != nullptr; },
-                        [this](QWidget* p) { see(QStringLiteral("Quandel-") + p->objectName(), p); });
+                        [this](QWidget* p) { see(TourToolWindowName(p->objectName()), p); });
                     QTest::mouseClick(checks->cmdCheck[0], Qt::LeftButton);
                     QApplication::processEvents();
                 }
@@ -577,7 +584,7 @@ private:
                 quandel::GyomuData g;
                 if (!survey_.projects.empty() && quandel::GetDBGyomuData(survey_.projects.front().code, g)) {
                     OnModal<quandel::f_Check>([this](quandel::f_Check* sheet) {
-                        see(QStringLiteral("Quandel-") + sheet->objectName(), sheet);
+                        see(TourToolWindowName(sheet->objectName()), sheet);
                         sheet->close();
                     });
                     quandel::ShowCheckSheet(g, w);
@@ -593,8 +600,8 @@ private:
         }
         StopCheckTool();
         SetCheckToolInstanceFolder(QString());
-        for (const char* name : kToolWindows)
-            if (!registeredBefore.contains(QString::fromLatin1(name))) quandel::UnregisterToolWindow(QString::fromLatin1(name));
+        for (const QString& name : quandel::RegisteredToolWindows().keys())
+            if (!registeredBefore.contains(name)) quandel::UnregisterToolWindow(name);
         AppConfig = settings;
     }
 
@@ -603,6 +610,7 @@ private:
     Visit visit_;
     std::set<QString> visited_;
     std::set<QString> reached_;
+    std::set<QString> toolRegistered_;
 };
 
 }  // namespace fendle::test

@@ -236,10 +236,12 @@ void Ryo_G_Syurui::followRow(int row)
     Command1[2]->setEnabled(row >= 1 && row < vaSpread1->MaxRows() && RowHasData(vaSpread1, row));
 }
 
+// The トラップ種類その他 cell is open beside その他, and beside a stored kind
+// the list does not offer, whose text stays as stored until a kind is chosen.
 void Ryo_G_Syurui::applyKindRule(int row, bool clear)
 {
     const int32_t kind = placementCodeAt(MasterCacheLists.両爬哺トラップ種類マスタ, vaSpread1->ComboCurSelAt(ColKind, row), -1);
-    const bool open = kind == kOtherKind;
+    const bool open = kind == kOtherKind || unlistedCells_->Keeps(row, ColKind);
     const bool was = loading_;
     loading_ = true;
     vaSpread1->SetRow(row);

@@ -465,7 +465,7 @@ void AmphibianRoundForm::ShowRound()
     const bool wasLoading = loading_;
     loading_ = true;
     SS_Tanto->SetLoading(true);
-    selectCode(Combo3, rec_.季節コード);
+    ShowSeason(rec_.季節コード);
     imD_Tyosa[0]->setText(rec_.調査年月日1);
     imD_Tyosa[1]->setText(rec_.調査年月日2);
     if (imT_Tyosa[0]) {
@@ -521,7 +521,7 @@ void AmphibianRoundForm::ClearRoundFields()
 
 bool AmphibianRoundForm::CheckRoundInput()
 {
-    if (!RequireText(Combo3)) return false;
+    if (!RequireSeason()) return false;
     // The insect rounds focus the start date on a failed pair.
     if (kind_ == Kind::Insect ? !CheckRoundDates() : !CheckDatePeriod(imD_Tyosa[0], true, imD_Tyosa[1], false, true)) return false;
     // Both times are checked, not only the start; the focus goes to the wrong one.
@@ -550,7 +550,7 @@ bool AmphibianRoundForm::ReadRoundFields()
 {
     try {
         AmphibianRoundRecord r;
-        r.季節コード = ComboCode(Combo3);
+        r.季節コード = ChosenSeason();
         r.調査年月日1 = HalfWidthDigits(imD_Tyosa[0]->text());
         r.調査年月日2 = HalfWidthDigits(imD_Tyosa[1]->text());
         r.特記事項 = Text1->text();

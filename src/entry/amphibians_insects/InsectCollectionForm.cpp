@@ -261,7 +261,9 @@ void Kon_G_Hohou::ApplyPitfallRule(int row)
     if (row < 1 || row > vaSpread1->MaxRows()) return;
     const bool wasLoading = loading_;
     loading_ = true;
-    const bool pitfall = vaSpread1->GetText(ColMethod, row) == kPitfall;
+    // A kept method the list does not offer counts as the pitfall method: the
+    // stored 設置環境 and 回収個数 beside it stay, open to edits.
+    const bool pitfall = vaSpread1->GetText(ColMethod, row) == kPitfall || unlistedCells_->Keeps(row, ColMethod);
     for (int c : {int(ColHabitat), int(ColTraps)}) {
         vaSpread1->SetRow(row);
         vaSpread1->SetCol(c);

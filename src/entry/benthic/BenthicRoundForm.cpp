@@ -418,7 +418,7 @@ void Tei_G_Kai::ShowRound()
     loading_ = true;
     SS_Tanto->SetLoading(true);
     if (vaSpread1) vaSpread1->SetLoading(true);
-    benthicRoundSelectCode(Combo3, rec_.季節コード);
+    ShowSeason(rec_.季節コード);
     benthicRoundSelectCode(Combo1, rec_.天候コード);
     if (Combo6) benthicRoundSelectCode(Combo6, rec_.底質の性状コード);
     // A stored code the list does not offer shows no choice and is saved as
@@ -469,7 +469,7 @@ void Tei_G_Kai::ClearRoundFields()
 
 bool Tei_G_Kai::CheckRoundInput()
 {
-    if (!RequireText(Combo3)) return false;
+    if (!RequireSeason()) return false;
     if (!CheckDatePeriod(imDate1[0], true, imDate1[1], false, true)) return false;
     for (TimeEdit* t : imTime1)
         if (!isTimeOrEmpty(t->text())) {
@@ -491,7 +491,7 @@ bool Tei_G_Kai::ReadRoundFields()
 {
     try {
         BenthicRoundRecord r;
-        r.季節コード = ComboCode(Combo3);
+        r.季節コード = ChosenSeason();
         r.天候コード = unlisted_->Code(Combo1);
         r.天候その他 = Text4->text();
         r.調査年月日1 = HalfWidthDigits(imDate1[0]->text());

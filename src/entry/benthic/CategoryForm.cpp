@@ -496,29 +496,33 @@ void Tei_G_Kasyo::applyLocks(int row, bool filling)
     const bool areaOpen = exists && done;
     lockCell(q, qc_.area, row, !areaOpen);
     if (!areaOpen) q->SetText(qc_.area, row, QString());
-    bool otherOpen = false;
+    // A kept category or detail counts as その他: its stored text stays, open.
+    bool otherOpen = keepsOtherText(row);
     if (lake_) {
-        otherOpen = q->GetText(qc_.category, row) == QStringLiteral("その他");
+        otherOpen = otherOpen || q->GetText(qc_.category, row) == QStringLiteral("その他");
     } else {
         const int32_t d = qualitativeDetail(row);
-        otherOpen = d == 121 || d == 211;
+        otherOpen = otherOpen || d == 121 || d == 211;
     }
     lockCell(q, qc_.other, row, !otherOpen);
-    if (!otherOpen && !keepsOtherText(row)) q->SetText(qc_.other, row, QString());
+    if (!otherOpen) q->SetText(qc_.other, row, QString());
 }
 
 // A stored category (lake) or detail (river) the list does not offer keeps
-// the row's stored other text until a choice in that cell applies the rule.
+// the row's stored other text, open to edits, until a choice in that cell
+// applies the rule.
 bool Tei_G_Kasyo::keepsOtherText(int row) const
 {
     const int col = lake_ ? qc_.category : qc_.detail;
     return col && qualitativeCells_->Keeps(row, col);
 }
 
+// 方法その他 is open beside その他 and beside a kept method the list does not
+// offer (its stored text stays); otherwise it is locked and empty.
 void Tei_G_Kasyo::applyMethodLock(int row)
 {
     if (!lake_) return;
-    const bool open = vaSpread1->GetText(cc_.method, row) == QStringLiteral("その他");
+    const bool open = vaSpread1->GetText(cc_.method, row) == QStringLiteral("その他") || collectionCells_->Keeps(row, cc_.method);
     lockCell(vaSpread1, cc_.methodOther, row, !open);
     if (!open) vaSpread1->SetText(cc_.methodOther, row, QString());
 }
@@ -810,8 +814,6 @@ void Tei_G_Kasyo::FillSpotGrids()
             q->SetText(qc_.other, row, r.その他);
             q->SetText(qc_.gis, row, r.GISリンクキー);
             applyLocks(row, true);
-            // The other text goes only where the rules lock it after filling.
-            if (q->LockAt(qc_.other, row) && !keepsOtherText(row)) q->SetText(qc_.other, row, QString());
         }
     }
     applyLocks(nq + 1, true);

@@ -289,7 +289,7 @@ void Ptn_G_Kai::ShowRound()
     const bool wasLoading = loading_;
     loading_ = true;
     SS_Tanto->SetLoading(true);
-    planktonRoundSelectCode(Combo3, rec_.季節コード);
+    ShowSeason(rec_.季節コード);
     planktonRoundSelectCode(Combo1, rec_.天候コード);
     // A stored code the list does not offer shows no choice and is saved as
     // stored until an entry is chosen or Delete is pressed in the combo.
@@ -325,7 +325,7 @@ void Ptn_G_Kai::ClearRoundFields()
 
 bool Ptn_G_Kai::CheckRoundInput()
 {
-    if (!RequireText(Combo3)) return false;
+    if (!RequireSeason()) return false;
     if (!CheckDatePeriod(imD_Tyosa[0], true, imD_Tyosa[1], false, true)) return false;
     return SS_Tanto->CheckEntries();
 }
@@ -334,7 +334,7 @@ bool Ptn_G_Kai::ReadRoundFields()
 {
     try {
         PlanktonRoundRecord r = rec_;  // the second-layer values stay as loaded
-        r.季節コード = ComboCode(Combo3);
+        r.季節コード = ChosenSeason();
         r.調査年月日1 = HalfWidthDigits(imD_Tyosa[0]->text());
         r.調査年月日2 = HalfWidthDigits(imD_Tyosa[1]->text());
         r.調査時刻1 = HalfWidthDigits(imTime1[0]->text());

@@ -41,6 +41,9 @@ void birdRoundSelectByData(QComboBox* combo, int32_t code)
     combo->setCurrentIndex(code < 0 ? -1 : combo->findData(static_cast<int>(code)));
 }
 
+// A stored season of 0 is none, as -1 (both are saved as Null).
+int32_t shownSeason(int32_t code) { return code > 0 ? code : -1; }
+
 }  // namespace
 
 Cho_G_Kai::Cho_G_Kai(QWidget* parent) : Cho_G_Kai(false, parent) {}
@@ -271,12 +274,12 @@ void Cho_G_Kai::EnableEnvironmentGrid()
 void Cho_G_Kai::ShowRound()
 {
     if (dam_) {
-        birdRoundSelectByData(Combo3, damRecord_.季節コード);
+        ShowSeason(shownSeason(damRecord_.季節コード));
         Marks->ShowMarks(damRecord_.調査環境);
         return;
     }
     const BirdRoundRecord& r = record_;
-    birdRoundSelectByData(Combo3, r.季節コード);
+    ShowSeason(shownSeason(r.季節コード));
     birdRoundSelectByData(Combo1, r.天候コード);
     // A stored code the list does not offer shows no choice and is saved as
     // stored until an entry is chosen or Delete is pressed in the combo.
@@ -340,7 +343,7 @@ void Cho_G_Kai::applyReasonRule(int row)
 
 bool Cho_G_Kai::CheckRoundInput()
 {
-    if (!RequireText(Combo3)) return false;
+    if (!RequireSeason()) return false;
     if (dam_) return true;
     if (!CheckDatePeriod(imD_Tyosa[0], true, imD_Tyosa[1], false, true)) return false;
     return SS_Tanto->CheckEntries();
@@ -348,7 +351,7 @@ bool Cho_G_Kai::CheckRoundInput()
 
 bool Cho_G_Kai::ReadRoundFields()
 {
-    const int32_t season = Combo3->currentIndex() >= 0 ? Combo3->currentData().toInt() : -1;
+    const int32_t season = ChosenSeason();
     if (dam_) {
         damRecord_.季節コード = season;
         Marks->CopyMarks(damRecord_.調査環境);

@@ -20,7 +20,7 @@
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
-#include "platform/ui/UnlistedCells.h"
+#include "projects/SurveyPeriods.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -83,9 +83,6 @@ void PeriodListForm::build()
     SS_List->SetMaxCols(columnCount());
     SS_List->SetMaxRows(1);
     SS_List->SetOperationMode(OperationReadOnly);
-    // A list row's season comes from the edit fields of the row shown (and a
-    // save reads the list again), so the cells themselves are never edited.
-    unlistedSeasons_ = new UnlistedCells(SS_List, {1}, [this](int row) { return SS_List->RowItemData(row); }, [this] { return quietGrid_; });
     const QStringList headers = {QStringLiteral("季節"),          QStringLiteral("季節その他"),   QStringLiteral("調査年月日"),
                                  QStringLiteral("選定根拠"),      QStringLiteral("植生図作成調査"), QStringLiteral("群落組成調査"),
                                  QStringLiteral("植生断面調査"),  QStringLiteral("水域調査"),     QStringLiteral("構造物調査")};
@@ -170,6 +167,7 @@ void PeriodListForm::build()
         edited();
     });
     for (QLineEdit* e : {Text1, Txt_Jiki, Txt_Konkyo}) connect(e, &QLineEdit::textChanged, this, [this] { edited(); });
+    seasons_ = new PeriodSeasons(this, SS_List, Cmb_Kisetu, [this] { return !tracking_; }, [this] { otherRule(); }, [this] { edited(); });
     SetFormTabOrder(this, order);
     resize(spec_.itemBoxes ? 900 : 780, 480);
 }
@@ -189,9 +187,10 @@ void PeriodListForm::Form_Load()
     InitForm(-1);
 }
 
+// A kept season the list does not offer leaves the text beside it as stored.
 void PeriodListForm::otherRule()
 {
-    const bool other = Cmb_Kisetu->currentText() == kOther;
+    const bool other = Cmb_Kisetu->currentText() == kOther || seasons_->Keeps();
     if (!other) Text1->clear();
     Text1->setEnabled(other);
     LblOther->setEnabled(other);
@@ -240,7 +239,7 @@ bool PeriodListForm::LoadPeriodList()
     quietGrid_ = true;
     SS_List->SetReDraw(false);
     SS_List->SetMaxRows(0);
-    unlistedSeasons_->Clear();
+    seasons_->Clear();
     int b = 0;
     try {
         RecordsetPtr rs;
@@ -252,10 +251,7 @@ bool PeriodListForm::LoadPeriodList()
                 const int32_t stored = rs->Fields(QStringLiteral("調査回")).LngOr(0);
                 if (stored != b) renumber_ = true;
                 SS_List->SetRowItemData(b, stored);
-                const Value season = rs->Fields(QStringLiteral("季節コード")).Value();
-                const int i = season.isNull() ? -1 : Cmb_Kisetu->findData(static_cast<int>(season.rawNumber()));
-                SS_List->SetText(1, b, i >= 0 ? Cmb_Kisetu->itemText(i) : QString());
-                if (i < 0 && !season.isNull()) unlistedSeasons_->Keep(b, 1, static_cast<int>(season.rawNumber()));
+                seasons_->SetStored(b, rs->Fields(QStringLiteral("季節コード")).Value());
                 SS_List->SetText(2, b, rs->Fields(QStringLiteral("季節その他")).StrOr());
                 SS_List->SetText(3, b, rs->Fields(spec_.dateColumn).StrOr());
                 SS_List->SetText(4, b, rs->Fields(QStringLiteral("選定根拠")).StrOr());
@@ -282,8 +278,7 @@ void PeriodListForm::ShowPeriod(int row)
 {
     tracking_ = false;
     shownRow_ = row;
-    const QString season = SS_List->GetText(1, row);
-    Cmb_Kisetu->setCurrentIndex(season.isEmpty() ? -1 : Cmb_Kisetu->findText(season));
+    seasons_->Show(row);
     otherRule();
     Text1->setText(SS_List->GetText(2, row));
     Txt_Jiki->setText(SS_List->GetText(3, row));
@@ -310,7 +305,7 @@ QString PeriodListForm::itemsOfRow(int row, bool duplicateOnly) const
 
 bool PeriodListForm::CheckPeriod()
 {
-    if (!RequireText(Cmb_Kisetu)) return false;
+    if (!seasons_->Keeps() && !RequireText(Cmb_Kisetu)) return false;
     if (!CheckTextLength(Txt_Jiki, true)) return false;
     if (!CheckTextLength(Txt_Konkyo, spec_.reasonRequired)) return false;
     QString items;
@@ -318,7 +313,7 @@ bool PeriodListForm::CheckPeriod()
         for (int i : {0, 1, 3}) items += Chk_Chousa[i] && Chk_Chousa[i]->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
     for (int r = 1; r <= SS_List->MaxRows(); ++r) {
         if (r == shownRow_ || !RowHasData(SS_List, r)) continue;
-        bool same = SS_List->GetText(1, r) == Cmb_Kisetu->currentText() && SS_List->GetText(3, r) == Txt_Jiki->text();
+        bool same = seasons_->RowCode(r) == seasons_->Code() && SS_List->GetText(3, r) == Txt_Jiki->text();
         if (same && spec_.reasonAndItemsInDuplicate)
             same = SS_List->GetText(4, r) == Txt_Konkyo->text() && (!spec_.itemBoxes || itemsOfRow(r, true) == items);
         if (same) {
@@ -408,9 +403,8 @@ bool PeriodListForm::SavePeriods()
             inputDb().Execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE 業務コード = ?"), {Value(p)});
             for (int i = 1; i <= last; ++i) {
                 if (!RowHasData(SS_List, i)) continue;
-                const int s = Cmb_Kisetu->findText(SS_List->GetText(1, i));
                 // a season the list does not offer shows an empty cell and is written back as stored
-                const int32_t code = unlistedSeasons_->Code(i, 1, s >= 0 ? Cmb_Kisetu->itemData(s).toInt() : -1);
+                const int32_t code = seasons_->RowCode(i);
                 const Value season = code < 0 ? Value() : Value(code);
                 SqlParams row = {Value(p), Value(i), season, TextOrNull(SS_List->GetText(2, i)),
                                  Value(SS_List->GetText(3, i)), TextOrNull(SS_List->GetText(4, i))};
@@ -422,7 +416,9 @@ bool PeriodListForm::SavePeriods()
                                   row);
             }
         }
-        SqlParams values = {Cmb_Kisetu->currentIndex() >= 0 ? Value(Cmb_Kisetu->currentData().toInt()) : Value(), TextOrNull(Text1->text()),
+        // the shown row's season, the kept one while the combo keeps it
+        const int32_t season = seasons_->Code();
+        SqlParams values = {season < 0 ? Value() : Value(season), TextOrNull(Text1->text()),
                             Value(Txt_Jiki->text()), TextOrNull(Txt_Konkyo->text())};
         // A project whose item frame is hidden stores "0" for every item.
         if (spec_.itemBoxes)

@@ -25,8 +25,8 @@ class QPushButton;
 
 namespace fendle {
 
+class PeriodSeasons;
 class SpreadGrid;
-class UnlistedCells;
 
 struct PeriodTableSpec {
     // A table keyed by the period number that a renumbering carries along.
@@ -107,8 +107,7 @@ private:
     bool tracking_ = false;
     bool quietGrid_ = false;
     int shownRow_ = 0;  // the row whose details the fields show
-    // the stored seasons the list does not offer, by the row's stored 調査回
-    UnlistedCells* unlistedSeasons_ = nullptr;
+    PeriodSeasons* seasons_ = nullptr;
 };
 
 // The item columns of the plant periods in list order (grid columns 5-9)

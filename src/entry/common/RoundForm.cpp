@@ -19,6 +19,7 @@
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
+#include "platform/ui/UnlistedCodes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -107,6 +108,10 @@ void RoundForm::build()
     connect(SS_Kai, &UnitGrid::UnitChanging, this, &RoundForm::SS_Kai_LeaveCell);
     connect(Combo3, qOverload<int>(&QComboBox::activated), this, [this] { MarkEdited(); });
     connect(Combo3, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { MarkEdited(); });
+    // No form empties the season on Delete: the keeper's Delete drops a kept
+    // season (and marks the round changed), and the save then asks for one.
+    seasons_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
+    seasons_->Watch({Combo3});
     SetFormTabOrder(this, {Combo3});
     resize(640, 420);
 }
@@ -201,28 +206,61 @@ bool RoundForm::LoadRound()
     }
 }
 
-void RoundForm::ShowRound()
+void RoundForm::ShowRound() { ShowSeason(season_); }
+
+void RoundForm::ShowSeason(int32_t code)
 {
-    const QSignalBlocker b(Combo3);
-    Combo3->setCurrentIndex(season_ == -1 ? -1 : Combo3->findData(static_cast<int>(season_)));
+    {
+        const QSignalBlocker b(Combo3);
+        Combo3->setCurrentIndex(code == -1 ? -1 : Combo3->findData(static_cast<int>(code)));
+    }
+    seasons_->Keep(Combo3, code);
+}
+
+bool RoundForm::RequireSeason() { return seasons_->Keeps(Combo3) || RequireText(Combo3); }
+
+int32_t RoundForm::ChosenSeason() const { return seasons_->Code(Combo3); }
+
+// A round not stored yet whose period holds a season the list does not
+// offer keeps that season: the surveyor cannot choose it, and it is the
+// period's. True when it did: the round then has a season to store.
+bool RoundForm::keepPeriodSeason()
+{
+    if (SS_Kai->MaxRows() == 0 || Combo3->isHidden() || Combo3->currentIndex() >= 0) return false;
+    const SqlParams key = {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(district_)), Value(static_cast<int>(round_))};
+    try {
+        if (CLng(roundInputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + roundTable_ +
+                                           QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?"),
+                                       key)) > 0)
+            return false;
+        // A form that gave a planned round its period's season has kept it already.
+        if (seasons_->Keeps(Combo3)) return true;
+        const Value s = roundInputDb().Scalar(QStringLiteral("SELECT 季節コード FROM ") + periodTable_ + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"),
+                                              {key[0], key[2]});
+        if (s.isNull() || s.isEmpty()) return false;
+        const int32_t code = CLng(s);
+        if (Combo3->findData(static_cast<int>(code)) >= 0) return false;
+        seasons_->Keep(Combo3, code);
+        return seasons_->Keeps(Combo3);
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
 }
 
 void RoundForm::ClearRoundFields()
 {
-    {
-        const QSignalBlocker b(Combo3);
-        Combo3->setCurrentIndex(-1);
-    }
+    ShowSeason(-1);
     season_ = -1;
     Command1[0]->setEnabled(false);
     Command1[2]->setEnabled(false);
 }
 
-bool RoundForm::CheckRoundInput() { return RequireText(Combo3); }
+bool RoundForm::CheckRoundInput() { return RequireSeason(); }
 
 bool RoundForm::ReadRoundFields()
 {
-    season_ = Combo3->currentIndex() >= 0 ? Combo3->currentData().toInt() : -1;
+    season_ = ChosenSeason();
     return true;
 }
 
@@ -347,7 +385,8 @@ void RoundForm::SS_Kai_LeaveCell(int oldRow, int newRow, bool& cancel)
         ClearRoundFields();
         Command1[2]->setEnabled(false);
     }
-    Command1[0]->setEnabled(false);
+    // A round that took its period's season keeps it as a change to save.
+    Command1[0]->setEnabled(keepPeriodSeason());
     loading_ = wasLoading;
     showHeader(SS_Kai->MaxRows() > 0 ? newRow : 0);
     RoundShown(SS_Kai->MaxRows() > 0 ? newRow : 0);

@@ -7,8 +7,21 @@
 // save question on leaving a round, and the round delete (the shared cascade
 // and the staff rows filed under one table's number, in one transaction).
 // The fish rounds (Gyo_G_Kai, Gyo_G_Kai_Dam), the benthic rounds
-// (Tei_G_Kai, Tei_G_Kai_Dam) and the bird rounds (Cho_G_Kai, Cho_G_Kai_Dam)
-// build on it with their own tables and fields.
+// (Tei_G_Kai, Tei_G_Kai_Dam), the plankton rounds (Ptn_G_Kai), the bird
+// rounds (Cho_G_Kai, Cho_G_Kai_Dam), the amphibian and insect rounds
+// (Ryo_Kai_T, Ryo_Kai_F, Kon_G_Kai) and the plant rounds (Syo_G_Kai_Sou,
+// Syo_G_Kai_Sosei, Syo_Danmen_Kai) build on it with their own tables and
+// fields.
+//
+// The season combo (Combo3) lists the seasons of the group's periods that
+// 季節マスタ knows. A round's season the list does not offer (a period's
+// season the master lacks, a code from elsewhere) shows no choice and is
+// kept (UnlistedCodes) until a season is chosen or Delete is pressed in the
+// combo: while kept it counts as given and a save writes it back. A round
+// not stored yet whose period holds such a season keeps that season, since
+// the surveyor cannot choose it, and shows it as a change to save (保存 is
+// enabled); a season the list offers stays theirs to choose (or is shown as
+// the form's own LoadRound set it).
 
 #include "entry/common/EntryForm.h"
 #include "entry/common/UnitList.h"
@@ -26,6 +39,7 @@ class QPushButton;
 namespace fendle {
 
 class SpreadGrid;
+class UnlistedCodes;
 
 // The tables and names a round form works on.
 struct RoundFormTables {
@@ -108,6 +122,12 @@ protected:
 
     // The forms build on these with their own tables and fields.
     void build();
+    // Shows code in the season combo, kept when the list does not offer it.
+    void ShowSeason(int32_t code);
+    // The season is required: chosen, or kept.
+    bool RequireSeason();
+    // The season to save: the chosen one, else the kept one, else -1.
+    int32_t ChosenSeason() const;
     void selectRow(int row);  // programmatic move from row -1 to row
     void takeRowKeys(int row);
     void showHeader(int row);
@@ -126,6 +146,11 @@ protected:
     int32_t district_ = 0;  // the selected round's keys, 32-bit
     int32_t round_ = 0;
     int32_t season_ = -1;
+
+private:
+    bool keepPeriodSeason();
+
+    UnlistedCodes* seasons_ = nullptr;  // a season the list does not offer
 };
 
 }  // namespace fendle

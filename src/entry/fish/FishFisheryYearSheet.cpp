@@ -286,15 +286,16 @@ void Gyo_JituNen::applyOtherRule(int unitCol, int row)
     const int textCol = unitCol + 1;
     const int sel = SS1->ComboCurSelAt(unitCol, row);
     const bool other = sel >= 0 && sel < static_cast<int>(units().size()) && units()[sel].漁業単位 == kOther;
-    // The stored text beside a kept unit the list does not offer stays with it.
-    const bool keptUnit = unlistedUnits_->Keeps(row, unitCol);
+    // A kept unit the list does not offer counts as その他: the stored text
+    // beside it stays, open to edits.
+    const bool open = other || unlistedUnits_->Keeps(row, unitCol);
     const bool was = loading_;
     loading_ = true;
     SS1->SetRow(row);
     SS1->SetCol(textCol);
-    SS1->SetLock(!other);
-    SS1->SetBackColor(other ? QColor(Qt::white) : kLockedColor);
-    if (!other && !keptUnit) SS1->SetText(textCol, row, QString());
+    SS1->SetLock(!open);
+    SS1->SetBackColor(open ? QColor(Qt::white) : kLockedColor);
+    if (!open) SS1->SetText(textCol, row, QString());
     loading_ = was;
 }
 

@@ -301,12 +301,12 @@ void Gyo_G_Kai_Dam::ShowRound()
     const bool wasLoading = loading_;
     loading_ = true;
     {
-        const QSignalBlocker b3(Combo3), b1(Combo1), b2(Combo2), b6(Combo6);
-        fishLakeRoundSelectCode(Combo3, rec_.季節コード);
+        const QSignalBlocker b1(Combo1), b2(Combo2), b6(Combo6);
         fishLakeRoundSelectCode(Combo1, rec_.天候コード);
         fishLakeRoundSelectCode(Combo2, rec_.風の状況コード);
         fishLakeRoundSelectCode(Combo6, rec_.河床材料コード);
     }
+    ShowSeason(rec_.季節コード);
     // A stored code the list does not offer shows no choice and is saved as
     // stored until an entry is chosen or Delete is pressed in the combo.
     unlisted_->Keep(Combo1, rec_.天候コード);
@@ -343,7 +343,7 @@ void Gyo_G_Kai_Dam::ClearRoundFields()
 
 bool Gyo_G_Kai_Dam::CheckRoundInput()
 {
-    if (!RequireText(Combo3)) return false;
+    if (!RequireSeason()) return false;
     if (!CheckDatePeriod(imDate1[0], true, imDate1[1], false, true)) return false;
     return SS_Tanto->CheckEntries();
 }
@@ -352,7 +352,7 @@ bool Gyo_G_Kai_Dam::ReadRoundFields()
 {
     try {
         LakeRoundRecord r;
-        r.季節コード = ComboCode(Combo3);
+        r.季節コード = ChosenSeason();
         r.調査年月日1 = HalfWidthDigits(imDate1[0]->text());
         r.調査年月日2 = HalfWidthDigits(imDate1[1]->text());
         r.調査時刻1 = HalfWidthDigits(imTime1[0]->text());

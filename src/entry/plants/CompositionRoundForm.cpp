@@ -99,10 +99,7 @@ void Syo_G_Kai_Sosei::ClearOwnFields()
 
 void Syo_G_Kai_Sosei::ShowOwnFields()
 {
-    {
-        const QSignalBlocker b(Combo3);
-        Combo3->setCurrentIndex(season_ == -1 ? -1 : Combo3->findData(static_cast<int>(season_)));
-    }
+    ShowSeason(season_);
     Text1->setText(remarks_);
     SS_Tanto->SetLoading(true);
     SS_Tanto->ShowEntries(staff_);
@@ -112,7 +109,7 @@ void Syo_G_Kai_Sosei::ShowOwnFields()
 
 bool Syo_G_Kai_Sosei::CheckRoundInput()
 {
-    if (!RequireText(Combo3)) return false;
+    if (!RequireSeason()) return false;
     if (!PlantPictureRoundForm::CheckRoundInput()) return false;
     return SS_Tanto->CheckEntries();
 }
@@ -120,7 +117,7 @@ bool Syo_G_Kai_Sosei::CheckRoundInput()
 bool Syo_G_Kai_Sosei::ReadRoundFields()
 {
     if (!PlantPictureRoundForm::ReadRoundFields()) return false;
-    season_ = Combo3->currentIndex() >= 0 ? Combo3->currentData().toInt() : -1;
+    season_ = ChosenSeason();
     remarks_ = Text1->text();
     staff_ = SS_Tanto->CollectEntries();
     return true;

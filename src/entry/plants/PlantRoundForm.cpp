@@ -201,10 +201,10 @@ void Syo_G_Kai_Sou::ShowRound()
     loading_ = true;
     SS_Tanto->SetLoading(true);
     {
-        const QSignalBlocker b1(Combo1), b3(Combo3);
-        selectByData(Combo3, rec_.季節コード);
+        const QSignalBlocker b1(Combo1);
         selectByData(Combo1, rec_.天候コード);
     }
+    ShowSeason(rec_.季節コード);
     // A stored code the list does not offer shows no choice and is saved as
     // stored until an entry is chosen or Delete is pressed in the combo.
     unlisted_->Keep(Combo1, rec_.天候コード);
@@ -251,7 +251,7 @@ void Syo_G_Kai_Sou::MarkEdited()
 
 bool Syo_G_Kai_Sou::CheckRoundInput()
 {
-    if (!RequireText(Combo3)) return false;
+    if (!RequireSeason()) return false;
     if (!CheckDatePeriod(imD_Tyosa[0], true, imD_Tyosa[1], false, true)) return false;
     if (!CheckTextLength(Text1, false)) return false;
     if (!CheckTextLength(Text4, false)) return false;
@@ -262,7 +262,7 @@ bool Syo_G_Kai_Sou::ReadRoundFields()
 {
     try {
         FloraRoundRecord r;
-        r.季節コード = ComboCode(Combo3);
+        r.季節コード = ChosenSeason();
         r.調査年月日1 = plantRoundDateText(imD_Tyosa[0]);
         r.調査年月日2 = plantRoundDateText(imD_Tyosa[1]);
         r.調査時刻1 = timeText(imTime1[0]);

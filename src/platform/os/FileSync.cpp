@@ -164,15 +164,50 @@ bool isTemporaryName(const QString& name, const QString& stem)
            std::all_of(number.begin(), number.end(), [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); });
 }
 
-// Takes the lock of a new temporary that was named before it could be
-// locked: false when a clean-up took it in between (it holds the lock and
-// removes it, or has removed it already).
-bool lockedAndStillNamed(int fd, const QByteArray& path)
+// Whether the entry open as fd is still the one under path.
+bool stillNamed(int fd, const QByteArray& path)
 {
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return false;
     struct stat mine {}, named {};
     return ::fstat(fd, &mine) == 0 && mine.st_nlink > 0 && ::lstat(path.constData(), &named) == 0 && named.st_dev == mine.st_dev &&
            named.st_ino == mine.st_ino;
+}
+
+// Takes the lock of an entry a clean-up found: false when another holds it
+// or it is no longer under its name.
+bool lockedAndStillNamed(int fd, const QByteArray& path) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNamed(fd, path); }
+
+// How the lock of a writer's own new temporary came out.
+enum class OwnLock {
+    Taken,   // locked, and (when named) still under its name
+    Lost,    // named before it could be locked, and a clean-up took it in between
+    Failed,  // the file system refused the lock (err says why)
+};
+
+// Locks a writer's own new temporary: an unnamed file (waiting is then
+// harmless: nobody else can hold it), or a file or folder named just before,
+// which only a clean-up can hold, and which it then removes.
+OwnLock lockOwnTemporary(int fd, const QByteArray& path, bool named, int& err)
+{
+    int rc = 0;
+    if (injectedFailure(FileStep::Lock, QFile::decodeName(path))) {
+        rc = -1;
+        err = ENOLCK;
+    } else {
+        do rc = ::flock(fd, named ? LOCK_EX | LOCK_NB : LOCK_EX);
+        while (rc != 0 && errno == EINTR);
+        err = rc != 0 ? errno : 0;
+    }
+    if (rc != 0) return named && err == EWOULDBLOCK ? OwnLock::Lost : OwnLock::Failed;
+    return !named || stillNamed(fd, path) ? OwnLock::Taken : OwnLock::Lost;
+}
+
+// Removes a temporary this writer named but could not lock, when it is still
+// the one under the name (a folder only while it is empty).
+void removeUnlocked(int fd, const QByteArray& path, bool folder)
+{
+    if (!stillNamed(fd, path)) return;
+    if (folder) ::rmdir(path.constData());
+    else ::unlink(path.constData());
 }
 
 // The temporaries of one target that cut-off writes left, of one kind: each
@@ -461,11 +496,19 @@ bool Temporary::create(const QString& target, Kind kind, QString* error)
                 break;
             }
             fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (fd >= 0 && !lockedAndStillNamed(fd, path)) {
-                ::close(fd);
-                fd = -1;
+            if (fd < 0) {
+                err = errno;
+                if (err == ENOENT) continue;  // a clean-up took it before it was opened
+                ::rmdir(path.constData());  // still empty: nobody else writes into it
+                break;
             }
-            if (fd < 0) continue;  // a clean-up took it before it was locked
+            const OwnLock lock = lockOwnTemporary(fd, path, true, err);
+            if (lock != OwnLock::Taken) {
+                if (lock == OwnLock::Failed) removeUnlocked(fd, path, true);
+                ::close(fd);
+                if (lock == OwnLock::Failed) break;
+                continue;  // a clean-up took it before it was locked
+            }
         } else if (unnamed) {
             // Locked before it has a name: no clean-up ever sees it unlocked.
             fd = ::open(folderName.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
@@ -476,7 +519,10 @@ bool Temporary::create(const QString& target, Kind kind, QString* error)
                 --attempt;
                 continue;
             }
-            ::flock(fd, LOCK_EX);
+            if (lockOwnTemporary(fd, path, false, err) != OwnLock::Taken) {
+                ::close(fd);  // never named: nothing of it stays
+                break;
+            }
             if (!linkUnnamed(fd, path)) {
                 err = errno;
                 ::close(fd);
@@ -492,8 +538,11 @@ bool Temporary::create(const QString& target, Kind kind, QString* error)
                 if (err == EEXIST) continue;
                 break;
             }
-            if (!lockedAndStillNamed(fd, path)) {
-                ::close(fd);  // the clean-up that holds it removes it
+            const OwnLock lock = lockOwnTemporary(fd, path, true, err);
+            if (lock != OwnLock::Taken) {
+                if (lock == OwnLock::Failed) removeUnlocked(fd, path, false);
+                ::close(fd);  // Lost: the clean-up that holds it removes it
+                if (lock == OwnLock::Failed) break;
                 continue;
             }
         }

@@ -13,7 +13,9 @@
 //   from before anyone can see it until it is placed or removed: a file is
 //   made unnamed (O_TMPFILE), locked and only then linked to its name; where
 //   the file system has no unnamed files, and for a folder, it is named,
-//   locked, and made anew when a clean-up took it in between. Making a
+//   locked, and made anew when a clean-up took it in between. A lock the
+//   file system refuses fails the making of the temporary, with nothing of
+//   it left under a name. Making a
 //   temporary first removes the temporaries of the same target (of the same
 //   kind) that writes cut off earlier left: only names of exactly that
 //   pattern and only entries no live write holds locked, never following a
@@ -27,8 +29,10 @@
 //   are synced; the earlier entries are moved aside (".TARGET.replaced"),
 //   the new ones renamed in, their folders synced; the journal is marked
 //   placed, and only then the earlier entries and the journal are removed.
-//   A failure at any step puts the earlier set back. A run cut off between
-//   any two steps is resolved from the journal by `RecoverSet`, which the job
+//   A failure at any step puts the earlier set back; when putting it back
+//   fails too, the journal stays and the next `RecoverSet` puts it back. A
+//   run cut off between any two steps is resolved from the journal by
+//   `RecoverSet`, which the job
 //   calls when it starts and `PlaceSet` runs first: an unmarked journal is
 //   undone (the earlier set back, the new entries gone), a marked one
 //   completed; either way nothing of the placement is left beside the set.
@@ -40,8 +44,13 @@
 //   removal cut off half-way never leaves a part under the name; the rest is
 //   cleared by the next temporary made beside that name.
 //
-// A result says how far a step came (`ReplaceResult`); Unchanged always
-// leaves the target as it was and nothing of the new entry behind.
+// A result says how far a step came (`ReplaceResult`). Unchanged from one
+// temporary's replace leaves the target as it was and nothing of the new
+// entry behind; from a set's placement (PlaceSet), the same, except when
+// putting the earlier set back failed too: then the targets stand as that
+// failure left them until the next RecoverSet puts the earlier set back.
+// PlacedNotSynced means the new entries are in place: the earlier ones are
+// no longer under their names.
 
 #include <QByteArray>
 #include <QString>
@@ -52,7 +61,7 @@ namespace fendle::os {
 
 // How far a replace came.
 enum class ReplaceResult {
-    Unchanged,        // nothing changed: the target is as it was, the temporary is gone
+    Unchanged,        // the new entry did not take the target's name: the target is as it was (for a set, see PlaceSet), the temporary is gone
     PlacedNotSynced,  // the new entry has the target's name, but its folder could not be synced:
                       // the new name may not be on the disk yet (a power cut may bring back the earlier entry)
     Done,             // the new entry is in place and on the disk
@@ -136,10 +145,13 @@ bool WriteFileReplacing(const QString& target, const QByteArray& bytes, QString*
 // Done: every new entry is in place and on the disk, the earlier entries
 // gone. PlacedNotSynced: the new set is in place but its journal could not
 // be marked on the disk; the earlier entries stay aside until the next
-// RecoverSet, which completes or undoes the placement. Unchanged: every
-// target is as it was (error says why). The temporaries are taken: placed or
-// removed. An earlier entry that cannot be removed afterwards is removed by
-// the next RecoverSet.
+// RecoverSet, which completes or undoes the placement. Unchanged: the
+// placement failed and was undone, every target as it was (error says why);
+// when undoing it failed too (error says that as well), its journal stays
+// and the targets stand as the failure left them, some perhaps new, until
+// the next RecoverSet puts the earlier set back. The temporaries are taken:
+// placed or removed. An earlier entry that cannot be removed afterwards is
+// removed by the next RecoverSet.
 ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, QString* error = nullptr);
 // Resolves a placement of setName that a run cut off (its journal): undone
 // unless its journal was marked placed, then completed. True when there was
@@ -155,12 +167,15 @@ bool RecoverSet(const QString& setName, QString* error = nullptr);
 bool RemoveEntry(const QString& path, QString* error = nullptr);
 
 // Tests only: the steps a hook can make fail, as a disk that cannot take the
-// data does (EIO). For a sync, path is the file or folder synced and to is
-// empty; for a rename, path is the name renamed and to the new name; for a
-// removal (of an entry of a set, a journal, RemoveEntry), path is what is
-// removed. An empty function ends it. The hook sees every step, so it also
-// counts them (and a test may end the process in it, as a power cut would).
-enum class FileStep { Sync, Rename, Remove };
+// data does (EIO), or for a lock as a file system without locks does
+// (ENOLCK). For a sync, path is the file or folder synced and to is empty;
+// for a rename, path is the name renamed and to the new name; for a removal
+// (of an entry of a set, a journal, RemoveEntry), path is what is removed;
+// for the lock of a new temporary (Temporary::create), path is the name it
+// has or is to get. An empty function ends it. The hook sees every step, so
+// it also counts them (and a test may end the process in it, as a power cut
+// would).
+enum class FileStep { Sync, Rename, Remove, Lock };
 void SetFileFailureForTest(std::function<bool(FileStep step, const QString& path, const QString& to)> hook);
 // The same hook for syncs only.
 void SetSyncFailureForTest(std::function<bool(const QString& path)> hook);

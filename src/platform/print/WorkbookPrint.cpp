@@ -1,12 +1,12 @@
 #include "platform/print/WorkbookPrint.h"
 
+#include "platform/os/FileSync.h"
 #include "platform/ui/MessageService.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -116,8 +116,7 @@ bool SeedConverterProfile(const QString& profileDir)
         "<item oor:path=\"/org.openoffice.Setup/Product\"><prop oor:name=\"ooSetupLastVersion\" oor:op=\"fuse\">"
         "<value>99.9</value></prop></item>\n"
         "</oor:items>\n";
-    QSaveFile f(settings);
-    return f.open(QIODevice::WriteOnly) && f.write(kSeed) == kSeed.size() && f.commit();
+    return os::WriteFileReplacing(settings, kSeed);
 }
 
 QStringList PrintArguments(const QString& pdfPath, const QString& printer, int copies)

@@ -25,8 +25,9 @@ QStringList PdfConvertArguments(const QStringList& workbookPaths, const QString&
 // LibreOffice: without that, every start of the converter takes itself for
 // the first after an upgrade and runs its drawing self-test, about three
 // seconds of a one-workbook conversion's four. Writes the profile's settings
-// file only when it has none (a profile used before is left as it is); false
-// when it could not be written (the conversion then still works, slower).
+// file only when it has none (a profile used before is left as it is), whole
+// through a temporary beside it (os::WriteFileReplacing); false when it could
+// not be written and synced (the conversion then still works, slower).
 bool SeedConverterProfile(const QString& profileDir);
 // Arguments of "lp" for a PDF (printer empty = the default printer).
 QStringList PrintArguments(const QString& pdfPath, const QString& printer, int copies);

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 #include <array>
 #include <iconv.h>
 #include <mutex>

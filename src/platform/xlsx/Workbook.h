@@ -43,17 +43,20 @@ public:
     // empty when it was read, is not read yet or is not here.
     QString sheetError(const QString& name) const;
 
-    // Writes to a new file beside the target and renames it over the target, so
-    // a failed save leaves any earlier file intact. True only when the save is
-    // done and on the disk: false also when the new file took the target's
-    // name but its folder could not be synced (the reason then says the file
-    // was saved). A caller that goes on with a file in place takes saveTo.
+    // Writes to a new file beside the target (os::Temporary), syncs it and
+    // renames it over the target, then syncs the folder. True only when the
+    // save is done and on the disk. False when the save failed before the
+    // rename (the earlier file stays as it was, nothing of the new one is
+    // left), and false too when the new file took the target's name but its
+    // folder could not be synced: the earlier file is then gone and the new
+    // one is in place (the reason says the file was saved). A caller that
+    // goes on with a file in place takes saveTo.
     bool saveAs(const QString& path, QString* error = nullptr);
     // The same save, saying how far it came: Unchanged when it failed before
-    // its file took the target's name (the earlier file stays),
+    // its file took the target's name (the earlier file stays as it was),
     // PlacedNotSynced when the file took the name but its folder could not be
-    // synced (the workbook then belongs to the path and the reason says the
-    // file was saved), Done when it was saved.
+    // synced (the earlier file is gone, the workbook belongs to the path and
+    // the reason says the file was saved), Done when it was saved.
     os::ReplaceResult saveTo(const QString& path, QString* error = nullptr);
     // saveAs to the file the workbook belongs to (false when it has none).
     bool save(QString* error = nullptr);

@@ -217,6 +217,30 @@ long WriteStaffRows(FieldSheetPages& pages, long firstPage, const StaffLayout& l
     return page;
 }
 
+namespace {
+
+// The body rows a list leaves on a page, sheet row `from` to page row
+// `lastRow`, blank rows after the overflow: they take the page's template
+// rows again (merges, borders, the template's texts such as line numbers),
+// each keeping the height the page gave it.
+void renewLeftRows(FieldSheetPages& pages, long page, long from, long lastRow)
+{
+    xlsx::Worksheet* ws = pages.sheet();
+    const long first = from - pages.row(page, 1) + 1, last = pages.row(page, lastRow);
+    if (first < 1 || last < from) return;
+    std::vector<std::pair<double, bool>> heights;
+    for (long r = from; r <= last; ++r) heights.emplace_back(ws->rowHeight(int(r)), ws->rowHidden(int(r)));
+    const long master = pages.masterOf(page);
+    pages.copyRows(pages.masterRow(master, first), pages.masterRow(master, lastRow), from);
+    for (long r = from; r <= last; ++r) {
+        const auto& [height, hidden] = heights[size_t(r - from)];
+        ws->setRowHeight(int(r), height);
+        ws->setRowHidden(int(r), hidden);
+    }
+}
+
+}  // namespace
+
 long WriteFittedRows(FieldSheetPages& pages, long firstPage, Recordset& rs, const FittedRowsLayout& layout,
                      const std::function<std::vector<MeasuringText>(Recordset&, long row)>& writeRow, long& progress,
                      const std::function<void(long)>& onProgress)
@@ -248,6 +272,7 @@ long WriteFittedRows(FieldSheetPages& pages, long firstPage, Recordset& rs, cons
         used += height;
         ++counter;
         const long refill = row + layout.refillOffset;
+        const long position = rs.AbsolutePosition();
         const bool full =
             layout.mergedGroups.empty()
                 ? SetPageOverflow(ws, rs, lastColumn, budget, used, height, layout.rows, counter, row, refill,
@@ -255,6 +280,8 @@ long WriteFittedRows(FieldSheetPages& pages, long firstPage, Recordset& rs, cons
                 : SetPageOverflowMerged(ws, rs, lastColumn, budget, used, height, layout.rows, counter, row, refill,
                                         layout.mergedGroups, layout.spanningGroups,
                                         pages.row(page, layout.spanningFirstRow), progress, onProgress);
+        if (full && layout.mergedGroups.empty() && layout.refillOffset == 0 && rs.AbsolutePosition() == position)
+            renewLeftRows(pages, page, row, layout.firstRow + layout.rows - 1);
         if (!full) {
             ++row;
             rs.MoveNext();

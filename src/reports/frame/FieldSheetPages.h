@@ -32,7 +32,9 @@
 // Rows of fitted height (a catch list, a species list) are written by
 // WriteFittedRows: each page holds `rows` body rows within the height of
 // rows × minHeight points; a row that does not fit moves to the next page,
-// and the list's last page gives the height it has left to its filler row.
+// leaving the rest of its page's body as the template's rows (merged, ruled,
+// numbered), and the list's last page gives the height it has left to its
+// filler row.
 
 #include "platform/db/Recordset.h"
 #include "platform/text/Value.h"
@@ -212,10 +214,12 @@ struct FittedRowsLayout {
     long closingRows = 0;
     long closingHeight = 0;  // their height in points, together
     // Where the blank rows of a page the list leaves go in: at the row the
-    // list stopped at plus this. 0 puts them where the body rows were (they
-    // take the format of the body row above them); 1 puts them below the row
-    // that follows the body and its closing rows (a spare row), so they take
-    // that row's plain format instead of a ruled body row's.
+    // list stopped at plus this. 0 puts them where the body rows were: those
+    // in place of body rows take the page's template rows again (merges,
+    // borders, texts such as line numbers), closing rows the format of the
+    // row above them; 1 puts them below the row that follows the body and
+    // its closing rows (a spare row), so they take that row's plain format
+    // instead of a ruled body row's.
     long refillOffset = 0;
     // A fitted row taller than this (points, 0: no cap) is set to it and
     // counted at it.
@@ -253,7 +257,9 @@ struct FittedRowsLayout {
 // Writes the recordset's rows from the unit's first page on: writeRow writes
 // the record's cells into a sheet row and gives the texts to measure it by;
 // the row is fitted, and a row that does not fit the page moves to the next
-// page of the unit (made with ensurePage when it does not exist). progress
+// page of the unit (made with ensurePage when it does not exist); the body
+// rows it leaves on its page print as the template's (refillOffset 0, plain
+// rows), sharing the height the page has left. progress
 // counts every record written and is reported through onProgress. Leaves the
 // recordset at its end. Returns the last page written on.
 long WriteFittedRows(FieldSheetPages& pages, long firstPage, Recordset& rs, const FittedRowsLayout& layout,

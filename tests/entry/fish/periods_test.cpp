@@ -6,6 +6,7 @@
 #include "FishFixture.h"
 #include "foundation/UpdateNotices.h"
 #include "platform/ui/SpreadGrid.h"
+#include "support/KeptSeasonCases.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -272,6 +273,47 @@ TEST_F(FishPeriodTest, AMovedOrRenumberedRowKeepsASeasonTheListDoesNotOffer)
         rows << rs->Fields(QStringLiteral("調査回")).StrOr() + QLatin1Char('|') + rs->Fields(QStringLiteral("s")).StrOr() + QLatin1Char('|') +
                     rs->Fields(QStringLiteral("時期")).StrOr();
     EXPECT_EQ(rows, (QStringList{QStringLiteral("1|11|6月"), QStringLiteral("2|1|5月中旬"), QStringLiteral("3|4|10月")}));
+}
+
+// The period shown keeps a stored season the lake list does not offer
+// (support/KeptSeasonCases.h).
+TEST_F(FishPeriodTest, TheShownPeriodsKeptSeasonCountsAsGivenUntilASeasonIsChosen)
+{
+    const auto stored = [this] {
+        QStringList rows;
+        auto rs = db.input().OpenRecordset(QStringLiteral("SELECT 調査回, 季節コード, 季節その他, 時期 FROM T_魚類時期設定_ダム湖 WHERE 業務コード = ? ORDER BY 調査回"),
+                                           kRsReadOnly, {Value(kProject)});
+        for (; !rs->Eof(); rs->MoveNext()) {
+            QStringList cells;
+            for (int i = 0; i < 4; ++i) cells << rs->Fields(i).StrOr(QStringLiteral("NULL"));
+            rows << cells.join(u'|');
+        }
+        return rows;
+    };
+    for (const fendle::test::KeptSeasonCase& c : fendle::test::KeptSeasonCases()) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("DELETE FROM T_魚類時期設定_ダム湖"));
+        for (const auto& r : c.stored)
+            exec(QStringLiteral("INSERT INTO T_魚類時期設定_ダム湖 (業務コード, 調査回, 季節コード, 季節その他, 時期, 選定根拠) VALUES (?, ?, ?, ?, ?, '定期調査')"),
+                 {Value(kProject), Value(r.round), Value(r.season), Value(fendle::test::kKeptSeasonText), Value(QString::fromUtf8(r.dates))});
+        ScriptedMessages boxes;
+        auto* f = open();
+        EXPECT_EQ(f->Cmb_Kisetu->currentIndex(), -1);
+        EXPECT_EQ(f->Text1->text(), fendle::test::kKeptSeasonText);
+        EXPECT_TRUE(f->Text1->isEnabled());
+        if (!c.choose.isEmpty()) {
+            chooseSeason(f, c.choose);
+            EXPECT_FALSE(f->Text1->isEnabled());
+        }
+        f->Txt_Jiki->setText(QStringLiteral("5月中旬"));
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        EXPECT_EQ(boxes.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(stored(), c.after);
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete f;
+        FormStack().reset();
+        delete opener.data();
+    }
 }
 
 TEST_F(FishPeriodTest, FailedSaveKeepsTheEditsAndTheList)

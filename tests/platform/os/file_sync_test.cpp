@@ -735,3 +735,55 @@ TEST(FileSync, AFolderWriteRemovesTheTemporaryFoldersCutOffWritesLeftAndNothingE
     t.remove();
     EXPECT_FALSE(QFileInfo::exists(made));
 }
+
+// A temporary whose lock the file system refuses is never made: no
+// temporary stands unlocked under a name (where a clean-up of another writer
+// would take it from under its write), the making fails with a reason, and
+// a whole-file write fails leaving the earlier file as it was. For a file
+// made unnamed, by name, and for a folder.
+TEST(FileSync, ATemporaryWhoseLockIsRefusedIsNotMadeAndLeavesNothing)
+{
+    struct LockCase {
+        const char* name;
+        os::Temporary::Kind kind;
+        bool byName;
+    };
+    const LockCase cases[] = {
+        {"a file made unnamed", os::Temporary::Kind::File, false},
+        {"a file made by name", os::Temporary::Kind::File, true},
+        {"a folder", os::Temporary::Kind::Folder, false},
+    };
+    for (const LockCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder tmp;
+        const QString folder = QFileInfo(tmp.path()).absoluteFilePath();
+        const QString target = folder + QStringLiteral("/TovSys.ini");
+        ASSERT_TRUE(test::WriteFileBytes(target, "earlier"));
+        int locks = 0;
+        os::SetTemporaryFilesByNameForTest(c.byName);
+        os::SetFileFailureForTest([&](os::FileStep s, const QString& path, const QString&) {
+            if (s != os::FileStep::Lock) return false;
+            EXPECT_TRUE(QFileInfo(path).fileName().startsWith(QStringLiteral(".TovSys.ini.saving-"))) << path.toStdString();
+            ++locks;
+            return true;
+        });
+        os::Temporary temp;
+        QString error;
+        const bool made = temp.create(target, c.kind, &error);
+        const QStringList namesAfterCreate = namesIn(folder);
+        bool written = false;
+        QString writeError;
+        if (c.kind == os::Temporary::Kind::File) written = os::WriteFileReplacing(target, "new", &writeError);
+        os::SetFileFailureForTest({});
+        os::SetTemporaryFilesByNameForTest(false);
+        EXPECT_GE(locks, 1) << "the lock step was not reached";
+        EXPECT_FALSE(made);
+        EXPECT_FALSE(temp.isOpen());
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(namesAfterCreate.join(u' ').toStdString(), "TovSys.ini") << "no temporary stands unlocked under a name";
+        EXPECT_FALSE(written);
+        if (c.kind == os::Temporary::Kind::File) EXPECT_FALSE(writeError.isEmpty());
+        EXPECT_EQ(test::FileBytes(target), QByteArray("earlier"));
+        EXPECT_EQ(namesIn(folder).join(u' ').toStdString(), "TovSys.ini");
+    }
+}

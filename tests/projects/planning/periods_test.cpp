@@ -2,6 +2,7 @@
 
 #include "foundation/ComboFillers.h"
 #include "projects/SurveyPeriods.h"
+#include "support/KeptSeasonCases.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -94,6 +95,35 @@ TEST_F(PeriodsTest, ARenumberedRowKeepsASeasonTheListDoesNotOffer)
     setText(f->Txt_Jiki, QStringLiteral("2026年5月中旬"));
     ASSERT_TRUE(f->SaveClicked());
     EXPECT_EQ(periods(), (QStringList{QStringLiteral("1|1|NULL|2026年5月中旬|NULL"), QStringLiteral("2|11|NULL|2026年6月|繁殖期に合わせる")}));
+}
+
+// The row shown keeps a stored season its list does not offer
+// (support/KeptSeasonCases.h).
+TEST_F(PeriodsTest, TheShownRowsKeptSeasonCountsAsGivenUntilASeasonIsChosen)
+{
+    const QString t = QStringLiteral("T_魚類時期設定");
+    for (const KeptSeasonCase& c : KeptSeasonCases()) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("DELETE FROM [%1]").arg(t));
+        for (const auto& r : c.stored) addPeriod(t, r.round, r.season, QString::fromUtf8(r.dates), QString(), kKeptSeasonText);
+        auto* f = openFish();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Cmb_Kisetu->currentIndex(), -1);
+        EXPECT_EQ(f->Text1->text(), kKeptSeasonText);
+        EXPECT_TRUE(f->Text1->isEnabled());
+        if (!c.choose.isEmpty()) {
+            choose(f, c.choose);
+            EXPECT_FALSE(f->Text1->isEnabled());
+        }
+        setText(f->Txt_Jiki, QStringLiteral("5月中旬"));
+        boxes.clear();
+        EXPECT_EQ(f->SaveClicked(), c.message.isEmpty());
+        EXPECT_EQ(boxes.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(rows(QStringLiteral("SELECT 調査回, 季節コード, 季節その他, 時期 FROM [%1] WHERE 業務コード = ? ORDER BY 調査回").arg(t), {Value(kProject)}),
+                  c.after);
+        if (!c.message.isEmpty()) boxes.answer(vbYes);  // the edit left unsaved is given up
+        f->close();
+    }
 }
 
 TEST_F(PeriodsTest, AMovedRowIsStoredAtItsNewPositionWithTheEditFields)

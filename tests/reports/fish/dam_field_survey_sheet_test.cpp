@@ -208,6 +208,12 @@ TEST_F(DamFieldSurveySheetTest, ATallCatchRowBeforeTheFifteenthMovesToAContinuat
     EXPECT_EQ(ws->text(2 * kPage + 41, 4), U("箇所2の特記事項"));
     // The list's last page keeps the printed height of its page.
     EXPECT_DOUBLE_EQ(RowsHeight(ws, 2 * kPage + 25, 2 * kPage + 40), RowsHeight(ws, 25, 40));
+    // The two rows the 14th left on page 2 print as the template's catch
+    // rows 14 and 15 (merged, numbered), and so does every catch row shown.
+    EXPECT_EQ(ws->text(base + 38, 1), U("14"));
+    EXPECT_EQ(ws->text(base + 39, 1), U("15"));
+    EXPECT_TRUE(ws->isMerged(base + 39, 5));
+    EXPECT_EQ(ExpectListRowsAsTemplate(ws, sheet, kPage, 25, 39, 33), 3);
     expectPrintedPages(path, 3);
 }
 

@@ -3,9 +3,11 @@
 // rules: the temperature profile 22 points a page, the first method on the
 // profile's last page, an occasion without methods giving none of its pages,
 // 20 catch rows and 7 persons a page with continuation pages repeating rows
-// 1-15 and the notes, each occasion's own bed material, and the effort's
-// numbers and names one line each, printed whole in the method row as
-// LibreOffice prints the sheet (read back from the PDF's words).
+// 1-15 and the notes, each occasion's own bed material, the rows a catch
+// row that moves on leaves as the template's numbered rows, and the effort's
+// names printed whole in the method row with each number on its name's
+// first line, as LibreOffice prints the sheet (read back from the PDF's
+// words).
 
 #include "reports/fish/FishCaseHelpers.h"
 #include "reports/fish/FishReportFixture.h"
@@ -13,8 +15,13 @@
 #include "platform/print/WorkbookPrint.h"
 #include "platform/xlsx/Worksheet.h"
 #include "support/PrintedCells.h"
+#include "support/PrintedPages.h"
 
 #include <QStandardPaths>
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <set>
 
 namespace fendle::test {
 namespace {
@@ -56,7 +63,9 @@ protected:
         for (int i = 0; i < points; ++i)
             add(LakeTable(3), keys(r), {{U("出力順"), Value(i + 1)}, {U("水深"), Value(double(i))}, {U("水温"), Value(20.0 - i * 0.1)}});
     }
-    void method(int r, int m, int catches, const OutputRow& more = {})
+    // Method m of occasion r with `catches` catch rows; those in `tall`
+    // (from 0) get a remark of six lines.
+    void method(int r, int m, int catches, const OutputRow& more = {}, const std::set<int>& tall = {})
     {
         OutputRow row = {{U("出力順"), Value(m)}, {U("箇所番号"), Value(1)}, {U("方法ID"), Value(m)},
                          {U("魚類調査方法コード"), Value(m)}, {U("調査方法"), Value(m == 1 ? U("刺網") : U("定置網"))}};
@@ -66,7 +75,8 @@ protected:
         for (int i = 0; i < catches; ++i)
             add(LakeTable(5), keys(r), {{U("出力順"), Value(i + 1)}, {U("箇所番号"), Value(1)}, {U("方法ID"), Value(m)},
                                 {U("魚類調査方法コード"), Value(m)}, {U("種名"), Value(names[i % names.size()])},
-                                {U("重要種"), Value::null()}, {U("個体数"), Value(i + 1)}});
+                                {U("重要種"), Value::null()}, {U("個体数"), Value(i + 1)},
+                                {U("備考"), tall.count(i) ? Value(U("一\n二\n三\n四\n五\n六")) : Value::null()}});
     }
     void staff(int r, int n)
     {
@@ -192,6 +202,29 @@ TEST_F(DamLakeFieldSheetTest, CatchAndStaffContinueTwoMethodsRepeatTheProfileAnd
     expectPrintedPages(path, 5);
 }
 
+// The 19th catch, too tall for what 18 rows leave of the page, moves to a
+// continuation page: the page it leaves prints its last two catch rows as the
+// template's, merged and numbered 19 and 20, as every catch row shown does.
+TEST_F(DamLakeFieldSheetTest, ARowThatMovesOnLeavesTheTemplatesNumberedCatchRows)
+{
+    start(SampleEdition::Dam);
+    clearAll();
+    district();
+    round(1);
+    method(1, 1, 20, {}, {18});
+    QString path;
+    auto wb = make(U("tall19th"), &path);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    EXPECT_FALSE(ws->text(36, 5).isEmpty());
+    EXPECT_TRUE(ws->text(37, 5).isEmpty());
+    EXPECT_FALSE(ws->text(kLakePage + 19, 5).isEmpty());
+    EXPECT_EQ(ws->text(37, 1), U("19"));
+    EXPECT_EQ(ws->text(38, 1), U("20"));
+    EXPECT_EQ(ExpectListRowsAsTemplate(ws, sheet, kLakePage, 19, 38, 32), 2);
+    expectPrintedPages(path, 2);
+}
+
 TEST_F(DamLakeFieldSheetTest, AnOccasionWithoutMethodsGivesNoneOfItsPages)
 {
     start(SampleEdition::Dam);
@@ -226,10 +259,13 @@ TEST_F(DamLakeFieldSheetTest, NoDistrictsLeaveTheTemplatePageWithItsMessage)
 }
 
 // The method row as LibreOffice prints it: each line of the effort names
-// (設置時間(時間) over 設置数(枚), two lines each in the cell's width), of the
-// gear text and of the effort numbers stands inside row 15, none cut by the
-// row above or below it. The row's middle is taken from the one-line method
-// name beside them, its height from the sheet's row at the page's zoom.
+// (設置時間(時間) over 設置数(枚) in the cell's width), of the gear text and of
+// the effort numbers stands inside row 15, none cut by the row above or below
+// it. The row's middle is taken from the one-line method name beside them,
+// its height from the sheet's row at the page's zoom. Each number stands on
+// the first line of its name, also where a name wraps: the names in both
+// orders, then the pair of names of every shipped method, each method on a
+// page of its own.
 TEST_F(DamLakeFieldSheetTest, TheMethodRowPrintsItsEffortNamesAndGearInsideTheRow)
 {
     ASSERT_FALSE(print::FindPdfConverter().isEmpty()) << "LibreOffice is not installed (scripts/test installs it)";
@@ -239,11 +275,31 @@ TEST_F(DamLakeFieldSheetTest, TheMethodRowPrintsItsEffortNamesAndGearInsideTheRo
     district();
     round(1);
     profile(1, 3);
-    method(1, 1, 2,
-           {{U("捕獲方法"), Value(U("三枚網 30m"))}, {U("規格1"), Value(U("目合い(mm)"))}, {U("規格_数1"), Value(U("30"))},
-            {U("規格2"), Value(U("網丈(m)"))}, {U("規格_数2"), Value(U("1.5"))}, {U("規格3"), Value(U("網長(m)"))},
-            {U("努力量1"), Value(U("設置時間(時間)"))}, {U("努力量_数1"), Value(U("12"))}, {U("努力量2"), Value(U("設置数(枚)"))},
-            {U("努力量_数2"), Value(U("3"))}});
+    struct Effort {
+        QString name1, number1, name2, number2;
+    };
+    std::vector<Effort> efforts{{U("設置時間(時間)"), U("12"), U("設置数(枚)"), U("3")},
+                                {U("設置数(枚)"), U("3"), U("設置時間(時間)"), U("12")}};
+    auto shipped = sample->master().OpenRecordset(
+        U("SELECT 努力量1, 努力量2 FROM 魚類調査方法規格努力量マスタ ORDER BY 魚類調査方法コード"), kRsReadOnly);
+    for (; !shipped->Eof(); shipped->MoveNext())
+        efforts.push_back({shipped->Fields(0).StrOr(), U("2.5"), shipped->Fields(1).StrOr(), U("40")});
+    shipped.reset();
+    ASSERT_GT(efforts.size(), 10u);
+    const auto effortFields = [](const Effort& e) -> OutputRow {
+        OutputRow f;
+        for (const auto& [i, name, number] : {std::tuple{1, e.name1, e.number1}, std::tuple{2, e.name2, e.number2}}) {
+            f.push_back({QStringLiteral("努力量%1").arg(i), TextOrNull(name)});
+            f.push_back({QStringLiteral("努力量_数%1").arg(i), name.isEmpty() ? Value::null() : Value(number)});
+        }
+        return f;
+    };
+    OutputRow first = {{U("捕獲方法"), Value(U("三枚網 30m"))}, {U("規格1"), Value(U("目合い(mm)"))}, {U("規格_数1"), Value(U("30"))},
+                       {U("規格2"), Value(U("網丈(m)"))}, {U("規格_数2"), Value(U("1.5"))}, {U("規格3"), Value(U("網長(m)"))}};
+    const OutputRow firstEffort = effortFields(efforts[0]);
+    first.insert(first.end(), firstEffort.begin(), firstEffort.end());
+    method(1, 1, 2, first);
+    for (size_t i = 1; i < efforts.size(); ++i) method(1, int(i) + 1, 1, effortFields(efforts[i]));
     QString path;
     auto wb = make(U("method_row"), &path);
     ASSERT_TRUE(wb);
@@ -256,8 +312,9 @@ TEST_F(DamLakeFieldSheetTest, TheMethodRowPrintsItsEffortNamesAndGearInsideTheRo
     TempFolder pdfFolder;
     ASSERT_TRUE(print::ConvertWorkbookToPdf(path, pdfFolder.path(), &pdf, &why)) << why.toStdString();
     KeepOutput(pdf, U("fish_dam_lake_method_row.pdf"));
-    const std::vector<PrintedWord> words = PdfWordsOfPage(pdf, 1, &why);
-    ASSERT_FALSE(words.empty()) << why.toStdString();
+    const std::vector<std::vector<PrintedWord>> pages = PdfWordsByPage(pdf, &why);
+    ASSERT_EQ(pages.size(), efforts.size()) << why.toStdString();
+    const std::vector<PrintedWord>& words = pages[0];
     const auto find = [&words](const QString& t) -> const PrintedWord* {
         for (const PrintedWord& w : words)
             if (w.text == t) return &w;
@@ -285,7 +342,56 @@ TEST_F(DamLakeFieldSheetTest, TheMethodRowPrintsItsEffortNamesAndGearInsideTheRo
     }
     EXPECT_EQ(printedEffort, effort) << "the effort names as printed: " << inRow.join(u' ').toStdString();
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
-    expectPrintedPages(path, 1);
+
+    // Every page: the printed lines of the names cell (S15:U15) and of the
+    // numbers cell (Q15:R15), each name from the line its number stands on.
+    const std::vector<ExpectedPage> layout = ExpectedPages(*wb, ColumnWidthRule::LibreOffice);
+    ASSERT_EQ(layout.size(), efforts.size());
+    struct Line {
+        double y;
+        QString text;
+    };
+    const auto linesIn = [](const std::vector<PrintedWord>& all, const QRectF& box) {
+        std::vector<PrintedWord> in;
+        for (const PrintedWord& w : all)
+            if (box.contains(w.box.center())) in.push_back(w);
+        std::sort(in.begin(), in.end(), [](const PrintedWord& a, const PrintedWord& b) {
+            return a.box.center().y() != b.box.center().y() ? a.box.center().y() < b.box.center().y() : a.box.left() < b.box.left();
+        });
+        std::vector<Line> lines;
+        for (const PrintedWord& w : in)
+            if (!lines.empty() && std::abs(w.box.center().y() - lines.back().y) < 1.0)
+                lines.back().text += w.text;
+            else
+                lines.push_back({w.box.center().y(), w.text});
+        return lines;
+    };
+    for (size_t p = 0; p < efforts.size(); ++p) {
+        const Effort& e = efforts[p];
+        SCOPED_TRACE(QStringLiteral("page %1: %2 / %3").arg(p + 1).arg(e.name1, e.name2).toStdString());
+        const int row = int(p) * kLakePage + 15;
+        const std::vector<Line> names = linesIn(pages[p], layout[p].box({row, 19, row, 21}));
+        const std::vector<Line> numbers = linesIn(pages[p], layout[p].box({row, 17, row, 18}));
+        QStringList expectedNumbers, printedNumbers;
+        std::vector<std::pair<QString, QString>> pairs;
+        for (const auto& [n, v] : {std::pair{e.name1, e.number1}, std::pair{e.name2, e.number2}})
+            if (!n.isEmpty()) pairs.emplace_back(n, v);
+        for (const Line& l : numbers) printedNumbers << l.text;
+        for (const auto& pair : pairs) expectedNumbers << pair.second;
+        ASSERT_EQ(printedNumbers, expectedNumbers);
+        size_t next = 0;
+        for (size_t k = 0; k < pairs.size(); ++k) {
+            const auto& [n, v] = pairs[k];
+            ASSERT_LT(next, names.size()) << n.toStdString() << " is not printed";
+            const double y = names[next].y;
+            QString printed;
+            while (next < names.size() && printed.size() < n.size()) printed += names[next++].text;
+            EXPECT_EQ(printed, n);
+            EXPECT_NEAR(numbers[k].y, y, kPlay) << v.toStdString() << " beside " << n.toStdString();
+        }
+        EXPECT_EQ(next, names.size()) << "lines of the names cell beyond the names";
+    }
+    expectPrintedPages(path, int(efforts.size()));
 }
 
 }  // namespace

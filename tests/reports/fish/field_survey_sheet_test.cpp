@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <set>
 
 namespace fendle::test {
 namespace {
@@ -23,8 +24,9 @@ protected:
 
     // The project's field survey rows replaced by districts 1 and 2: district 1
     // has no spot; district 2 has spot 1 (round 1) without a method and spot 2
-    // (round 1) with one method and `species` species.
-    void shapeRows(int species, bool depthAndTemperature)
+    // (round 1) with one method and `species` species; the species in
+    // `tall` (from 0) get a remark of six lines.
+    void shapeRows(int species, bool depthAndTemperature, const std::set<int>& tall = {})
     {
         for (const char* t : {"T_魚類_現地調査票1", "T_魚類_現地調査票3", "T_魚類_現地調査票4", "T_魚類_現地調査票5"}) rows->clear(U(t));
         rows->clear(U("T_調査担当者一覧"));
@@ -69,7 +71,8 @@ protected:
                                                    {U("方法ID"), Value(1)},
                                                    {U("魚類調査方法コード"), Value(1)},
                                                    {U("種名"), Value(names[i])},
-                                                   {U("個体数"), Value(i + 1)}});
+                                                   {U("個体数"), Value(i + 1)},
+                                                   {U("備考"), tall.count(i) ? Value(U("一\n二\n三\n四\n五\n六")) : Value::null()}});
     }
     void staff(int role, const QString& name, int order)
     {
@@ -175,6 +178,26 @@ TEST_F(FieldSurveySheetTest, FifteenSpeciesFillOnePageAndASpotWithoutDepthOrTemp
     EXPECT_TRUE(ws->text(11, 29).isEmpty());
     EXPECT_EQ(ws->text(42, 20), U("調査責任者"));
     expectPrintedPages(path, 1);
+}
+
+// The 14th species, too tall for what 13 rows leave of the page, moves to a
+// continuation page: the page it leaves prints its last two catch rows as the
+// template's, merged and numbered 14 and 15, as every catch row shown does.
+TEST_F(FieldSurveySheetTest, ARowThatMovesOnLeavesTheTemplatesNumberedCatchRows)
+{
+    start(SampleEdition::River);
+    shapeRows(15, false, {13});
+    QString path;
+    auto wb = make(U("tall14th"), path);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    EXPECT_EQ(ws->text(37, 5), names[12]);
+    EXPECT_EQ(ws->text(49 + 25, 5), names[13]);
+    EXPECT_EQ(ws->text(38, 1), U("14"));
+    EXPECT_EQ(ws->text(39, 1), U("15"));
+    EXPECT_TRUE(ws->text(38, 5).isEmpty());
+    EXPECT_EQ(ExpectListRowsAsTemplate(ws, sheet, 49, 25, 39, 33), 2);
+    expectPrintedPages(path, 2);
 }
 
 // What was not measured prints nothing and a measured 0 prints 0 under the

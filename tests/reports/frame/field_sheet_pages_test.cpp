@@ -12,6 +12,7 @@
 
 #include "platform/xlsx/OpenpyxlDump.h"
 #include "platform/xlsx/Range.h"
+#include "platform/xlsx/Style.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/Worksheet.h"
 #include "platform/xlsx/XlConstants.h"
@@ -75,6 +76,24 @@ protected:
         output().Execute(S("INSERT INTO T_調査担当者一覧 (業務コード, 調査地区, 調査回, テーブル番号, 区分, 氏名, 所属, 整列番号) "
                            "VALUES (?, ?, 1, 3008, ?, ?, ?, ?)"),
                          {ReportLib.KihonData.業務コード, district, role, name, affiliation, order});
+    }
+    // Seven persons of district 5 as fitted body rows from page 1, their
+    // names in B and their affiliations the texts to fit: the third wraps
+    // to three lines. Returns the last page written on.
+    long writeSevenPersons(FieldSheetPages& pages, long& progress, const std::function<void(long)>& onProgress = {})
+    {
+        const QString tall = S("北海道開発局札幌開発建設部河川計画課調査第一係");
+        for (int i = 1; i <= 7; ++i) staff(5, 3, S("担当%1").arg(i), i, i == 3 ? tall : S("係"));
+        RecordsetPtr rs = RequireReportRows(S("T_調査担当者一覧"), S("調査地区=?"), {5}, S("整列番号"));
+        const long last = WriteFittedRows(
+            pages, 1, *rs, kBody,
+            [this](Recordset& r, long row) -> std::vector<MeasuringText> {
+                SetCellText(ws, row, 2, r.Fields(S("氏名")).StrOr());
+                return {{kMeasuring, r.Fields(S("所属")).StrOr()}};
+            },
+            progress, onProgress);
+        CloseRecordset(rs);
+        return last;
     }
     QString save(const QString& name)
     {
@@ -289,23 +308,11 @@ TEST_F(FieldSheetPagesTest, AFullStaffPageMakesNoFurtherPageAndRulesCloseTheLast
 
 TEST_F(FieldSheetPagesTest, FittedRowsThatDoNotFitContinueOnTheUnitsNextPageAndEveryPageKeepsItsHeight)
 {
-    // Seven persons whose affiliations are the texts to fit: the third wraps to three lines.
-    const QString tall = S("北海道開発局札幌開発建設部河川計画課調査第一係");
-    for (int i = 1; i <= 7; ++i) staff(5, 3, S("担当%1").arg(i), i, i == 3 ? tall : S("係"));
-    RecordsetPtr rs = RequireReportRows(S("T_調査担当者一覧"), S("調査地区=?"), {5}, S("整列番号"));
     FieldSheetPages pages(ws, kPage);
     pages.begin();
     long progress = 0;
     std::vector<long> reported;
-    const long last = WriteFittedRows(
-        pages, 1, *rs, kBody,
-        [this](Recordset& r, long row) -> std::vector<MeasuringText> {
-            SetCellText(ws, row, 2, r.Fields(S("氏名")).StrOr());
-            return {{kMeasuring, r.Fields(S("所属")).StrOr()}};
-        },
-        progress, [&reported](long v) { reported.push_back(v); });
-    CloseRecordset(rs);
-    EXPECT_EQ(last, 3);
+    EXPECT_EQ(writeSevenPersons(pages, progress, [&reported](long v) { reported.push_back(v); }), 3);
     EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
     EXPECT_EQ(reported.back(), progress);
     pages.finish();
@@ -332,6 +339,60 @@ TEST_F(FieldSheetPagesTest, FittedRowsThatDoNotFitContinueOnTheUnitsNextPageAndE
     // Continuation pages repeat the heading rows.
     EXPECT_EQ(s->text(13 + 2, 1), S("地区"));
     EXPECT_EQ(s->rowBreaks(), (std::set<int>{13, 25}));
+}
+
+// The merged areas of a row that lie within it.
+std::vector<xlsx::CellRect> RowMerges(const xlsx::Worksheet* ws, int row)
+{
+    std::vector<xlsx::CellRect> out;
+    for (const xlsx::CellRect& m : ws->merges())
+        if (m.r1 == row && m.r2 == row) out.push_back({0, m.c1, 0, m.c2});
+    std::sort(out.begin(), out.end(), [](const xlsx::CellRect& a, const xlsx::CellRect& b) { return a.c1 < b.c1; });
+    return out;
+}
+
+// Body rows numbered 1-4 in column A with the name merged over B:C: a row
+// that moves on leaves the rest of its page as the template's body rows,
+// merged, ruled and numbered, at the heights that keep the page's height.
+TEST_F(FieldSheetPagesTest, TheBodyRowsAListLeavesOnAPageKeepTheTemplatesMergesBordersAndNumbers)
+{
+    xlsx::Worksheet* tpl = wb->addSheet(S("型"));  // the template page as it was, to compare with
+    BuildFieldPage(tpl);
+    for (xlsx::Worksheet* sheet : {ws, tpl}) {
+        for (int r = 5; r <= 8; ++r) {
+            sheet->cells(r, 1).setText(QString::number(r - 4));
+            sheet->merge({r, 2, r, 3});
+        }
+    }
+    FieldSheetPages pages(ws, kPage);
+    pages.begin();
+    long progress = 0;
+    EXPECT_EQ(writeSevenPersons(pages, progress), 3);
+    pages.finish();
+
+    const QString path = save(S("field_sheet_pages_left_rows.xlsx"));
+    auto back = xlsx::Workbook::open(path);
+    ASSERT_TRUE(back);
+    xlsx::Worksheet* s = back->sheet(S("現地調査票"));
+    ASSERT_TRUE(s);
+    // 担当3 leaves page 1 after two rows, 担当4 page 2 after one.
+    EXPECT_EQ(s->text(17, 2), S("担当3"));
+    EXPECT_EQ(s->text(29, 2), S("担当4"));
+    for (long p = 1; p <= 3; ++p) {
+        for (int r = 5; r <= 8; ++r) {
+            const int row = int((p - 1) * kPageRows) + r;
+            SCOPED_TRACE(QStringLiteral("page %1 row %2").arg(p).arg(r).toStdString());
+            EXPECT_EQ(s->text(row, 1), QString::number(r - 4));
+            EXPECT_EQ(RowMerges(s, row), RowMerges(tpl, r));
+            // The left rows are the template's; the page's last written row closes with a medium line.
+            const bool left = (p == 1 && r >= 7) || (p == 2 && r >= 6);
+            if (left)
+                for (int c = 1; c <= int(kLastColumn); ++c)
+                    EXPECT_EQ(s->style(row, c).border, tpl->style(r, c).border) << "column " << c;
+        }
+        EXPECT_DOUBLE_EQ(PageHeight(s, p), 4 * 18 + 5 * 15 + 3 * 18) << p;
+    }
+    EXPECT_EQ(s->style(6, 1).border.bottom.style, xlsx::LineStyle::Medium);
 }
 
 TEST_F(FieldSheetPagesTest, ARowTallerThanThePageBodyStandsAloneOnItsPageAndTheListEnds)

@@ -29,9 +29,13 @@
 #include "foundation/MeasureTexts.h"
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Range.h"
+#include "platform/xlsx/Style.h"
+#include "platform/xlsx/TextMeasure.h"
+#include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/Worksheet.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace fendle {
 
@@ -133,8 +137,26 @@ void G_SuionSet(LakeSheet& s, int32_t district, int32_t round)
     CloseRecordset(rs);
 }
 
-// The method row (15): method D, gear I, effort numbers Q and names S (one
-// line each), remark V.
+// The lines a text prints on in the merged area of (row, column), wrapped
+// as LibreOffice wraps it: in the area's columns as it reads their widths
+// (94 % of the stated ones on the shipped templates' default font) less its
+// text margins (a point a side) and the cell's indent.
+long printedLines(xlsx::Worksheet* ws, long row, long column, const QString& cellText)
+{
+    const xlsx::CellRect area = ws->mergeArea(int(row), int(column));
+    const xlsx::CellStyle& style = ws->style(area.r1, area.c1);
+    double width = 0;
+    for (int c = area.c1; c <= area.c2; ++c) width += ws->columnWidthPoints(c);
+    const QString font = style.font.name.isEmpty() ? ws->workbook()->defaultFont().name : style.font.name;
+    const double room = width * 0.94 - 2 - style.align.indent * 9.0;
+    return std::max(1L, long(xlsx::TextMeasure::wrapLines(cellText, font, style.font.size, style.font.bold, room).size()));
+}
+
+// The method row (15): method D, gear I, effort numbers Q and names S (a
+// name a line, wrapped in the cell's width), remark V. Each number stands
+// on the first line of its name: a name that wraps onto further lines is
+// followed by as many empty lines in the numbers, so that both cells, of
+// one font size and centred, print as many lines.
 void writeMethod(LakeSheet& s, long page, Recordset& m)
 {
     xlsx::Worksheet* ws = s.ws();
@@ -146,7 +168,8 @@ void writeMethod(LakeSheet& s, long page, Recordset& m)
         const QString name = text(m, QStringLiteral("努力量") + QString::number(i));
         if (name.isEmpty()) continue;
         names << name;
-        numbers << text(m, QStringLiteral("努力量_数") + QString::number(i));
+        numbers << text(m, QStringLiteral("努力量_数") + QString::number(i)) +
+                       QString(printedLines(ws, r, 19, name) - 1, u'\n');
     }
     SetCellText(ws, r, 17, numbers.join(u'\n'));
     SetCellText(ws, r, 19, names.join(u'\n'));

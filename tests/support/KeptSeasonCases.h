@@ -1,0 +1,62 @@
+#pragma once
+// The cases of a period list whose row shown keeps a stored season the
+// season list does not offer (77 and 78 are no season of the shipped
+// master): the rows stored, each with 季節その他 kKeptSeasonText; a season
+// chosen for the row shown (the first), if any; 保存 after its 時期 was
+// changed to "5月中旬"; the refusal of 保存, if any; and the rows after, as
+// "調査回|季節コード|季節その他|時期". The kept season counts as given and is
+// written back, also over a renumbering; a season chosen replaces it (the
+// kept code of the list row does not win over the choice); rows compare by
+// their codes, so two different kept seasons are no duplicate.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace fendle::test {
+
+inline const QString kKeptSeasonText = QStringLiteral("記録した様子");
+
+// A season no shipped 季節マスタ offers, as a test stores it in a period or a
+// round (a code brought in from elsewhere).
+inline constexpr int kUnlistedSeason = 77;
+
+// The period tables of every group and edition, whose seasons the round
+// windows list.
+inline const QStringList& PeriodTables()
+{
+    static const QStringList tables = {
+        QStringLiteral("T_魚類時期設定"),   QStringLiteral("T_魚類時期設定_ダム湖"), QStringLiteral("T_底生時期設定"),
+        QStringLiteral("T_底生時期設定_ダム湖"), QStringLiteral("T_プランクトン時期設定"), QStringLiteral("T_植物時期設定"),
+        QStringLiteral("T_鳥類時期設定"),   QStringLiteral("T_両爬哺時期設定"),     QStringLiteral("T_昆虫時期設定")};
+    return tables;
+}
+
+struct KeptSeasonCase {
+    struct Stored {
+        int round, season;
+        const char* dates;
+    };
+    const char* what;
+    std::vector<Stored> stored;
+    QString choose;
+    QString message;
+    QStringList after;
+};
+
+inline const std::vector<KeptSeasonCase>& KeptSeasonCases()
+{
+    static const std::vector<KeptSeasonCase> cases = {
+        {"kept over a renumbering", {{1, 77, "5月"}, {3, 1, "8月"}}, QString(), QString(),
+         {QStringLiteral("1|77|記録した様子|5月中旬"), QStringLiteral("2|1|記録した様子|8月")}},
+        {"a choice replaces it", {{1, 77, "5月"}, {3, 1, "8月"}}, QStringLiteral("夏季"), QString(),
+         {QStringLiteral("1|3|NULL|5月中旬"), QStringLiteral("2|1|記録した様子|8月")}},
+        {"another kept season is no duplicate", {{1, 77, "5月"}, {2, 78, "5月中旬"}}, QString(), QString(),
+         {QStringLiteral("1|77|記録した様子|5月中旬"), QStringLiteral("2|78|記録した様子|5月中旬")}},
+        {"the same kept season is", {{1, 77, "5月"}, {2, 77, "5月中旬"}}, QString(), QStringLiteral("その調査時期はすでに登録されています。"),
+         {QStringLiteral("1|77|記録した様子|5月"), QStringLiteral("2|77|記録した様子|5月中旬")}},
+    };
+    return cases;
+}
+
+}  // namespace fendle::test
