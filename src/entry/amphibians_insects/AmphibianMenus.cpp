@@ -170,11 +170,13 @@ std::vector<MenuStep> ryoGentiSteps()
 
 // --------------------------------------------------------------------------
 // Stage 3, group 6: left column districts, periods, rounds, collections,
-// results; right column the shared sheets.
+// results; right column the shared sheets, drawn inside the frame.
 
 std::vector<MenuStep> konGentiSteps()
 {
     const int left = 600, right = 4200;
+    // The right column stands inside the frame, its places counted from the frame's corner.
+    const auto inFrame = [&](int top) { return StageMenu::InFrame(tw(right, top)); };
     std::vector<MenuStep> s;
     s.push_back(step(0, QStringLiteral("調査地区入力"), QStringLiteral("Kon_G_Tiku"), column(left, 0), {}, QStringLiteral("Tiku")));
     s.push_back(step(8, QStringLiteral("調査時期入力"), QStringLiteral("Cho_Kon_JikiItiran"), column(left, 1),
@@ -186,23 +188,23 @@ std::vector<MenuStep> konGentiSteps()
     s.push_back(step(3, QStringLiteral("調査結果入力"), QStringLiteral("Kon_G_Kekka"), column(left, 4),
                      {arrow("Image3", 2, column(left, 4), QStringLiteral("Kekka")), unshown("Image4", 0, QRect(270, 4695, 255, 255))},
                      QStringLiteral("Kekka")));
-    s.push_back(step(4, QStringLiteral("同定文献"), QStringLiteral("Dou_Bunken"), tw(right, 225), {unshown("Image3", 3, arrowAbove(tw(right, 225)))}));
-    s.push_back(step(5, QStringLiteral("標本管理"), QStringLiteral("Kon_Hyo_Kanri"), tw(right, 1170), {arrow("Image3", 4, tw(right, 1170))}));
-    s.push_back(step(11, QStringLiteral("写真の整理"), QStringLiteral("All_Pic_Hyo"), tw(right, 2115), {arrow("Image3", 5, tw(right, 2115))}));
-    MenuStep important = step(13, QStringLiteral("重要な位置情報"), QStringLiteral("All_JyuyoIti"), tw(right, 3060));
+    s.push_back(step(4, QStringLiteral("同定文献"), QStringLiteral("Dou_Bunken"), inFrame(225), {unshown("Image3", 3, arrowAbove(inFrame(225)))}));
+    s.push_back(step(5, QStringLiteral("標本管理"), QStringLiteral("Kon_Hyo_Kanri"), inFrame(1170), {arrow("Image3", 4, inFrame(1170))}));
+    s.push_back(step(11, QStringLiteral("写真の整理"), QStringLiteral("All_Pic_Hyo"), inFrame(2115), {arrow("Image3", 5, inFrame(2115))}));
+    MenuStep important = step(13, QStringLiteral("重要な位置情報"), QStringLiteral("All_JyuyoIti"), inFrame(3060));
     important.river = false;
-    important.damTwips = tw(right, 4005);
+    important.damTwips = inFrame(4005);
     s.push_back(important);
-    MenuStep map = step(12, QStringLiteral("調査地区位置図"), QStringLiteral("All_TikuItizu"), tw(right, 4005), {arrow("Image3", 8, tw(right, 4005))});
-    map.damTwips = tw(right, 4950);
+    MenuStep map = step(12, QStringLiteral("調査地区位置図"), QStringLiteral("All_TikuItizu"), inFrame(4005), {arrow("Image3", 8, inFrame(4005))});
+    map.damTwips = inFrame(4950);
     s.push_back(map);
-    MenuStep overview = step(10, QStringLiteral("現地調査結果の概要"), QStringLiteral("CyosaGaiyo"), tw(right, 4950), {arrow("Image3", 9, tw(right, 4950))});
-    overview.damTwips = tw(right, 5895);
+    MenuStep overview = step(10, QStringLiteral("現地調査結果の概要"), QStringLiteral("CyosaGaiyo"), inFrame(4950), {arrow("Image3", 9, inFrame(4950))});
+    overview.damTwips = inFrame(5895);
     s.push_back(overview);
-    MenuStep moving = step(6, QStringLiteral("移動中などの確認"), QStringLiteral("CyosaTikugai"), tw(right, 5895));
+    MenuStep moving = step(6, QStringLiteral("移動中などの確認"), QStringLiteral("CyosaTikugai"), inFrame(5895));
     moving.dam = false;
     s.push_back(moving);
-    MenuStep others = step(9, QStringLiteral("その他の生物"), QStringLiteral("Sonota_SKakuninHyo"), tw(right, 6840), {arrow("Image3", 10, tw(right, 6840))});
+    MenuStep others = step(9, QStringLiteral("その他の生物"), QStringLiteral("Sonota_SKakuninHyo"), inFrame(6840), {arrow("Image3", 10, inFrame(6840))});
     s.push_back(others);
     s.push_back(exitStep(7));
     return s;

@@ -103,6 +103,9 @@ void BaseMapListForm::build()
         const StaffFrame staff = MakeStaffFrame(frame, m_.table, Qt::Horizontal);
         staff.box->setObjectName(QStringLiteral("Frame2"));
         SS_Tanto_ = staff.grid;
+        // The 調査者 frame asks for the staff rows it holds, no more: the room
+        // left goes to the list.
+        SS_Tanto_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
         Command3 = staff.rowDelete;
         fields->addWidget(staff.box, 0, 6, 2, 1);
         connect(SS_Tanto_, &SS_Tanto::StaffEdited, this, [this] { markChanged(); });
@@ -111,6 +114,7 @@ void BaseMapListForm::build()
 
     ssList = new SpreadGrid(frame);
     ssList->setObjectName(QStringLiteral("ssList"));
+    ssList->SetShownRows(kListShownRows);
     body->addWidget(ssList, 1);
     auto* rowButtons = new QHBoxLayout;
     body->addLayout(rowButtons);

@@ -186,6 +186,8 @@ public:
     SS_Tanto* SS_Tanto_ = nullptr;
     QPushButton* Command3 = nullptr;
     SpreadGrid* ssList = nullptr;
+    // The list's rows the window always has room for, whole.
+    static constexpr int kListShownRows = 4;
     QPushButton* Command1[4] = {};
     QPushButton* Command2[2] = {};
     // The cell of a master-code column keeps a stored code its list does not offer.

@@ -9,6 +9,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -26,6 +28,48 @@ QString flat(QString caption)
 {
     caption.replace(kCrLf, QString());
     return caption.trimmed();
+}
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\u3000'; }
+
+// The caption as the button draws it whole: a line wider than the room
+// breaks at its blanks (half or full width), each line taking as many words
+// as fit, the blanks at a break dropped; a line without a blank that fits
+// stays as it is.
+QString wrappedCaption(const QString& caption, const QFontMetrics& fm, int room)
+{
+    QStringList lines;
+    for (const QString& line : caption.split(kCrLf)) {
+        if (fm.horizontalAdvance(line) <= room) {
+            lines << line;
+            continue;
+        }
+        // The words of the line, each with the blanks before it (the first
+        // keeps the line's leading blanks).
+        QStringList words;
+        int i = 0;
+        while (i < line.size()) {
+            const int start = i;
+            while (i < line.size() && isBlank(line[i])) ++i;
+            if (start > 0 && i == line.size()) break;  // trailing blanks
+            while (i < line.size() && !isBlank(line[i])) ++i;
+            words << line.mid(start, i - start);
+        }
+        QString current;
+        for (const QString& w : words) {
+            const QString joined = current + w;
+            if (current.isEmpty() || fm.horizontalAdvance(joined) <= room) {
+                current = joined;
+                continue;
+            }
+            lines << current;
+            int first = 0;
+            while (first < w.size() && isBlank(w[first])) ++first;
+            current = w.mid(first);
+        }
+        lines << current;
+    }
+    return lines.join(kCrLf);
 }
 
 }  // namespace
@@ -397,6 +441,7 @@ void StageMenu::Form_Load()
     for (const MenuStep& s : steps_)
         if (dam_ && !s.damCaption.isEmpty()) buttons_.value(s.index)->setText(s.damCaption);
     ApplyEditionLayout();
+    wrapCaptions();
     placeTitle();
     PlaceArrows();
     // 4. Header.
@@ -408,6 +453,18 @@ void StageMenu::Form_Load()
     // 5. Gating.
     if (behaviour_.gateOnLoad) RefreshMenuMarks();
     // 6. The stack push follows in the protocol.
+}
+
+void StageMenu::wrapCaptions()
+{
+    for (QPushButton* b : std::as_const(buttons_)) {
+        if (b->text().isEmpty()) continue;
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        if (b->autoDefault()) opt.features |= QStyleOptionButton::AutoDefaultButton;
+        const int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+        b->setText(wrappedCaption(b->text(), b->fontMetrics(), room));
+    }
 }
 
 void StageMenu::Form_Unload()

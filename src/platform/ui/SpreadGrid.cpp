@@ -435,6 +435,10 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent)
     connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] {
         if (shownRows_ > 0) updateGeometry();
     });
+    // Rows of other heights come into view: the last whole row ends elsewhere.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (shownRows_ > 0) updateGeometries();
+    });
     SetMaxCols(5);
     SetMaxRows(10);
 }
@@ -1425,6 +1429,42 @@ void SpreadGrid::SetShownRows(int rows)
 {
     shownRows_ = std::max(0, rows);
     updateGeometry();
+    updateGeometries();
+}
+
+int SpreadGrid::footBelowWholeRows(int height) const
+{
+    const QHeaderView* rows = verticalHeader();
+    const int top = rows->visualIndexAt(0);
+    if (top < 0) return 0;
+    int whole = 0;
+    for (int v = top; v < rows->count(); ++v) {
+        const int logical = rows->logicalIndex(v);
+        if (rows->isSectionHidden(logical)) continue;
+        const int next = whole + rows->sectionSize(logical);
+        if (next > height) return whole > 0 ? height - whole : 0;
+        whole = next;
+    }
+    return 0;
+}
+
+void SpreadGrid::updateGeometries()
+{
+    if (placingGeometry_) return;
+    placingGeometry_ = true;
+    // The table view's own placing: the rows' area down to the grid's foot.
+    QTableView::updateGeometries();
+    if (shownRows_ > 0) {
+        const int foot = footBelowWholeRows(viewport()->height());
+        if (foot > 0) {
+            const QMargins m = viewportMargins();
+            setViewportMargins(m.left(), m.top(), m.right(), foot);
+            QRect headings = verticalHeader()->geometry();
+            headings.setHeight(viewport()->height());
+            verticalHeader()->setGeometry(headings);
+        }
+    }
+    placingGeometry_ = false;
 }
 
 int SpreadGrid::headingWidth(const QString& text) const

@@ -211,8 +211,11 @@ public:
     void SetRowHeight(int row, double points);
     // Never lower than its headings and this many whole rows (and the
     // horizontal scroll bar while the columns need it): a grid that holds
-    // that many rows shows them all, none cut at its foot. 0 (the default):
-    // the headings and one row (minimumSizeHint).
+    // that many rows shows them all. At any height the layout gives it, such
+    // a grid shows whole rows only: the room below the last row that fits
+    // whole stays empty, the next row comes into view by scrolling. 0 (the
+    // default): the headings and one row (minimumSizeHint), a row may be cut
+    // at the grid's foot.
     int ShownRows() const { return shownRows_; }
     void SetShownRows(int rows);
     int TopRow() const;          // first row in view
@@ -294,6 +297,9 @@ protected:
     QSize minimumSizeHint() const override;
     // With ShownRows: at least the height of the headings and that many rows.
     QSize sizeHint() const override;
+    // With ShownRows: the rows' area ends below the last row in view that
+    // fits whole (the row headings with it).
+    void updateGeometries() override;
 
 private:
     friend class SpreadDelegate;
@@ -340,6 +346,10 @@ private:
     // The height of the headings, the first n rows and the frame (and the
     // horizontal scroll bar while it shows).
     int heightForRows(int n) const;
+    // The pixels of a rows' area of that height below the last row from the
+    // top row in view that fits whole; 0 when every row from the top row on
+    // fits, or not even the top row does.
+    int footBelowWholeRows(int height) const;
 
     SpreadModel* model_;
     SpreadDelegate* delegate_;
@@ -352,6 +362,7 @@ private:
     int editEnterAction_ = 0;
     int operationMode_ = OperationNormal;
     int shownRows_ = 0;
+    bool placingGeometry_ = false;  // updateGeometries at work (the viewport's resizes it causes call it again)
     bool revertingCurrent_ = false;
     bool rowsSelected_ = false;  // the selection was made on the row headers
     bool editing_ = false;

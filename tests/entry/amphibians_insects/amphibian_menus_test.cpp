@@ -91,11 +91,12 @@ TEST_F(AmphibianMenuTest, GroupSixOpensEachStepOnItsOwnTable)
     addRow(QStringLiteral("INSERT INTO T_昆虫時期設定 (業務コード, 調査回, 季節コード) VALUES (?, 1, 1)"), QStringLiteral("T_昆虫時期設定"));
     EXPECT_TRUE(m->Command1(1)->isEnabled());
     EXPECT_FALSE(m->Command1(8)->isEnabled());
-    // River edition: 重要な位置情報 hidden, the right column moved up.
+    // River edition: 重要な位置情報 hidden, the right column moved up (its
+    // tops counted from the corner of the frame it stands in).
     EXPECT_FALSE(m->Command1(13)->isVisible());
     EXPECT_TRUE(m->Command1(6)->isVisible());
     const std::pair<int, int> tops[] = {{12, 4005}, {10, 4950}, {6, 5895}, {9, 6840}};
-    for (auto [i, top] : tops) EXPECT_EQ(StageMenu::TwipsOf(m->Command1(i)).top(), top) << i;
+    for (auto [i, top] : tops) EXPECT_EQ(StageMenu::TwipsOf(m->Command1(i)).top() - StageMenu::TwipsOf(m->ButtonFrame()).top(), top) << i;
     screenshot(m, QStringLiteral("Kon_M_Genti_river.png"));
 }
 
@@ -129,7 +130,7 @@ TEST_F(AmphibianMenuTest, DamEditionMenusShowTheirOwnButtons)
     auto* kg = open<Kon_M_Genti>(true);
     EXPECT_FALSE(kg->Command1(6)->isVisible());
     EXPECT_TRUE(kg->Command1(13)->isVisible());
-    EXPECT_EQ(StageMenu::TwipsOf(kg->Command1(9)).top(), 6840);
+    EXPECT_EQ(StageMenu::TwipsOf(kg->Command1(9)).top() - StageMenu::TwipsOf(kg->ButtonFrame()).top(), 6840);
     screenshot(kg, QStringLiteral("Kon_M_Genti_dam.png"));
     kg->close();
     auto* kk = open<Kon_M_Keikaku>(true, kStageInitial);

@@ -125,7 +125,8 @@ TEST_F(BirdMenuTest, PriorSurveyMenuTitleCaptionsAndMapByEdition)
         auto* m = open<Cho_M_BKikitori>(kStagePre, dam);
         EXPECT_EQ(m->windowTitle(), QStringLiteral("鳥類 事前調査様式"));
         EXPECT_EQ(m->Command1(1)->text(), dam ? QStringLiteral("助言・聞き取り  調査票") : QStringLiteral("助言・聞き取り等  調査票"));
-        EXPECT_EQ(m->Command1(2)->text(), QStringLiteral("鳥類の狩猟及び保護等に関する 一覧表"));
+        // Too wide for its button on one line: the caption breaks at its blank.
+        EXPECT_EQ(m->Command1(2)->text(), QStringLiteral("鳥類の狩猟及び保護等に関する\r\n一覧表"));
         EXPECT_EQ(m->Command1(4)->isVisible(), dam);
         EXPECT_EQ(m->Image(QStringLiteral("Image3"), 2)->isVisible(), dam);
         for (int i : {0, 1, 2}) EXPECT_TRUE(m->Command1(i)->isEnabled()) << i;

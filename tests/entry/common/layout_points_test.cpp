@@ -1,7 +1,9 @@
 // Layout points of the entry windows over the sample survey, opened from
 // their stage menus as a surveyor opens them: the small grids of the round
 // forms (調査者, 水温鉛直分布, 採水層の水質) show their rows whole, none cut
-// at the grid's foot; the base-map list sheets keep their command buttons at
+// at the grid's foot, at the window's opening size, at its least size and at
+// the heights between, and at the least height the layout may give the grid
+// itself; the base-map list sheets keep their command buttons at
 // their own size at the right end of the bottom row, as every other form.
 
 #include "support/SampleWindowsFixture.h"
@@ -46,6 +48,43 @@ QStringList RowsNotWhole(SpreadGrid* g, int rows)
     if (foot >= 0 && g->rowViewportPosition(foot) + g->rowHeight(foot) > height)
         found << QStringLiteral("row %1 cut at the foot (viewport %2 px)").arg(foot + 1).arg(height);
     return found;
+}
+
+// The pixels a person drags a window's foot by between two looks.
+constexpr int kDragStep = 5;
+
+// The size below which the window's layout does not let it be made.
+QSize LeastSize(QWidget* w) { return w->minimumSizeHint().expandedTo(w->minimumSize()); }
+
+// Whether the window's layout has caught up with its grids: a grid's least
+// size follows its columns and scroll bars at once, the boxes round it and
+// the window a turn of the event loop later. Caught up, the window and each
+// grid in view with every box round it stand at least at their least size.
+bool LaidOut(QWidget* w)
+{
+    const auto atLeast = [](QWidget* x) {
+        const QSize least = x->minimumSizeHint().expandedTo(x->minimumSize());
+        return x->width() >= least.width() && x->height() >= least.height();
+    };
+    if (!atLeast(w)) return false;
+    for (SpreadGrid* g : w->findChildren<SpreadGrid*>()) {
+        if (!g->isVisibleTo(w)) continue;
+        for (QWidget* p = g; p && p != w; p = p->parentWidget())
+            if (!atLeast(p)) return false;
+    }
+    return true;
+}
+
+// Makes the window as small as its layout lets it be, once the layout has
+// caught up (a least size asked before it has is too small or too large).
+void ToLeastSize(QWidget* w)
+{
+    for (int turn = 0; turn < 4; ++turn) {
+        w->resize(LeastSize(w));
+        (void)QTest::qWaitFor([w] { return LaidOut(w); }, kHangGuardMs);
+        if (w->size() == LeastSize(w)) return;
+    }
+    ADD_FAILURE() << w->objectName().toStdString() << " does not settle at its least size: " << w->width() << "x" << w->height();
 }
 
 // The grid of a window by its name, inside the box of that title when one is given.
@@ -109,23 +148,53 @@ TEST_P(LayoutPointsTest, TheSmallGridsOfTheRoundFormsShowTheirRowsWhole)
         WalkedWindow o = open();
         ASSERT_TRUE(o.window);
         QWidget* w = o.window;
+        (void)QTest::qWaitFor([w] { return LaidOut(w); }, kHangGuardMs);
+        const QSize opening = w->size();
         SpreadGrid* units = UnitList(w);
         const int count = units ? units->MaxRows() : 1;
-        for (const SmallGrid* want : it->second) {
-            bool seen = false;
-            for (int unit = 1; unit <= count; ++unit) {
-                ShowUnit(w, unit);
+        std::set<const SmallGrid*> seen;
+        for (int unit = 1; unit <= count; ++unit) {
+            ShowUnit(w, unit);
+            // At the opening size; at the least size the window lets itself
+            // be made, as a small screen opens it; and at the heights between,
+            // as a person drags its foot.
+            std::vector<QSize> sizes = {opening};
+            ToLeastSize(w);
+            const QSize least = w->size();
+            sizes.push_back(least);
+            for (int h = least.height() + kDragStep; h < opening.height(); h += kDragStep) sizes.push_back(QSize(least.width(), h));
+            for (const QSize& size : sizes) {
+                w->resize(size);
+                (void)QTest::qWaitFor([w] { return LaidOut(w); }, kHangGuardMs);
+                for (const SmallGrid* want : it->second) {
+                    SpreadGrid* g = GridOf(w, QString::fromUtf8(want->grid), QString::fromUtf8(want->box));
+                    if (!g) continue;
+                    seen.insert(want);
+                    for (const QString& f : RowsNotWhole(g, want->rows))
+                        found << QStringLiteral("%1 %2 (unit %3, %4x%5): %6")
+                                     .arg(name, QString::fromUtf8(want->grid))
+                                     .arg(unit)
+                                     .arg(w->width())
+                                     .arg(w->height())
+                                     .arg(f);
+                }
+            }
+            // At the least height the layout may give the grid, whatever the
+            // boxes beside it ask for now, its rows are whole too.
+            ToLeastSize(w);
+            for (const SmallGrid* want : it->second) {
                 SpreadGrid* g = GridOf(w, QString::fromUtf8(want->grid), QString::fromUtf8(want->box));
                 if (!g) continue;
-                seen = true;
-                // The layout follows the grid's scroll bar once the event loop turns.
-                (void)QTest::qWaitFor([g] { return g->height() >= static_cast<QWidget*>(g)->minimumSizeHint().height(); }, kHangGuardMs);
+                const QSize laid = g->size();
+                g->resize(laid.width(), static_cast<QWidget*>(g)->minimumSizeHint().height());
                 for (const QString& f : RowsNotWhole(g, want->rows))
-                    found << QStringLiteral("%1 %2 (unit %3): %4").arg(name, QString::fromUtf8(want->grid)).arg(unit).arg(f);
+                    found << QStringLiteral("%1 %2 (unit %3, its least height %4 px): %5").arg(name, QString::fromUtf8(want->grid)).arg(unit).arg(g->height()).arg(f);
+                g->resize(laid);
             }
-            if (seen) ++looked;
-            else found << QStringLiteral("%1: no grid %2").arg(name, QString::fromUtf8(want->grid));
         }
+        for (const SmallGrid* want : it->second)
+            if (!seen.count(want)) found << QStringLiteral("%1: no grid %2").arg(name, QString::fromUtf8(want->grid));
+        looked += seen.size();
         CloseWalked(o);
     });
     EXPECT_EQ(looked, listed) << "grids of the table not reached";
@@ -166,6 +235,54 @@ TEST_P(LayoutPointsTest, TheBaseMapListSheetsKeepTheirCommandButtonsAtTheRight)
         }
         CloseWalked(o);
     }, [](const SampleProject& p) { return p.group == 3; });
+    EXPECT_EQ(looked, sheets);
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
+
+// The list sheets of the environment base map: at the opening size and at
+// the least size the list shows its first rows whole (as many as it holds,
+// up to four), and the 調査者 frame above it keeps to the staff rows it
+// holds: the room it has beyond them is less than a row.
+TEST_P(LayoutPointsTest, TheBaseMapListSheetsGiveTheirListItsRows)
+{
+    constexpr int kListRows = 4;
+    ScriptedMessages boxes;
+    std::set<QString> looked;
+    QStringList found;
+    WalkStageWindows(db->survey(), dam(), [&](const QString& name, const std::function<WalkedWindow()>& open) {
+        if (!name.startsWith(QStringLiteral("Syo_Suikei")) && !name.startsWith(QStringLiteral("Syo_Kouzoubutu"))) return;
+        SCOPED_TRACE(name.toStdString());
+        WalkedWindow o = open();
+        ASSERT_TRUE(o.window);
+        QWidget* w = o.window;
+        auto* list = w->findChild<SpreadGrid*>(QStringLiteral("ssList"));
+        ASSERT_NE(list, nullptr);
+        looked.insert(name);
+        (void)QTest::qWaitFor([w] { return LaidOut(w); }, kHangGuardMs);
+        const QSize opening = w->size();
+        for (const bool least : {false, true}) {
+            if (least) ToLeastSize(w);
+            const QString at = least ? QStringLiteral("least size") : QStringLiteral("opening size");
+            for (const QString& f : RowsNotWhole(list, kListRows))
+                found << QStringLiteral("%1 ssList at its %2 %3x%4: %5").arg(name, at).arg(w->width()).arg(w->height()).arg(f);
+            auto* staff = w->findChild<SpreadGrid*>(QStringLiteral("SS_Tanto"));
+            if (!staff || least) continue;
+            const int spare = staff->viewport()->height() - staff->MaxRows() * staff->rowHeight(0);
+            if (spare >= staff->rowHeight(0))
+                found << QStringLiteral("%1 SS_Tanto at its %2: %3 px of room below its %4 rows, the list %5 px high")
+                             .arg(name, at)
+                             .arg(spare)
+                             .arg(staff->MaxRows())
+                             .arg(list->height());
+        }
+        w->resize(opening);
+        CloseWalked(o);
+    }, [](const SampleProject& p) { return p.group == 3; });
+    const std::set<QString> sheets =
+        dam() ? std::set<QString>{QStringLiteral("Syo_Suikei2"), QStringLiteral("Syo_Suikei3"), QStringLiteral("Syo_Suikei4"), QStringLiteral("Syo_Suikei5"),
+                                  QStringLiteral("Syo_Kouzoubutu1"), QStringLiteral("Syo_Kouzoubutu2")}
+              : std::set<QString>{QStringLiteral("Syo_Suikei1"), QStringLiteral("Syo_Suikei2"), QStringLiteral("Syo_Suikei3"),
+                                  QStringLiteral("Syo_Kouzoubutu1"), QStringLiteral("Syo_Kouzoubutu2"), QStringLiteral("Syo_Kouzoubutu3")};
     EXPECT_EQ(looked, sheets);
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }

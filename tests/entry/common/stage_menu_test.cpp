@@ -16,6 +16,7 @@
 #include "foundation/WindowRegistry.h"
 #include "support/StandInWindow.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <algorithm>
 #include <functional>
@@ -228,6 +229,29 @@ int LookAtEachMenu(const std::vector<NamedMenu>& menus, const std::function<void
     return looked;
 }
 
+// Every stage menu of the groups, and the menus their steps open.
+std::vector<NamedMenu> EveryStageMenu()
+{
+    return {
+        {"Gyo_M_Keikaku", [] { return new Gyo_M_Keikaku; }},   {"Gyo_M_BKikitori", [] { return new Gyo_M_BKikitori; }},
+        {"Gyo_M_Genti", [] { return new Gyo_M_Genti; }},       {"Gyo_M_Seiri", [] { return new Gyo_M_Seiri; }},
+        {"Tei_M_Keikaku", [] { return new Tei_M_Keikaku; }},   {"Tei_M_Genti", [] { return new Tei_M_Genti; }},
+        {"Tei_M_Seiri", [] { return new Tei_M_Seiri; }},       {"Ptn_M_Keikaku", [] { return new Ptn_M_Keikaku; }},
+        {"Ptn_M_Genti", [] { return new Ptn_M_Genti; }},       {"Ptn_M_Seiri", [] { return new Ptn_M_Seiri; }},
+        {"Syo_M_Keikaku", [] { return new Syo_M_Keikaku; }},   {"Syo_M_Genti", [] { return new Syo_M_Genti; }},
+        {"Syo_M_Genti2", [] { return new Syo_M_Genti2; }},     {"Syo_M_Seiri", [] { return new Syo_M_Seiri(Syo_M_Seiri::Flora); }},
+        {"Syo_M_Seiri2", [] { return new Syo_M_Seiri(Syo_M_Seiri::BaseMap); }},
+        {"Syo_M_Genti2_1", [] { return new Syo_M_Genti2_1; }}, {"Syo_M_Genti2_1_Dam", [] { return new Syo_M_Genti2_1_Dam; }},
+        {"Syo_M_Genti2_2", [] { return new Syo_M_Genti2_2; }}, {"Syok_Main", [] { return new Syok_Main; }},
+        {"Cho_M_Keikaku", [] { return new Cho_M_Keikaku; }},   {"Cho_M_BKikitori", [] { return new Cho_M_BKikitori; }},
+        {"Cho_M_Genti", [] { return new Cho_M_Genti; }},       {"Cho_M_Genti2", [] { return new Cho_M_Genti2; }},
+        {"Cho_M_Seiri", [] { return new Cho_M_Seiri; }},       {"Ryo_M_Keikaku", [] { return new Ryo_M_Keikaku; }},
+        {"Kon_M_Keikaku", [] { return new Kon_M_Keikaku; }},   {"Ryo_M_Genti", [] { return new Ryo_M_Genti; }},
+        {"Kon_M_Genti", [] { return new Kon_M_Genti; }},       {"Ryo_M_Seiri", [] { return new Ryo_M_Seiri; }},
+        {"Kon_M_Seiri", [] { return new Kon_M_Seiri; }},       {"All_M_BKikitori", [] { return new All_M_BKikitori; }},
+    };
+}
+
 }  // namespace
 
 // The frame round the steps of the field menus stands inside the window with
@@ -346,24 +370,7 @@ TEST_F(StageMenuTest, ArrowsArePlacedAfterTheEditionLayoutMovesAStep)
 TEST_F(StageMenuTest, EveryStageMenuShowsOneArrowBetweenTwoSteps)
 {
     ScriptedMessages boxes;
-    const std::vector<NamedMenu> menus = {
-        {"Gyo_M_Keikaku", [] { return new Gyo_M_Keikaku; }},   {"Gyo_M_BKikitori", [] { return new Gyo_M_BKikitori; }},
-        {"Gyo_M_Genti", [] { return new Gyo_M_Genti; }},       {"Gyo_M_Seiri", [] { return new Gyo_M_Seiri; }},
-        {"Tei_M_Keikaku", [] { return new Tei_M_Keikaku; }},   {"Tei_M_Genti", [] { return new Tei_M_Genti; }},
-        {"Tei_M_Seiri", [] { return new Tei_M_Seiri; }},       {"Ptn_M_Keikaku", [] { return new Ptn_M_Keikaku; }},
-        {"Ptn_M_Genti", [] { return new Ptn_M_Genti; }},       {"Ptn_M_Seiri", [] { return new Ptn_M_Seiri; }},
-        {"Syo_M_Keikaku", [] { return new Syo_M_Keikaku; }},   {"Syo_M_Genti", [] { return new Syo_M_Genti; }},
-        {"Syo_M_Genti2", [] { return new Syo_M_Genti2; }},     {"Syo_M_Seiri", [] { return new Syo_M_Seiri(Syo_M_Seiri::Flora); }},
-        {"Syo_M_Seiri2", [] { return new Syo_M_Seiri(Syo_M_Seiri::BaseMap); }},
-        {"Syo_M_Genti2_1", [] { return new Syo_M_Genti2_1; }}, {"Syo_M_Genti2_1_Dam", [] { return new Syo_M_Genti2_1_Dam; }},
-        {"Syo_M_Genti2_2", [] { return new Syo_M_Genti2_2; }}, {"Syok_Main", [] { return new Syok_Main; }},
-        {"Cho_M_Keikaku", [] { return new Cho_M_Keikaku; }},   {"Cho_M_BKikitori", [] { return new Cho_M_BKikitori; }},
-        {"Cho_M_Genti", [] { return new Cho_M_Genti; }},       {"Cho_M_Genti2", [] { return new Cho_M_Genti2; }},
-        {"Cho_M_Seiri", [] { return new Cho_M_Seiri; }},       {"Ryo_M_Keikaku", [] { return new Ryo_M_Keikaku; }},
-        {"Kon_M_Keikaku", [] { return new Kon_M_Keikaku; }},   {"Ryo_M_Genti", [] { return new Ryo_M_Genti; }},
-        {"Kon_M_Genti", [] { return new Kon_M_Genti; }},       {"Ryo_M_Seiri", [] { return new Ryo_M_Seiri; }},
-        {"Kon_M_Seiri", [] { return new Kon_M_Seiri; }},       {"All_M_BKikitori", [] { return new All_M_BKikitori; }},
-    };
+    const std::vector<NamedMenu> menus = EveryStageMenu();
     int linked = 0;
     const int looked = LookAtEachMenu(menus, [&linked](StageMenu* m) {
         std::map<std::pair<int, int>, QStringList> byGap;
@@ -380,4 +387,29 @@ TEST_F(StageMenuTest, EveryStageMenuShowsOneArrowBetweenTwoSteps)
     });
     EXPECT_EQ(looked, 2 * int(menus.size()));
     EXPECT_GT(linked, 100);  // the sweep saw the menus' arrows
+}
+
+// Every step of every stage menu stands inside the frame round the steps,
+// clear of its lines, in both editions (the insect field menu's 同定文献
+// stood on the frame's top line).
+TEST_F(StageMenuTest, EveryStepOfEveryStageMenuStandsInsideItsFrame)
+{
+    ScriptedMessages boxes;
+    const std::vector<NamedMenu> menus = EveryStageMenu();
+    int steps = 0;
+    const int looked = LookAtEachMenu(menus, [&steps](StageMenu* m) {
+        const QFrame* frame = m->ButtonFrame();
+        const int line = frame->frameWidth();
+        const QRect inside = frame->geometry().adjusted(line, line, -line, -line);
+        for (const MenuStep& s : m->Steps()) {
+            QPushButton* b = m->Command1(s.index);
+            if (s.target.isEmpty() || !b || !b->isVisible()) continue;
+            ++steps;
+            EXPECT_TRUE(inside.contains(b->geometry())) << "Command1(" << s.index << ") " << b->text().toStdString() << " at " << b->x() << ","
+                                                       << b->y() << " " << b->width() << "x" << b->height() << ", inside of the frame "
+                                                       << inside.x() << "," << inside.y() << " " << inside.width() << "x" << inside.height();
+        }
+    });
+    EXPECT_EQ(looked, 2 * int(menus.size()));
+    EXPECT_GT(steps, 300);  // the sweep saw the menus' steps
 }
