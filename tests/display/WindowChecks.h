@@ -17,7 +17,9 @@
 //  - CaptionsCut: a grid heading narrower or lower than the header style
 //    asks for its text (lower also where the grid's frame or its scroll bar
 //    cuts the header); a label, check box or option whose caption needs
-//    more room than it has (its size hint against its size).
+//    more room than it has (its size hint against its size); a push button
+//    whose caption does not fit the rectangle the style draws it in
+//    (CutButtonCaptions).
 //  - PicturesWrong: a title picture (the label named Image1, Image2,
 //    Image1(0) or Image1(1), or a label of another name showing one of the
 //    program's title pictures) without a picture, drawn at another aspect
@@ -362,6 +364,8 @@ inline QStringList CaptionsCut(QWidget* window)
         if (!b->isVisible() || b->text().isEmpty() || InItemView(b, window)) continue;
         if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) report(b, b->text(), b->sizeHint());
     }
+    // Push buttons: each line of the caption inside the label's rectangle.
+    cut << CutButtonCaptions(window);
     return cut;
 }
 

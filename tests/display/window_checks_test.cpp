@@ -93,11 +93,15 @@ TEST_F(WindowChecksTest, BoxesFindACutCellAndAGridWithoutADataRow)
     EXPECT_TRUE(noRow[0].startsWith(QStringLiteral("SS_Tanto shows no data row"))) << noRow[0].toStdString();
 }
 
-TEST_F(WindowChecksTest, CaptionsFindACutLabelAndACutHeading)
+TEST_F(WindowChecksTest, CaptionsFindACutLabelAButtonAndAHeading)
 {
     auto* label = new QLabel(QStringLiteral("調査年月日"), window.get());
     label->setObjectName(QStringLiteral("Label3"));
     label->setGeometry(10, 10, 30, 20);
+    // A menu button narrower than its caption, as the hunting list's was.
+    auto* button = new QPushButton(QStringLiteral("鳥類の狩猟及び保護等に関する 一覧表"), window.get());
+    button->setObjectName(QStringLiteral("Command1(2)"));
+    button->setGeometry(450, 10, 120, 30);
     auto* g = new SpreadGrid(window.get());
     g->setObjectName(QStringLiteral("vaSpread2"));
     g->SetMaxCols(1);
@@ -111,7 +115,11 @@ TEST_F(WindowChecksTest, CaptionsFindACutLabelAndACutHeading)
     const QStringList cut = CaptionsCut(window.get());
     EXPECT_EQ(naming(cut, QStringLiteral("Label3")).size(), 1) << text(cut);
     EXPECT_EQ(naming(cut, QStringLiteral("vaSpread2")).size(), 1) << text(cut);
+    EXPECT_EQ(naming(cut, QStringLiteral("Command1(2)")).size(), 1) << text(cut);
     label->resize(label->sizeHint());
+    // On two lines at its blank, in a button tall and wide enough for them.
+    button->setText(QStringLiteral("鳥類の狩猟及び保護等に関する\n一覧表"));
+    button->resize(button->sizeHint().expandedTo(QSize(120, 30)));
     g->setColumnWidth(0, 300);
     QApplication::processEvents();
     EXPECT_TRUE(CaptionsCut(window.get()).isEmpty()) << text(CaptionsCut(window.get()));

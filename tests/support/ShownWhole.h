@@ -12,8 +12,10 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 #include <QStringList>
@@ -164,6 +166,48 @@ inline QStringList CutGridCells(const SpreadGrid* g, bool wholeColumns)
             if (needs > has)
                 cut << QStringLiteral("%1 (%2,%3): %4 (needs %5 px, has %6)").arg(ShownWholeName(g)).arg(c).arg(r).arg(text).arg(needs).arg(has);
         }
+    }
+    return cut;
+}
+
+// The rectangle a push button draws its label in (SE_PushButtonContents).
+inline QRect ButtonLabelRoom(const QPushButton* b)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    if (b->isFlat()) opt.features |= QStyleOptionButton::Flat;
+    if (b->menu()) opt.features |= QStyleOptionButton::HasMenu;
+    if (b->autoDefault()) opt.features |= QStyleOptionButton::AutoDefaultButton;
+    if (b->isDefault()) opt.features |= QStyleOptionButton::DefaultButton;
+    return b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+}
+
+// The push buttons in view whose caption the button cuts, each line of it
+// measured in the button's font against the rectangle the style draws the
+// label in (with the icon beside it): "button 「caption」: needs w x h px,
+// has w x h".
+inline QStringList CutButtonCaptions(QWidget* window)
+{
+    QStringList cut;
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        if (!b->isVisibleTo(window) || b->text().isEmpty()) continue;
+        QString text = b->text();
+        text.remove(u'\r');
+        const QFontMetrics fm(b->font());
+        QSize needs = fm.size(Qt::TextShowMnemonic, text);
+        // The icon stands to the left of the text with a gap of 4 px.
+        if (!b->icon().isNull()) needs.rwidth() += b->iconSize().width() + 4;
+        const QRect room = ButtonLabelRoom(b);
+        if (needs.width() > room.width() || needs.height() > room.height())
+            cut << QStringLiteral("%1 「%2」: needs %3 x %4 px, has %5 x %6")
+                       .arg(ShownWholeName(b), text.replace(u'\n', u'/'))
+                       .arg(needs.width())
+                       .arg(needs.height())
+                       .arg(room.width())
+                       .arg(room.height());
     }
     return cut;
 }

@@ -11,13 +11,11 @@
 #include "support/ModalDriver.h"
 #include "support/SampleWindowsFixture.h"
 #include "support/ScriptedMessages.h"
+#include "support/ShownWhole.h"
 #include "support/StageWindowWalk.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTabWidget>
 
 #include <set>
@@ -34,50 +32,14 @@ protected:
     }
 };
 
-// The rectangle a push button draws its label in (SE_PushButtonContents).
-QRect ButtonLabelRoom(const QPushButton* b)
-{
-    QStyleOptionButton opt;
-    opt.initFrom(b);
-    opt.text = b->text();
-    opt.icon = b->icon();
-    opt.iconSize = b->iconSize();
-    if (b->isFlat()) opt.features |= QStyleOptionButton::Flat;
-    if (b->menu()) opt.features |= QStyleOptionButton::HasMenu;
-    if (b->autoDefault()) opt.features |= QStyleOptionButton::AutoDefaultButton;
-    if (b->isDefault()) opt.features |= QStyleOptionButton::DefaultButton;
-    return b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
-}
-
-// The buttons in view whose caption the button cuts: "name 「caption」: needs
-// w x h px, has w x h".
-QStringList CutButtonCaptions(QWidget* window)
-{
-    QStringList cut;
-    for (QPushButton* b : window->findChildren<QPushButton*>()) {
-        if (!b->isVisibleTo(window) || b->text().isEmpty()) continue;
-        QString text = b->text();
-        text.remove(u'\r');
-        const QFontMetrics fm(b->font());
-        QSize needs = fm.size(Qt::TextShowMnemonic, text);
-        // The icon stands to the left of the text with a gap of 4 px.
-        if (!b->icon().isNull()) needs.rwidth() += b->iconSize().width() + 4;
-        const QRect room = ButtonLabelRoom(b);
-        if (needs.width() > room.width() || needs.height() > room.height())
-            cut << QStringLiteral("%1 %2 「%3」: needs %4 x %5 px, has %6 x %7")
-                       .arg(window->objectName(), b->objectName(), text.replace(u'\n', u'/'))
-                       .arg(needs.width())
-                       .arg(needs.height())
-                       .arg(room.width())
-                       .arg(room.height());
-    }
-    return cut;
-}
-
 // The cut captions of a window, each of its tab pages turned to in turn.
 QStringList CutCaptionsOnEveryPage(QWidget* window)
 {
-    QStringList cut = CutButtonCaptions(window);
+    const auto inWindow = [window](QStringList found) {
+        for (QString& f : found) f.prepend(window->objectName() + u' ');
+        return found;
+    };
+    QStringList cut = inWindow(CutButtonCaptions(window));
     for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
         if (!tabs->isVisibleTo(window)) continue;
         const int was = tabs->currentIndex();
@@ -85,7 +47,7 @@ QStringList CutCaptionsOnEveryPage(QWidget* window)
             if (i == was || !tabs->isTabEnabled(i)) continue;
             tabs->setCurrentIndex(i);
             QApplication::processEvents();
-            for (const QString& c : CutButtonCaptions(window))
+            for (const QString& c : inWindow(CutButtonCaptions(window)))
                 if (!cut.contains(c)) cut << c;
         }
         tabs->setCurrentIndex(was);
