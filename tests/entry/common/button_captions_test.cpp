@@ -107,7 +107,7 @@ TEST_P(ButtonCaptionsTest, EveryOtherRegisteredWindowShowsItsCaptionsWhole)
     MainWindow* main = ShowMainWindow(dam());
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(ChooseProject(main, db->survey().projects.front().code));
-    QStringList found;
+    QStringList found, notOpened;
     int opened = 0;
     QStringList names = RegisteredWindows().keys();
     names.sort();
@@ -129,13 +129,17 @@ TEST_P(ButtonCaptionsTest, EveryOtherRegisteredWindowShowsItsCaptionsWhole)
         SCOPED_TRACE(name.toStdString());
         QPointer<QWidget> w = OpenModelessWindow(name, main, name);
         QApplication::processEvents();
-        if (!w) continue;
+        if (!w) {
+            notOpened << name;
+            continue;
+        }
         ++opened;
         (void)WaitExposed(w);
         found << CutCaptionsOnEveryPage(w);
         CloseWalkedWindow(w);
     }
     EXPECT_GT(opened, 10);
+    EXPECT_TRUE(notOpened.isEmpty()) << "not opened: " << notOpened.join(u' ').toStdString();
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
 
