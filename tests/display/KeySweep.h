@@ -427,6 +427,7 @@ private:
             bool pressed = true;
             for (const xstage::Key key : {xstage::Key::Digit1, xstage::Key::Digit2, xstage::Key::Digit3})
                 pressed = pressed && pressOn(window, e, key);
+            // pressOn counted the reason, or noted a press that went elsewhere.
             if (!pressed) continue;
             ++numbers;
             if (e->text() != madeUp)

@@ -168,6 +168,7 @@ TEST_P(LayoutPointsTest, TheSmallGridsOfTheRoundFormsShowTheirRowsWhole)
                 (void)QTest::qWaitFor([w] { return LaidOut(w); }, kHangGuardMs);
                 for (const SmallGrid* want : it->second) {
                     SpreadGrid* g = GridOf(w, QString::fromUtf8(want->grid), QString::fromUtf8(want->box));
+                    // Not on this unit; a grid no unit shows is a finding below.
                     if (!g) continue;
                     seen.insert(want);
                     for (const QString& f : RowsNotWhole(g, want->rows))

@@ -597,6 +597,7 @@ TEST_P(UnlistedCodesTest, CodesTheGridCellsDoNotOfferStayAsStoredUntilDeleted)
                 EXPECT_EQ(grid->ComboCurSelAt(cell.col, cell.row), -1) << cell.column;
                 EXPECT_EQ(grid->GetText(cell.col, cell.row), QString()) << cell.column;
                 // The text beside a kept code is shown, and open to edits, as for その他.
+                // A cell without an その他 column beside it has nothing more to show.
                 if (!cell.other) continue;
                 EXPECT_EQ(grid->GetText(cell.otherCol, cell.row), cell.value()) << cell.other;
                 EXPECT_TRUE(grid->IsEditable(cell.otherCol, cell.row)) << cell.other;
