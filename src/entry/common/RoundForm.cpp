@@ -64,10 +64,10 @@ RoundForm::RoundForm(const RoundFormTables& tables, QWidget* parent) : EntryForm
     askSaveBeforeAdd_ = tables.askSaveBeforeAdd;
     bunya_ = tables.bunya;
     staffTable_ = tables.staffTable;
-    build();
+    build(tables.roundWidth);
 }
 
-void RoundForm::build()
+void RoundForm::build(double roundWidth)
 {
     auto* root = new QVBoxLayout(this);
     AddDistrictHeader(this, root, Label2, LblRiver, QStringLiteral("LblRiver"));
@@ -82,7 +82,7 @@ void RoundForm::build()
     SS_Kai->SetColumns({{QStringLiteral("地区"), 10, true, [](const UnitRow& u) { return QString::number(u.district->調査地区); }},
                         {QStringLiteral("回"), 10, true, round},
                         {QStringLiteral("地区番号"), 10, false, [](const UnitRow& u) { return u.district->地区番号; }},
-                        {QStringLiteral("調査回"), 10, false, round}});
+                        {QStringLiteral("調査回"), roundWidth, false, round}});
     pickLayout->addWidget(SS_Kai, 1);
     Command2 = new QPushButton(QStringLiteral("追加"), pick);
     Command2->setObjectName(QStringLiteral("Command2"));

@@ -56,6 +56,8 @@ struct RoundFormTables {
     // "追加" offers the shown round's changes for saving before the number
     // dialog opens; Cancel then adds nothing.
     bool askSaveBeforeAdd = false;
+    // The width of the round number column of the round list, in characters.
+    double roundWidth = 10;
 };
 
 class RoundForm : public EntryForm {
@@ -121,7 +123,7 @@ protected:
     void ReleaseLists() override;
 
     // The forms build on these with their own tables and fields.
-    void build();
+    void build(double roundWidth);
     // Shows code in the season combo, kept when the list does not offer it.
     void ShowSeason(int32_t code);
     // The season is required: chosen, or kept.
