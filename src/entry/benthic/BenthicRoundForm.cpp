@@ -388,22 +388,13 @@ bool Tei_G_Kai::LoadRound()
             }
         }
         CloseRecordset(rs);
-        if (!found) {
-            // A planned round takes the season of its period.
-            const Value s = benthicRoundInputDb().Scalar(QStringLiteral("SELECT 季節コード FROM ") + periodTable_ + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"),
-                                             {key[0], key[2]});
-            if (s.isNull() || s.isEmpty()) {
-                const long planned = vb::CLng(benthicRoundInputDb().Scalar(
-                    QStringLiteral("SELECT Count(*) FROM ") + periodTable_ + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"), {key[0], key[2]}));
-                if (planned == 0) return false;
-            } else {
-                rec_.季節コード = vb::CLng(s);
-            }
-        }
+        // A planned round is shown with the staff stored under its key; the
+        // round form gives it its period's season.
+        if (!found && !isPeriodRound(round_)) return false;
         rec_.staff = ReadStaff(staffKey());
         if (lake_) rec_.profile = ReadProfile(profileKey());
         season_ = rec_.季節コード;
-        // A planned round is shown with its season; only a stored one can be deleted.
+        // Only a stored round can be deleted.
         stored_ = found;
         return true;
     } catch (const VbError& e) {

@@ -62,6 +62,7 @@ RoundForm::RoundForm(const RoundFormTables& tables, QWidget* parent) : EntryForm
     allDistricts_ = tables.allDistricts;
     periodItem_ = tables.periodItem;
     askSaveBeforeAdd_ = tables.askSaveBeforeAdd;
+    noSeason_ = tables.noSeason;
     bunya_ = tables.bunya;
     staffTable_ = tables.staffTable;
     build(tables.roundWidth);
@@ -210,6 +211,7 @@ void RoundForm::ShowRound() { ShowSeason(season_); }
 
 void RoundForm::ShowSeason(int32_t code)
 {
+    if (IsNoSeason(code)) code = -1;
     {
         const QSignalBlocker b(Combo3);
         Combo3->setCurrentIndex(code == -1 ? -1 : Combo3->findData(static_cast<int>(code)));
@@ -219,32 +221,36 @@ void RoundForm::ShowSeason(int32_t code)
 
 bool RoundForm::RequireSeason() { return seasons_->Keeps(Combo3) || RequireText(Combo3); }
 
-int32_t RoundForm::ChosenSeason() const { return seasons_->Code(Combo3); }
-
-// A round not stored yet whose period holds a season the list does not
-// offer keeps that season: the surveyor cannot choose it, and it is the
-// period's. True when it did: the round then has a season to store.
-bool RoundForm::keepPeriodSeason()
+int32_t RoundForm::ChosenSeason() const
 {
-    if (SS_Kai->MaxRows() == 0 || Combo3->isHidden() || Combo3->currentIndex() >= 0) return false;
+    const int32_t code = seasons_->Code(Combo3);
+    return IsNoSeason(code) ? -1 : code;
+}
+
+// A planned round, a period the list offers as a round with no row stored
+// yet, takes its period's season as its own: chosen in the list, or kept
+// when the list does not offer it. Shown while the form loads the round, it
+// is no change; the round's first save writes it.
+void RoundForm::showPeriodSeason()
+{
+    if (SS_Kai->MaxRows() == 0 || Combo3->isHidden()) return;
     const SqlParams key = {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(district_)), Value(static_cast<int>(round_))};
     try {
         if (CLng(roundInputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + roundTable_ +
                                            QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?"),
                                        key)) > 0)
-            return false;
-        // A form that gave a planned round its period's season has kept it already.
-        if (seasons_->Keeps(Combo3)) return true;
-        const Value s = roundInputDb().Scalar(QStringLiteral("SELECT 季節コード FROM ") + periodTable_ + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"),
+            return;
+        // The periods the list offers as rounds (those of the form's survey item).
+        const QString item = periodItem_.isEmpty() ? QString() : QStringLiteral(" AND ") + periodItem_ + QStringLiteral(" = '1'");
+        const Value s = roundInputDb().Scalar(QStringLiteral("SELECT 季節コード FROM ") + periodTable_ + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?") + item,
                                               {key[0], key[2]});
-        if (s.isNull() || s.isEmpty()) return false;
+        if (s.isNull() || s.isEmpty()) return;
         const int32_t code = CLng(s);
-        if (Combo3->findData(static_cast<int>(code)) >= 0) return false;
-        seasons_->Keep(Combo3, code);
-        return seasons_->Keeps(Combo3);
+        if (IsNoSeason(code)) return;
+        ShowSeason(code);
+        season_ = code;
     } catch (const VbError& e) {
         ShowErrorMessage(&e.info(), QString());
-        return false;
     }
 }
 
@@ -385,8 +391,9 @@ void RoundForm::SS_Kai_LeaveCell(int oldRow, int newRow, bool& cancel)
         ClearRoundFields();
         Command1[2]->setEnabled(false);
     }
-    // A round that took its period's season keeps it as a change to save.
-    Command1[0]->setEnabled(keepPeriodSeason());
+    showPeriodSeason();
+    // Showing a round, stored or planned, changes nothing.
+    Command1[0]->setEnabled(false);
     loading_ = wasLoading;
     showHeader(SS_Kai->MaxRows() > 0 ? newRow : 0);
     RoundShown(SS_Kai->MaxRows() > 0 ? newRow : 0);

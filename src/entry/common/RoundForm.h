@@ -17,11 +17,18 @@
 // 季節マスタ knows. A round's season the list does not offer (a period's
 // season the master lacks, a code from elsewhere) shows no choice and is
 // kept (UnlistedCodes) until a season is chosen or Delete is pressed in the
-// combo: while kept it counts as given and a save writes it back. A round
-// not stored yet whose period holds such a season keeps that season, since
-// the surveyor cannot choose it, and shows it as a change to save (保存 is
-// enabled); a season the list offers stays theirs to choose (or is shown as
-// the form's own LoadRound set it).
+// combo: while kept it counts as given and a save writes it back. Which
+// codes mean no season is the form's one reading (RoundFormTables::noSeason:
+// below 0, and 0 too where the form stores 0 as Null): the season shown,
+// kept, required and saved all go by it.
+//
+// A planned round (a period the round list offers, no row stored yet)
+// takes its period's season as its own: it is shown chosen, or kept when
+// the list does not offer it. Showing it changes nothing: 保存 stays off and
+// leaving or closing asks nothing; the round's first save, for whatever the
+// surveyor entered, writes it. Where a round holds nothing but its season,
+// the surveyor stores a planned round by choosing its season in the list
+// (the one shown counts as a choice) and 保存.
 
 #include "entry/common/EntryForm.h"
 #include "entry/common/UnitList.h"
@@ -56,6 +63,8 @@ struct RoundFormTables {
     // "追加" offers the shown round's changes for saving before the number
     // dialog opens; Cancel then adds nothing.
     bool askSaveBeforeAdd = false;
+    // A season code at or below this means no season (the bird rounds store 0 as Null).
+    int32_t noSeason = -1;
     // The width of the round number column of the round list, in characters.
     double roundWidth = 10;
 };
@@ -114,6 +123,8 @@ public:
 
     const std::vector<UnitDistrict>& Districts() const { return units_.districts; }
     int32_t SeasonCode() const { return season_; }
+    // The form's one reading of "no season".
+    bool IsNoSeason(int32_t code) const { return code <= noSeason_; }
     int FindRow(int32_t district, int32_t round) const;  // 0 when not listed
 
 protected:
@@ -124,11 +135,12 @@ protected:
 
     // The forms build on these with their own tables and fields.
     void build(double roundWidth);
-    // Shows code in the season combo, kept when the list does not offer it.
+    // Shows code in the season combo, kept when the list does not offer it;
+    // a code that means no season shows and keeps nothing.
     void ShowSeason(int32_t code);
     // The season is required: chosen, or kept.
     bool RequireSeason();
-    // The season to save: the chosen one, else the kept one, else -1.
+    // The season to save: the chosen one, else the kept one, else -1 (none).
     int32_t ChosenSeason() const;
     void selectRow(int row);  // programmatic move from row -1 to row
     void takeRowKeys(int row);
@@ -142,6 +154,7 @@ protected:
     bool allDistricts_ = false;
     QString periodItem_;
     bool askSaveBeforeAdd_ = false;
+    int32_t noSeason_ = -1;
     int bunya_ = 0;
     QString staffTable_;
     UnitList units_;
@@ -150,7 +163,8 @@ protected:
     int32_t season_ = -1;
 
 private:
-    bool keepPeriodSeason();
+    // The shown round, when it is planned, takes its period's season.
+    void showPeriodSeason();
 
     UnlistedCodes* seasons_ = nullptr;  // a season the list does not offer
 };

@@ -14,8 +14,7 @@
 // The round windows run over a copy whose periods all hold a season the
 // master does not offer, so the rounds' season lists do not offer it: a
 // stored round keeps it through a save of another field and Delete leaves
-// a save refused, and a round not stored yet of such a period takes the
-// period's season and saves it.
+// a save refused (a planned round of such a period: round_season_test.cpp).
 // The same for the combo cells of grids: the cell shows no choice and the
 // その他 text (or the measured count) beside it is shown and open to edits;
 // another cell is typed into and 保存 pressed, and every row still holds the
@@ -104,35 +103,6 @@ protected:
     {
         for (const QString& t : PeriodTables())
             ASSERT_GE(db->input().Execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET 季節コード = ?"), {Value(kUnlistedSeason)}), 0) << t.toStdString();
-    }
-    // A period of the project after every period and round of the rounds
-    // table, as its first period with the unlisted season (and every item
-    // of the survey ticked); its round, or 0 when the project has no period.
-    int32_t addUnlistedPeriod(const QString& periods, const QString& rounds, int32_t project)
-    {
-        const SqlParams key = {Value(project)};
-        const auto rs = db->input().OpenRecordset(QStringLiteral("SELECT * FROM ") + periods + QStringLiteral(" WHERE 業務コード = ? ORDER BY 調査回"), kRsReadOnly, key);
-        if (!rs || rs->Eof()) return 0;
-        const auto last = [&](const QString& t) {
-            return vb::CLng(db->input().Scalar(QStringLiteral("SELECT Nz(Max(調査回), 0) FROM ") + t + QStringLiteral(" WHERE 業務コード = ?"), key));
-        };
-        const int32_t round = static_cast<int32_t>(std::max(last(periods), last(rounds)) + 1);
-        QStringList cols, marks;
-        SqlParams values;
-        for (int i = 0; i < rs->FieldCount(); ++i) {
-            const QString name = rs->Fields(i).Name();
-            cols << name;
-            marks << QStringLiteral("?");
-            if (name == QStringLiteral("調査回")) values.push_back(Value(round));
-            else if (name == QStringLiteral("季節コード")) values.push_back(Value(kUnlistedSeason));
-            else if (name.startsWith(QStringLiteral("調査項目コード"))) values.push_back(Value(QStringLiteral("1")));
-            else values.push_back(rs->Fields(i).Value());
-        }
-        EXPECT_EQ(db->input().Execute(QStringLiteral("INSERT INTO ") + periods + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) +
-                                          QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
-                                      values),
-                  1);
-        return round;
     }
 };
 
@@ -393,39 +363,33 @@ TEST_P(UnlistedCodesTest, CodesTheListsDoNotOfferStayAsStoredUntilDeleted) { che
 
 TEST_P(UnlistedCodesTest, SeasonsThePeriodListsDoNotOfferStayAsStoredUntilDeleted) { checkCodeWindows(unlistedSeasonWindows()); }
 
-// A round window: its round and period tables, a box typed so that 保存
-// saves a stored round and its column (none where the round holds nothing
-// but its season and what no box holds), and the boxes a new round needs
-// typed before its save passes the window's other checks.
+// A round window: its round table, and a box typed so that 保存 saves a
+// stored round and its column (none where the round holds nothing but its
+// season and what no box holds).
 struct UnlistedSeasonRound {
     const char* window;
     Editions editions;
     const char* table;
-    const char* periods;
     const char* touch;
     const char* touchColumn;
-    std::vector<std::pair<const char*, const char*>> newRound;
 };
-
-const char* const kRoundDate = "2026/05/10";
 
 // Every window with a round's season combo.
 const std::vector<UnlistedSeasonRound>& unlistedSeasonRounds()
 {
     static const std::vector<UnlistedSeasonRound> windows = {
-        {"Gyo_G_Kai", Editions::Both, "T_魚類調査回", "T_魚類時期設定", nullptr, nullptr, {}},
-        {"Gyo_G_Kai_Dam", Editions::Dam, "T_魚類調査回_ダム湖", "T_魚類時期設定_ダム湖", "Text1", "特記事項", {{"imDate1(0)", kRoundDate}}},
-        // The river-type rounds need the end time.
-        {"Tei_G_Kai", Editions::Both, "T_底生調査回", "T_底生時期設定", "Text1", "特記事項", {{"imDate1(0)", kRoundDate}, {"imTime1(1)", "10:30"}}},
-        {"Tei_G_Kai_Dam", Editions::Dam, "T_底生調査回_ダム湖", "T_底生時期設定_ダム湖", "Text1", "特記事項", {{"imDate1(0)", kRoundDate}}},
-        {"Ptn_G_Kai", Editions::Dam, "T_プランクトン調査回", "T_プランクトン時期設定", "Text1", "特記事項", {{"imD_Tyosa_0", kRoundDate}}},
-        {"Cho_G_Kai", Editions::River, "T_鳥類調査回", "T_鳥類時期設定", "Txt_Tokki", "特記事項", {{"imD_Tyosa(0)", kRoundDate}}},
-        {"Cho_G_Kai_Dam", Editions::Dam, "T_鳥類調査回", "T_鳥類時期設定", nullptr, nullptr, {}},
-        {"Ryo_Kai_T", Editions::Both, "T_両爬哺調査回T", "T_両爬哺時期設定", "Text1", "特記事項", {{"imD_Tyosa(0)", kRoundDate}}},
-        {"Ryo_Kai_F", Editions::Both, "T_両爬哺調査回F", "T_両爬哺時期設定", "Text1", "特記事項", {{"imD_Tyosa(0)", kRoundDate}}},
-        {"Kon_G_Kai", Editions::Both, "T_昆虫調査回", "T_昆虫時期設定", "Text1", "特記事項", {{"imD_Tyosa(0)", kRoundDate}}},
-        {"Syo_G_Kai_Sou", Editions::Both, "T_植物相調査回", "T_植物時期設定", "Text1", "特記事項", {{"imD_Tyosa(0)", kRoundDate}}},
-        {"Syo_G_Kai_Sosei", Editions::Both, "T_植物組成調査回", "T_植物時期設定", "Text1", "特記事項", {{"imD_Tyosa(0)", kRoundDate}}},
+        {"Gyo_G_Kai", Editions::Both, "T_魚類調査回", nullptr, nullptr},
+        {"Gyo_G_Kai_Dam", Editions::Dam, "T_魚類調査回_ダム湖", "Text1", "特記事項"},
+        {"Tei_G_Kai", Editions::Both, "T_底生調査回", "Text1", "特記事項"},
+        {"Tei_G_Kai_Dam", Editions::Dam, "T_底生調査回_ダム湖", "Text1", "特記事項"},
+        {"Ptn_G_Kai", Editions::Dam, "T_プランクトン調査回", "Text1", "特記事項"},
+        {"Cho_G_Kai", Editions::River, "T_鳥類調査回", "Txt_Tokki", "特記事項"},
+        {"Cho_G_Kai_Dam", Editions::Dam, "T_鳥類調査回", nullptr, nullptr},
+        {"Ryo_Kai_T", Editions::Both, "T_両爬哺調査回T", "Text1", "特記事項"},
+        {"Ryo_Kai_F", Editions::Both, "T_両爬哺調査回F", "Text1", "特記事項"},
+        {"Kon_G_Kai", Editions::Both, "T_昆虫調査回", "Text1", "特記事項"},
+        {"Syo_G_Kai_Sou", Editions::Both, "T_植物相調査回", "Text1", "特記事項"},
+        {"Syo_G_Kai_Sosei", Editions::Both, "T_植物組成調査回", "Text1", "特記事項"},
     };
     return windows;
 }
@@ -440,51 +404,6 @@ TEST_P(UnlistedCodesTest, SeasonsTheRoundListsDoNotOfferStayAsStoredUntilDeleted
     for (const UnlistedSeasonRound& r : unlistedSeasonRounds())
         if (r.touch) windows.push_back({r.window, r.editions, r.table, r.touch, r.touchColumn, {kRoundSeason}, "", true});
     checkCodeWindows(windows);
-}
-
-// A round not stored yet of a period whose season the list does not offer
-// takes the period's season as a change to save: 保存 is open, and the save
-// (with what else the window needs) writes the season.
-TEST_P(UnlistedCodesTest, ANewRoundTakesItsPeriodsSeasonTheListDoesNotOffer)
-{
-    holdUnlistedPeriodSeasons();
-    walkWindows<UnlistedSeasonRound>(unlistedSeasonRounds(), [&](const UnlistedSeasonRound& c, const SampleProject& p, const std::function<WalkedWindow()>& open,
-                                                               bool& reached) {
-        const int32_t round = addUnlistedPeriod(QString::fromUtf8(c.periods), QString::fromUtf8(c.table), p.code);
-        if (round == 0) return;  // another project of the group holds the periods
-        reached = true;
-        ScriptedMessages boxes;
-        WalkedWindow o = open();
-        auto* f = qobject_cast<RoundForm*>(o.window.data());
-        ASSERT_NE(f, nullptr);
-        int row = 0;
-        for (int r = 1; r <= f->SS_Kai->MaxRows() && row == 0; ++r)
-            if (f->SS_Kai->Number(2, r) == round) row = r;
-        ASSERT_GT(row, 0) << "the new period's round " << round << " is not listed";
-        const int32_t district = f->SS_Kai->Number(1, row);
-        f->SS_Kai->SetActiveCell(3, row);
-        QApplication::processEvents();
-        EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
-        EXPECT_EQ(f->Combo3->currentIndex(), -1) << f->Combo3->currentText().toStdString();
-        QPushButton* save = SaveButton(f);
-        ASSERT_NE(save, nullptr);
-        EXPECT_TRUE(save->isEnabled()) << "the period's season is a change to save";
-        for (const auto& [name, text] : c.newRound) {
-            auto* box = f->findChild<QWidget*>(QString::fromUtf8(name));
-            ASSERT_NE(box, nullptr) << name;
-            TypeBox(box, QString::fromUtf8(text));
-        }
-        QTest::mouseClick(save, Qt::LeftButton);
-        QApplication::processEvents();
-        EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
-        EXPECT_EQ(vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*) FROM ") + QString::fromUtf8(c.table) +
-                                                  QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ? AND 季節コード = ?"),
-                                              {Value(p.code), Value(district), Value(round), Value(kUnlistedSeason)})),
-                  1)
-            << "district " << district << " round " << round;
-        EXPECT_FALSE(save->isEnabled()) << "after the save";
-        CloseWalked(o);
-    });
 }
 
 struct UnlistedGridCell {

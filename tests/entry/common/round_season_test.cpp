@@ -1,0 +1,358 @@
+// The season of a round on every round window with a period season, over
+// the sample survey of each edition, each window opened from its stage menu:
+//  - a planned round (a period the list offers, no row stored) shows its
+//    period's season, chosen when the list offers it and kept when it does
+//    not, and showing it changes nothing: 保存 stays off, leaving it for
+//    another round and closing the window ask nothing;
+//  - its first save, for what the surveyor entered (the dates a window
+//    requires), writes that season; where a round holds nothing but its
+//    season the surveyor's choice of the season shown is the change that
+//    stores it;
+//  - the bird rounds read a season of 0 as none, in the round list's
+//    loader, the required check and the keeper alike: a period of season 0
+//    gives its planned round no season and a stored 0 shows none, and a save
+//    of either is refused for want of a season and writes nothing.
+
+#include "entry/birds/BirdRoundForm.h"
+#include "entry/common/RoundForm.h"
+#include "support/GridTyping.h"
+#include "support/KeptSeasonCases.h"
+#include "support/SampleWindowsFixture.h"
+#include "support/ScriptedMessages.h"
+#include "support/StageWindowWalk.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace fendle::test {
+namespace {
+
+const char* const kPlannedRoundDate = "2026/05/10";
+
+// How a planned round is stored: by typing the boxes a new round needs (the
+// dates a window requires), or, where the round holds nothing but its
+// season, by choosing the season shown in the list; a dam bird round of a
+// district outside the lake also by a mark typed into its environment grid.
+enum class StoredBy { Boxes, SeasonChoice };
+
+struct RoundWindow {
+    const char* window;
+    int editions;
+    const char* table;    // the round table
+    const char* periods;  // the period table
+    StoredBy storedBy;
+    std::vector<std::pair<const char*, const char*>> boxes;  // typed for a new round's save
+    const char* mark = nullptr;  // the environment grid of a dam bird round outside the lake
+};
+
+// Every round window whose rounds take a season from their periods.
+const std::vector<RoundWindow>& roundWindows()
+{
+    static const std::vector<RoundWindow> windows = {
+        {"Gyo_G_Kai", kBoth, "T_魚類調査回", "T_魚類時期設定", StoredBy::SeasonChoice, {}},
+        {"Gyo_G_Kai_Dam", kDam, "T_魚類調査回_ダム湖", "T_魚類時期設定_ダム湖", StoredBy::Boxes, {{"imDate1(0)", kPlannedRoundDate}}},
+        // The river-type rounds need the end time.
+        {"Tei_G_Kai", kBoth, "T_底生調査回", "T_底生時期設定", StoredBy::Boxes, {{"imDate1(0)", kPlannedRoundDate}, {"imTime1(1)", "10:30"}}},
+        {"Tei_G_Kai_Dam", kDam, "T_底生調査回_ダム湖", "T_底生時期設定_ダム湖", StoredBy::Boxes, {{"imDate1(0)", kPlannedRoundDate}}},
+        {"Ptn_G_Kai", kDam, "T_プランクトン調査回", "T_プランクトン時期設定", StoredBy::Boxes, {{"imD_Tyosa_0", kPlannedRoundDate}}},
+        {"Cho_G_Kai", kRiver, "T_鳥類調査回", "T_鳥類時期設定", StoredBy::Boxes, {{"imD_Tyosa(0)", kPlannedRoundDate}}},
+        {"Cho_G_Kai_Dam", kDam, "T_鳥類調査回", "T_鳥類時期設定", StoredBy::SeasonChoice, {}, "vaSpread3"},
+        {"Ryo_Kai_T", kBoth, "T_両爬哺調査回T", "T_両爬哺時期設定", StoredBy::Boxes, {{"imD_Tyosa(0)", kPlannedRoundDate}}},
+        {"Ryo_Kai_F", kBoth, "T_両爬哺調査回F", "T_両爬哺時期設定", StoredBy::Boxes, {{"imD_Tyosa(0)", kPlannedRoundDate}}},
+        {"Kon_G_Kai", kBoth, "T_昆虫調査回", "T_昆虫時期設定", StoredBy::Boxes, {{"imD_Tyosa(0)", kPlannedRoundDate}}},
+        {"Syo_G_Kai_Sou", kBoth, "T_植物相調査回", "T_植物時期設定", StoredBy::Boxes, {{"imD_Tyosa(0)", kPlannedRoundDate}}},
+        {"Syo_G_Kai_Sosei", kBoth, "T_植物組成調査回", "T_植物時期設定", StoredBy::Boxes, {{"imD_Tyosa(0)", kPlannedRoundDate}}},
+    };
+    return windows;
+}
+
+class RoundSeasonTest : public SampleWindowsTest {
+protected:
+    void SetUp() override
+    {
+        SampleWindowsTest::SetUp();
+        if (!HasFatalFailure()) LoadProgram();
+    }
+    long count(const QString& sql, const SqlParams& params) { return vb::CLng(db->input().Scalar(sql, params)); }
+    // A period of the project after every period and round of the round
+    // table, a copy of its first period with season (and every survey item
+    // ticked); its round, or 0 when the project has no period.
+    int32_t addPeriod(const QString& periods, const QString& rounds, int32_t project, const Value& season)
+    {
+        const SqlParams key = {Value(project)};
+        const auto rs = db->input().OpenRecordset(QStringLiteral("SELECT * FROM ") + periods + QStringLiteral(" WHERE 業務コード = ? ORDER BY 調査回"), kRsReadOnly, key);
+        if (!rs || rs->Eof()) return 0;
+        const auto last = [&](const QString& t) { return count(QStringLiteral("SELECT Nz(Max(調査回), 0) FROM ") + t + QStringLiteral(" WHERE 業務コード = ?"), key); };
+        const int32_t round = static_cast<int32_t>(std::max(last(periods), last(rounds)) + 1);
+        QStringList cols, marks;
+        SqlParams values;
+        for (int i = 0; i < rs->FieldCount(); ++i) {
+            const QString name = rs->Fields(i).Name();
+            cols << name;
+            marks << QStringLiteral("?");
+            if (name == QStringLiteral("調査回")) values.push_back(Value(round));
+            else if (name == QStringLiteral("季節コード")) values.push_back(season);
+            else if (name.startsWith(QStringLiteral("調査項目コード"))) values.push_back(Value(QStringLiteral("1")));
+            else values.push_back(rs->Fields(i).Value());
+        }
+        EXPECT_EQ(db->input().Execute(QStringLiteral("INSERT INTO ") + periods + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) +
+                                          QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                                      values),
+                  1);
+        return round;
+    }
+    // The season of the project's first period (one the round lists offer).
+    int32_t firstPeriodSeason(const QString& periods, int32_t project)
+    {
+        return static_cast<int32_t>(vb::CLng(db->input().Scalar(QStringLiteral("SELECT 季節コード FROM ") + periods +
+                                                                    QStringLiteral(" WHERE 業務コード = ? ORDER BY 調査回"),
+                                                                {Value(project)})));
+    }
+    // Walks the round windows of the table in the edition (those which
+    // takes), each after a period was added to its project with a season
+    // the list offers (listed) or one it does not: work runs with the
+    // window's project, the season and the period's round. Every one of them
+    // has to be reached in a project that holds periods.
+    using PlannedRoundWork = std::function<void(const RoundWindow&, const SampleProject&, int32_t season, int32_t round, const std::function<WalkedWindow()>&)>;
+    void walkPlannedRounds(bool listed, const PlannedRoundWork& work, const std::function<bool(const RoundWindow&)>& which = {})
+    {
+        SCOPED_TRACE(listed ? "a season the list offers" : "a season the list does not offer");
+        const SampleProject* project = nullptr;
+        std::set<const RoundWindow*> worked;
+        const int edition = dam() ? kDam : kRiver;
+        const auto wanted = [&](const RoundWindow& c) { return (c.editions & edition) && (!which || which(c)); };
+        WalkStageWindows(
+            db->survey(), dam(),
+            [&](const QString& name, const std::function<WalkedWindow()>& open) {
+                for (const RoundWindow& c : roundWindows()) {
+                    if (name != QString::fromUtf8(c.window) || !wanted(c)) continue;
+                    SCOPED_TRACE(c.window);
+                    const QString periods = QString::fromUtf8(c.periods);
+                    const int32_t season = listed ? firstPeriodSeason(periods, project->code) : kUnlistedSeason;
+                    const int32_t round = addPeriod(periods, QString::fromUtf8(c.table), project->code, Value(season));
+                    if (round == 0) continue;  // another project of the group holds the periods
+                    worked.insert(&c);
+                    work(c, *project, season, round, open);
+                }
+            },
+            [&project](const SampleProject& p) {
+                project = &p;
+                return true;
+            });
+        for (const RoundWindow& c : roundWindows())
+            if (wanted(c)) EXPECT_TRUE(worked.count(&c)) << c.window << " not reached with periods";
+    }
+    // The list row of district's round (the first district's when district is 0); 0 when not listed.
+    static int rowOf(const RoundForm* f, int32_t round, int32_t district = 0)
+    {
+        for (int r = 1; r <= f->SS_Kai->MaxRows(); ++r)
+            if (f->SS_Kai->Number(2, r) == round && (district == 0 || f->SS_Kai->Number(1, r) == district)) return r;
+        return 0;
+    }
+    // Clicks a round in the list, as a person does.
+    static void showRound(RoundForm* f, int row)
+    {
+        f->SS_Kai->SetActiveCell(3, row);
+        QApplication::processEvents();
+    }
+};
+
+// Chooses the combo's entry shown (as a person opens the list and clicks
+// the entry already chosen).
+void chooseShownEntry(QComboBox* combo)
+{
+    ASSERT_GE(combo->currentIndex(), 0);
+    combo->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* view = combo->view();
+    const QRect r = view->visualRect(view->model()->index(combo->currentIndex(), combo->modelColumn()));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    QApplication::processEvents();
+}
+
+TEST_P(RoundSeasonTest, ShowingAPlannedRoundChangesNothingAndItTakesItsPeriodsSeason)
+{
+    for (const bool listed : {true, false}) {
+        walkPlannedRounds(listed, [&](const RoundWindow& c, const SampleProject& p, int32_t season, int32_t round, const std::function<WalkedWindow()>& open) {
+            ScriptedMessages boxes;
+            WalkedWindow o = open();
+            auto* f = qobject_cast<RoundForm*>(o.window.data());
+            ASSERT_NE(f, nullptr);
+            const int row = rowOf(f, round);
+            ASSERT_GT(row, 0) << "the new period's round " << round << " is not listed";
+            const int other = row == 1 ? 2 : 1;
+            showRound(f, row);
+            EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+            if (listed) EXPECT_EQ(f->Combo3->currentData().toInt(), season) << f->Combo3->currentText().toStdString();
+            else EXPECT_EQ(f->Combo3->currentIndex(), -1) << f->Combo3->currentText().toStdString();
+            EXPECT_EQ(f->SeasonCode(), season);
+            QPushButton* save = SaveButton(f);
+            ASSERT_NE(save, nullptr);
+            EXPECT_FALSE(save->isEnabled()) << "showing the planned round is no change";
+            // Leaving it asks nothing, and coming back shows it as before.
+            showRound(f, other);
+            EXPECT_EQ(f->SS_Kai->ActiveRow(), other);
+            showRound(f, row);
+            EXPECT_EQ(f->SS_Kai->ActiveRow(), row);
+            EXPECT_FALSE(save->isEnabled());
+            EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+            // Closing asks nothing either.
+            f->close();
+            QApplication::processEvents();
+            EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+            EXPECT_TRUE(!o.window || !o.window->isVisible()) << "the window stayed open";
+            EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM ") + QString::fromUtf8(c.table) + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"),
+                            {Value(p.code), Value(round)}),
+                      0)
+                << "showing stored nothing";
+            CloseWalked(o);
+        });
+    }
+}
+
+TEST_P(RoundSeasonTest, APlannedRoundsFirstSaveWritesItsPeriodsSeason)
+{
+    for (const bool listed : {true, false}) {
+        // A season the list does not offer cannot be chosen: a round that
+        // holds nothing but its season (a fish river round) is stored with
+        // one the list offers; a dam bird round outside the lake holds its
+        // environment marks too.
+        const auto storable = [listed](const RoundWindow& c) { return listed || c.storedBy == StoredBy::Boxes || c.mark; };
+        walkPlannedRounds(
+            listed,
+            [&](const RoundWindow& c, const SampleProject& p, int32_t season, int32_t round, const std::function<WalkedWindow()>& open) {
+                ScriptedMessages boxes;
+                WalkedWindow o = open();
+                auto* f = qobject_cast<RoundForm*>(o.window.data());
+                ASSERT_NE(f, nullptr);
+                QPushButton* save = SaveButton(f);
+                ASSERT_NE(save, nullptr);
+                const bool byMark = !listed && c.storedBy == StoredBy::SeasonChoice;
+                int row = 0;
+                for (int r = 1; r <= f->SS_Kai->MaxRows() && row == 0; ++r) {
+                    if (f->SS_Kai->Number(2, r) != round) continue;
+                    showRound(f, r);
+                    // The marks of a dam bird round are open for districts outside the lake only.
+                    auto* grid = byMark ? f->findChild<SpreadGrid*>(QString::fromUtf8(c.mark)) : nullptr;
+                    if (!byMark || (grid && grid->isEnabled())) row = r;
+                }
+                ASSERT_GT(row, 0) << "no listed round " << round << (byMark ? " with its marks open" : "");
+                const int32_t district = f->SS_Kai->Number(1, row);
+                EXPECT_FALSE(save->isEnabled());
+                if (byMark) {
+                    TypeCell(f->findChild<SpreadGrid*>(QString::fromUtf8(c.mark)), 1, 1, QStringLiteral("+"));
+                } else if (c.storedBy == StoredBy::SeasonChoice) {
+                    chooseShownEntry(f->Combo3);
+                    EXPECT_EQ(f->Combo3->currentData().toInt(), season);
+                } else {
+                    for (const auto& [name, text] : c.boxes) {
+                        auto* box = f->findChild<QWidget*>(QString::fromUtf8(name));
+                        ASSERT_NE(box, nullptr) << name;
+                        TypeBox(box, QString::fromUtf8(text));
+                    }
+                }
+                EXPECT_TRUE(PressSaveButton(save));
+                EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+                EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM ") + QString::fromUtf8(c.table) +
+                                    QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ? AND 季節コード = ?"),
+                                {Value(p.code), Value(district), Value(round), Value(season)}),
+                          1)
+                    << "district " << district << " round " << round << " with season " << season;
+                CloseWalked(o);
+            },
+            storable);
+    }
+}
+
+// The bird periods and rounds of the project: a period of season 0 and a
+// stored round of 0, in a district whose environment marks are open (dam).
+TEST_P(RoundSeasonTest, ABirdSeasonOfZeroIsNoSeasonToTheListTheCheckAndTheSave)
+{
+    const QString window = dam() ? QStringLiteral("Cho_G_Kai_Dam") : QStringLiteral("Cho_G_Kai");
+    const QString required = QStringLiteral("データを入力して下さい。");
+    int looked = 0;
+    int32_t project = 0;
+    WalkStageWindows(
+        db->survey(), dam(),
+        [&](const QString& name, const std::function<WalkedWindow()>& open) {
+            if (name != window) return;
+            const int32_t round = addPeriod(QStringLiteral("T_鳥類時期設定"), QStringLiteral("T_鳥類調査回"), project, Value(0));
+            ASSERT_GT(round, 0);
+            // A stored round (of a district outside the lake in the dam edition) stored with 0.
+            const auto rs = db->input().OpenRecordset(
+                QStringLiteral("SELECT r.調査地区, r.調査回 FROM T_鳥類調査回 AS r INNER JOIN T_鳥類調査地区 AS d ON d.業務コード = r.業務コード AND "
+                               "d.調査地区 = r.調査地区 WHERE r.業務コード = ?") +
+                    (dam() ? QStringLiteral(" AND d.区分 IN (2, 3)") : QString()) + QStringLiteral(" ORDER BY r.調査地区, r.調査回"),
+                kRsReadOnly, {Value(project)});
+            ASSERT_TRUE(rs && !rs->Eof());
+            const int32_t storedDistrict = static_cast<int32_t>(rs->Fields(0).Lng());
+            const int32_t storedRound = static_cast<int32_t>(rs->Fields(1).Lng());
+            const SqlParams stored = {Value(project), Value(storedDistrict), Value(storedRound)};
+            ASSERT_EQ(db->input().Execute(QStringLiteral("UPDATE T_鳥類調査回 SET 季節コード = 0 WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?"), stored), 1);
+            ++looked;
+            ScriptedMessages boxes;
+            WalkedWindow o = open();
+            auto* f = qobject_cast<Cho_G_Kai*>(o.window.data());
+            ASSERT_NE(f, nullptr);
+            QPushButton* save = SaveButton(f);
+            ASSERT_NE(save, nullptr);
+            // An edit that lets a save pass the checks but the season's.
+            const auto edit = [&] {
+                if (dam()) TypeCell(f->Marks, 1, 1, QStringLiteral("+"));
+                else TypeBox(f->imD_Tyosa[0], QString::fromUtf8(kPlannedRoundDate));
+            };
+
+            // The planned round of the period of 0 has no season: showing it
+            // changes nothing, and a save is refused.
+            const int planned = rowOf(f, round, storedDistrict);
+            ASSERT_GT(planned, 0);
+            showRound(f, planned);
+            EXPECT_EQ(f->Combo3->currentIndex(), -1) << f->Combo3->currentText().toStdString();
+            EXPECT_EQ(f->SeasonCode(), -1);
+            EXPECT_FALSE(save->isEnabled()) << "showing the planned round is no change";
+            EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+            edit();
+            ASSERT_TRUE(save->isEnabled());
+            EXPECT_FALSE(PressSaveButton(save));
+            EXPECT_EQ(boxes.texts(), QStringList{required});
+            EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_鳥類調査回 WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?"),
+                            {Value(project), Value(storedDistrict), Value(round)}),
+                      0)
+                << "the refused save stored the round";
+
+            // The stored round of 0 reads the same: no season, and its save is refused.
+            boxes.answer(vbNo);
+            showRound(f, rowOf(f, storedRound, storedDistrict));
+            ASSERT_EQ(f->SS_Kai->Number(2, f->SS_Kai->ActiveRow()), storedRound);
+            EXPECT_EQ(f->Combo3->currentIndex(), -1) << f->Combo3->currentText().toStdString();
+            EXPECT_FALSE(save->isEnabled());
+            edit();
+            EXPECT_FALSE(PressSaveButton(save));
+            // The refusal, the question on leaving the edited planned round, the refusal.
+            ASSERT_EQ(boxes.count(), 3) << boxes.texts().join(u'|').toStdString();
+            EXPECT_TRUE(boxes.texts().at(1).startsWith(QStringLiteral("データが変更されています。"))) << boxes.texts().at(1).toStdString();
+            EXPECT_EQ(boxes.texts().at(2), required);
+            EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_鳥類調査回 WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ? AND 季節コード = 0"), stored), 1)
+                << "the refused save changed the stored round";
+            f->Command1[0]->setEnabled(false);
+            CloseWalked(o);
+        },
+        [&project](const SampleProject& p) {
+            project = p.code;
+            return p.group == 4;
+        });
+    EXPECT_EQ(looked, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, RoundSeasonTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
+                         [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
+
+}  // namespace
+}  // namespace fendle::test
