@@ -469,19 +469,27 @@ std::pair<QString, Value> storedLook(const Value& v, QString (*format)(const Val
     return {t, parse(t)};
 }
 
+// A date or time box takes a stored look: the value held, the text shown as
+// given; true when the value changed.
+bool holdStored(QLineEdit* box, Value& value, bool& edited, bool& setting, const std::pair<QString, Value>& look)
+{
+    const Value& held = look.second;
+    const bool changed = held.isNull() != value.isNull() || (!held.isNull() && held.rawDate() != value.rawDate());
+    value = held;
+    edited = false;
+    setting = true;
+    box->setText(look.first);
+    setting = false;
+    return changed;
+}
+
 }  // namespace
 
 bool DateEdit::SetStoredValue(const Value& v)
 {
-    const auto [shown, held] = storedLook(v, dateText, heldDate);
-    const bool changed = held.isNull() != value_.isNull() || (!held.isNull() && held.rawDate() != value_.rawDate());
-    value_ = held;
-    edited_ = false;
-    settingText_ = true;
-    QLineEdit::setText(shown);
-    settingText_ = false;
-    if (changed) Q_EMIT ValueChanged();
-    return !held.isNull() || shown.trimmed().isEmpty();
+    const auto look = storedLook(v, dateText, heldDate);
+    if (holdStored(this, value_, edited_, settingText_, look)) Q_EMIT ValueChanged();
+    return !look.second.isNull() || look.first.trimmed().isEmpty();
 }
 
 void DateEdit::takeForeignText()
@@ -558,15 +566,9 @@ Value heldTime(const QString& text)
 
 bool TimeEdit::SetStoredValue(const Value& v)
 {
-    const auto [shown, held] = storedLook(v, timeText, heldTime);
-    const bool changed = held.isNull() != value_.isNull() || (!held.isNull() && held.rawDate() != value_.rawDate());
-    value_ = held;
-    edited_ = false;
-    settingText_ = true;
-    QLineEdit::setText(shown);
-    settingText_ = false;
-    if (changed) Q_EMIT ValueChanged();
-    return !held.isNull() || shown.trimmed().isEmpty();
+    const auto look = storedLook(v, timeText, heldTime);
+    if (holdStored(this, value_, edited_, settingText_, look)) Q_EMIT ValueChanged();
+    return !look.second.isNull() || look.first.trimmed().isEmpty();
 }
 
 void TimeEdit::takeForeignText()

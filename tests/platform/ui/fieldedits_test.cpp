@@ -142,17 +142,33 @@ TEST(NumberEdit, AStoredValueComesBackAsStoredAndEmptyStaysNull)
     EXPECT_EQ(box.NumberOrZero(), 0.0);
 }
 
+namespace {
+
+// A shown form with a date box and a time box.
+struct DateTimeForm {
+    QWidget form;
+    DateEdit* d;
+    TimeEdit* t;
+    DateTimeForm()
+    {
+        auto* lay = new QVBoxLayout(&form);
+        d = new DateEdit(&form);
+        t = new TimeEdit(&form);
+        lay->addWidget(d);
+        lay->addWidget(t);
+        form.show();
+        form.activateWindow();
+    }
+};
+
+}  // namespace
+
 TEST(DateTimeEdit, NullableValuesAndTexts)
 {
-    QWidget form;
-    auto* lay = new QVBoxLayout(&form);
-    auto* d = new DateEdit(&form);
-    auto* t = new TimeEdit(&form);
-    lay->addWidget(d);
-    lay->addWidget(t);
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(fendle::test::WaitActive(&form));
+    DateTimeForm f;
+    DateEdit* d = f.d;
+    TimeEdit* t = f.t;
+    ASSERT_TRUE(fendle::test::WaitActive(&f.form));
 
     EXPECT_TRUE(d->GetValue().isNull());
     QSignalSpy dateChanged(d, &DateEdit::ValueChanged);
@@ -221,15 +237,10 @@ TEST(NumberEdit, ATextSetFromOutsideIsWhatTheBoxHolds)
 
 TEST(DateTimeEdit, AStoredDateOrTimeComesBackAsStored)
 {
-    QWidget form;
-    auto* lay = new QVBoxLayout(&form);
-    auto* d = new DateEdit(&form);
-    auto* t = new TimeEdit(&form);
-    lay->addWidget(d);
-    lay->addWidget(t);
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(fendle::test::WaitActive(&form));
+    DateTimeForm f;
+    DateEdit* d = f.d;
+    TimeEdit* t = f.t;
+    ASSERT_TRUE(fendle::test::WaitActive(&f.form));
 
     // a stored text is shown as it is and, passed through, stays so
     ASSERT_TRUE(d->SetValue(Value(QDate(2016, 4, 1))));  // the previous record's
