@@ -111,25 +111,6 @@ void SelectAllText(QWidget* control)
     }
 }
 
-namespace {
-
-class SelectOnFocus : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusIn) SelectAllText(static_cast<QWidget*>(o));
-        return false;
-    }
-};
-
-}  // namespace
-
-void SelectAllOnFocus(QWidget* control)
-{
-    if (control) control->installEventFilter(new SelectOnFocus(control));
-}
-
 int32_t GetByteLength(const QString& text) { return cp932::byteLength(text); }
 
 int32_t GetByteLength(const Value& text)

@@ -32,8 +32,6 @@ void MoveFocusNext(QWidget* form);
 // is used up; true when it did. For a form's keyPressEvent.
 bool EnterMovesFocus(QWidget* form, QKeyEvent* e);
 void SelectAllText(QWidget* control);
-// The control selects its whole text each time it takes the focus.
-void SelectAllOnFocus(QWidget* control);
 
 // Byte length in CP932 (full-width 2, half-width 1); 0 for Null. 32-bit.
 int32_t GetByteLength(const Value& text);

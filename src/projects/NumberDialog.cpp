@@ -182,8 +182,6 @@ bool All_AddData::eventFilter(QObject* o, QEvent* e)
                 MoveFocusNext(this);
             return true;
         }
-    } else if (e->type() == QEvent::FocusIn) {
-        if (auto* n = qobject_cast<NumberEdit*>(o)) SelectAllText(n);
     }
     return QDialog::eventFilter(o, e);
 }

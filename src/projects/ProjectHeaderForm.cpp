@@ -230,10 +230,7 @@ void GyomuInput::buildForm()
     for (QLineEdit* box : {Txt_GName, Txt_Gyosya, Txt_Tantou, Txt_Syozoku, Txt_Renraku, Txt_Tel, Txt_FAX, Txt_Mail,
                            TxT_SysGaiyou, static_cast<QLineEdit*>(ImNum_Nendo[0]), static_cast<QLineEdit*>(ImNum_Nendo[1])})
         connect(box, &QLineEdit::textChanged, this, [this] { setSaveDirty(); });
-    for (int i = 0; i < 2; ++i) {
-        connect(ImNum_Nendo[i], &NumberEdit::ValueChanged, this, [this] { setSaveDirty(); });
-        ImNum_Nendo[i]->installEventFilter(this);  // a year field selects its text on entry
-    }
+    for (int i = 0; i < 2; ++i) connect(ImNum_Nendo[i], &NumberEdit::ValueChanged, this, [this] { setSaveDirty(); });
     connect(Cmb_Tiken, &QComboBox::activated, this, [this] { Cmb_Tiken_Click(); });
     connect(List_Jimusyo, &QComboBox::activated, this, [this] { List_Jimusyo_Click(); });
     connect(Cmb_SysSyubetsu, &QComboBox::activated, this, [this] { Cmb_SysSyubetsu_Click(); });
@@ -859,12 +856,6 @@ void GyomuInput::keyPressEvent(QKeyEvent* e)
     QDialog::keyPressEvent(e);
 }
 
-bool GyomuInput::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::FocusIn && (watched == ImNum_Nendo[0] || watched == ImNum_Nendo[1]))
-        QMetaObject::invokeMethod(this, [w = static_cast<QWidget*>(watched)] { SelectAllText(w); }, Qt::QueuedConnection);
-    return QDialog::eventFilter(watched, e);
-}
 
 void GyomuInput::reject()
 {

@@ -111,7 +111,6 @@ protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void reject() override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildForm();

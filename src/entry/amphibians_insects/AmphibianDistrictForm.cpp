@@ -61,8 +61,6 @@ void fillCodes(QComboBox* c, const MasterList<MasterCodeRecord>& list)
     c->setCurrentIndex(-1);
 }
 
-QString formatDistance(double v) { return vb::Format(Value(v), QStringLiteral("###0.0")); }
-
 }  // namespace
 
 // --------------------------------------------------------------------------
@@ -196,7 +194,6 @@ QWidget* AmphibianDistrictForm::buildSettingsTab()
         n->setObjectName(name);
         n->SetFormat(format);
         n->SetRange(lo, hi);
-        n->installEventFilter(this);
         return n;
     };
     LblSection = label(QStringLiteral("河川環境縦断区分"), 0);
@@ -457,12 +454,6 @@ void AmphibianDistrictForm::connectEdits()
                     [this, grid](int, int, int, const QPoint& at) { openGridMenu(grid, at); });
 }
 
-bool AmphibianDistrictForm::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::FocusIn && (o == ImNumber1[0] || o == ImNumber1[1] || o == ImNumber2)) SelectAllText(static_cast<QWidget*>(o));
-    return EntryForm::eventFilter(o, e);
-}
-
 void AmphibianDistrictForm::openGridMenu(SpreadGrid* grid, const QPoint& at)
 {
     menuGrid_ = grid;
@@ -701,8 +692,8 @@ void AmphibianDistrictForm::ShowTikuData()
     unlisted_->Keep(Combo3, group_ == kGroupAmphibians ? r.セグメント区分コード : r.汽水域の有無);
     unlisted_->Keep(Combo4, r.河川形態コード);
     OtherForm->setText(r.河川形態その他);
-    ImNumber1[0]->setText(formatDistance(r.距離1));
-    ImNumber1[1]->setText(formatDistance(r.距離2));
+    ImNumber1[0]->SetStoredValue(Value(r.距離1));
+    ImNumber1[1]->SetStoredValue(Value(r.距離2));
     ImNumber2->SetStoredValue(r.河床勾配);
     for (size_t i = 0; i < 4; ++i) {
         Check3[i]->setChecked(r.護岸[i] == -1);

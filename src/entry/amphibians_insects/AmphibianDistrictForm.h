@@ -143,7 +143,6 @@ protected:
 
     void Form_Load() override;
     void ReleaseLists() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
     QString DistrictTable() const override;
     bool LoadDistrictRow() override { return LoadTikuData(); }

@@ -466,11 +466,11 @@ void AmphibianRoundForm::ShowRound()
     loading_ = true;
     SS_Tanto->SetLoading(true);
     ShowSeason(rec_.季節コード);
-    imD_Tyosa[0]->setText(rec_.調査年月日1);
-    imD_Tyosa[1]->setText(rec_.調査年月日2);
+    imD_Tyosa[0]->SetStoredValue(Value(rec_.調査年月日1));
+    imD_Tyosa[1]->SetStoredValue(Value(rec_.調査年月日2));
     if (imT_Tyosa[0]) {
-        imT_Tyosa[0]->setText(rec_.調査時刻1);
-        imT_Tyosa[1]->setText(rec_.調査時刻2);
+        imT_Tyosa[0]->SetStoredValue(Value(rec_.調査時刻1));
+        imT_Tyosa[1]->SetStoredValue(Value(rec_.調査時刻2));
     }
     if (Combo1) {
         selectCode(Combo1, rec_.天候コード);

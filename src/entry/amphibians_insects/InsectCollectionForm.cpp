@@ -385,7 +385,6 @@ void Kon_G_Hohou::ShowCollections()
         vaSpread1->SetText(ColDateTo, row, r.調査年月日2);
         vaSpread1->SetText(ColTimeFrom, row, r.調査時刻1);
         vaSpread1->SetText(ColTimeTo, row, r.調査時刻2);
-        ApplyPitfallRule(row);
         int habitat = -1;
         for (int k = 1; k <= UBound(habitats) && habitat < 0; ++k)
             if (habitats[k].植生基本分類コード == r.群落コード) habitat = k - 1;
@@ -393,13 +392,12 @@ void Kon_G_Hohou::ShowCollections()
         vaSpread1->SetCol(ColHabitat);
         vaSpread1->SetTypeComboBoxCurSel(habitat);
         unlistedCells_->Keep(row, ColHabitat, r.群落コード > 0 ? r.群落コード : -1);
-        // Pitfall rows only (the rule above empties the others): Null empty, 0
-        // as 0. A row whose stored method the list does not offer keeps its
-        // stored count until a method is chosen (the rule then applies).
-        const bool keptMethod = unlistedCells_->Keeps(row, ColMethod);
-        if (vaSpread1->GetText(ColMethod, row) == kPitfall || keptMethod) vaSpread1->SetText(ColTraps, row, MeasuredCellText(r.回収個数));
+        vaSpread1->SetText(ColTraps, row, MeasuredCellText(r.回収個数));  // Null empty, 0 as 0
         vaSpread1->SetText(ColRemarks, row, r.備考);
         vaSpread1->SetText(ColMapKey, row, r.GISリンクキー);
+        // the row shown whole, then the rule on it: it locks and empties the
+        // environment and count of a row of another method
+        ApplyPitfallRule(row);
     }
     ApplyPitfallRule(vaSpread1->MaxRows());
     vaSpread1->SetReDraw(true);

@@ -416,10 +416,10 @@ void Tei_G_Kai::ShowRound()
     // stored until an entry is chosen or Delete is pressed in the combo.
     unlisted_->Keep(Combo1, rec_.天候コード);
     if (Combo6) unlisted_->Keep(Combo6, rec_.底質の性状コード);
-    imDate1[0]->setText(rec_.調査年月日1);
-    imDate1[1]->setText(rec_.調査年月日2);
-    imTime1[0]->setText(rec_.調査時刻1);
-    imTime1[1]->setText(rec_.調査時刻2);
+    imDate1[0]->SetStoredValue(Value(rec_.調査年月日1));
+    imDate1[1]->SetStoredValue(Value(rec_.調査年月日2));
+    imTime1[0]->SetStoredValue(Value(rec_.調査時刻1));
+    imTime1[1]->SetStoredValue(Value(rec_.調査時刻2));
     Text4->setText(rec_.天候その他);
     Text1->setText(rec_.特記事項);
     ImNumber1->SetStoredValue(rec_.水温);

@@ -294,10 +294,10 @@ void Ptn_G_Kai::ShowRound()
     // A stored code the list does not offer shows no choice and is saved as
     // stored until an entry is chosen or Delete is pressed in the combo.
     unlisted_->Keep(Combo1, rec_.天候コード);
-    imD_Tyosa[0]->setText(rec_.調査年月日1);
-    imD_Tyosa[1]->setText(rec_.調査年月日2);
-    imTime1[0]->setText(rec_.調査時刻1);
-    imTime1[1]->setText(rec_.調査時刻2);
+    imD_Tyosa[0]->SetStoredValue(Value(rec_.調査年月日1));
+    imD_Tyosa[1]->SetStoredValue(Value(rec_.調査年月日2));
+    imTime1[0]->SetStoredValue(Value(rec_.調査時刻1));
+    imTime1[1]->SetStoredValue(Value(rec_.調査時刻2));
     Text4->setText(rec_.天候その他);
     Text1->setText(rec_.特記事項);
     ImNumber6->SetStoredValue(rec_.気温);

@@ -246,7 +246,6 @@ void Cho_G_Tiku::build()
     for (NumberEdit* n : ImNumber1) {
         connect(n, &NumberEdit::ValueChanged, this, [this] { MarkEdited(); });
         connect(n, &QLineEdit::textEdited, this, [this] { MarkEdited(); });
-        n->installEventFilter(this);
     }
     for (BirdMarkGrid* m : {vaSpread1, vaSpread3}) connect(m, &SpreadGrid::Change, this, [this] { MarkEdited(); });
     SetFormTabOrder(this, {Text3, Combo5, Cmb_Judan_Kubun, Combo2, Cmb_Houho, Check1, Text2, Combo1, Text1, ImNumber1[0], ImNumber1[1],
@@ -256,11 +255,6 @@ void Cho_G_Tiku::build()
     resize(1100, 780);
 }
 
-bool Cho_G_Tiku::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::FocusIn && (o == ImNumber1[0] || o == ImNumber1[1])) SelectAllText(static_cast<QWidget*>(o));
-    return EntryForm::eventFilter(o, e);
-}
 
 // --------------------------------------------------------------------------
 // Opening

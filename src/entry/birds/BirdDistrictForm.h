@@ -102,7 +102,6 @@ public:
 
 protected:
     void Form_Load() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
     QString DistrictTable() const override;
     bool LoadDistrictRow() override { return LoadDistrict(); }

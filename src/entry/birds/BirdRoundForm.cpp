@@ -288,10 +288,10 @@ void Cho_G_Kai::ShowRound()
     // stored until an entry is chosen or Delete is pressed in the combo.
     unlisted_->Keep(Combo1, r.天候コード);
     Text1->setText(r.天候その他);
-    imD_Tyosa[0]->setText(r.調査年月日1);
-    imD_Tyosa[1]->setText(r.調査年月日2);
-    imT_Tyosa[0]->setText(r.調査時刻1);
-    imT_Tyosa[1]->setText(r.調査時刻2);
+    imD_Tyosa[0]->SetStoredValue(Value(r.調査年月日1));
+    imD_Tyosa[1]->SetStoredValue(Value(r.調査年月日2));
+    imT_Tyosa[0]->SetStoredValue(Value(r.調査時刻1));
+    imT_Tyosa[1]->SetStoredValue(Value(r.調査時刻2));
     Txt_Tokki->setText(r.特記事項);
     Txt_Riyu->setText(r.変更理由);
     ImNumber1_1->SetStoredValue(r.風力);

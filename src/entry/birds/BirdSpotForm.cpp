@@ -315,10 +315,10 @@ void Cho_G_Kasyo::ShowSpot()
     applyOtherRules();
     Text1->setText(r.天候その他);
     Text2->setText(r.風の状況その他);
-    imD_Tyosa[0]->setText(r.調査年月日1);
-    imD_Tyosa[1]->setText(r.調査年月日2);
-    imT_Tyosa[0]->setText(r.調査時刻1);
-    imT_Tyosa[1]->setText(r.調査時刻2);
+    imD_Tyosa[0]->SetStoredValue(Value(r.調査年月日1));
+    imD_Tyosa[1]->SetStoredValue(Value(r.調査年月日2));
+    imT_Tyosa[0]->SetStoredValue(Value(r.調査時刻1));
+    imT_Tyosa[1]->SetStoredValue(Value(r.調査時刻2));
     Txt_Tokki->setText(r.特記事項);
     ImNumber2->SetStoredValue(r.気温);
     Txt_GISLinkKey->setText(r.GISリンクキー);

@@ -314,10 +314,10 @@ void Gyo_G_Kai_Dam::ShowRound()
     unlisted_->Keep(Combo6, rec_.河床材料コード);
     // A round added to an empty list turns the inputs on; a list emptied by a delete turns them off.
     enableInputs(SS_Kai->MaxRows() > 0);
-    imDate1[0]->setText(rec_.調査年月日1);
-    imDate1[1]->setText(rec_.調査年月日2);
-    imTime1[0]->setText(rec_.調査時刻1);
-    imTime1[1]->setText(rec_.調査時刻2);
+    imDate1[0]->SetStoredValue(Value(rec_.調査年月日1));
+    imDate1[1]->SetStoredValue(Value(rec_.調査年月日2));
+    imTime1[0]->SetStoredValue(Value(rec_.調査時刻1));
+    imTime1[1]->SetStoredValue(Value(rec_.調査時刻2));
     ImNumber6->SetStoredValue(rec_.気温);
     Text4->setText(rec_.天候その他);
     Text2->setText(rec_.風の状況その他);

@@ -242,7 +242,6 @@ void Gyo_G_Kasyo::build()
     connect(SS_Tanto, &SS_Tanto::StaffEdited, this, [this] {
         if (!loading_) MarkEdited();
     });
-    for (NumberEdit* n : {ImNumber5, ImNumber6}) n->installEventFilter(this);
     SetClearOnDelete({Combo1, Combo2, Combo8});
     unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
     unlisted_->Watch({Combo1, Combo2, Combo8, Combo6, Combo7}, [this] { applyOtherRules(); });
@@ -252,11 +251,6 @@ void Gyo_G_Kasyo::build()
     resize(1180, 820);
 }
 
-bool Gyo_G_Kasyo::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::FocusIn && (o == ImNumber5 || o == ImNumber6)) SelectAllText(static_cast<QWidget*>(o));
-    return EntryForm::eventFilter(o, e);
-}
 
 void Gyo_G_Kasyo::Form_Load()
 {
@@ -444,10 +438,10 @@ void Gyo_G_Kasyo::ShowSpotRecord()
     ImNumber6->SetStoredValue(rec_.水温);
     imRyusoku1->SetStoredValue(rec_.流速1);
     ImNumber1->SetStoredValue(rec_.気温);
-    imDate1[0]->setText(rec_.調査年月日1);
-    imDate1[1]->setText(rec_.調査年月日2);
-    imTime1[0]->setText(rec_.調査時刻1);
-    imTime1[1]->setText(rec_.調査時刻2);
+    imDate1[0]->SetStoredValue(Value(rec_.調査年月日1));
+    imDate1[1]->SetStoredValue(Value(rec_.調査年月日2));
+    imTime1[0]->SetStoredValue(Value(rec_.調査時刻1));
+    imTime1[1]->SetStoredValue(Value(rec_.調査時刻2));
     Text3->setText(rec_.水域環境区分その他);
     Text2->setText(rec_.礫の状態その他);
     Text4->setText(rec_.天候その他);

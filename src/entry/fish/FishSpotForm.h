@@ -128,7 +128,6 @@ public:
 protected:
     void Form_Load() override;
     void ReleaseLists() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void build();

@@ -279,7 +279,6 @@ void Syo_G_Tiku_Sosei::build()
             MarkEdited();
         });
     for (NumberEdit* n : {ImNumber1[0], ImNumber1[1], ImNumber2[0], ImNumber2[1], imNumber5}) {
-        SelectAllOnFocus(n);
         connect(n, &NumberEdit::ValueChanged, this, [this] { MarkEdited(); });
         connect(n, &QLineEdit::textEdited, this, [this] { MarkEdited(); });
     }

@@ -222,11 +222,7 @@ void PlantPictureRoundForm::ShowRound()
     const bool wasLoading = loading_;
     loading_ = true;
     for (int i = 0; i < 2; ++i) {
-        const QString t = i == 0 ? rec_.調査年月日1 : rec_.調査年月日2;
-        if (t.isEmpty() || !imD_Tyosa[i]->SetValue(dateValue(t, false))) {
-            imD_Tyosa[i]->SetValue(Value::null());
-            imD_Tyosa[i]->setText(t);
-        }
+        imD_Tyosa[i]->SetStoredValue(Value(i == 0 ? rec_.調査年月日1 : rec_.調査年月日2));
     }
     Txt_GISLinkKey->setText(rec_.GISリンクキー);
     Text3->setText(rec_.ファイル名);

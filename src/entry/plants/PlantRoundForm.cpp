@@ -55,13 +55,6 @@ QString timeText(const TimeEdit* box)
     return v.isNull() ? QString() : v.rawDate().time().toString(QStringLiteral("HH:mm"));
 }
 
-// A stored text into a box; a text that is no date (time) is shown as it is.
-template <class Box>
-void showStored(Box* box, const QString& text)
-{
-    if (!box->SetValue(Value(text))) box->setText(text);
-}
-
 void selectByData(QComboBox* combo, int32_t code)
 {
     combo->setCurrentIndex(code == -1 ? -1 : combo->findData(static_cast<int>(code)));
@@ -208,10 +201,10 @@ void Syo_G_Kai_Sou::ShowRound()
     // A stored code the list does not offer shows no choice and is saved as
     // stored until an entry is chosen or Delete is pressed in the combo.
     unlisted_->Keep(Combo1, rec_.天候コード);
-    showStored(imD_Tyosa[0], rec_.調査年月日1);
-    showStored(imD_Tyosa[1], rec_.調査年月日2);
-    showStored(imTime1[0], rec_.調査時刻1);
-    showStored(imTime1[1], rec_.調査時刻2);
+    imD_Tyosa[0]->SetStoredValue(Value(rec_.調査年月日1));
+    imD_Tyosa[1]->SetStoredValue(Value(rec_.調査年月日2));
+    imTime1[0]->SetStoredValue(Value(rec_.調査時刻1));
+    imTime1[1]->SetStoredValue(Value(rec_.調査時刻2));
     Text1->setText(rec_.特記事項);
     Text4->setText(rec_.天候その他);
     applyWeatherRule();

@@ -3,6 +3,8 @@
 #include "platform/text/Vb.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QPlainTextEdit>
@@ -10,6 +12,10 @@
 #include <QTextEdit>
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace fendle {
 
@@ -128,6 +134,22 @@ bool sameNumber(const Value& a, const Value& b)
     return a.rawNumber() == b.rawNumber();
 }
 
+// A text that changes other than by typing (a QLineEdit pointer's setText,
+// the text property, clear()) and other than by the box itself: take() is
+// called. Typing (an undo too) emits textEdited just before textChanged.
+void WatchForeignText(QLineEdit* box, const bool& boxSetting, const std::function<void()>& take)
+{
+    auto typing = std::make_shared<bool>(false);
+    QObject::connect(box, &QLineEdit::textEdited, box, [typing](const QString&) { *typing = true; });
+    QObject::connect(box, &QLineEdit::textChanged, box, [typing, &boxSetting, take](const QString&) {
+        if (*typing) {
+            *typing = false;
+            return;
+        }
+        if (!boxSetting) take();
+    });
+}
+
 int decimalsOf(const QString& format)
 {
     const int dot = static_cast<int>(format.indexOf(u'.'));
@@ -182,6 +204,7 @@ NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent)
             Q_EMIT ValueChanged();
         }
     });
+    WatchForeignText(this, settingText_, [this] { takeForeignText(); });
 }
 
 void NumberEdit::SetFormat(const QString& format)
@@ -192,7 +215,7 @@ void NumberEdit::SetFormat(const QString& format)
     setValidator(new QRegularExpressionValidator(QRegularExpression(re), this));
     if (!value_.isNull()) {
         settingText_ = true;
-        setText(FormattedText(value_.rawNumber()));
+        QLineEdit::setText(FormattedText(value_.rawNumber()));
         settingText_ = false;
     }
 }
@@ -280,9 +303,24 @@ void NumberEdit::show(const Value& v)
     value_ = v;
     shown_ = v;
     settingText_ = true;
-    setText(value_.isNull() ? QString() : FormattedText(value_.rawNumber()));
+    QLineEdit::setText(value_.isNull() ? QString() : FormattedText(value_.rawNumber()));
     settingText_ = false;
     if (changed) Q_EMIT ValueChanged();
+}
+
+void NumberEdit::takeForeignText()
+{
+    // the text is taken as a stored value (no range); the text of the value
+    // the box holds (an undo back to it) keeps its unshown places
+    const QString t = text();
+    if (!value_.isNull() && t == FormattedText(value_.rawNumber())) return;
+    const std::optional<double> d = t.isEmpty() ? std::nullopt : vb::ParseNumber(t);
+    const Value v = d ? Value(*d) : Value::null();
+    value_ = v;
+    if (!sameNumber(v, shown_)) {
+        shown_ = v;
+        Q_EMIT ValueChanged();
+    }
 }
 
 void NumberEdit::commitTyped()
@@ -292,8 +330,35 @@ void NumberEdit::commitTyped()
     show(GetValue());
 }
 
+void NumberEdit::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    switch (e->reason()) {
+    case Qt::MouseFocusReason:
+        // the press that gave the focus places the cursor after this; the
+        // release selects
+        selectOnRelease_ = true;
+        break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+        break;  // the window or a menu gives it back: the cursor stays
+    default:
+        selectAll();
+        break;
+    }
+}
+
+void NumberEdit::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLineEdit::mouseReleaseEvent(e);
+    if (!selectOnRelease_) return;
+    selectOnRelease_ = false;
+    if (!hasSelectedText()) selectAll();
+}
+
 void NumberEdit::focusOutEvent(QFocusEvent* e)
 {
+    selectOnRelease_ = false;
     QLineEdit::focusOutEvent(e);
 }
 
@@ -337,6 +402,8 @@ DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent)
     SetImeMode(this, ImeDisable);
     setPlaceholderText(QStringLiteral("____/__/__"));
     connect(this, &QLineEdit::editingFinished, this, &DateEdit::commitTyped);
+    connect(this, &QLineEdit::textEdited, this, [this](const QString&) { edited_ = true; });
+    WatchForeignText(this, settingText_, [this] { takeForeignText(); });
 }
 
 void DateEdit::SetRange(const QDate& minDate, const QDate& maxDate)
@@ -349,10 +416,17 @@ QSize DateEdit::minimumSizeHint() const { return LineEditSizeFor(this, QStringLi
 
 QDate DateEdit::DateValue() const { return value_.isNull() ? QDate() : value_.rawDate().date(); }
 
+namespace {
+QString dateText(const Value& v) { return v.rawDate().date().toString(QStringLiteral("yyyy/MM/dd")); }
+QString timeText(const Value& v) { return v.rawDate().time().toString(QStringLiteral("hh:mm")); }
+}  // namespace
+
 Value DateEdit::GetValue() const
 {
     QDate d;
     if (text().trimmed().isEmpty()) return Value::null();
+    // the text of the value last set: that value (a stored date outside the range too)
+    if (!value_.isNull() && parseDate(text(), d) && d == value_.rawDate().date()) return value_;
     if (parseDate(text(), d) && d >= min_ && d <= max_) return Value(d);
     return value_;
 }
@@ -369,13 +443,69 @@ bool DateEdit::SetValue(const Value& v)
     }
     const bool changed = nv.isNull() != value_.isNull() || (!nv.isNull() && nv.rawDate() != value_.rawDate());
     value_ = nv;
-    setText(value_.isNull() ? QString() : value_.rawDate().date().toString(QStringLiteral("yyyy/MM/dd")));
+    edited_ = false;
+    settingText_ = true;
+    QLineEdit::setText(value_.isNull() ? QString() : dateText(value_));
+    settingText_ = false;
     if (changed) Q_EMIT ValueChanged();
     return true;
 }
 
+namespace {
+
+// What a stored value shows and holds: a date or time value as the
+// format shows it, a text as it is (parse gives what it holds).
+Value heldDate(const QString& text)
+{
+    QDate d;
+    return parseDate(text, d) ? Value(d) : Value::null();
+}
+
+std::pair<QString, Value> storedLook(const Value& v, QString (*format)(const Value&), Value (*parse)(const QString&))
+{
+    if (v.isNullOrEmpty()) return {QString(), Value::null()};
+    if (v.isDate()) return {format(v), v};
+    const QString t = vb::CStr(v);
+    return {t, parse(t)};
+}
+
+// A date or time box takes a stored look: the value held, the text shown as
+// given; true when the value changed.
+bool holdStored(QLineEdit* box, Value& value, bool& edited, bool& setting, const std::pair<QString, Value>& look)
+{
+    const Value& held = look.second;
+    const bool changed = held.isNull() != value.isNull() || (!held.isNull() && held.rawDate() != value.rawDate());
+    value = held;
+    edited = false;
+    setting = true;
+    box->setText(look.first);
+    setting = false;
+    return changed;
+}
+
+}  // namespace
+
+bool DateEdit::SetStoredValue(const Value& v)
+{
+    const auto look = storedLook(v, dateText, heldDate);
+    if (holdStored(this, value_, edited_, settingText_, look)) Q_EMIT ValueChanged();
+    return !look.second.isNull() || look.first.trimmed().isEmpty();
+}
+
+void DateEdit::takeForeignText()
+{
+    const Value held = heldDate(text());
+    if (!value_.isNull() && !held.isNull() && held.rawDate().date() == value_.rawDate().date()) return;
+    const bool changed = held.isNull() != value_.isNull() || (!held.isNull() && held.rawDate() != value_.rawDate());
+    value_ = held;
+    edited_ = false;
+    if (changed) Q_EMIT ValueChanged();
+}
+
 void DateEdit::commitTyped()
 {
+    // a box passed through keeps the text it was given (a stored one as stored)
+    if (!edited_) return;
     if (!SetValue(Value(text()))) SetValue(value_);  // no date: the previous value comes back
 }
 
@@ -388,6 +518,8 @@ TimeEdit::TimeEdit(QWidget* parent) : QLineEdit(parent)
     SetImeMode(this, ImeDisable);
     setPlaceholderText(QStringLiteral("__:__"));
     connect(this, &QLineEdit::editingFinished, this, &TimeEdit::commitTyped);
+    connect(this, &QLineEdit::textEdited, this, [this](const QString&) { edited_ = true; });
+    WatchForeignText(this, settingText_, [this] { takeForeignText(); });
 }
 
 QSize TimeEdit::minimumSizeHint() const { return LineEditSizeFor(this, QStringLiteral("00:00")); }
@@ -398,6 +530,9 @@ Value TimeEdit::GetValue() const
 {
     QTime t;
     if (text().trimmed().isEmpty()) return Value::null();
+    // the text of the value last set: that value, with its seconds
+    if (!value_.isNull() && parseTime(text(), t) && t.hour() == value_.rawDate().time().hour() && t.minute() == value_.rawDate().time().minute())
+        return value_;
     if (parseTime(text(), t)) return Value(QDateTime(QDate(1899, 12, 30), t));
     return value_;
 }
@@ -413,13 +548,44 @@ bool TimeEdit::SetValue(const Value& v)
     }
     const bool changed = nv.isNull() != value_.isNull() || (!nv.isNull() && nv.rawDate() != value_.rawDate());
     value_ = nv;
-    setText(value_.isNull() ? QString() : value_.rawDate().time().toString(QStringLiteral("hh:mm")));
+    edited_ = false;
+    settingText_ = true;
+    QLineEdit::setText(value_.isNull() ? QString() : timeText(value_));
+    settingText_ = false;
     if (changed) Q_EMIT ValueChanged();
     return true;
 }
 
+namespace {
+Value heldTime(const QString& text)
+{
+    QTime t;
+    return parseTime(text, t) ? Value(QDateTime(QDate(1899, 12, 30), t)) : Value::null();
+}
+}  // namespace
+
+bool TimeEdit::SetStoredValue(const Value& v)
+{
+    const auto look = storedLook(v, timeText, heldTime);
+    if (holdStored(this, value_, edited_, settingText_, look)) Q_EMIT ValueChanged();
+    return !look.second.isNull() || look.first.trimmed().isEmpty();
+}
+
+void TimeEdit::takeForeignText()
+{
+    const Value held = heldTime(text());
+    if (!value_.isNull() && !held.isNull() && held.rawDate().time().hour() == value_.rawDate().time().hour() &&
+        held.rawDate().time().minute() == value_.rawDate().time().minute())
+        return;
+    const bool changed = held.isNull() != value_.isNull() || (!held.isNull() && held.rawDate() != value_.rawDate());
+    value_ = held;
+    edited_ = false;
+    if (changed) Q_EMIT ValueChanged();
+}
+
 void TimeEdit::commitTyped()
 {
+    if (!edited_) return;
     if (!SetValue(Value(text()))) SetValue(value_);
 }
 

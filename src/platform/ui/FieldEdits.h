@@ -34,10 +34,21 @@ QSize LineEditSizeFor(const QLineEdit* box, const QString& text);
 // --- NumberEdit ------------------------------------------------------------
 // Formats in use: "0", "00", "000", "##0", "###0", "####0", "###0.0"
 // ("0" digits pad with zeros, "#" digits do not, ".0" one decimal place).
+//
+// A value goes in as a value, never as text: setText is no member of the
+// box (a formatted text is the value rounded to what the box shows, and a
+// box loaded with it saves the rounding). A text set through a QLineEdit
+// pointer or the text property is taken as a stored value, so the box never
+// keeps a value the text does not show.
+//
+// The box selects its whole text whenever it takes the focus, by Tab, by a
+// check that puts the focus on it, or by a click (once the click is over,
+// unless the click's drag selected a part): typed digits replace the value.
 class NumberEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit NumberEdit(QWidget* parent = nullptr);
+    void setText(const QString&) = delete;
 
     void SetFormat(const QString& format);
     QString Format() const { return format_; }
@@ -75,11 +86,15 @@ Q_SIGNALS:
     void ValueChanged();
 
 protected:
+    void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void commitTyped();
     void show(const Value& v);
+    void takeForeignText();
+    bool selectOnRelease_ = false;
     QString format_ = QStringLiteral("####0");
     double min_ = -9999.9;
     double max_ = 99999.0;
@@ -92,13 +107,24 @@ private:
 // --- DateEdit --------------------------------------------------------------
 // Shows "yyyy/mm/dd"; typed text such as "2016/4/1" is accepted and shown
 // normalised when the field is left; a text that is no date reverts.
+// A stored date goes in with SetStoredValue (setText is no member of the
+// box; a text set through a QLineEdit pointer is taken as stored).
 class DateEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit DateEdit(QWidget* parent = nullptr);
+    void setText(const QString&) = delete;
     void SetRange(const QDate& minDate, const QDate& maxDate);
     Value GetValue() const;  // Null or Date
+    // A typed-in or chosen date: outside the range or no date leaves the
+    // box as it was; false then.
     bool SetValue(const Value& v);
+    // Shows a date read from a table as it is stored: a date as
+    // "yyyy/mm/dd", a text (the tables keep "yyyy/mm/dd" texts) as the text
+    // itself, whatever the range, so that a form that saves text() writes
+    // back what it read until the date is edited. A text that is no date
+    // is shown and holds no date (false); Null or empty empties the box.
+    bool SetStoredValue(const Value& v);
     bool HasDate() const { return !value_.isNull(); }
     QDate DateValue() const;
     // Never narrower than a whole date.
@@ -112,19 +138,29 @@ protected:
 
 private:
     void commitTyped();
+    void takeForeignText();
     QDate min_{1900, 1, 1};
     QDate max_{2999, 12, 31};
     Value value_ = Value::null();
+    bool settingText_ = false;
+    bool edited_ = false;  // typed into since the value was last set
 };
 
 // --- TimeEdit --------------------------------------------------------------
-// Shows "hh:nn"; "9:5" is accepted as 09:05.
+// Shows "hh:nn"; "9:5" is accepted as 09:05. A stored time goes in with
+// SetStoredValue, as a DateEdit's date.
 class TimeEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit TimeEdit(QWidget* parent = nullptr);
+    void setText(const QString&) = delete;
     Value GetValue() const;  // Null or Date (on 1899-12-30)
+    // A typed-in time (seconds dropped); false for a text that is no time.
     bool SetValue(const Value& v);
+    // Shows a time read from a table as it is stored: a time value as
+    // "hh:mm" (its seconds kept in the value), a text as the text itself.
+    // A text that is no time is shown and holds no time (false).
+    bool SetStoredValue(const Value& v);
     bool HasTime() const { return !value_.isNull(); }
     QTime TimeValue() const;
     // Never narrower than a whole time.
@@ -138,7 +174,10 @@ protected:
 
 private:
     void commitTyped();
+    void takeForeignText();
     Value value_ = Value::null();
+    bool settingText_ = false;
+    bool edited_ = false;  // typed into since the value was last set
 };
 
 }  // namespace fendle

@@ -136,8 +136,9 @@ TEST_F(AmphibianRoundFormTest, FieldSignRoundsKeepTheirKeyAndTheRiverEditionHide
     EXPECT_EQ(f->Combo2->count(), 0);
     choose(f->Combo3, 0);
     test::TypeBox(f->imD_Tyosa[0], QStringLiteral("2026/06/01"));
-    // Both times are checked; a wrong end time takes the focus to the end time.
-    f->imT_Tyosa[1]->setText(QStringLiteral("25:99"));
+    // Both times are checked; a wrong end time (a typed one reverts when the
+    // box is left: one read from a table) takes the focus to the end time.
+    f->imT_Tyosa[1]->SetStoredValue(Value(QStringLiteral("25:99")));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, QStringLiteral("データが正しくありません。"));

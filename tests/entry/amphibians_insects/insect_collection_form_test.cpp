@@ -427,6 +427,33 @@ TEST_F(InsectCollectionTest, AnEnvironmentTheListDoesNotOfferStaysAsStoredUntilT
     EXPECT_NE(vb::CLng(scalar(QStringLiteral("SELECT 採集方法コード FROM T_昆虫調査採集 WHERE 採集番号 = 3"))), pitfall);
 }
 
+// A stored collection of another method than the pitfall one shows as a
+// row whose method a person chose: the one pitfall rule locks and empties
+// its 設置環境 and 回収個数 (colour included), whatever was stored there.
+TEST_F(InsectCollectionTest, AStoredRowOfAnotherMethodShowsAsTheRuleLeavesAChosenOne)
+{
+    const QString light = QStringLiteral("ライトトラップ法");
+    const int lightCode = MasterCacheLists.採集方法マスタ[methodIndex(light) + 1].採集方法コード;
+    storedCollection(1, lightCode, 1, QStringLiteral("RKN0001"));
+    const int habitat = MasterCacheLists.植生基本分類マスタ[3].植生基本分類コード;
+    exec(QStringLiteral("UPDATE T_昆虫調査採集 SET 群落コード = ?, 回収個数 = 5"), {Value(habitat)});
+    ScriptedMessages boxes;
+    auto* f = open<Kon_G_Hohou>(false);
+    ASSERT_EQ(f->vaSpread1->GetText(Kon_G_Hohou::ColMethod, 1), light);
+    typeCollection(f, 2, light, QStringLiteral("2"));
+    for (int c : {int(Kon_G_Hohou::ColHabitat), int(Kon_G_Hohou::ColTraps)}) {
+        SCOPED_TRACE(c);
+        for (int row : {1, 2}) {
+            SCOPED_TRACE(row);
+            EXPECT_TRUE(f->vaSpread1->LockAt(c, row));
+            EXPECT_EQ(f->vaSpread1->BackColorAt(c, row), kCyan);
+            EXPECT_EQ(f->vaSpread1->GetText(c, row), QString());
+        }
+    }
+    EXPECT_EQ(f->vaSpread1->ComboCurSelAt(Kon_G_Hohou::ColHabitat, 1), -1);
+    EXPECT_EQ(boxes.count(), 0) << insectBoxText(boxes).toStdString();
+}
+
 // A collection whose stored method the list does not offer keeps its stored
 // 回収個数 on display and through a save of another cell; a method chosen
 // then applies the pitfall rule (another method empties it).

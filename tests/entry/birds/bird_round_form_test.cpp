@@ -142,14 +142,14 @@ TEST_F(BirdRoundFormTest, ASaveStoresTheRoundWithItsKeyAndStaffAndASecondSaveKee
     auto* f = open<Cho_G_Kai>(false);
     choose(f->Combo3, QStringLiteral("繁殖期"));
     EXPECT_TRUE(f->Command1[0]->isEnabled());
-    f->imD_Tyosa[0]->setText(QStringLiteral("2026/05/20"));
-    f->imD_Tyosa[1]->setText(QStringLiteral("2026/05/19"));
+    test::TypeBox(f->imD_Tyosa[0], QStringLiteral("2026/05/20"));
+    test::TypeBox(f->imD_Tyosa[1], QStringLiteral("2026/05/19"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, QStringLiteral("期間の入力に不正があります。"));
     EXPECT_TRUE(f->Command1[0]->isEnabled());
-    f->imD_Tyosa[1]->setText(QStringLiteral("2026/05/21"));
-    f->imT_Tyosa[0]->setText(QStringLiteral("06:30"));
+    test::TypeBox(f->imD_Tyosa[1], QStringLiteral("2026/05/21"));
+    test::TypeBox(f->imT_Tyosa[0], QStringLiteral("06:30"));
     choose(f->Combo1, QStringLiteral("その他"));
     EXPECT_TRUE(f->Text1->isEnabled());
     f->Text1->setText(QStringLiteral("霧"));
@@ -230,7 +230,7 @@ TEST_F(BirdRoundFormTest, WithoutProjectStaffTheGridIsLockedAndTheRoundStillSave
     EXPECT_FALSE(f->SS_Tanto->IsEditable(SS_Tanto::ColName, 1));
     EXPECT_FALSE(f->SS_Tanto->IsEditable(SS_Tanto::ColRole, 1));
     choose(f->Combo3, QStringLiteral("繁殖期"));
-    f->imD_Tyosa[0]->setText(QStringLiteral("2026/06/01"));
+    test::TypeBox(f->imD_Tyosa[0], QStringLiteral("2026/06/01"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_TRUE(vb::CStr(stored(QStringLiteral("GISリンクキー"), 1, 1)).startsWith(QStringLiteral("RCT")));
@@ -266,7 +266,7 @@ TEST_F(BirdRoundFormTest, AddingAsksAboutTheShownRoundBeforeTheNumberDialog)
         auto* f = open<Cho_G_Kai>(false);
         f->SS_Kai->SetActiveCell(3, 2);
         choose(f->Combo3, QStringLiteral("越冬期"));
-        f->imD_Tyosa[0]->setText(QStringLiteral("2026/01/10"));
+        test::TypeBox(f->imD_Tyosa[0], QStringLiteral("2026/01/10"));
         boxes.answer(c.answer);
         QTest::mouseClick(f->Command2, Qt::LeftButton);
         // The question comes first, about the shown round.
@@ -320,7 +320,7 @@ TEST_F(BirdRoundFormTest, AddingAsksAboutTheShownRoundBeforeTheNumberDialog)
     EXPECT_EQ(boxes.count(), 0);
     ASSERT_EQ(f->SS_Kai->ActiveRow(), 3);
     choose(f->Combo3, QStringLiteral("繁殖期"));
-    f->imD_Tyosa[0]->setText(QStringLiteral("2026/06/01"));
+    test::TypeBox(f->imD_Tyosa[0], QStringLiteral("2026/06/01"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
@@ -328,7 +328,7 @@ TEST_F(BirdRoundFormTest, AddingAsksAboutTheShownRoundBeforeTheNumberDialog)
     EXPECT_EQ(f->SS_Kai->MaxRows(), 2);
     f->SS_Kai->SetActiveCell(3, 2);
     choose(f->Combo3, QStringLiteral("越冬期"));
-    f->imD_Tyosa[0]->setText(QStringLiteral("2026/01/10"));
+    test::TypeBox(f->imD_Tyosa[0], QStringLiteral("2026/01/10"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
@@ -345,7 +345,7 @@ TEST_F(BirdRoundFormTest, MarksTypedWithFullWidthDigitsAreKeptAsNumbers)
     // The river form names the district's number 箇所番号; the dam form 地区番号.
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("LblTikuNo"))->text(), QStringLiteral("箇所番号"));
     choose(f->Combo3, QStringLiteral("繁殖期"));
-    f->imD_Tyosa[0]->setText(QStringLiteral("2026/06/01"));
+    test::TypeBox(f->imD_Tyosa[0], QStringLiteral("2026/06/01"));
     test::TypeCell(f->Marks, 1, 1, QStringLiteral("１２"));
     test::TypeCell(f->Marks, 2, 1, QStringLiteral("＋"));
     test::TypeCell(f->Marks, 3, 1, QStringLiteral("あ"));
@@ -369,7 +369,7 @@ TEST_F(BirdRoundFormTest, LettersOverAStoredShareAreRefusedAndEveryHeadingIsWhol
     ScriptedMessages boxes;
     auto* f = open<Cho_G_Kai>(false);
     choose(f->Combo3, QStringLiteral("繁殖期"));
-    f->imD_Tyosa[0]->setText(QStringLiteral("2026/06/01"));
+    test::TypeBox(f->imD_Tyosa[0], QStringLiteral("2026/06/01"));
     test::TypeCell(f->Marks, 2, 1, QStringLiteral("20"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();

@@ -104,8 +104,8 @@ TEST_F(BirdSpotFormTest, ANewSpotSavesWithTheKeyOfItsMethodWhichThenStaysFixed)
     EXPECT_TRUE(f->Text2->isEnabled());
     f->Text2->setText(QStringLiteral("突風"));
     f->Chk_Yakan->setChecked(true);
-    f->imD_Tyosa[0]->setText(QStringLiteral("2026/01/15"));
-    f->imD_Tyosa[1]->setText(QStringLiteral("2026/01/15"));  // the same day is accepted
+    test::TypeBox(f->imD_Tyosa[0], QStringLiteral("2026/01/15"));
+    test::TypeBox(f->imD_Tyosa[1], QStringLiteral("2026/01/15"));  // the same day is accepted
     f->ImNumber2->SetValue(Value::null());  // no temperature taken
     test::ChooseCell(f->SS_Tanto, SS_Tanto::ColRole, 1, 0, true);
     test::ChooseCell(f->SS_Tanto, SS_Tanto::ColName, 1, 0, true);
@@ -161,8 +161,8 @@ TEST_F(BirdSpotFormTest, AMethodAndAFirstDateAreRequiredAndAFailedSaveKeepsTheEd
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, QStringLiteral("データを入力して下さい。"));
-    f->imD_Tyosa[0]->setText(QStringLiteral("2026/01/12"));
-    f->imD_Tyosa[1]->setText(QStringLiteral("2026/01/11"));
+    test::TypeBox(f->imD_Tyosa[0], QStringLiteral("2026/01/12"));
+    test::TypeBox(f->imD_Tyosa[1], QStringLiteral("2026/01/11"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(boxes.last().text, QStringLiteral("期間の入力に不正があります。"));
     // A spot row that cannot be written: the error, no stamp, 保存 kept.

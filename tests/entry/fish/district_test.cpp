@@ -7,6 +7,7 @@
 #include "foundation/UpdateNotices.h"
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/SpreadGrid.h"
+#include "support/GridTyping.h"
 #include "support/NumberBoxes.h"
 
 #include <QCheckBox>
@@ -94,8 +95,8 @@ protected:
         choose(f->Cmb_Judan_Kubun, QStringLiteral("上流"));
         f->Text3->setText(QStringLiteral("St.5"));
         f->Text4->setText(QStringLiteral("関戸橋"));
-        f->imNumber1[0]->setText(QStringLiteral("10.0"));
-        f->imNumber1[1]->setText(QStringLiteral("12.5"));
+        test::TypeBox(f->imNumber1[0], QStringLiteral("10.0"));
+        test::TypeBox(f->imNumber1[1], QStringLiteral("12.5"));
     }
     QPointer<QWidget> opener;
     QList<QPointer<QWidget>> earlierOpeners;  // of the forms opened before in the case
@@ -577,6 +578,47 @@ TEST_F(FishDistrictTest, ADistrictWithoutKindOrRiverOpensAsStoredAndSaves)
                                                       "FROM T_魚類調査地区 WHERE 業務コード = ? AND 調査地区 = 2"),
                                        {Value(kProject)})),
               QStringLiteral("100/0/St.2/地区2/500"));
+}
+
+// A click into a distance or the gradient selects the box's whole text, as
+// Tab does: the digits typed then are the new value, never digits put into
+// the old one ("1.5" becoming "12.5"), and 保存 stores them.
+TEST_F(FishDistrictTest, AClickIntoADistanceOrTheGradientAndDigitsTypedReplaceTheValue)
+{
+    district(1);  // 1.5 to 2.5 km, gradient 500
+    ScriptedMessages boxes;
+    auto* f = open(false);
+    f->activateWindow();
+    ASSERT_TRUE(fendle::test::WaitActive(f));
+    choose(f->Cmb_Judan_Kubun, QStringLiteral("上流"));
+    struct Case {
+        NumberEdit* box;
+        const char* column;
+        QString shown, typed;
+        double stored;
+    };
+    const Case cases[] = {
+        {f->imNumber1[0], "距離1", QStringLiteral("1.5"), QStringLiteral("2"), 2.0},
+        {f->imNumber1[1], "距離2", QStringLiteral("2.5"), QStringLiteral("3"), 3.0},
+        {f->ImNumber2, "河床勾配", QStringLiteral("500"), QStringLiteral("7"), 7.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        ASSERT_EQ(c.box->text(), c.shown);
+        f->Text4->setFocus();
+        QTest::mouseClick(c.box, Qt::LeftButton, {}, QPoint(c.box->width() / 2, c.box->height() / 2));
+        ASSERT_TRUE(c.box->hasFocus());
+        QTest::keyClicks(c.box, c.typed);
+        EXPECT_EQ(c.box->text(), c.typed);
+    }
+    f->Text4->setFocus();
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(vb::CDbl(db.input().Scalar(QStringLiteral("SELECT %1 FROM T_魚類調査地区 WHERE 業務コード = ? AND 調査地区 = 1").arg(QString::fromUtf8(c.column)),
+                                                    {Value(kProject)})),
+                         c.stored)
+            << c.column;
 }
 
 // A district added after one whose stored codes the lists do not offer

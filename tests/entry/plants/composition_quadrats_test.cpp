@@ -123,8 +123,8 @@ TEST_F(CompositionQuadratTest, AQuadratAddedShowsWhiteAndTurnsBlueWhenSavedWithE
     TypeCell(f->vaSpread1, SoseiQuadratForm::ColTrunk1, 1, QStringLiteral("12.5"));
     choose(f->Cmb_Judan_Kubun, f->Cmb_Judan_Kubun->findText(QStringLiteral("下流")));
     EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("空知川"));
-    f->ImNumber1[0]->setText(QStringLiteral("12.5"));
-    f->ImNumber1[1]->setText(QStringLiteral("12.8"));
+    TypeBox(f->ImNumber1[0], QStringLiteral("12.5"));
+    TypeBox(f->ImNumber1[1], QStringLiteral("12.8"));
     f->Check1->setChecked(true);
     f->Combo3->setCurrentIndex(5);  // その他
     ASSERT_TRUE(f->Text6->isEnabled());
@@ -132,10 +132,10 @@ TEST_F(CompositionQuadratTest, AQuadratAddedShowsWhiteAndTurnsBlueWhenSavedWithE
     f->Text2->setText(QStringLiteral("滝川市\r\n江部乙"));
     EXPECT_EQ(f->Text2->text(), QStringLiteral("滝川市江部乙"));
     f->Text3->setText(QStringLiteral("SQ-3"));
-    f->ImNumber2[0]->setText(QStringLiteral("10"));
-    f->ImNumber2[1]->setText(QStringLiteral("5.5"));
+    TypeBox(f->ImNumber2[0], QStringLiteral("10"));
+    TypeBox(f->ImNumber2[1], QStringLiteral("5.5"));
     f->Text5->setText(QStringLiteral("南東"));
-    f->imNumber5->setText(QStringLiteral("15"));
+    TypeBox(f->imNumber5, QStringLiteral("15"));
     f->Combo4->setCurrentIndex(5);
     f->Text7->setText(QStringLiteral("旧河道"));
     f->Combo5->setCurrentIndex(0);

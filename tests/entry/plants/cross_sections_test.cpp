@@ -145,11 +145,11 @@ TEST_F(CrossSectionTest, DistrictSavesEveryColumnInTheRiverEdition)
     f->Text4->setText(QStringLiteral("滝川\r\n橋下"));
     EXPECT_EQ(f->Text4->text(), QStringLiteral("滝川橋下"));
     f->Check1->setChecked(true);
-    f->ImNumber1[0]->setText(QStringLiteral("3.5"));
-    f->ImNumber1[1]->setText(QStringLiteral("4.0"));
+    TypeBox(f->ImNumber1[0], QStringLiteral("3.5"));
+    TypeBox(f->ImNumber1[1], QStringLiteral("4.0"));
     f->Combo3->setCurrentIndex(5);
     f->Text1->setText(QStringLiteral("中州"));
-    f->ImNumber2->setText(QStringLiteral("650"));
+    TypeBox(f->ImNumber2, QStringLiteral("650"));
     f->Txt_Konkyo->setText(QStringLiteral("前回と同じ断面"));
     click(f->Command1[0]);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
@@ -180,8 +180,8 @@ TEST_F(CrossSectionTest, DamEditionKeepsDistancesAndGradientAndStoresNoPosition)
     EXPECT_EQ(f->LblDistance->text(), QStringLiteral("ダムサイトからの距離"));
     EXPECT_EQ(f->LblSection->text(), QStringLiteral("ダム湖環境エリア区分"));
     choose(f->Cmb_Judan_Kubun, 0);
-    f->ImNumber1[0]->setText(QStringLiteral("1.2"));
-    f->ImNumber2->setText(QStringLiteral("300"));
+    TypeBox(f->ImNumber1[0], QStringLiteral("1.2"));
+    TypeBox(f->ImNumber2, QStringLiteral("300"));
     click(f->Command1[0]);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     auto rs = db.input().OpenRecordset(QStringLiteral("SELECT * FROM T_植生断面調査地区 WHERE 業務コード = ? AND 調査地区 = 1"), kRsReadOnly, {Value(kProject)});

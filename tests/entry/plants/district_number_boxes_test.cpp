@@ -199,7 +199,7 @@ TEST_F(DistrictNumberBoxTest, QuadratNumberBoxesSelectTheirTextAndTheReasonTakes
     for (NumberEdit* n : {f->ImNumber1[0], f->ImNumber2[0], f->imNumber5}) {
         SCOPED_TRACE(n->objectName().toStdString());
         f->Text2->setFocus();
-        n->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(n, Qt::LeftButton, {}, QPoint(n->width() / 2, n->height() / 2));
         EXPECT_EQ(n->selectedText(), n->text());
         EXPECT_FALSE(n->text().isEmpty());
     }

@@ -8,6 +8,7 @@
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/SpreadGrid.h"
 #include "projects/NumberDialog.h"
+#include "support/GridTyping.h"
 #include "support/ModalDriver.h"
 #include "support/GridColors.h"
 
@@ -107,9 +108,9 @@ TEST_F(FloraDistrictTest, AddedDistrictIsWhiteUntilSavedWithItsSectionAndRiver)
     f->Text3->setText(QStringLiteral("St.3"));
     f->Text4->setText(QStringLiteral("滝川"));
     f->Check1->setChecked(true);
-    f->ImNumber1[0]->setText(QStringLiteral("10.0"));
-    f->ImNumber1[1]->setText(QStringLiteral("12.5"));
-    f->ImNumber2->setText(QStringLiteral("800"));
+    TypeBox(f->ImNumber1[0], QStringLiteral("10.0"));
+    TypeBox(f->ImNumber1[1], QStringLiteral("12.5"));
+    TypeBox(f->ImNumber2, QStringLiteral("800"));
     // The sixth position is "その他": only then the free text is open.
     EXPECT_FALSE(f->Text1->isEnabled());
     ASSERT_GE(f->Combo3->count(), 6);

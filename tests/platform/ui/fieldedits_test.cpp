@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace fendle;
 
 TEST(NumberEdit, FormatsOfTheForms)
@@ -140,17 +142,33 @@ TEST(NumberEdit, AStoredValueComesBackAsStoredAndEmptyStaysNull)
     EXPECT_EQ(box.NumberOrZero(), 0.0);
 }
 
+namespace {
+
+// A shown form with a date box and a time box.
+struct DateTimeForm {
+    QWidget form;
+    DateEdit* d;
+    TimeEdit* t;
+    DateTimeForm()
+    {
+        auto* lay = new QVBoxLayout(&form);
+        d = new DateEdit(&form);
+        t = new TimeEdit(&form);
+        lay->addWidget(d);
+        lay->addWidget(t);
+        form.show();
+        form.activateWindow();
+    }
+};
+
+}  // namespace
+
 TEST(DateTimeEdit, NullableValuesAndTexts)
 {
-    QWidget form;
-    auto* lay = new QVBoxLayout(&form);
-    auto* d = new DateEdit(&form);
-    auto* t = new TimeEdit(&form);
-    lay->addWidget(d);
-    lay->addWidget(t);
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(fendle::test::WaitActive(&form));
+    DateTimeForm f;
+    DateEdit* d = f.d;
+    TimeEdit* t = f.t;
+    ASSERT_TRUE(fendle::test::WaitActive(&f.form));
 
     EXPECT_TRUE(d->GetValue().isNull());
     QSignalSpy dateChanged(d, &DateEdit::ValueChanged);
@@ -175,6 +193,126 @@ TEST(DateTimeEdit, NullableValuesAndTexts)
     EXPECT_EQ(t->TimeValue(), QTime(9, 5));
     EXPECT_TRUE(t->SetValue(Value::null()));
     EXPECT_TRUE(t->GetValue().isNull());
+}
+
+// A box takes a value as a value: setText is no member of the three boxes
+// (a formatted text is the value rounded to what the box shows), and a
+// text set past that, through a QLineEdit pointer, the text property or
+// clear(), is what the box then holds, never the previous record's value.
+template <class Box>
+concept TakesText = requires(Box& box, const QString& s) { box.setText(s); };
+static_assert(TakesText<QLineEdit>);
+static_assert(!TakesText<NumberEdit>);
+static_assert(!TakesText<DateEdit>);
+static_assert(!TakesText<TimeEdit>);
+
+TEST(NumberEdit, ATextSetFromOutsideIsWhatTheBoxHolds)
+{
+    struct Case {
+        const char* what;
+        std::function<void(QLineEdit*)> set;
+        Value held;
+    };
+    const Case cases[] = {
+        {"a text beyond the range", [](QLineEdit* e) { e->setText(QStringLiteral("250")); }, Value(250.0)},
+        {"a text of more places than the format shows", [](QLineEdit* e) { e->setText(QStringLiteral("12.34")); }, Value(12.34)},
+        {"the text property", [](QLineEdit* e) { e->setProperty("text", QStringLiteral("-300")); }, Value(-300.0)},
+        {"clear()", [](QLineEdit* e) { e->clear(); }, Value::null()},
+        {"a text that is no number", [](QLineEdit* e) { e->setText(QStringLiteral("abc")); }, Value::null()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NumberEdit box;
+        box.SetFormat(QStringLiteral("###0.0"));
+        box.SetRange(0, 100);
+        ASSERT_TRUE(box.SetValue(Value(5.0)));  // the previous record's
+        QSignalSpy changed(&box, &NumberEdit::ValueChanged);
+        c.set(&box);
+        const Value got = box.GetValue();
+        ASSERT_EQ(got.isNull(), c.held.isNull());
+        if (!c.held.isNull()) EXPECT_DOUBLE_EQ(got.rawNumber(), c.held.rawNumber());
+        EXPECT_EQ(changed.count(), 1);
+    }
+}
+
+TEST(DateTimeEdit, AStoredDateOrTimeComesBackAsStored)
+{
+    DateTimeForm f;
+    DateEdit* d = f.d;
+    TimeEdit* t = f.t;
+    ASSERT_TRUE(fendle::test::WaitActive(&f.form));
+
+    // a stored text is shown as it is and, passed through, stays so
+    ASSERT_TRUE(d->SetValue(Value(QDate(2016, 4, 1))));  // the previous record's
+    EXPECT_TRUE(d->SetStoredValue(Value(QStringLiteral("2017/5/3"))));
+    d->setFocus();
+    QTest::keyClick(d, Qt::Key_Tab);
+    EXPECT_EQ(d->text(), QStringLiteral("2017/5/3"));
+    EXPECT_EQ(d->DateValue(), QDate(2017, 5, 3));
+    // a stored date outside the range is held, not the previous one
+    EXPECT_TRUE(d->SetStoredValue(Value(QStringLiteral("1850/01/01"))));
+    EXPECT_EQ(d->DateValue(), QDate(1850, 1, 1));
+    EXPECT_EQ(d->GetValue().rawDate().date(), QDate(1850, 1, 1));
+    // a stored text that is no date is shown and holds none
+    EXPECT_FALSE(d->SetStoredValue(Value(QStringLiteral("不明"))));
+    EXPECT_EQ(d->text(), QStringLiteral("不明"));
+    EXPECT_FALSE(d->HasDate());
+    // a text set through a QLineEdit pointer is what the box holds
+    ASSERT_TRUE(d->SetValue(Value(QDate(2016, 4, 1))));
+    static_cast<QLineEdit*>(d)->setText(QStringLiteral("1850/01/01"));
+    EXPECT_EQ(d->DateValue(), QDate(1850, 1, 1));
+    static_cast<QLineEdit*>(d)->setText(QStringLiteral("abc"));
+    EXPECT_FALSE(d->HasDate());
+
+    // a stored time keeps its seconds while the box shows hh:mm
+    const QDateTime at(QDate(1899, 12, 30), QTime(9, 5, 30));
+    EXPECT_TRUE(t->SetStoredValue(Value(at)));
+    EXPECT_EQ(t->text(), QStringLiteral("09:05"));
+    t->setFocus();
+    QTest::keyClick(t, Qt::Key_Tab);
+    EXPECT_EQ(t->GetValue().rawDate(), at);
+    EXPECT_TRUE(t->SetStoredValue(Value(QStringLiteral("9:05"))));
+    EXPECT_EQ(t->text(), QStringLiteral("9:05"));
+    EXPECT_EQ(t->TimeValue(), QTime(9, 5));
+    ASSERT_TRUE(t->SetValue(Value(QStringLiteral("10:00"))));
+    static_cast<QLineEdit*>(t)->setText(QStringLiteral("25:99"));
+    EXPECT_FALSE(t->HasTime());
+}
+
+// However a number box takes the focus, digits typed then replace its value.
+TEST(NumberEdit, TakingTheFocusSelectsTheWholeText)
+{
+    struct Case {
+        const char* how;
+        std::function<void(NumberEdit* box, NumberEdit* next)> focus;
+    };
+    const Case cases[] = {
+        {"a click", [](NumberEdit* box, NumberEdit*) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2)); }},
+        {"a click at the text's end", [](NumberEdit* box, NumberEdit*) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2)); }},
+        {"Shift+Tab from the next box", [](NumberEdit*, NumberEdit* next) { QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"a check that puts the focus on it", [](NumberEdit* box, NumberEdit*) { box->setFocus(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        TwoBoxForm f(QStringLiteral("###0.0"));
+        ASSERT_TRUE(f.active());
+        ASSERT_TRUE(f.box->SetStoredValue(Value(1.5)));
+        f.next->setFocus();
+        ASSERT_TRUE(f.next->hasFocus());
+        c.focus(f.box, f.next);
+        ASSERT_TRUE(f.box->hasFocus());
+        EXPECT_EQ(f.box->selectedText(), QStringLiteral("1.5"));
+        QTest::keyClicks(f.box, QStringLiteral("2"));
+        EXPECT_EQ(f.box->text(), QStringLiteral("2"));
+        EXPECT_DOUBLE_EQ(f.box->GetValue().rawNumber(), 2.0);
+    }
+    // a second click in the box places the cursor, as in any text box
+    TwoBoxForm f(QStringLiteral("###0.0"));
+    ASSERT_TRUE(f.active());
+    ASSERT_TRUE(f.box->SetStoredValue(Value(1.5)));
+    QTest::mouseClick(f.box, Qt::LeftButton, {}, QPoint(f.box->width() / 2, f.box->height() / 2));
+    QTest::mouseClick(f.box, Qt::LeftButton, {}, QPoint(f.box->width() - 4, f.box->height() / 2));
+    EXPECT_FALSE(f.box->hasSelectedText());
 }
 
 TEST(TextBoxProperties, MaxLengthTagAndInputMethod)

@@ -1,4 +1,5 @@
 #include "PlanningFixture.h"
+#include "support/GridTyping.h"
 #include "support/TestEnv.h"
 
 #include "platform/ui/FieldEdits.h"
@@ -199,7 +200,7 @@ TEST_F(AddDataTest, ModeThreeWithAnEmptyListAcceptsAnyRound)
     AddData().Reset(3);
     All_AddData d(menu.get());
     d.show();
-    d.imNumber2->setText(QStringLiteral("5"));
+    TypeBox(d.imNumber2, QStringLiteral("5"));
     enter(d, 3, QStringLiteral("0"));
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_TRUE(AddData().AddDataOk);
@@ -227,7 +228,7 @@ TEST_F(AddDataTest, ClosingByTheFrameLeavesNothingAcceptedAndRunsModally)
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<All_AddData*>(w)) {
                 screenshot(d, QStringLiteral("All_AddData.png"));
-                d->imNumber1[0]->setText(QStringLiteral("4"));
+                TypeBox(d->imNumber1[0], QStringLiteral("4"));
                 QTest::mouseClick(d->Command1[0], Qt::LeftButton);
             }
     });
