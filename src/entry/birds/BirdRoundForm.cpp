@@ -417,7 +417,7 @@ void Cho_G_Kai::Command3_Click()
     if (!SS_Tanto) return;
     int32_t tableNo = -1;
     SS_Tanto->TableNumber(tableNo);
-    if (SS_Tanto->DeleteActiveRow(staffKey())) Command1[0]->setEnabled(true);
+    if (SS_Tanto->DeleteActiveRow(staffKey())) MarkUnsaved();
 }
 
 }  // namespace fendle

@@ -63,6 +63,7 @@ RoundForm::RoundForm(const RoundFormTables& tables, QWidget* parent) : EntryForm
     periodItem_ = tables.periodItem;
     askSaveBeforeAdd_ = tables.askSaveBeforeAdd;
     noSeason_ = tables.noSeason;
+    preselectsPeriodSeason_ = tables.preselectsPeriodSeason;
     bunya_ = tables.bunya;
     staffTable_ = tables.staffTable;
     build(tables.roundWidth);
@@ -228,29 +229,32 @@ int32_t RoundForm::ChosenSeason() const
 }
 
 // A planned round, a period the list offers as a round with no row stored
-// yet, takes its period's season as its own: chosen in the list, or kept
-// when the list does not offer it. Shown while the form loads the round, it
-// is no change; the round's first save writes it.
-void RoundForm::showPeriodSeason()
+// yet, takes its period's season: shown chosen where the form preselects it,
+// kept when the list does not offer it (the surveyor cannot choose it), and
+// otherwise left to the surveyor to choose.
+bool RoundForm::showPeriodSeason()
 {
-    if (SS_Kai->MaxRows() == 0 || Combo3->isHidden()) return;
+    if (SS_Kai->MaxRows() == 0 || Combo3->isHidden()) return false;
     const SqlParams key = {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(district_)), Value(static_cast<int>(round_))};
     try {
         if (CLng(roundInputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + roundTable_ +
                                            QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?"),
                                        key)) > 0)
-            return;
+            return false;
         // The periods the list offers as rounds (those of the form's survey item).
         const QString item = periodItem_.isEmpty() ? QString() : QStringLiteral(" AND ") + periodItem_ + QStringLiteral(" = '1'");
         const Value s = roundInputDb().Scalar(QStringLiteral("SELECT 季節コード FROM ") + periodTable_ + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?") + item,
                                               {key[0], key[2]});
-        if (s.isNull() || s.isEmpty()) return;
+        if (s.isNull() || s.isEmpty()) return false;
         const int32_t code = CLng(s);
-        if (IsNoSeason(code)) return;
+        if (IsNoSeason(code)) return false;
+        if (!preselectsPeriodSeason_ && Combo3->findData(static_cast<int>(code)) >= 0) return false;
         ShowSeason(code);
         season_ = code;
+        return true;
     } catch (const VbError& e) {
         ShowErrorMessage(&e.info(), QString());
+        return false;
     }
 }
 
@@ -350,7 +354,7 @@ void RoundForm::DropRoundWithoutSeason(int32_t district, int32_t round)
 void RoundForm::MarkEdited()
 {
     if (loading_) return;
-    Command1[0]->setEnabled(true);
+    MarkUnsaved();
     Command1[2]->setEnabled(true);
 }
 
@@ -391,9 +395,11 @@ void RoundForm::SS_Kai_LeaveCell(int oldRow, int newRow, bool& cancel)
         ClearRoundFields();
         Command1[2]->setEnabled(false);
     }
-    showPeriodSeason();
-    // Showing a round, stored or planned, changes nothing.
+    // Showing a round, stored or planned, changes nothing; a planned round
+    // that shows the season it takes can be stored as shown, where the form
+    // does not wait for a change.
     Command1[0]->setEnabled(false);
+    if (showPeriodSeason() && !preselectsPeriodSeason_) OfferSaveAsShown();
     loading_ = wasLoading;
     showHeader(SS_Kai->MaxRows() > 0 ? newRow : 0);
     RoundShown(SS_Kai->MaxRows() > 0 ? newRow : 0);

@@ -23,12 +23,17 @@
 // kept, required and saved all go by it.
 //
 // A planned round (a period the round list offers, no row stored yet)
-// takes its period's season as its own: it is shown chosen, or kept when
-// the list does not offer it. Showing it changes nothing: 保存 stays off and
-// leaving or closing asks nothing; the round's first save, for whatever the
-// surveyor entered, writes it. Where a round holds nothing but its season,
-// the surveyor stores a planned round by choosing its season in the list
-// (the one shown counts as a choice) and 保存.
+// takes its period's season by one rule (the round change, after the form's
+// own load and show), and the form's table says what it shows
+// (RoundFormTables::preselectsPeriodSeason): the benthic rounds show the
+// period's season, chosen, or kept when the list does not offer it, and 保存
+// stays off until a change; every other round form shows no season for a
+// period season its list offers (the surveyor chooses it) and keeps one the
+// list does not offer, which the surveyor could never choose. Such a kept
+// season is a round not stored yet that can be stored as shown: 保存 is
+// offered for it (EntryForm::OfferSaveAsShown) while the form counts as
+// unchanged. Showing a round is never a change: leaving it, 追加 and closing
+// ask nothing and store nothing; 保存 stores it, with the form's checks.
 
 #include "entry/common/EntryForm.h"
 #include "entry/common/UnitList.h"
@@ -65,6 +70,10 @@ struct RoundFormTables {
     bool askSaveBeforeAdd = false;
     // A season code at or below this means no season (the bird rounds store 0 as Null).
     int32_t noSeason = -1;
+    // A planned round shows its period's season even when the list offers
+    // it, and 保存 stays off until a change; otherwise it shows only a period
+    // season the list does not offer, with 保存 offered for the round as shown.
+    bool preselectsPeriodSeason = false;
     // The width of the round number column of the round list, in characters.
     double roundWidth = 10;
 };
@@ -125,6 +134,8 @@ public:
     int32_t SeasonCode() const { return season_; }
     // The form's one reading of "no season".
     bool IsNoSeason(int32_t code) const { return code <= noSeason_; }
+    // Whether a planned round shows its period's season when the list offers it.
+    bool PreselectsPeriodSeason() const { return preselectsPeriodSeason_; }
     int FindRow(int32_t district, int32_t round) const;  // 0 when not listed
 
 protected:
@@ -155,6 +166,7 @@ protected:
     QString periodItem_;
     bool askSaveBeforeAdd_ = false;
     int32_t noSeason_ = -1;
+    bool preselectsPeriodSeason_ = false;
     int bunya_ = 0;
     QString staffTable_;
     UnitList units_;
@@ -163,8 +175,9 @@ protected:
     int32_t season_ = -1;
 
 private:
-    // The shown round, when it is planned, takes its period's season.
-    void showPeriodSeason();
+    // The shown round, when it is planned, takes its period's season as the
+    // form's table says; true when it shows one it would store.
+    bool showPeriodSeason();
 
     UnlistedCodes* seasons_ = nullptr;  // a season the list does not offer
 };

@@ -172,7 +172,7 @@ void Syo_G_Kai_Sosei::Command3_Click()
         ShowErrorMessage(QStringLiteral("テーブル名称マスタに") + kCompositionRoundRoundTable + QStringLiteral("がありません。"));
         return;
     }
-    if (SS_Tanto->DeleteActiveRow(staffKey())) Command1[0]->setEnabled(true);
+    if (SS_Tanto->DeleteActiveRow(staffKey())) MarkUnsaved();
     SS_Tanto->UpdateRowDeleteButton();
 }
 

@@ -270,10 +270,8 @@ TEST_F(AmphibianRoundFormTest, AnInsectPeriodRoundLoadsAsFoundAndASeasonChangeAs
     ScriptedMessages boxes;
     auto* f = open<Kon_G_Kai>(false);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("昆虫回データ入力"));
-    // No round row: found, empty but for its period's season, its staff shown,
-    // deletable; showing it changes nothing.
-    EXPECT_EQ(f->Combo3->currentData().toInt(), 1);
-    EXPECT_FALSE(f->Command1[0]->isEnabled());
+    // No round row: found, empty, its staff shown, deletable.
+    EXPECT_EQ(f->Combo3->currentIndex(), -1);
     EXPECT_EQ(f->SS_Tanto->LastStaffRow(), 1);
     EXPECT_EQ(f->SS_Tanto->GetText(SS_Tanto::ColName, 1), QStringLiteral("山田太郎"));
     EXPECT_TRUE(f->Command1[2]->isEnabled());

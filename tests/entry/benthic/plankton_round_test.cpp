@@ -142,10 +142,8 @@ TEST_F(PlanktonRoundTest, RoundListOffersEveryPeriodToEveryDistrictPlusStoredRou
     EXPECT_TRUE(f->Command1[2]->isEnabled());
     // A stored season that is none of the project's periods selects nothing.
     EXPECT_EQ(f->Combo3->currentIndex(), -1);
-    // A planned round shows its period's season, as no change.
     f->SS_Kai->SetActiveCell(3, 2);
-    EXPECT_EQ(f->Combo3->currentData().toInt(), 3);
-    EXPECT_FALSE(f->Command1[0]->isEnabled());
+    EXPECT_EQ(f->Combo3->currentIndex(), -1);
     EXPECT_EQ(boxes.count(), 0);
     screenshot(f, QStringLiteral("Ptn_G_Kai.png"));
 }
@@ -349,11 +347,7 @@ TEST_F(PlanktonRoundTest, SecondLayerValuesSurviveEverySave)
 TEST_F(PlanktonRoundTest, ChecksStopTheSaveWithTheirMessage)
 {
     district(1);
-    // Round 1's period holds no season, so its round shows none; round 2's
-    // gives the list its season.
     period(1, 1);
-    exec(QStringLiteral("UPDATE T_プランクトン時期設定 SET 季節コード = Null WHERE 業務コード = ? AND 調査回 = 1"), {Value(kProject)});
-    period(2, 1);
     staffMember(QStringLiteral("山田太郎"), QStringLiteral("湖沼調査"), 1);
     open(7, true);
     struct Case {

@@ -119,9 +119,7 @@ TEST_F(BirdRoundFormTest, EveryDistrictListsThePeriodsAndTheChangeReasonFollowsT
     EXPECT_TRUE(f->Txt_Riyu->isEnabled());
     f->SS_Kai->SetActiveCell(3, 3);
     EXPECT_FALSE(f->Txt_Riyu->isEnabled());
-    // A planned round shows its period's season, as no change.
-    EXPECT_EQ(f->Combo3->currentText(), QStringLiteral("繁殖期"));
-    EXPECT_FALSE(f->Command1[0]->isEnabled());
+    EXPECT_EQ(f->Combo3->currentText(), QString());
     f->SS_Kai->SetActiveCell(3, 5);
     EXPECT_EQ(f->Combo3->currentText(), QStringLiteral("越冬期"));
     EXPECT_TRUE(f->Command1[2]->isEnabled());
@@ -294,13 +292,12 @@ TEST_F(BirdRoundFormTest, AddingAsksAboutTheShownRoundBeforeTheNumberDialog)
         ScriptedMessages boxes;
         auto* f = open<Cho_G_Kai>(false);
         f->SS_Kai->SetActiveCell(3, 2);
-        choose(f->Combo3, QStringLiteral("繁殖期"));
+        choose(f->Combo3, QStringLiteral("越冬期"));
         boxes.answer(vbNo);
         QTest::mouseClick(f->Command2, Qt::LeftButton);
         EXPECT_EQ(f->SS_Kai->MaxRows(), 2);
         EXPECT_EQ(f->SS_Kai->ActiveRow(), 2);
-        // The planned round with its period's season again.
-        EXPECT_EQ(f->Combo3->currentText(), QStringLiteral("越冬期"));
+        EXPECT_EQ(f->Combo3->currentIndex(), -1);
         EXPECT_FALSE(f->Command1[0]->isEnabled());
         f->close();
         Cho_G_Kai::SetAddRoundDialog([&dialogs](QWidget*, const std::vector<AddDataDistrict>&, int32_t& d, int32_t& r) {

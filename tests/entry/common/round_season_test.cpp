@@ -1,13 +1,19 @@
 // The season of a round on every round window with a period season, over
-// the sample survey of each edition, each window opened from its stage menu:
-//  - a planned round (a period the list offers, no row stored) shows its
-//    period's season, chosen when the list offers it and kept when it does
-//    not, and showing it changes nothing: 保存 stays off, leaving it for
-//    another round and closing the window ask nothing;
-//  - its first save, for what the surveyor entered (the dates a window
-//    requires), writes that season; where a round holds nothing but its
-//    season the surveyor's choice of the season shown is the change that
-//    stores it;
+// the sample survey of each edition, each window opened from its stage menu,
+// for a planned round (a period the list offers, no row stored) whose
+// period holds a season the list offers and one it does not:
+//  - what it shows is the window's own: the benthic rounds show the period's
+//    season, chosen or kept; every other window shows no season for one its
+//    list offers (the surveyor chooses it) and keeps one it does not offer,
+//    which the surveyor could never choose;
+//  - showing it is no change: leaving it for another round, 追加 and closing
+//    the window ask nothing and store nothing; 保存 is on for a kept season
+//    (the round can be stored as shown) and off otherwise, and an edit of it
+//    is a change the window asks about on leaving;
+//  - 保存 stores it with its period's season: at once where the round holds
+//    nothing but its season, after the boxes a window requires elsewhere
+//    (pressed before them it is refused with the window's message), after
+//    the surveyor's choice where the window shows no season;
 //  - the bird rounds read a season of 0 as none, in the round list's
 //    loader, the required check and the keeper alike: a period of season 0
 //    gives its planned round no season and a stored 0 shows none, and a save
@@ -35,43 +41,47 @@ namespace fendle::test {
 namespace {
 
 const char* const kPlannedRoundDate = "2026/05/10";
-
-// How a planned round is stored: by typing the boxes a new round needs (the
-// dates a window requires), or, where the round holds nothing but its
-// season, by choosing the season shown in the list; a dam bird round of a
-// district outside the lake also by a mark typed into its environment grid.
-enum class StoredBy { Boxes, SeasonChoice };
+const char* const kRequired = "データを入力して下さい。";
 
 struct RoundWindow {
     const char* window;
     int editions;
     const char* table;    // the round table
     const char* periods;  // the period table
-    StoredBy storedBy;
-    std::vector<std::pair<const char*, const char*>> boxes;  // typed for a new round's save
-    const char* mark = nullptr;  // the environment grid of a dam bird round outside the lake
+    bool preselects;      // shows a period season the list offers (the benthic rounds)
+    bool seasonOnly;      // the round holds nothing but its season
+    std::vector<std::pair<const char*, const char*>> boxes;  // what a new round's save requires typed
+    // The environment grid of a dam bird round: the round holds nothing but
+    // its season in a district of the lake, where the grid is closed.
+    const char* marks = nullptr;
 };
 
 // Every round window whose rounds take a season from their periods.
 const std::vector<RoundWindow>& roundWindows()
 {
     static const std::vector<RoundWindow> windows = {
-        {"Gyo_G_Kai", kBoth, "T_魚類調査回", "T_魚類時期設定", StoredBy::SeasonChoice, {}},
-        {"Gyo_G_Kai_Dam", kDam, "T_魚類調査回_ダム湖", "T_魚類時期設定_ダム湖", StoredBy::Boxes, {{"imDate1(0)", kPlannedRoundDate}}},
+        {"Gyo_G_Kai", kBoth, "T_魚類調査回", "T_魚類時期設定", false, true, {}},
+        {"Gyo_G_Kai_Dam", kDam, "T_魚類調査回_ダム湖", "T_魚類時期設定_ダム湖", false, false, {{"imDate1(0)", kPlannedRoundDate}}},
         // The river-type rounds need the end time.
-        {"Tei_G_Kai", kBoth, "T_底生調査回", "T_底生時期設定", StoredBy::Boxes, {{"imDate1(0)", kPlannedRoundDate}, {"imTime1(1)", "10:30"}}},
-        {"Tei_G_Kai_Dam", kDam, "T_底生調査回_ダム湖", "T_底生時期設定_ダム湖", StoredBy::Boxes, {{"imDate1(0)", kPlannedRoundDate}}},
-        {"Ptn_G_Kai", kDam, "T_プランクトン調査回", "T_プランクトン時期設定", StoredBy::Boxes, {{"imD_Tyosa_0", kPlannedRoundDate}}},
-        {"Cho_G_Kai", kRiver, "T_鳥類調査回", "T_鳥類時期設定", StoredBy::Boxes, {{"imD_Tyosa(0)", kPlannedRoundDate}}},
-        {"Cho_G_Kai_Dam", kDam, "T_鳥類調査回", "T_鳥類時期設定", StoredBy::SeasonChoice, {}, "vaSpread3"},
-        {"Ryo_Kai_T", kBoth, "T_両爬哺調査回T", "T_両爬哺時期設定", StoredBy::Boxes, {{"imD_Tyosa(0)", kPlannedRoundDate}}},
-        {"Ryo_Kai_F", kBoth, "T_両爬哺調査回F", "T_両爬哺時期設定", StoredBy::Boxes, {{"imD_Tyosa(0)", kPlannedRoundDate}}},
-        {"Kon_G_Kai", kBoth, "T_昆虫調査回", "T_昆虫時期設定", StoredBy::Boxes, {{"imD_Tyosa(0)", kPlannedRoundDate}}},
-        {"Syo_G_Kai_Sou", kBoth, "T_植物相調査回", "T_植物時期設定", StoredBy::Boxes, {{"imD_Tyosa(0)", kPlannedRoundDate}}},
-        {"Syo_G_Kai_Sosei", kBoth, "T_植物組成調査回", "T_植物時期設定", StoredBy::Boxes, {{"imD_Tyosa(0)", kPlannedRoundDate}}},
+        {"Tei_G_Kai", kBoth, "T_底生調査回", "T_底生時期設定", true, false, {{"imDate1(0)", kPlannedRoundDate}, {"imTime1(1)", "10:30"}}},
+        {"Tei_G_Kai_Dam", kDam, "T_底生調査回_ダム湖", "T_底生時期設定_ダム湖", true, false, {{"imDate1(0)", kPlannedRoundDate}}},
+        {"Ptn_G_Kai", kDam, "T_プランクトン調査回", "T_プランクトン時期設定", false, false, {{"imD_Tyosa_0", kPlannedRoundDate}}},
+        {"Cho_G_Kai", kRiver, "T_鳥類調査回", "T_鳥類時期設定", false, false, {{"imD_Tyosa(0)", kPlannedRoundDate}}},
+        {"Cho_G_Kai_Dam", kDam, "T_鳥類調査回", "T_鳥類時期設定", false, true, {}, "vaSpread3"},
+        {"Ryo_Kai_T", kBoth, "T_両爬哺調査回T", "T_両爬哺時期設定", false, false, {{"imD_Tyosa(0)", kPlannedRoundDate}}},
+        {"Ryo_Kai_F", kBoth, "T_両爬哺調査回F", "T_両爬哺時期設定", false, false, {{"imD_Tyosa(0)", kPlannedRoundDate}}},
+        {"Kon_G_Kai", kBoth, "T_昆虫調査回", "T_昆虫時期設定", false, false, {{"imD_Tyosa(0)", kPlannedRoundDate}}},
+        {"Syo_G_Kai_Sou", kBoth, "T_植物相調査回", "T_植物時期設定", false, false, {{"imD_Tyosa(0)", kPlannedRoundDate}}},
+        {"Syo_G_Kai_Sosei", kBoth, "T_植物組成調査回", "T_植物時期設定", false, false, {{"imD_Tyosa(0)", kPlannedRoundDate}}},
     };
     return windows;
 }
+
+// Whether the window shows the period's season of a planned round, and
+// whether 保存 is on for the round as shown (a kept season, where the
+// window does not wait for a change).
+bool showsSeason(const RoundWindow& c, bool listed) { return c.preselects || !listed; }
+bool offersSave(const RoundWindow& c, bool listed) { return !c.preselects && !listed; }
 
 class RoundSeasonTest : public SampleWindowsTest {
 protected:
@@ -80,7 +90,17 @@ protected:
         SampleWindowsTest::SetUp();
         if (!HasFatalFailure()) LoadProgram();
     }
+    void TearDown() override
+    {
+        RoundForm::SetAddRoundDialog({});
+        SampleWindowsTest::TearDown();
+    }
     long count(const QString& sql, const SqlParams& params) { return vb::CLng(db->input().Scalar(sql, params)); }
+    long storedRounds(const RoundWindow& c, int32_t project, int32_t round)
+    {
+        return count(QStringLiteral("SELECT Count(*) FROM ") + QString::fromUtf8(c.table) + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"),
+                     {Value(project), Value(round)});
+    }
     // A period of the project after every period and round of the round
     // table, a copy of its first period with season (and every survey item
     // ticked); its round, or 0 when the project has no period.
@@ -115,24 +135,23 @@ protected:
                                                                     QStringLiteral(" WHERE 業務コード = ? ORDER BY 調査回"),
                                                                 {Value(project)})));
     }
-    // Walks the round windows of the table in the edition (those which
-    // takes), each after a period was added to its project with a season
-    // the list offers (listed) or one it does not: work runs with the
-    // window's project, the season and the period's round. Every one of them
-    // has to be reached in a project that holds periods.
+    // Walks the round windows of the table in the edition, each after a
+    // period was added to its project with a season the list offers
+    // (listed) or one it does not: work runs with the window's project, the
+    // season and the period's round. Every one of them has to be reached in
+    // a project that holds periods.
     using PlannedRoundWork = std::function<void(const RoundWindow&, const SampleProject&, int32_t season, int32_t round, const std::function<WalkedWindow()>&)>;
-    void walkPlannedRounds(bool listed, const PlannedRoundWork& work, const std::function<bool(const RoundWindow&)>& which = {})
+    void walkPlannedRounds(bool listed, const PlannedRoundWork& work)
     {
         SCOPED_TRACE(listed ? "a season the list offers" : "a season the list does not offer");
         const SampleProject* project = nullptr;
         std::set<const RoundWindow*> worked;
         const int edition = dam() ? kDam : kRiver;
-        const auto wanted = [&](const RoundWindow& c) { return (c.editions & edition) && (!which || which(c)); };
         WalkStageWindows(
             db->survey(), dam(),
             [&](const QString& name, const std::function<WalkedWindow()>& open) {
                 for (const RoundWindow& c : roundWindows()) {
-                    if (name != QString::fromUtf8(c.window) || !wanted(c)) continue;
+                    if (name != QString::fromUtf8(c.window) || !(c.editions & edition)) continue;
                     SCOPED_TRACE(c.window);
                     const QString periods = QString::fromUtf8(c.periods);
                     const int32_t season = listed ? firstPeriodSeason(periods, project->code) : kUnlistedSeason;
@@ -147,7 +166,7 @@ protected:
                 return true;
             });
         for (const RoundWindow& c : roundWindows())
-            if (wanted(c)) EXPECT_TRUE(worked.count(&c)) << c.window << " not reached with periods";
+            if (c.editions & edition) EXPECT_TRUE(worked.count(&c)) << c.window << " not reached with periods";
     }
     // The list row of district's round (the first district's when district is 0); 0 when not listed.
     static int rowOf(const RoundForm* f, int32_t round, int32_t district = 0)
@@ -162,22 +181,45 @@ protected:
         f->SS_Kai->SetActiveCell(3, row);
         QApplication::processEvents();
     }
+    // Shows the planned round in the window's list: the first district's,
+    // or where the window's marks are closed (a round holding nothing but
+    // its season) the first such district's; its row, 0 when none is listed.
+    static int showPlannedRound(const RoundWindow& c, RoundForm* f, int32_t round)
+    {
+        for (int r = 1; r <= f->SS_Kai->MaxRows(); ++r) {
+            if (f->SS_Kai->Number(2, r) != round) continue;
+            showRound(f, r);
+            const auto* marks = c.marks ? f->findChild<SpreadGrid*>(QString::fromUtf8(c.marks)) : nullptr;
+            if (!c.marks || (marks && !marks->isEnabled())) return r;
+        }
+        return 0;
+    }
 };
 
-// Chooses the combo's entry shown (as a person opens the list and clicks
-// the entry already chosen).
-void chooseShownEntry(QComboBox* combo)
+// Chooses the combo's entry at index (as a person opens the list and
+// clicks it, the entry chosen already too).
+void chooseEntry(QComboBox* combo, int index)
 {
-    ASSERT_GE(combo->currentIndex(), 0);
+    ASSERT_GE(index, 0);
+    ASSERT_LT(index, combo->count());
     combo->showPopup();
     QApplication::processEvents();
     QAbstractItemView* view = combo->view();
-    const QRect r = view->visualRect(view->model()->index(combo->currentIndex(), combo->modelColumn()));
+    const QRect r = view->visualRect(view->model()->index(index, combo->modelColumn()));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
     QApplication::processEvents();
 }
 
-TEST_P(RoundSeasonTest, ShowingAPlannedRoundChangesNothingAndItTakesItsPeriodsSeason)
+void typeBoxes(RoundForm* f, const RoundWindow& c)
+{
+    for (const auto& [name, text] : c.boxes) {
+        auto* box = f->findChild<QWidget*>(QString::fromUtf8(name));
+        ASSERT_NE(box, nullptr) << name;
+        TypeBox(box, QString::fromUtf8(text));
+    }
+}
+
+TEST_P(RoundSeasonTest, APlannedRoundShowsWhatItsWindowSaysAndShowingItIsNoChange)
 {
     for (const bool listed : {true, false}) {
         walkPlannedRounds(listed, [&](const RoundWindow& c, const SampleProject& p, int32_t season, int32_t round, const std::function<WalkedWindow()>& open) {
@@ -185,89 +227,144 @@ TEST_P(RoundSeasonTest, ShowingAPlannedRoundChangesNothingAndItTakesItsPeriodsSe
             WalkedWindow o = open();
             auto* f = qobject_cast<RoundForm*>(o.window.data());
             ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->PreselectsPeriodSeason(), c.preselects);
             const int row = rowOf(f, round);
             ASSERT_GT(row, 0) << "the new period's round " << round << " is not listed";
             const int other = row == 1 ? 2 : 1;
-            showRound(f, row);
-            EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
-            if (listed) EXPECT_EQ(f->Combo3->currentData().toInt(), season) << f->Combo3->currentText().toStdString();
-            else EXPECT_EQ(f->Combo3->currentIndex(), -1) << f->Combo3->currentText().toStdString();
-            EXPECT_EQ(f->SeasonCode(), season);
             QPushButton* save = SaveButton(f);
             ASSERT_NE(save, nullptr);
-            EXPECT_FALSE(save->isEnabled()) << "showing the planned round is no change";
+            const auto expectShown = [&](const char* when) {
+                SCOPED_TRACE(when);
+                if (showsSeason(c, listed)) {
+                    EXPECT_EQ(f->SeasonCode(), season);
+                    // A season the list offers is shown chosen, one it does not offer kept with no choice shown.
+                    if (listed) EXPECT_EQ(f->Combo3->currentData().toInt(), season) << f->Combo3->currentText().toStdString();
+                    else EXPECT_EQ(f->Combo3->currentIndex(), -1) << f->Combo3->currentText().toStdString();
+                } else {
+                    EXPECT_EQ(f->Combo3->currentIndex(), -1) << f->Combo3->currentText().toStdString();
+                    EXPECT_EQ(f->SeasonCode(), -1);
+                }
+                EXPECT_EQ(save->isEnabled(), offersSave(c, listed));
+                EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+            };
+            showRound(f, row);
+            expectShown("shown");
             // Leaving it asks nothing, and coming back shows it as before.
             showRound(f, other);
             EXPECT_EQ(f->SS_Kai->ActiveRow(), other);
             showRound(f, row);
             EXPECT_EQ(f->SS_Kai->ActiveRow(), row);
-            EXPECT_FALSE(save->isEnabled());
-            EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+            expectShown("shown again");
+            // 追加 goes straight to the number dialog (declined here).
+            int dialogs = 0;
+            RoundForm::SetAddRoundDialog([&dialogs](QWidget*, const std::vector<AddDataDistrict>&, int32_t&, int32_t&) {
+                ++dialogs;
+                return false;
+            });
+            QTest::mouseClick(f->Command2, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(dialogs, 1);
+            expectShown("after 追加");
             // Closing asks nothing either.
             f->close();
             QApplication::processEvents();
             EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
             EXPECT_TRUE(!o.window || !o.window->isVisible()) << "the window stayed open";
-            EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM ") + QString::fromUtf8(c.table) + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"),
-                            {Value(p.code), Value(round)}),
-                      0)
-                << "showing stored nothing";
+            EXPECT_EQ(storedRounds(c, p.code, round), 0) << "showing stored nothing";
             CloseWalked(o);
+            RoundForm::SetAddRoundDialog({});
         });
     }
 }
 
-TEST_P(RoundSeasonTest, APlannedRoundsFirstSaveWritesItsPeriodsSeason)
+// Where 保存 is on for the round as shown, an edit of it still counts:
+// leaving asks, and No stores nothing.
+TEST_P(RoundSeasonTest, AnEditOfAPlannedRoundIsAChangeLeavingAsksAbout)
 {
     for (const bool listed : {true, false}) {
-        // A season the list does not offer cannot be chosen: a round that
-        // holds nothing but its season (a fish river round) is stored with
-        // one the list offers; a dam bird round outside the lake holds its
-        // environment marks too.
-        const auto storable = [listed](const RoundWindow& c) { return listed || c.storedBy == StoredBy::Boxes || c.mark; };
-        walkPlannedRounds(
-            listed,
-            [&](const RoundWindow& c, const SampleProject& p, int32_t season, int32_t round, const std::function<WalkedWindow()>& open) {
-                ScriptedMessages boxes;
-                WalkedWindow o = open();
-                auto* f = qobject_cast<RoundForm*>(o.window.data());
-                ASSERT_NE(f, nullptr);
-                QPushButton* save = SaveButton(f);
-                ASSERT_NE(save, nullptr);
-                const bool byMark = !listed && c.storedBy == StoredBy::SeasonChoice;
-                int row = 0;
-                for (int r = 1; r <= f->SS_Kai->MaxRows() && row == 0; ++r) {
-                    if (f->SS_Kai->Number(2, r) != round) continue;
-                    showRound(f, r);
-                    // The marks of a dam bird round are open for districts outside the lake only.
-                    auto* grid = byMark ? f->findChild<SpreadGrid*>(QString::fromUtf8(c.mark)) : nullptr;
-                    if (!byMark || (grid && grid->isEnabled())) row = r;
+        walkPlannedRounds(listed, [&](const RoundWindow& c, const SampleProject& p, int32_t, int32_t round, const std::function<WalkedWindow()>& open) {
+            ScriptedMessages boxes;
+            WalkedWindow o = open();
+            auto* f = qobject_cast<RoundForm*>(o.window.data());
+            ASSERT_NE(f, nullptr);
+            const int row = rowOf(f, round);
+            ASSERT_GT(row, 0);
+            showRound(f, row);
+            QPushButton* save = SaveButton(f);
+            ASSERT_NE(save, nullptr);
+            EXPECT_EQ(save->isEnabled(), offersSave(c, listed));
+            if (c.boxes.empty()) chooseEntry(f->Combo3, 0);
+            else typeBoxes(f, c);
+            EXPECT_TRUE(save->isEnabled());
+            boxes.answer(vbNo);
+            showRound(f, row == 1 ? 2 : 1);
+            ASSERT_EQ(boxes.count(), 1) << boxes.texts().join(u'|').toStdString();
+            EXPECT_TRUE(boxes.texts().at(0).startsWith(QStringLiteral("データが変更されています。"))) << boxes.texts().at(0).toStdString();
+            EXPECT_EQ(storedRounds(c, p.code, round), 0) << "No stored the round";
+            // Back on it, it is shown as planned again.
+            showRound(f, row);
+            EXPECT_EQ(save->isEnabled(), offersSave(c, listed));
+            EXPECT_EQ(boxes.count(), 1) << boxes.texts().join(u'|').toStdString();
+            CloseWalked(o);
+            EXPECT_EQ(boxes.count(), 1) << boxes.texts().join(u'|').toStdString();
+        });
+    }
+}
+
+TEST_P(RoundSeasonTest, SaveStoresAPlannedRoundWithItsPeriodsSeason)
+{
+    for (const bool listed : {true, false}) {
+        walkPlannedRounds(listed, [&](const RoundWindow& c, const SampleProject& p, int32_t season, int32_t round, const std::function<WalkedWindow()>& open) {
+            ScriptedMessages boxes;
+            WalkedWindow o = open();
+            auto* f = qobject_cast<RoundForm*>(o.window.data());
+            ASSERT_NE(f, nullptr);
+            QPushButton* save = SaveButton(f);
+            ASSERT_NE(save, nullptr);
+            const int row = showPlannedRound(c, f, round);
+            ASSERT_GT(row, 0) << "no listed round " << round << (c.marks ? " with its marks closed" : "");
+            const int32_t district = f->SS_Kai->Number(1, row);
+            const auto stored = [&] {
+                return count(QStringLiteral("SELECT Count(*) FROM ") + QString::fromUtf8(c.table) +
+                                 QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ? AND 季節コード = ?"),
+                             {Value(p.code), Value(district), Value(round), Value(season)});
+            };
+            const auto press = [&] {
+                QTest::mouseClick(save, Qt::LeftButton);
+                QApplication::processEvents();
+            };
+            QStringList expected;  // the boxes the saves show
+            EXPECT_EQ(save->isEnabled(), offersSave(c, listed));
+            if (offersSave(c, listed)) {
+                // Pressed for the round as shown: stored where it holds
+                // nothing but its season, else refused for the boxes it needs.
+                press();
+                if (!c.seasonOnly) {
+                    expected << QString::fromUtf8(kRequired);
+                    EXPECT_EQ(boxes.texts(), expected);
+                    EXPECT_EQ(stored(), 0) << "the refused save stored the round";
                 }
-                ASSERT_GT(row, 0) << "no listed round " << round << (byMark ? " with its marks open" : "");
-                const int32_t district = f->SS_Kai->Number(1, row);
-                EXPECT_FALSE(save->isEnabled());
-                if (byMark) {
-                    TypeCell(f->findChild<SpreadGrid*>(QString::fromUtf8(c.mark)), 1, 1, QStringLiteral("+"));
-                } else if (c.storedBy == StoredBy::SeasonChoice) {
-                    chooseShownEntry(f->Combo3);
-                    EXPECT_EQ(f->Combo3->currentData().toInt(), season);
-                } else {
-                    for (const auto& [name, text] : c.boxes) {
-                        auto* box = f->findChild<QWidget*>(QString::fromUtf8(name));
-                        ASSERT_NE(box, nullptr) << name;
-                        TypeBox(box, QString::fromUtf8(text));
+            }
+            if (stored() == 0) {
+                typeBoxes(f, c);
+                if (!showsSeason(c, listed)) {
+                    if (!c.seasonOnly) {
+                        // Refused for want of the season the window leaves to the surveyor.
+                        press();
+                        expected << QString::fromUtf8(kRequired);
+                        EXPECT_EQ(boxes.texts(), expected);
+                        EXPECT_EQ(stored(), 0) << "the refused save stored the round";
                     }
+                    chooseEntry(f->Combo3, f->Combo3->findData(season));
                 }
                 EXPECT_TRUE(PressSaveButton(save));
-                EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
-                EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM ") + QString::fromUtf8(c.table) +
-                                    QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ? AND 季節コード = ?"),
-                                {Value(p.code), Value(district), Value(round), Value(season)}),
-                          1)
-                    << "district " << district << " round " << round << " with season " << season;
-                CloseWalked(o);
-            },
-            storable);
+            }
+            EXPECT_EQ(boxes.texts(), expected);
+            EXPECT_EQ(stored(), 1) << "district " << district << " round " << round << " with season " << season;
+            EXPECT_FALSE(save->isEnabled()) << "after the save";
+            CloseWalked(o);
+            EXPECT_EQ(boxes.texts(), expected);
+        });
     }
 }
 

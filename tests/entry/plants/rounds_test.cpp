@@ -49,17 +49,13 @@ protected:
             exec(QStringLiteral("INSERT INTO T_調査担当者 (業務コード, 氏名, 所属, 整列番号) VALUES (?, ?, ?, ?)"),
                  {Value(kProject), Value(people[i].first), Value(people[i].second), Value(static_cast<int>(i + 1))});
     }
-    // Two districts, periods 1 and 2 (spring, summer) and the project's
-    // staff; with firstSeasonless period 1 holds no season.
-    Syo_G_Kai_Sou* open(bool dam, int periods = 2, bool firstSeasonless = false)
+    // Two districts, periods 1 and 2 (spring, summer) and the project's staff.
+    Syo_G_Kai_Sou* open(bool dam, int periods = 2)
     {
         openProject(1, dam);
         district(1);
         district(2, kSorachi);
         for (int p = 1; p <= periods; ++p) period(p, p);
-        // (The rows of an earlier call in the case stay: the season is set again.)
-        exec(QStringLiteral("UPDATE T_植物時期設定 SET 季節コード = ? WHERE 業務コード = ? AND 調査回 = 1"),
-             {firstSeasonless ? Value::null() : Value(1), Value(kProject)});
         staff();
         return show<Syo_G_Kai_Sou>(kStageField);
     }
@@ -223,11 +219,9 @@ TEST_F(FloraRoundTest, ChecksRefuseMissingSeasonBadPeriodAndSurveyorWithoutRole)
         std::function<void(Syo_G_Kai_Sou*)> edit;
         QString message;
         bool saved;
-        bool seasonless = false;  // the first round's period holds no season
     };
     const std::vector<Case> cases = {
-        {"no season", [](Syo_G_Kai_Sou* f) { TypeBox(f->imD_Tyosa[0], QStringLiteral("2026/5/1")); }, QStringLiteral("データを入力して下さい。"), false,
-         true},
+        {"no season", [](Syo_G_Kai_Sou* f) { TypeBox(f->imD_Tyosa[0], QStringLiteral("2026/5/1")); }, QStringLiteral("データを入力して下さい。"), false},
         {"no start date", [](Syo_G_Kai_Sou* f) { choose(f->Combo3, 0); }, QStringLiteral("データを入力して下さい。"), false},
         {"start after end",
          [](Syo_G_Kai_Sou* f) {
@@ -251,13 +245,11 @@ TEST_F(FloraRoundTest, ChecksRefuseMissingSeasonBadPeriodAndSurveyorWithoutRole)
          },
          QStringLiteral("データを入力して下さい。"), false},
     };
-    // A planned round shows its period's season: the first round's period
-    // holds none where the case needs a round without a season.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         exec(QStringLiteral("DELETE FROM T_植物相調査回"));
         ScriptedMessages boxes;
-        auto* f = open(false, 2, c.seasonless);
+        auto* f = open(false);
         c.edit(f);
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);
         if (c.saved) {

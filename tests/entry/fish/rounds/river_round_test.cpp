@@ -140,8 +140,7 @@ TEST_F(FishRoundTest, PeriodsOneTwoAndDistrictsThreeFiveListFourWhiteRows)
     EXPECT_EQ(f->Label2[3]->text(), QStringLiteral("St.3"));
     EXPECT_TRUE(f->Combo3->isEnabled());
     EXPECT_EQ(f->Combo3->count(), 2);  // the project's seasons only
-    // The planned round shows its period's season, as no change.
-    EXPECT_EQ(f->Combo3->currentData().toInt(), 1);
+    EXPECT_EQ(f->Combo3->currentIndex(), -1);
     EXPECT_FALSE(f->Command1[0]->isEnabled());
     EXPECT_FALSE(f->Command1[2]->isEnabled());
     // Moving to district 5 shows its own river.
@@ -399,8 +398,7 @@ TEST_F(FishRoundTest, SaveQuestionOnMovingCancelKeepsNoDropsYesSaves)
     boxes.answer(vbNo);
     f->SS_Kai->SetActiveCell(3, 2);
     EXPECT_EQ(f->SS_Kai->ActiveRow(), 2);
-    // Round 2 as planned: its period's season.
-    EXPECT_EQ(f->Combo3->currentData().toInt(), 4);
+    EXPECT_EQ(f->Combo3->currentIndex(), -1);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査回")), 0);
     // Yes saves the round being left under its own keys.
     chooseSeason(f, QStringLiteral("春季"));
