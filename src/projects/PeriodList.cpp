@@ -348,7 +348,7 @@ bool PeriodList::Save()
             for (int i = 1; i <= last; ++i) {
                 if (!RowHasData(list, i)) continue;
                 // a season the list does not offer shows an empty cell and is written back as stored
-                SqlParams row = {Value(p), Value(i), code(rowSeason(i)), TextOrNull(list->GetText(2, i)), Value(list->GetText(3, i)),
+                SqlParams row = {Value(p), Value(i), code(rowSeason(i)), TextOrNull(list->GetText(2, i)), TextOrNull(list->GetText(3, i)),
                                  TextOrNull(list->GetText(4, i))};
                 if (spec_.itemBoxes)
                     for (int c = kTextColumns + 1; c <= kTextColumns + 5; ++c)

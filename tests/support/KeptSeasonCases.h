@@ -1,16 +1,23 @@
 #pragma once
 // The cases of a period list whose row shown keeps a stored season the
 // season list does not offer (77 and 78 are no season of the shipped
-// master): the rows stored, each with 季節その他 kKeptSeasonText; a season
-// chosen for the row shown (the first), if any; 保存 after its 時期 was
-// changed to "5月中旬"; the refusal of 保存, if any; and the rows after, as
-// "調査回|季節コード|季節その他|時期". The kept season counts as given and is
-// written back, also over a renumbering; a season chosen replaces it (the
-// kept code of the list row does not win over the choice); rows compare by
-// their codes, so two different kept seasons are no duplicate.
+// master): the rows stored, each with 季節その他 kKeptSeasonText (a row
+// without dates holds nothing but its season: no 季節その他, dates or
+// reason); a season chosen for the row shown (the first), if any; 保存 after
+// its 時期 was changed to "5月中旬"; the refusal of 保存, if any; and the rows
+// after, as "調査回|季節コード|季節その他|時期". The kept season counts as
+// given and is written back, also over a renumbering; a season chosen
+// replaces it (the kept code of the list row does not win over the choice);
+// rows compare by their codes, so two different kept seasons are no
+// duplicate. A period that holds only a kept season is a period: the list
+// shows it as a row of its own (ExpectListedAsStored), with its stored
+// number, and a renumbering writes it at its place.
+
+#include "platform/ui/SpreadGrid.h"
 
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace fendle::test {
@@ -35,13 +42,16 @@ inline const QStringList& PeriodTables()
 struct KeptSeasonCase {
     struct Stored {
         int round, season;
-        const char* dates;
+        const char* dates;  // nullptr: the period holds only its season
     };
     const char* what;
     std::vector<Stored> stored;
     QString choose;
     QString message;
     QStringList after;
+    // The case holds for every duplicate rule, also that of the lists that
+    // compare 選定根拠 and 時期 (Cho_Kon_JikiItiran).
+    bool everyRule = false;
 };
 
 inline const std::vector<KeptSeasonCase>& KeptSeasonCases()
@@ -55,8 +65,30 @@ inline const std::vector<KeptSeasonCase>& KeptSeasonCases()
          {QStringLiteral("1|77|記録した様子|5月中旬"), QStringLiteral("2|78|記録した様子|5月中旬")}},
         {"the same kept season is", {{1, 77, "5月"}, {2, 77, "5月中旬"}}, QString(), QStringLiteral("その調査時期はすでに登録されています。"),
          {QStringLiteral("1|77|記録した様子|5月"), QStringLiteral("2|77|記録した様子|5月中旬")}},
+        {"a period of only a kept season, over a renumbering", {{1, 78, "5月"}, {3, 77, nullptr}, {4, 1, "8月"}}, QString(), QString(),
+         {QStringLiteral("1|78|記録した様子|5月中旬"), QStringLiteral("2|77|NULL|NULL"), QStringLiteral("3|1|記録した様子|8月")}, true},
+        {"a period of only a kept season as the last row", {{1, 78, "5月"}, {2, 77, nullptr}}, QString(), QString(),
+         {QStringLiteral("1|78|記録した様子|5月中旬"), QStringLiteral("2|77|NULL|NULL")}, true},
+        {"a period of only a kept season as the last row, over a renumbering", {{1, 78, "5月"}, {3, 77, nullptr}}, QString(), QString(),
+         {QStringLiteral("1|78|記録した様子|5月中旬"), QStringLiteral("2|77|NULL|NULL")}, true},
     };
     return cases;
+}
+
+// The list opened over the case's rows shows one row per stored period, each
+// with its stored 調査回 as item data, and one empty row below them; 行削除
+// (deleteRow) is open on each stored period and not on the empty row.
+inline void ExpectListedAsStored(SpreadGrid* list, const KeptSeasonCase& c, QWidget* deleteRow)
+{
+    const int n = static_cast<int>(c.stored.size());
+    EXPECT_EQ(list->MaxRows(), n + 1);
+    for (int r = 1; r <= n && r <= list->MaxRows(); ++r) EXPECT_EQ(list->RowItemData(r), c.stored[static_cast<size_t>(r - 1)].round) << "row " << r;
+    EXPECT_EQ(list->RowItemData(list->MaxRows()), 0);
+    for (int r = 1; r <= list->MaxRows(); ++r) {
+        list->SetActiveCell(1, r);
+        EXPECT_EQ(deleteRow->isEnabled(), r <= n) << "行削除 on row " << r;
+    }
+    list->SetActiveCell(1, 1);
 }
 
 }  // namespace fendle::test

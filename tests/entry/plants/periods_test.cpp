@@ -6,6 +6,7 @@
 #include "entry/plants/PlantPeriodForm.h"
 #include "foundation/UpdateNotices.h"
 #include "platform/ui/SpreadGrid.h"
+#include "support/KeptSeasonCases.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -172,6 +173,61 @@ TEST_F(PlantPeriodTest, BaseMapDuplicatesAreRefusedWhateverTheirOtherSeasonTextO
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
     EXPECT_EQ(rows(QStringLiteral("T_植物時期設定")), 2);
+}
+
+// The period shown keeps a stored season the plant list does not offer
+// (support/KeptSeasonCases.h), in a flora and a base-map project.
+TEST_F(PlantPeriodTest, TheShownPeriodsKeptSeasonCountsAsGivenUntilASeasonIsChosen)
+{
+    const auto storedRows = [this] {
+        QStringList out;
+        auto rs = db.input().OpenRecordset(QStringLiteral("SELECT 調査回, 季節コード, 季節その他, 調査時期 FROM T_植物時期設定 WHERE 業務コード = ? ORDER BY 調査回"),
+                                           kRsReadOnly, {Value(kProject)});
+        for (; !rs->Eof(); rs->MoveNext()) {
+            QStringList cells;
+            for (int i = 0; i < 4; ++i) cells << rs->Fields(i).StrOr(QStringLiteral("NULL"));
+            out << cells.join(u'|');
+        }
+        return out;
+    };
+    int worked = 0;
+    for (const int kind : {1, 2}) {
+        for (const fendle::test::KeptSeasonCase& c : fendle::test::KeptSeasonCases()) {
+            SCOPED_TRACE(QStringLiteral("kind %1: %2").arg(kind).arg(QString::fromUtf8(c.what)).toStdString());
+            exec(QStringLiteral("DELETE FROM T_調査基本情報"));
+            exec(QStringLiteral("DELETE FROM T_調査対象河川流域"));
+            exec(QStringLiteral("DELETE FROM T_植物時期設定"));
+            openProject(kind, false);
+            for (const auto& r : c.stored) {
+                if (r.dates)
+                    exec(QStringLiteral("INSERT INTO T_植物時期設定 (業務コード, 調査回, 季節コード, 季節その他, 調査時期, 選定根拠, 調査項目コード1, 調査項目コード2, "
+                                        "調査項目コード4, 調査項目コード5, 調査項目コード6) VALUES (?, ?, ?, ?, ?, '開花期', '0', '0', '0', '0', '0')"),
+                         {Value(kProject), Value(r.round), Value(r.season), Value(fendle::test::kKeptSeasonText), Value(QString::fromUtf8(r.dates))});
+                else
+                    exec(QStringLiteral("INSERT INTO T_植物時期設定 (業務コード, 調査回, 季節コード) VALUES (?, ?, ?)"), {Value(kProject), Value(r.round), Value(r.season)});
+            }
+            ScriptedMessages boxes;
+            auto* f = show<Syo_JikiItiran>(kStageField);
+            fendle::test::ExpectListedAsStored(f->SS_List, c, f->Command1[2]);
+            EXPECT_EQ(f->Cmb_Kisetu->currentIndex(), -1);
+            EXPECT_EQ(f->Text1->text(), fendle::test::kKeptSeasonText);
+            EXPECT_TRUE(f->Text1->isEnabled());
+            if (!c.choose.isEmpty()) {
+                chooseSeason(f, c.choose);
+                EXPECT_FALSE(f->Text1->isEnabled());
+            }
+            f->Txt_Jiki->setText(QStringLiteral("5月中旬"));
+            QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+            EXPECT_EQ(boxes.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+            EXPECT_EQ(storedRows(), c.after);
+            f->setAttribute(Qt::WA_DeleteOnClose, false);
+            delete f;
+            FormStack().reset();
+            delete opener.data();
+            ++worked;
+        }
+    }
+    EXPECT_EQ(worked, static_cast<int>(2 * fendle::test::KeptSeasonCases().size()));
 }
 
 }  // namespace
