@@ -472,13 +472,18 @@ bool SpreadGrid::keepsCodeIn(int row) const
     return false;
 }
 
-bool SpreadGrid::CellHasData(int col, int row) const
+bool SpreadGrid::CellKeepsCode(int col, int row) const
 {
     if (!model_->valid(col, row)) return false;
-    if (!GetText(col, row).isEmpty()) return true;
     for (const auto& k : keepers_)
         if (k && k->Keeps(row, col)) return true;
     return false;
+}
+
+bool SpreadGrid::CellHasData(int col, int row) const
+{
+    if (!model_->valid(col, row)) return false;
+    return !GetText(col, row).isEmpty() || CellKeepsCode(col, row);
 }
 
 bool SpreadGrid::RowHasData(int row) const
