@@ -123,16 +123,7 @@ JikiItiran::JikiItiran(int groupCode, QWidget* parent)
     connect(Command1[0], &QPushButton::clicked, this, [this] { SaveClicked(); });
     connect(Command1[1], &QPushButton::clicked, this, [this] { close(); });
     connect(Command1[2], &QPushButton::clicked, this, [this] { DeleteClicked(); });
-    PeriodListWidgets w;
-    w.list = SS_List;
-    w.season = Cmb_Kisetu;
-    w.other = Text1;
-    w.otherLabel = Label_Text1;
-    w.dates = Txt_Jiki;
-    w.reason = Txt_Konkyo;
-    w.save = Command1[0];
-    w.deleteRow = Command1[2];
-    w.moves = {Cmd_UpDown[0], Cmd_UpDown[1]};
+    const PeriodListWidgets w{SS_List, Cmb_Kisetu, Text1, Label_Text1, Txt_Jiki, Txt_Konkyo, {}, Command1[0], Command1[2], {Cmd_UpDown[0], Cmd_UpDown[1]}};
     list_ = new PeriodList(this, ProjectPeriodSpec(groupCode), w);
     for (QWidget* e : QList<QWidget*>{Cmb_Kisetu, Text1, Txt_Jiki, Txt_Konkyo}) e->installEventFilter(this);
     SetFormTabOrder(this, {SS_List, Cmb_Kisetu, Text1, Txt_Jiki, Txt_Konkyo});

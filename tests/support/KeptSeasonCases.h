@@ -14,9 +14,13 @@
 // number, and a renumbering writes it at its place.
 
 #include "platform/ui/SpreadGrid.h"
+#include "support/GridTyping.h"
+#include "support/ScriptedMessages.h"
 
+#include <QComboBox>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -75,20 +79,61 @@ inline const std::vector<KeptSeasonCase>& KeptSeasonCases()
     return cases;
 }
 
+// The widgets of a period window a case works.
+struct KeptSeasonWindow {
+    SpreadGrid* list;
+    QComboBox* season;
+    QLineEdit* other;  // 季節その他
+    QLineEdit* dates;
+    QAbstractButton* save;
+    QAbstractButton* deleteRow;
+};
+
 // The list opened over the case's rows shows one row per stored period, each
 // with its stored 調査回 as item data, and one empty row below them; 行削除
-// (deleteRow) is open on each stored period and not on the empty row.
-inline void ExpectListedAsStored(SpreadGrid* list, const KeptSeasonCase& c, QWidget* deleteRow)
+// is open on each stored period and not on the empty row.
+inline void ExpectListedAsStored(const KeptSeasonWindow& w, const KeptSeasonCase& c)
 {
+    SpreadGrid* list = w.list;
     const int n = static_cast<int>(c.stored.size());
     EXPECT_EQ(list->MaxRows(), n + 1);
     for (int r = 1; r <= n && r <= list->MaxRows(); ++r) EXPECT_EQ(list->RowItemData(r), c.stored[static_cast<size_t>(r - 1)].round) << "row " << r;
     EXPECT_EQ(list->RowItemData(list->MaxRows()), 0);
     for (int r = 1; r <= list->MaxRows(); ++r) {
         list->SetActiveCell(1, r);
-        EXPECT_EQ(deleteRow->isEnabled(), r <= n) << "行削除 on row " << r;
+        EXPECT_EQ(w.deleteRow->isEnabled(), r <= n) << "行削除 on row " << r;
     }
     list->SetActiveCell(1, 1);
+}
+
+// Works the case on a period window opened over its rows: the list as
+// stored; the row shown keeps its season (no choice, 季節その他 shown and
+// open); the season chosen, if any; 時期 typed over with "5月中旬" and 保存
+// pressed: the refusal, if any, and the rows after (storedRows reads them as
+// "調査回|季節コード|季節その他|時期").
+inline void WorkKeptSeasonCase(const KeptSeasonWindow& w, const KeptSeasonCase& c, ScriptedMessages& boxes,
+                               const std::function<QStringList()>& storedRows)
+{
+    ExpectListedAsStored(w, c);
+    EXPECT_EQ(w.season->currentIndex(), -1);
+    EXPECT_EQ(w.other->text(), kKeptSeasonText);
+    EXPECT_TRUE(w.other->isEnabled());
+    if (!c.choose.isEmpty()) {
+        const int i = w.season->findText(c.choose);
+        ASSERT_GE(i, 0) << c.choose.toStdString();
+        w.season->setCurrentIndex(i);
+        Q_EMIT w.season->activated(i);
+        EXPECT_FALSE(w.other->isEnabled());
+    }
+    TypeBox(w.dates, QStringLiteral("5月中旬"));
+    EXPECT_EQ(w.dates->text(), QStringLiteral("5月中旬"));
+    boxes.clear();
+    ASSERT_TRUE(w.save->isEnabled());
+    QTest::mouseClick(w.save, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    EXPECT_EQ(w.save->isEnabled(), !c.message.isEmpty()) << "a save that went through greys 保存 out";
+    EXPECT_EQ(storedRows(), c.after);
 }
 
 }  // namespace fendle::test

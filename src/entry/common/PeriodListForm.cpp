@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace fendle {
 
 PeriodListForm::PeriodListForm(PeriodTableSpec spec, QWidget* parent) : EntryForm(spec.formName, spec.caption, parent) { build(spec); }
@@ -111,17 +113,8 @@ void PeriodListForm::build(const PeriodTableSpec& spec)
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
     ShowTitlePictures();
 
-    PeriodListWidgets w;
-    w.list = SS_List;
-    w.season = Cmb_Kisetu;
-    w.other = Text1;
-    w.otherLabel = LblOther;
-    w.dates = Txt_Jiki;
-    w.reason = Txt_Konkyo;
-    for (int i = 0; i < 5; ++i) w.items[static_cast<size_t>(i)] = Chk_Chousa[i];
-    w.save = Command1[0];
-    w.deleteRow = Command1[2];
-    w.moves = {Cmd_UpDown[0], Cmd_UpDown[1]};
+    PeriodListWidgets w{SS_List, Cmb_Kisetu, Text1, LblOther, Txt_Jiki, Txt_Konkyo, {}, Command1[0], Command1[2], {Cmd_UpDown[0], Cmd_UpDown[1]}};
+    std::copy(std::begin(Chk_Chousa), std::end(Chk_Chousa), w.items.begin());
     list_ = new PeriodList(this, spec, w);
     SetFormTabOrder(this, order);
     resize(spec.itemBoxes ? 900 : 780, 480);

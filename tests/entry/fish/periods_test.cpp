@@ -311,18 +311,7 @@ TEST_F(FishPeriodTest, TheShownPeriodsKeptSeasonCountsAsGivenUntilASeasonIsChose
             ScriptedMessages boxes;
             auto* f = open();
             ASSERT_EQ(f->TableName(), table);
-            fendle::test::ExpectListedAsStored(f->SS_List, c, f->Command1[2]);
-            EXPECT_EQ(f->Cmb_Kisetu->currentIndex(), -1);
-            EXPECT_EQ(f->Text1->text(), fendle::test::kKeptSeasonText);
-            EXPECT_TRUE(f->Text1->isEnabled());
-            if (!c.choose.isEmpty()) {
-                chooseSeason(f, c.choose);
-                EXPECT_FALSE(f->Text1->isEnabled());
-            }
-            f->Txt_Jiki->setText(QStringLiteral("5月中旬"));
-            QTest::mouseClick(f->Command1[0], Qt::LeftButton);
-            EXPECT_EQ(boxes.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
-            EXPECT_EQ(stored(), c.after);
+            fendle::test::WorkKeptSeasonCase({f->SS_List, f->Cmb_Kisetu, f->Text1, f->Txt_Jiki, f->Command1[0], f->Command1[2]}, c, boxes, stored);
             f->setAttribute(Qt::WA_DeleteOnClose, false);
             delete f;
             FormStack().reset();

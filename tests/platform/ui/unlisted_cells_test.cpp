@@ -134,16 +134,22 @@ TEST(UnlistedCells, AChoiceAPasteOrDeleteInTheCellDropsItsCodeAndNoOtherCellsCod
 
 // A stored value the cell shows as one of its entries (a stored 0 shown as
 // the first entry) is kept until the cell is changed, whatever it is changed
-// to: a pick of the entry it shows changes nothing in the grid, yet it is the
-// user's choice and the cell reports a change. So is a pick in a cell that
-// shows no choice.
-TEST(UnlistedCells, APickInTheDropDownDropsTheKeptCodeAlsoOfTheEntryTheCellShows)
+// to: a pick of the entry it shows, or a paste of the text it shows, changes
+// nothing in the grid, yet it is the user's entry and the cell reports a
+// change (one, also where the grid reports the paste's change itself). So is
+// a pick in a cell that shows no choice.
+TEST(UnlistedCells, APickOrAPasteDropsTheKeptCodeAlsoOfTheEntryTheCellShows)
 {
     const struct {
         const char* name;
-        int shown;  // the choice the cell shows while it keeps the code
-        int picked;
-    } cases[] = {{"shown entry picked again", 0, 0}, {"shown entry, another picked", 0, 2}, {"no choice, an entry picked", -1, 1}};
+        int shown;            // the choice the cell shows while it keeps the code
+        int picked;           // the choice it shows after
+        const char* pasted;   // given by a paste of this text, else picked in the drop-down
+    } cases[] = {{"shown entry picked again", 0, 0, nullptr},
+                 {"shown entry, another picked", 0, 2, nullptr},
+                 {"no choice, an entry picked", -1, 1, nullptr},
+                 {"shown entry pasted", 0, 0, "晴れ"},
+                 {"shown entry, another pasted", 0, 2, "雨"}};
     int worked = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,7 +162,19 @@ TEST(UnlistedCells, APickInTheDropDownDropsTheKeptCodeAlsoOfTheEntryTheCellShows
         g.loading = false;
         EXPECT_TRUE(g.cells->Keeps(2, kCellWeather));
         EXPECT_EQ(g.cells->Code(2, kCellWeather, 10 + c.shown), 0);
-        g.pick(kCellWeather, 2, c.picked);
+        if (c.pasted) {
+            int pasted = 0;
+            QObject::connect(&g.grid, &SpreadGrid::Pasted, &g.grid, [&pasted](int col, int row) {
+                EXPECT_EQ(col, kCellWeather);
+                EXPECT_EQ(row, 2);
+                ++pasted;
+            });
+            g.grid.SetActiveCell(kCellWeather, 2);
+            g.grid.PasteText(kCellWeather, 2, QString::fromUtf8(c.pasted));
+            EXPECT_EQ(pasted, 1);
+        } else {
+            g.pick(kCellWeather, 2, c.picked);
+        }
         EXPECT_EQ(g.changes, 1);
         EXPECT_FALSE(g.cells->Holds(2, kCellWeather));
         EXPECT_EQ(g.grid.ComboCurSelAt(kCellWeather, 2), c.picked);
@@ -164,7 +182,7 @@ TEST(UnlistedCells, APickInTheDropDownDropsTheKeptCodeAlsoOfTheEntryTheCellShows
         EXPECT_EQ(g.cells->Code(3, kCellWeather, -1), 73);
         ++worked;
     }
-    EXPECT_EQ(worked, 3);
+    EXPECT_EQ(worked, 5);
 }
 
 TEST(UnlistedCells, DeleteDropsAKeptCodeOnlyWhereTheOwnerLetsDeleteEmptyTheCell)
@@ -223,43 +241,6 @@ TEST(UnlistedCells, CodesFollowTheirStoredRowsWhenRowsMoveAndWhenASaveRenumbersT
     EXPECT_EQ(g.cells->Code(2, kCellWeather, -1), 72);
     EXPECT_EQ(g.cells->Code(1, kCellWind, -1), 73);
     EXPECT_EQ(g.cells->Code(1, kCellWeather, -1), -1);
-}
-
-// A paste writes the cell even when the text pasted is the one it shows: the
-// kept code is dropped and one change is reported, as for a pick.
-TEST(UnlistedCells, APasteDropsTheKeptCodeAlsoWhenItPastesTheTextTheCellShows)
-{
-    const struct {
-        const char* name;
-        const char* pasted;
-        int picked;  // the choice the cell shows after the paste
-    } cases[] = {{"the shown entry pasted", "晴れ", 0}, {"another entry pasted", "雨", 2}};
-    int worked = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        UnlistedCellsGrid g;
-        g.loading = true;
-        g.choose(kCellWeather, 2, 0);
-        g.cells->KeepShown(2, kCellWeather, 0);
-        g.cells->Keep(3, kCellWeather, 73);
-        g.loading = false;
-        int pasted = 0;
-        QObject::connect(&g.grid, &SpreadGrid::Pasted, &g.grid, [&pasted](int col, int row) {
-            EXPECT_EQ(col, kCellWeather);
-            EXPECT_EQ(row, 2);
-            ++pasted;
-        });
-        g.grid.SetActiveCell(kCellWeather, 2);
-        g.grid.PasteText(kCellWeather, 2, QString::fromUtf8(c.pasted));
-        EXPECT_EQ(pasted, 1);
-        EXPECT_EQ(g.changes, 1);
-        EXPECT_FALSE(g.cells->Holds(2, kCellWeather));
-        EXPECT_EQ(g.grid.ComboCurSelAt(kCellWeather, 2), c.picked);
-        EXPECT_EQ(g.cells->Code(2, kCellWeather, 10 + c.picked), 10 + c.picked);
-        EXPECT_EQ(g.cells->Code(3, kCellWeather, -1), 73);
-        ++worked;
-    }
-    EXPECT_EQ(worked, 2);
 }
 
 // A cell that keeps a code holds data though it shows nothing: its row counts

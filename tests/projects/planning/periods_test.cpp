@@ -121,20 +121,10 @@ TEST_F(PeriodsTest, TheShownRowsKeptSeasonCountsAsGivenUntilASeasonIsChosen)
             }
             auto* f = open<JikiItiran>(PeriodFormName(group));
             ASSERT_NE(f, nullptr);
-            ExpectListedAsStored(f->SS_List, c, f->Command1[2]);
-            EXPECT_EQ(f->Cmb_Kisetu->currentIndex(), -1);
-            EXPECT_EQ(f->Text1->text(), kKeptSeasonText);
-            EXPECT_TRUE(f->Text1->isEnabled());
-            if (!c.choose.isEmpty()) {
-                choose(f, c.choose);
-                EXPECT_FALSE(f->Text1->isEnabled());
-            }
-            setText(f->Txt_Jiki, QStringLiteral("5月中旬"));
-            boxes.clear();
-            EXPECT_EQ(f->SaveClicked(), c.message.isEmpty());
-            EXPECT_EQ(boxes.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
-            EXPECT_EQ(rows(QStringLiteral("SELECT 調査回, 季節コード, 季節その他, 時期 FROM [%1] WHERE 業務コード = ? ORDER BY 調査回").arg(t), {Value(kProject)}),
-                      c.after);
+            f->activateWindow();
+            WorkKeptSeasonCase({f->SS_List, f->Cmb_Kisetu, f->Text1, f->Txt_Jiki, f->Command1[0], f->Command1[2]}, c, boxes, [&] {
+                return rows(QStringLiteral("SELECT 調査回, 季節コード, 季節その他, 時期 FROM [%1] WHERE 業務コード = ? ORDER BY 調査回").arg(t), {Value(kProject)});
+            });
             if (!c.message.isEmpty()) boxes.answer(vbYes);  // the edit left unsaved is given up
             f->close();
             ++worked;
