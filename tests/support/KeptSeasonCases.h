@@ -13,6 +13,8 @@
 // shows it as a row of its own (ExpectListedAsStored), with its stored
 // number, and a renumbering writes it at its place.
 
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridTyping.h"
 #include "support/ScriptedMessages.h"
@@ -77,6 +79,41 @@ inline const std::vector<KeptSeasonCase>& KeptSeasonCases()
          {QStringLiteral("1|78|記録した様子|5月中旬"), QStringLiteral("2|77|NULL|NULL")}, true},
     };
     return cases;
+}
+
+// The case's rows as the project's only rows of a period table whose 時期
+// is dateColumn; a row with dates also stores the further columns (a
+// comma-led list, ", 選定根拠") with their SQL literals (", '定期調査'").
+inline void StoreKeptSeasonRows(Database& db, const QString& table, const QString& dateColumn, int32_t project, const KeptSeasonCase& c,
+                                const QString& moreColumns = QString(), const QString& moreValues = QString())
+{
+    db.Execute(QStringLiteral("DELETE FROM [") + table + QStringLiteral("]"));
+    for (const auto& r : c.stored) {
+        if (r.dates)
+            EXPECT_EQ(db.Execute(QStringLiteral("INSERT INTO [") + table + QStringLiteral("] (業務コード, 調査回, 季節コード, 季節その他, ") + dateColumn + moreColumns +
+                                     QStringLiteral(") VALUES (?, ?, ?, ?, ?") + moreValues + QStringLiteral(")"),
+                                 {Value(project), Value(r.round), Value(r.season), Value(kKeptSeasonText), Value(QString::fromUtf8(r.dates))}),
+                      1);
+        else
+            EXPECT_EQ(db.Execute(QStringLiteral("INSERT INTO [") + table + QStringLiteral("] (業務コード, 調査回, 季節コード) VALUES (?, ?, ?)"),
+                                 {Value(project), Value(r.round), Value(r.season)}),
+                      1);
+    }
+}
+
+// The project's rows of the table as "調査回|季節コード|季節その他|時期".
+inline QStringList KeptSeasonRows(Database& db, const QString& table, const QString& dateColumn, int32_t project)
+{
+    QStringList rows;
+    const auto rs = db.OpenRecordset(QStringLiteral("SELECT 調査回, 季節コード, 季節その他, ") + dateColumn + QStringLiteral(" FROM [") + table +
+                                         QStringLiteral("] WHERE 業務コード = ? ORDER BY 調査回"),
+                                     kRsReadOnly, {Value(project)});
+    for (; rs && !rs->Eof(); rs->MoveNext()) {
+        QStringList cells;
+        for (int i = 0; i < 4; ++i) cells << rs->Fields(i).StrOr(QStringLiteral("NULL"));
+        rows << cells.join(u'|');
+    }
+    return rows;
 }
 
 // The widgets of a period window a case works.

@@ -284,34 +284,14 @@ TEST_F(FishPeriodTest, TheShownPeriodsKeptSeasonCountsAsGivenUntilASeasonIsChose
         CurrentGyomu.分野コード = static_cast<int16_t>(group);
         SurveyContext.分野コード = static_cast<int16_t>(group);
         const QString table = group == 2 ? QStringLiteral("T_底生時期設定_ダム湖") : QStringLiteral("T_魚類時期設定_ダム湖");
-        const auto stored = [&] {
-            QStringList rows;
-            auto rs = db.input().OpenRecordset(QStringLiteral("SELECT 調査回, 季節コード, 季節その他, 時期 FROM ") + table +
-                                                   QStringLiteral(" WHERE 業務コード = ? ORDER BY 調査回"),
-                                               kRsReadOnly, {Value(kProject)});
-            for (; !rs->Eof(); rs->MoveNext()) {
-                QStringList cells;
-                for (int i = 0; i < 4; ++i) cells << rs->Fields(i).StrOr(QStringLiteral("NULL"));
-                rows << cells.join(u'|');
-            }
-            return rows;
-        };
         for (const fendle::test::KeptSeasonCase& c : fendle::test::KeptSeasonCases()) {
             SCOPED_TRACE((table + QStringLiteral(": ") + QString::fromUtf8(c.what)).toStdString());
-            exec(QStringLiteral("DELETE FROM ") + table);
-            for (const auto& r : c.stored) {
-                if (r.dates)
-                    exec(QStringLiteral("INSERT INTO ") + table +
-                             QStringLiteral(" (業務コード, 調査回, 季節コード, 季節その他, 時期, 選定根拠) VALUES (?, ?, ?, ?, ?, '定期調査')"),
-                         {Value(kProject), Value(r.round), Value(r.season), Value(fendle::test::kKeptSeasonText), Value(QString::fromUtf8(r.dates))});
-                else
-                    exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (業務コード, 調査回, 季節コード) VALUES (?, ?, ?)"),
-                         {Value(kProject), Value(r.round), Value(r.season)});
-            }
+            fendle::test::StoreKeptSeasonRows(db.input(), table, QStringLiteral("時期"), kProject, c, QStringLiteral(", 選定根拠"), QStringLiteral(", '定期調査'"));
             ScriptedMessages boxes;
             auto* f = open();
             ASSERT_EQ(f->TableName(), table);
-            fendle::test::WorkKeptSeasonCase({f->SS_List, f->Cmb_Kisetu, f->Text1, f->Txt_Jiki, f->Command1[0], f->Command1[2]}, c, boxes, stored);
+            fendle::test::WorkKeptSeasonCase({f->SS_List, f->Cmb_Kisetu, f->Text1, f->Txt_Jiki, f->Command1[0], f->Command1[2]}, c, boxes,
+                                             [&] { return fendle::test::KeptSeasonRows(db.input(), table, QStringLiteral("時期"), kProject); });
             f->setAttribute(Qt::WA_DeleteOnClose, false);
             delete f;
             FormStack().reset();

@@ -179,36 +179,20 @@ TEST_F(PlantPeriodTest, BaseMapDuplicatesAreRefusedWhateverTheirOtherSeasonTextO
 // (support/KeptSeasonCases.h), in a flora and a base-map project.
 TEST_F(PlantPeriodTest, TheShownPeriodsKeptSeasonCountsAsGivenUntilASeasonIsChosen)
 {
-    const auto storedRows = [this] {
-        QStringList out;
-        auto rs = db.input().OpenRecordset(QStringLiteral("SELECT 調査回, 季節コード, 季節その他, 調査時期 FROM T_植物時期設定 WHERE 業務コード = ? ORDER BY 調査回"),
-                                           kRsReadOnly, {Value(kProject)});
-        for (; !rs->Eof(); rs->MoveNext()) {
-            QStringList cells;
-            for (int i = 0; i < 4; ++i) cells << rs->Fields(i).StrOr(QStringLiteral("NULL"));
-            out << cells.join(u'|');
-        }
-        return out;
-    };
     int worked = 0;
     for (const int kind : {1, 2}) {
         for (const fendle::test::KeptSeasonCase& c : fendle::test::KeptSeasonCases()) {
             SCOPED_TRACE(QStringLiteral("kind %1: %2").arg(kind).arg(QString::fromUtf8(c.what)).toStdString());
             exec(QStringLiteral("DELETE FROM T_調査基本情報"));
             exec(QStringLiteral("DELETE FROM T_調査対象河川流域"));
-            exec(QStringLiteral("DELETE FROM T_植物時期設定"));
             openProject(kind, false);
-            for (const auto& r : c.stored) {
-                if (r.dates)
-                    exec(QStringLiteral("INSERT INTO T_植物時期設定 (業務コード, 調査回, 季節コード, 季節その他, 調査時期, 選定根拠, 調査項目コード1, 調査項目コード2, "
-                                        "調査項目コード4, 調査項目コード5, 調査項目コード6) VALUES (?, ?, ?, ?, ?, '開花期', '0', '0', '0', '0', '0')"),
-                         {Value(kProject), Value(r.round), Value(r.season), Value(fendle::test::kKeptSeasonText), Value(QString::fromUtf8(r.dates))});
-                else
-                    exec(QStringLiteral("INSERT INTO T_植物時期設定 (業務コード, 調査回, 季節コード) VALUES (?, ?, ?)"), {Value(kProject), Value(r.round), Value(r.season)});
-            }
+            fendle::test::StoreKeptSeasonRows(db.input(), QStringLiteral("T_植物時期設定"), QStringLiteral("調査時期"), kProject, c,
+                                              QStringLiteral(", 選定根拠, 調査項目コード1, 調査項目コード2, 調査項目コード4, 調査項目コード5, 調査項目コード6"),
+                                              QStringLiteral(", '開花期', '0', '0', '0', '0', '0'"));
             ScriptedMessages boxes;
             auto* f = show<Syo_JikiItiran>(kStageField);
-            fendle::test::WorkKeptSeasonCase({f->SS_List, f->Cmb_Kisetu, f->Text1, f->Txt_Jiki, f->Command1[0], f->Command1[2]}, c, boxes, storedRows);
+            fendle::test::WorkKeptSeasonCase({f->SS_List, f->Cmb_Kisetu, f->Text1, f->Txt_Jiki, f->Command1[0], f->Command1[2]}, c, boxes,
+                                             [&] { return fendle::test::KeptSeasonRows(db.input(), QStringLiteral("T_植物時期設定"), QStringLiteral("調査時期"), kProject); });
             f->setAttribute(Qt::WA_DeleteOnClose, false);
             delete f;
             FormStack().reset();

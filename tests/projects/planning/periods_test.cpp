@@ -114,17 +114,12 @@ TEST_F(PeriodsTest, TheShownRowsKeptSeasonCountsAsGivenUntilASeasonIsChosen)
             if (choKon && !c.everyRule) continue;
             ++listed;
             SCOPED_TRACE(QStringLiteral("%1: %2").arg(t, QString::fromUtf8(c.what)).toStdString());
-            exec(QStringLiteral("DELETE FROM [%1]").arg(t));
-            for (const auto& r : c.stored) {
-                if (r.dates) addPeriod(t, r.round, r.season, QString::fromUtf8(r.dates), QString(), kKeptSeasonText);
-                else exec(QStringLiteral("INSERT INTO [%1] (業務コード, 調査回, 季節コード) VALUES (?, ?, ?)").arg(t), {Value(kProject), Value(r.round), Value(r.season)});
-            }
+            StoreKeptSeasonRows(in(), t, QStringLiteral("時期"), kProject, c);
             auto* f = open<JikiItiran>(PeriodFormName(group));
             ASSERT_NE(f, nullptr);
             f->activateWindow();
-            WorkKeptSeasonCase({f->SS_List, f->Cmb_Kisetu, f->Text1, f->Txt_Jiki, f->Command1[0], f->Command1[2]}, c, boxes, [&] {
-                return rows(QStringLiteral("SELECT 調査回, 季節コード, 季節その他, 時期 FROM [%1] WHERE 業務コード = ? ORDER BY 調査回").arg(t), {Value(kProject)});
-            });
+            WorkKeptSeasonCase({f->SS_List, f->Cmb_Kisetu, f->Text1, f->Txt_Jiki, f->Command1[0], f->Command1[2]}, c, boxes,
+                               [&] { return KeptSeasonRows(in(), t, QStringLiteral("時期"), kProject); });
             if (!c.message.isEmpty()) boxes.answer(vbYes);  // the edit left unsaved is given up
             f->close();
             ++worked;
