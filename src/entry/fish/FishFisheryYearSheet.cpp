@@ -377,8 +377,7 @@ bool Gyo_JituNen::rowHasData(int row) const
 {
     for (int c = ColYear; c <= ColRemarks; ++c) {
         if (c == 4 || c == 7 || c == 10 || c == 13) {
-            // a unit chosen, or a stored unit its list does not offer
-            if (SS1->ComboCurSelAt(c, row) >= 0 || SS1->CellKeepsCode(c, row)) return true;
+            if (SS1->ComboCurSelAt(c, row) >= 0) return true;
         } else if (!SS1->GetText(c, row).isEmpty()) {
             return true;
         }
