@@ -13,7 +13,7 @@ PeriodTableSpec PlantPeriodSpec()
     s.dateColumn = QStringLiteral("調査時期");
     s.itemBoxes = true;
     s.itemBoxesShown = CurrentGyomu.種別コード == 2;
-    s.reasonAndItemsInDuplicate = true;
+    s.duplicate = PeriodTableSpec::Duplicate::SeasonDatesReasonAndItems;
     s.caption = GetBunyaDisplayName() + QStringLiteral("時期設定");
     s.inUseMessage = QStringLiteral("この調査時期は調査回で使われているため削除できません。") + QStringLiteral("\r\n") +
                      QStringLiteral("先に調査回を削除してください。");

@@ -14,13 +14,16 @@
 // The round windows run over a copy whose periods all hold a season the
 // master does not offer, so the rounds' season lists do not offer it: a
 // stored round keeps it through a save of another field and Delete leaves
-// a save refused (a planned round of such a period: round_season_test.cpp).
+// a save refused, and a round not stored yet of such a period takes the
+// period's season and saves it.
 // The same for the combo cells of grids: the cell shows no choice and the
 // その他 text (or the measured count) beside it is shown and open to edits;
 // another cell is typed into and 保存 pressed, and every row still holds the
 // code and its text and the typed cell reads back as typed; Delete in the
-// cell (where Delete empties a choice there), then 保存, empties the code of
-// the unit shown (and the text beside it), and of it only.
+// cell (where Delete empties a choice there), then the cell typed again and
+// 保存, empties the code of the unit shown (and the text beside it), and of
+// it only, and the cell typed again reads back, or, where the cell is
+// required, is refused and writes nothing (the cell typed again neither).
 
 #include "entry/common/RoundForm.h"
 #include "support/GridTyping.h"
@@ -103,6 +106,35 @@ protected:
     {
         for (const QString& t : PeriodTables())
             ASSERT_GE(db->input().Execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET 季節コード = ?"), {Value(kUnlistedSeason)}), 0) << t.toStdString();
+    }
+    // A period of the project after every period and round of the rounds
+    // table, as its first period with the unlisted season (and every item
+    // of the survey ticked); its round, or 0 when the project has no period.
+    int32_t addUnlistedPeriod(const QString& periods, const QString& rounds, int32_t project)
+    {
+        const SqlParams key = {Value(project)};
+        const auto rs = db->input().OpenRecordset(QStringLiteral("SELECT * FROM ") + periods + QStringLiteral(" WHERE 業務コード = ? ORDER BY 調査回"), kRsReadOnly, key);
+        if (!rs || rs->Eof()) return 0;
+        const auto last = [&](const QString& t) {
+            return vb::CLng(db->input().Scalar(QStringLiteral("SELECT Nz(Max(調査回), 0) FROM ") + t + QStringLiteral(" WHERE 業務コード = ?"), key));
+        };
+        const int32_t round = static_cast<int32_t>(std::max(last(periods), last(rounds)) + 1);
+        QStringList cols, marks;
+        SqlParams values;
+        for (int i = 0; i < rs->FieldCount(); ++i) {
+            const QString name = rs->Fields(i).Name();
+            cols << name;
+            marks << QStringLiteral("?");
+            if (name == QStringLiteral("調査回")) values.push_back(Value(round));
+            else if (name == QStringLiteral("季節コード")) values.push_back(Value(kUnlistedSeason));
+            else if (name.startsWith(QStringLiteral("調査項目コード"))) values.push_back(Value(QStringLiteral("1")));
+            else values.push_back(rs->Fields(i).Value());
+        }
+        EXPECT_EQ(db->input().Execute(QStringLiteral("INSERT INTO ") + periods + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) +
+                                          QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                                      values),
+                  1);
+        return round;
     }
 };
 
@@ -363,33 +395,39 @@ TEST_P(UnlistedCodesTest, CodesTheListsDoNotOfferStayAsStoredUntilDeleted) { che
 
 TEST_P(UnlistedCodesTest, SeasonsThePeriodListsDoNotOfferStayAsStoredUntilDeleted) { checkCodeWindows(unlistedSeasonWindows()); }
 
-// A round window: its round table, and a box typed so that 保存 saves a
-// stored round and its column (none where the round holds nothing but its
-// season and what no box holds).
+// A round window: its round and period tables, a box typed so that 保存
+// saves a stored round and its column (none where the round holds nothing
+// but its season and what no box holds), and the boxes a new round needs
+// typed before its save passes the window's other checks.
 struct UnlistedSeasonRound {
     const char* window;
     Editions editions;
     const char* table;
+    const char* periods;
     const char* touch;
     const char* touchColumn;
+    std::vector<std::pair<const char*, const char*>> newRound;
 };
+
+const char* const kRoundDate = "2026/05/10";
 
 // Every window with a round's season combo.
 const std::vector<UnlistedSeasonRound>& unlistedSeasonRounds()
 {
     static const std::vector<UnlistedSeasonRound> windows = {
-        {"Gyo_G_Kai", Editions::Both, "T_魚類調査回", nullptr, nullptr},
-        {"Gyo_G_Kai_Dam", Editions::Dam, "T_魚類調査回_ダム湖", "Text1", "特記事項"},
-        {"Tei_G_Kai", Editions::Both, "T_底生調査回", "Text1", "特記事項"},
-        {"Tei_G_Kai_Dam", Editions::Dam, "T_底生調査回_ダム湖", "Text1", "特記事項"},
-        {"Ptn_G_Kai", Editions::Dam, "T_プランクトン調査回", "Text1", "特記事項"},
-        {"Cho_G_Kai", Editions::River, "T_鳥類調査回", "Txt_Tokki", "特記事項"},
-        {"Cho_G_Kai_Dam", Editions::Dam, "T_鳥類調査回", nullptr, nullptr},
-        {"Ryo_Kai_T", Editions::Both, "T_両爬哺調査回T", "Text1", "特記事項"},
-        {"Ryo_Kai_F", Editions::Both, "T_両爬哺調査回F", "Text1", "特記事項"},
-        {"Kon_G_Kai", Editions::Both, "T_昆虫調査回", "Text1", "特記事項"},
-        {"Syo_G_Kai_Sou", Editions::Both, "T_植物相調査回", "Text1", "特記事項"},
-        {"Syo_G_Kai_Sosei", Editions::Both, "T_植物組成調査回", "Text1", "特記事項"},
+        {"Gyo_G_Kai", Editions::Both, "T_魚類調査回", "T_魚類時期設定", nullptr, nullptr, {}},
+        {"Gyo_G_Kai_Dam", Editions::Dam, "T_魚類調査回_ダム湖", "T_魚類時期設定_ダム湖", "Text1", "特記事項", {{"imDate1(0)", kRoundDate}}},
+        // The river-type rounds need the end time.
+        {"Tei_G_Kai", Editions::Both, "T_底生調査回", "T_底生時期設定", "Text1", "特記事項", {{"imDate1(0)", kRoundDate}, {"imTime1(1)", "10:30"}}},
+        {"Tei_G_Kai_Dam", Editions::Dam, "T_底生調査回_ダム湖", "T_底生時期設定_ダム湖", "Text1", "特記事項", {{"imDate1(0)", kRoundDate}}},
+        {"Ptn_G_Kai", Editions::Dam, "T_プランクトン調査回", "T_プランクトン時期設定", "Text1", "特記事項", {{"imD_Tyosa_0", kRoundDate}}},
+        {"Cho_G_Kai", Editions::River, "T_鳥類調査回", "T_鳥類時期設定", "Txt_Tokki", "特記事項", {{"imD_Tyosa(0)", kRoundDate}}},
+        {"Cho_G_Kai_Dam", Editions::Dam, "T_鳥類調査回", "T_鳥類時期設定", nullptr, nullptr, {}},
+        {"Ryo_Kai_T", Editions::Both, "T_両爬哺調査回T", "T_両爬哺時期設定", "Text1", "特記事項", {{"imD_Tyosa(0)", kRoundDate}}},
+        {"Ryo_Kai_F", Editions::Both, "T_両爬哺調査回F", "T_両爬哺時期設定", "Text1", "特記事項", {{"imD_Tyosa(0)", kRoundDate}}},
+        {"Kon_G_Kai", Editions::Both, "T_昆虫調査回", "T_昆虫時期設定", "Text1", "特記事項", {{"imD_Tyosa(0)", kRoundDate}}},
+        {"Syo_G_Kai_Sou", Editions::Both, "T_植物相調査回", "T_植物時期設定", "Text1", "特記事項", {{"imD_Tyosa(0)", kRoundDate}}},
+        {"Syo_G_Kai_Sosei", Editions::Both, "T_植物組成調査回", "T_植物時期設定", "Text1", "特記事項", {{"imD_Tyosa(0)", kRoundDate}}},
     };
     return windows;
 }
@@ -404,6 +442,52 @@ TEST_P(UnlistedCodesTest, SeasonsTheRoundListsDoNotOfferStayAsStoredUntilDeleted
     for (const UnlistedSeasonRound& r : unlistedSeasonRounds())
         if (r.touch) windows.push_back({r.window, r.editions, r.table, r.touch, r.touchColumn, {kRoundSeason}, "", true});
     checkCodeWindows(windows);
+}
+
+// A round not stored yet of a period whose season the list does not offer
+// takes the period's season: 保存 is open for the round as shown (where the
+// window does not wait for a change), and the save (with what else the
+// window needs) writes the season.
+TEST_P(UnlistedCodesTest, ANewRoundTakesItsPeriodsSeasonTheListDoesNotOffer)
+{
+    holdUnlistedPeriodSeasons();
+    walkWindows<UnlistedSeasonRound>(unlistedSeasonRounds(), [&](const UnlistedSeasonRound& c, const SampleProject& p, const std::function<WalkedWindow()>& open,
+                                                               bool& reached) {
+        const int32_t round = addUnlistedPeriod(QString::fromUtf8(c.periods), QString::fromUtf8(c.table), p.code);
+        if (round == 0) return;  // another project of the group holds the periods
+        reached = true;
+        ScriptedMessages boxes;
+        WalkedWindow o = open();
+        auto* f = qobject_cast<RoundForm*>(o.window.data());
+        ASSERT_NE(f, nullptr);
+        int row = 0;
+        for (int r = 1; r <= f->SS_Kai->MaxRows() && row == 0; ++r)
+            if (f->SS_Kai->Number(2, r) == round) row = r;
+        ASSERT_GT(row, 0) << "the new period's round " << round << " is not listed";
+        const int32_t district = f->SS_Kai->Number(1, row);
+        f->SS_Kai->SetActiveCell(3, row);
+        QApplication::processEvents();
+        EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+        EXPECT_EQ(f->Combo3->currentIndex(), -1) << f->Combo3->currentText().toStdString();
+        QPushButton* save = SaveButton(f);
+        ASSERT_NE(save, nullptr);
+        EXPECT_EQ(save->isEnabled(), !f->PreselectsPeriodSeason()) << "the round can be stored as shown";
+        for (const auto& [name, text] : c.newRound) {
+            auto* box = f->findChild<QWidget*>(QString::fromUtf8(name));
+            ASSERT_NE(box, nullptr) << name;
+            TypeBox(box, QString::fromUtf8(text));
+        }
+        QTest::mouseClick(save, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+        EXPECT_EQ(vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*) FROM ") + QString::fromUtf8(c.table) +
+                                                  QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ? AND 季節コード = ?"),
+                                              {Value(p.code), Value(district), Value(round), Value(kUnlistedSeason)})),
+                  1)
+            << "district " << district << " round " << round;
+        EXPECT_FALSE(save->isEnabled()) << "after the save";
+        CloseWalked(o);
+    });
 }
 
 struct UnlistedGridCell {
@@ -435,13 +519,15 @@ struct UnlistedGridWindow {
     // The first cell is required: after Delete there, 保存 is refused and
     // nothing is written.
     bool firstRequired = false;
+    // Typed into the cell after Delete, so that 保存 saves the unit again.
+    const char* retouchText = "再々保存";
 };
 
 const std::vector<UnlistedGridWindow>& unlistedGridWindows()
 {
     static const std::vector<UnlistedGridWindow> windows = {
         {"Ryo_Kai_T", Editions::Both, "T_両爬哺調査回T", "SS", 6, 1, "21.5", "設置気温",
-         {{4, 2, "見回り天候コード1", 77}, {5, 3, "見回り風の状況コード2", 77}, {4, 1, "設置天候コード", 77}}},
+         {{4, 2, "見回り天候コード1", 77}, {5, 3, "見回り風の状況コード2", 77}, {4, 1, "設置天候コード", 77}}, "", true, "業務コード = ?", "", false, "22.5"},
         {"Tei_G_Kasyo", Editions::Both, "T_底生調査箇所", "vaSpread1", 17, 1, "再保存", "備考",
          {{9, 1, "河床材料コード1", 77}, {6, 1, "水域環境河床型コード", 77}, {12, 1, "礫の状況コード1", 77}}, " AND 底生調査区分コード = 2"},
         // The qualitative rows: 上記以外の環境 beside a kept detail, which is
@@ -526,16 +612,18 @@ TEST_P(UnlistedCodesTest, CodesTheGridCellsDoNotOfferStayAsStoredUntilDeleted)
             TypeCell(grid, c.touchCol, c.touchRow, QString::fromUtf8(c.touchText));
             const QString typed = grid->GetText(c.touchCol, c.touchRow);  // the typing joins the cell's text
             EXPECT_TRUE(typed.contains(QString::fromUtf8(c.touchText))) << typed.toStdString();
+            // The rows of the project whose touched column holds text.
+            const auto holdingTouched = [&](const QString& text) {
+                return vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where + QStringLiteral(" AND ") + QString::fromUtf8(c.touchColumn) +
+                                                       QStringLiteral(" = ?"),
+                                                   {Value(project->code), Value(text)}));
+            };
+            const auto touchedRows = [&] { return rowTexts(QStringLiteral("SELECT ") + QString::fromUtf8(c.touchColumn) + where, key).toStdString(); };
             EXPECT_TRUE(PressSaveButton(save));
             EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
             EXPECT_EQ(vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where, key)), rows) << "the unit shown was not a stored one";
             // The save wrote the row: the cell typed reads back from the table.
-            EXPECT_EQ(vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where + QStringLiteral(" AND ") + QString::fromUtf8(c.touchColumn) +
-                                                      QStringLiteral(" = ?"),
-                                                  {Value(project->code), Value(typed)})),
-                      1)
-                << c.touchColumn << " as typed: " << typed.toStdString() << "; the rows hold "
-                << rowTexts(QStringLiteral("SELECT ") + QString::fromUtf8(c.touchColumn) + where, key).toStdString();
+            EXPECT_EQ(holdingTouched(typed), 1) << c.touchColumn << " as typed: " << typed.toStdString() << "; the rows hold " << touchedRows();
             for (const UnlistedGridCell& cell : c.cells) expectHeld(cell, 0, "after a save of another cell");
 
             const UnlistedGridCell& first = c.cells.front();
@@ -546,17 +634,23 @@ TEST_P(UnlistedCodesTest, CodesTheGridCellsDoNotOfferStayAsStoredUntilDeleted)
                 EXPECT_EQ(grid->GetText(first.otherCol, first.row), QString()) << first.other << " after Delete";
                 EXPECT_FALSE(grid->IsEditable(first.otherCol, first.row)) << first.other << " after Delete";
             }
-            TypeCell(grid, c.touchCol, c.touchRow, QStringLiteral("再々保存"));
+            TypeCell(grid, c.touchCol, c.touchRow, QString::fromUtf8(c.retouchText));
+            const QString retyped = grid->GetText(c.touchCol, c.touchRow);
+            EXPECT_TRUE(retyped.contains(QString::fromUtf8(c.retouchText))) << retyped.toStdString();
             if (c.firstRequired) {
                 // The cell shows nothing and keeps nothing: the save is refused and writes nothing.
                 EXPECT_FALSE(PressSaveButton(save));
                 EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("データを入力して下さい。")});
+                EXPECT_EQ(holdingTouched(retyped), 0) << c.touchColumn << " written by a refused save; the rows hold " << touchedRows();
+                EXPECT_EQ(holdingTouched(typed), 1) << c.touchColumn << " as saved before; the rows hold " << touchedRows();
                 for (const UnlistedGridCell& cell : c.cells) expectHeld(cell, 0, "after Delete and a refused save");
                 CloseWalked(o);
                 return;
             }
             EXPECT_TRUE(PressSaveButton(save));
             EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+            // The second save wrote the row too: the cell typed again reads back.
+            EXPECT_EQ(holdingTouched(retyped), 1) << c.touchColumn << " as typed again: " << retyped.toStdString() << "; the rows hold " << touchedRows();
             expectHeld(first, c.deleteEmpties ? 1 : 0, "after Delete");
             for (size_t i = 1; i < c.cells.size(); ++i) expectHeld(c.cells[i], 0, "after Delete in another cell");
             CloseWalked(o);

@@ -6,6 +6,7 @@
 #include "entry/plants/PlantPeriodForm.h"
 #include "foundation/UpdateNotices.h"
 #include "platform/ui/SpreadGrid.h"
+#include "support/KeptSeasonCases.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -172,6 +173,34 @@ TEST_F(PlantPeriodTest, BaseMapDuplicatesAreRefusedWhateverTheirOtherSeasonTextO
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
     EXPECT_EQ(rows(QStringLiteral("T_植物時期設定")), 2);
+}
+
+// The period shown keeps a stored season the plant list does not offer
+// (support/KeptSeasonCases.h), in a flora and a base-map project.
+TEST_F(PlantPeriodTest, TheShownPeriodsKeptSeasonCountsAsGivenUntilASeasonIsChosen)
+{
+    int worked = 0;
+    for (const int kind : {1, 2}) {
+        for (const fendle::test::KeptSeasonCase& c : fendle::test::KeptSeasonCases()) {
+            SCOPED_TRACE(QStringLiteral("kind %1: %2").arg(kind).arg(QString::fromUtf8(c.what)).toStdString());
+            exec(QStringLiteral("DELETE FROM T_調査基本情報"));
+            exec(QStringLiteral("DELETE FROM T_調査対象河川流域"));
+            openProject(kind, false);
+            fendle::test::StoreKeptSeasonRows(db.input(), QStringLiteral("T_植物時期設定"), QStringLiteral("調査時期"), kProject, c,
+                                              QStringLiteral(", 選定根拠, 調査項目コード1, 調査項目コード2, 調査項目コード4, 調査項目コード5, 調査項目コード6"),
+                                              QStringLiteral(", '開花期', '0', '0', '0', '0', '0'"));
+            ScriptedMessages boxes;
+            auto* f = show<Syo_JikiItiran>(kStageField);
+            fendle::test::WorkKeptSeasonCase({f->SS_List, f->Cmb_Kisetu, f->Text1, f->Txt_Jiki, f->Command1[0], f->Command1[2]}, c, boxes,
+                                             [&] { return fendle::test::KeptSeasonRows(db.input(), QStringLiteral("T_植物時期設定"), QStringLiteral("調査時期"), kProject); });
+            f->setAttribute(Qt::WA_DeleteOnClose, false);
+            delete f;
+            FormStack().reset();
+            delete opener.data();
+            ++worked;
+        }
+    }
+    EXPECT_EQ(worked, static_cast<int>(2 * fendle::test::KeptSeasonCases().size()));
 }
 
 }  // namespace

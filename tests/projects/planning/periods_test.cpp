@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace fendle::test {
 namespace {
 
@@ -98,32 +100,35 @@ TEST_F(PeriodsTest, ARenumberedRowKeepsASeasonTheListDoesNotOffer)
 }
 
 // The row shown keeps a stored season its list does not offer
-// (support/KeptSeasonCases.h).
+// (support/KeptSeasonCases.h), in the period list of every group: the lists
+// that compare 選定根拠 and 時期 (birds, insects) work the cases that hold for
+// their rule too.
 TEST_F(PeriodsTest, TheShownRowsKeptSeasonCountsAsGivenUntilASeasonIsChosen)
 {
-    const QString t = QStringLiteral("T_魚類時期設定");
-    for (const KeptSeasonCase& c : KeptSeasonCases()) {
-        SCOPED_TRACE(c.what);
-        exec(QStringLiteral("DELETE FROM [%1]").arg(t));
-        for (const auto& r : c.stored) addPeriod(t, r.round, r.season, QString::fromUtf8(r.dates), QString(), kKeptSeasonText);
-        auto* f = openFish();
-        ASSERT_NE(f, nullptr);
-        EXPECT_EQ(f->Cmb_Kisetu->currentIndex(), -1);
-        EXPECT_EQ(f->Text1->text(), kKeptSeasonText);
-        EXPECT_TRUE(f->Text1->isEnabled());
-        if (!c.choose.isEmpty()) {
-            choose(f, c.choose);
-            EXPECT_FALSE(f->Text1->isEnabled());
+    int worked = 0, listed = 0;
+    for (int group : {1, 2, 5, 7, 4, 6}) {
+        openProject(group);
+        const QString t = PeriodTableName(group);
+        const bool choKon = group == 4 || group == 6;
+        for (const KeptSeasonCase& c : KeptSeasonCases()) {
+            if (choKon && !c.everyRule) continue;
+            ++listed;
+            SCOPED_TRACE(QStringLiteral("%1: %2").arg(t, QString::fromUtf8(c.what)).toStdString());
+            StoreKeptSeasonRows(in(), t, QStringLiteral("時期"), kProject, c);
+            auto* f = open<JikiItiran>(PeriodFormName(group));
+            ASSERT_NE(f, nullptr);
+            f->activateWindow();
+            WorkKeptSeasonCase({f->SS_List, f->Cmb_Kisetu, f->Text1, f->Txt_Jiki, f->Command1[0], f->Command1[2]}, c, boxes,
+                               [&] { return KeptSeasonRows(in(), t, QStringLiteral("時期"), kProject); });
+            if (!c.message.isEmpty()) boxes.answer(vbYes);  // the edit left unsaved is given up
+            f->close();
+            ++worked;
         }
-        setText(f->Txt_Jiki, QStringLiteral("5月中旬"));
-        boxes.clear();
-        EXPECT_EQ(f->SaveClicked(), c.message.isEmpty());
-        EXPECT_EQ(boxes.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
-        EXPECT_EQ(rows(QStringLiteral("SELECT 調査回, 季節コード, 季節その他, 時期 FROM [%1] WHERE 業務コード = ? ORDER BY 調査回").arg(t), {Value(kProject)}),
-                  c.after);
-        if (!c.message.isEmpty()) boxes.answer(vbYes);  // the edit left unsaved is given up
-        f->close();
     }
+    const auto& cases = KeptSeasonCases();
+    const long everyRule = std::count_if(cases.begin(), cases.end(), [](const KeptSeasonCase& c) { return c.everyRule; });
+    EXPECT_EQ(listed, static_cast<int>(4 * cases.size() + 2 * everyRule));
+    EXPECT_EQ(worked, listed);
 }
 
 TEST_F(PeriodsTest, AMovedRowIsStoredAtItsNewPositionWithTheEditFields)
