@@ -23,12 +23,14 @@
 #include "entry/common/RoundForm.h"
 #include "support/GridTyping.h"
 #include "support/KeptSeasonCases.h"
+#include "support/PlannedRounds.h"
 #include "support/SampleWindowsFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/StageWindowWalk.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -101,33 +103,6 @@ protected:
         return count(QStringLiteral("SELECT Count(*) FROM ") + QString::fromUtf8(c.table) + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"),
                      {Value(project), Value(round)});
     }
-    // A period of the project after every period and round of the round
-    // table, a copy of its first period with season (and every survey item
-    // ticked); its round, or 0 when the project has no period.
-    int32_t addPeriod(const QString& periods, const QString& rounds, int32_t project, const Value& season)
-    {
-        const SqlParams key = {Value(project)};
-        const auto rs = db->input().OpenRecordset(QStringLiteral("SELECT * FROM ") + periods + QStringLiteral(" WHERE 業務コード = ? ORDER BY 調査回"), kRsReadOnly, key);
-        if (!rs || rs->Eof()) return 0;
-        const auto last = [&](const QString& t) { return count(QStringLiteral("SELECT Nz(Max(調査回), 0) FROM ") + t + QStringLiteral(" WHERE 業務コード = ?"), key); };
-        const int32_t round = static_cast<int32_t>(std::max(last(periods), last(rounds)) + 1);
-        QStringList cols, marks;
-        SqlParams values;
-        for (int i = 0; i < rs->FieldCount(); ++i) {
-            const QString name = rs->Fields(i).Name();
-            cols << name;
-            marks << QStringLiteral("?");
-            if (name == QStringLiteral("調査回")) values.push_back(Value(round));
-            else if (name == QStringLiteral("季節コード")) values.push_back(season);
-            else if (name.startsWith(QStringLiteral("調査項目コード"))) values.push_back(Value(QStringLiteral("1")));
-            else values.push_back(rs->Fields(i).Value());
-        }
-        EXPECT_EQ(db->input().Execute(QStringLiteral("INSERT INTO ") + periods + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) +
-                                          QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
-                                      values),
-                  1);
-        return round;
-    }
     // The season of the project's first period (one the round lists offer).
     int32_t firstPeriodSeason(const QString& periods, int32_t project)
     {
@@ -137,36 +112,53 @@ protected:
     }
     // Walks the round windows of the table in the edition, each after a
     // period was added to its project with a season the list offers
-    // (listed) or one it does not: work runs with the window's project, the
-    // season and the period's round. Every one of them has to be reached in
-    // a project that holds periods.
-    using PlannedRoundWork = std::function<void(const RoundWindow&, const SampleProject&, int32_t season, int32_t round, const std::function<WalkedWindow()>&)>;
-    void walkPlannedRounds(bool listed, const PlannedRoundWork& work)
+    // (listed) and again with one it does not: work runs on the window
+    // opened from its stage menu, with its project, the season, the
+    // period's round and the boxes answered from the opening on; the window
+    // is closed after. Every one of them has to be reached in a project that
+    // holds periods.
+    struct PlannedRound {
+        const RoundWindow& c;
+        const SampleProject& project;
+        bool listed;
+        int32_t season;
+        int32_t round;
+        RoundForm* f;
+        ScriptedMessages& boxes;
+    };
+    void walkPlannedRounds(const std::function<void(const PlannedRound&)>& work)
     {
-        SCOPED_TRACE(listed ? "a season the list offers" : "a season the list does not offer");
-        const SampleProject* project = nullptr;
-        std::set<const RoundWindow*> worked;
-        const int edition = dam() ? kDam : kRiver;
-        WalkStageWindows(
-            db->survey(), dam(),
-            [&](const QString& name, const std::function<WalkedWindow()>& open) {
-                for (const RoundWindow& c : roundWindows()) {
-                    if (name != QString::fromUtf8(c.window) || !(c.editions & edition)) continue;
-                    SCOPED_TRACE(c.window);
-                    const QString periods = QString::fromUtf8(c.periods);
-                    const int32_t season = listed ? firstPeriodSeason(periods, project->code) : kUnlistedSeason;
-                    const int32_t round = addPeriod(periods, QString::fromUtf8(c.table), project->code, Value(season));
-                    if (round == 0) continue;  // another project of the group holds the periods
-                    worked.insert(&c);
-                    work(c, *project, season, round, open);
-                }
-            },
-            [&project](const SampleProject& p) {
-                project = &p;
-                return true;
-            });
-        for (const RoundWindow& c : roundWindows())
-            if (c.editions & edition) EXPECT_TRUE(worked.count(&c)) << c.window << " not reached with periods";
+        for (const bool listed : {true, false}) {
+            SCOPED_TRACE(listed ? "a season the list offers" : "a season the list does not offer");
+            const SampleProject* project = nullptr;
+            std::set<const RoundWindow*> worked;
+            const int edition = dam() ? kDam : kRiver;
+            WalkStageWindows(
+                db->survey(), dam(),
+                [&](const QString& name, const std::function<WalkedWindow()>& open) {
+                    for (const RoundWindow& c : roundWindows()) {
+                        if (name != QString::fromUtf8(c.window) || !(c.editions & edition)) continue;
+                        SCOPED_TRACE(c.window);
+                        const QString periods = QString::fromUtf8(c.periods);
+                        const int32_t season = listed ? firstPeriodSeason(periods, project->code) : kUnlistedSeason;
+                        const int32_t round = AddPlannedPeriod(db->input(), periods, QString::fromUtf8(c.table), project->code, Value(season));
+                        if (round == 0) continue;  // another project of the group holds the periods
+                        worked.insert(&c);
+                        ScriptedMessages boxes;
+                        WalkedWindow o = open();
+                        auto* f = qobject_cast<RoundForm*>(o.window.data());
+                        EXPECT_NE(f, nullptr);
+                        if (f) work(PlannedRound{c, *project, listed, season, round, f, boxes});
+                        CloseWalked(o);
+                    }
+                },
+                [&project](const SampleProject& p) {
+                    project = &p;
+                    return true;
+                });
+            for (const RoundWindow& c : roundWindows())
+                if (c.editions & edition) EXPECT_TRUE(worked.count(&c)) << c.window << " not reached with periods";
+        }
     }
     // The list row of district's round (the first district's when district is 0); 0 when not listed.
     static int rowOf(const RoundForm* f, int32_t round, int32_t district = 0)
@@ -221,151 +213,138 @@ void typeBoxes(RoundForm* f, const RoundWindow& c)
 
 TEST_P(RoundSeasonTest, APlannedRoundShowsWhatItsWindowSaysAndShowingItIsNoChange)
 {
-    for (const bool listed : {true, false}) {
-        walkPlannedRounds(listed, [&](const RoundWindow& c, const SampleProject& p, int32_t season, int32_t round, const std::function<WalkedWindow()>& open) {
-            ScriptedMessages boxes;
-            WalkedWindow o = open();
-            auto* f = qobject_cast<RoundForm*>(o.window.data());
-            ASSERT_NE(f, nullptr);
-            EXPECT_EQ(f->PreselectsPeriodSeason(), c.preselects);
-            const int row = rowOf(f, round);
-            ASSERT_GT(row, 0) << "the new period's round " << round << " is not listed";
-            const int other = row == 1 ? 2 : 1;
-            QPushButton* save = SaveButton(f);
-            ASSERT_NE(save, nullptr);
-            const auto expectShown = [&](const char* when) {
-                SCOPED_TRACE(when);
-                if (showsSeason(c, listed)) {
-                    EXPECT_EQ(f->SeasonCode(), season);
-                    // A season the list offers is shown chosen, one it does not offer kept with no choice shown.
-                    if (listed) EXPECT_EQ(f->Combo3->currentData().toInt(), season) << f->Combo3->currentText().toStdString();
-                    else EXPECT_EQ(f->Combo3->currentIndex(), -1) << f->Combo3->currentText().toStdString();
-                } else {
-                    EXPECT_EQ(f->Combo3->currentIndex(), -1) << f->Combo3->currentText().toStdString();
-                    EXPECT_EQ(f->SeasonCode(), -1);
-                }
-                EXPECT_EQ(save->isEnabled(), offersSave(c, listed));
-                EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
-            };
-            showRound(f, row);
-            expectShown("shown");
-            // Leaving it asks nothing, and coming back shows it as before.
-            showRound(f, other);
-            EXPECT_EQ(f->SS_Kai->ActiveRow(), other);
-            showRound(f, row);
-            EXPECT_EQ(f->SS_Kai->ActiveRow(), row);
-            expectShown("shown again");
-            // 追加 goes straight to the number dialog (declined here).
-            int dialogs = 0;
-            RoundForm::SetAddRoundDialog([&dialogs](QWidget*, const std::vector<AddDataDistrict>&, int32_t&, int32_t&) {
-                ++dialogs;
-                return false;
-            });
-            QTest::mouseClick(f->Command2, Qt::LeftButton);
-            QApplication::processEvents();
-            EXPECT_EQ(dialogs, 1);
-            expectShown("after 追加");
-            // Closing asks nothing either.
-            f->close();
-            QApplication::processEvents();
+    walkPlannedRounds([&](const PlannedRound& w) {
+        const auto& [c, p, listed, season, round, f, boxes] = w;
+        EXPECT_EQ(f->PreselectsPeriodSeason(), c.preselects);
+        const int row = rowOf(f, round);
+        ASSERT_GT(row, 0) << "the new period's round " << round << " is not listed";
+        const int other = row == 1 ? 2 : 1;
+        QPushButton* save = SaveButton(f);
+        ASSERT_NE(save, nullptr);
+        const auto expectShown = [&](const char* when) {
+            SCOPED_TRACE(when);
+            if (showsSeason(c, listed)) {
+                EXPECT_EQ(f->SeasonCode(), season);
+                // A season the list offers is shown chosen, one it does not offer kept with no choice shown.
+                if (listed) EXPECT_EQ(f->Combo3->currentData().toInt(), season) << f->Combo3->currentText().toStdString();
+                else EXPECT_EQ(f->Combo3->currentIndex(), -1) << f->Combo3->currentText().toStdString();
+            } else {
+                EXPECT_EQ(f->Combo3->currentIndex(), -1) << f->Combo3->currentText().toStdString();
+                EXPECT_EQ(f->SeasonCode(), -1);
+            }
+            EXPECT_EQ(save->isEnabled(), offersSave(c, listed));
             EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
-            EXPECT_TRUE(!o.window || !o.window->isVisible()) << "the window stayed open";
-            EXPECT_EQ(storedRounds(c, p.code, round), 0) << "showing stored nothing";
-            CloseWalked(o);
-            RoundForm::SetAddRoundDialog({});
+        };
+        showRound(f, row);
+        expectShown("shown");
+        // Leaving it asks nothing, and coming back shows it as before.
+        showRound(f, other);
+        EXPECT_EQ(f->SS_Kai->ActiveRow(), other);
+        showRound(f, row);
+        EXPECT_EQ(f->SS_Kai->ActiveRow(), row);
+        expectShown("shown again");
+        // 追加 goes straight to the number dialog (declined here).
+        int dialogs = 0;
+        RoundForm::SetAddRoundDialog([&dialogs](QWidget*, const std::vector<AddDataDistrict>&, int32_t&, int32_t&) {
+            ++dialogs;
+            return false;
         });
-    }
+        QTest::mouseClick(f->Command2, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs, 1);
+        expectShown("after 追加");
+        RoundForm::SetAddRoundDialog({});
+        // Closing asks nothing either.
+        const QPointer<RoundForm> window(f);
+        f->close();
+        QApplication::processEvents();
+        EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+        EXPECT_TRUE(!window || !window->isVisible()) << "the window stayed open";
+        EXPECT_EQ(storedRounds(c, p.code, round), 0) << "showing stored nothing";
+    });
 }
 
 // Where 保存 is on for the round as shown, an edit of it still counts:
 // leaving asks, and No stores nothing.
 TEST_P(RoundSeasonTest, AnEditOfAPlannedRoundIsAChangeLeavingAsksAbout)
 {
-    for (const bool listed : {true, false}) {
-        walkPlannedRounds(listed, [&](const RoundWindow& c, const SampleProject& p, int32_t, int32_t round, const std::function<WalkedWindow()>& open) {
-            ScriptedMessages boxes;
-            WalkedWindow o = open();
-            auto* f = qobject_cast<RoundForm*>(o.window.data());
-            ASSERT_NE(f, nullptr);
-            const int row = rowOf(f, round);
-            ASSERT_GT(row, 0);
-            showRound(f, row);
-            QPushButton* save = SaveButton(f);
-            ASSERT_NE(save, nullptr);
-            EXPECT_EQ(save->isEnabled(), offersSave(c, listed));
-            if (c.boxes.empty()) chooseEntry(f->Combo3, 0);
-            else typeBoxes(f, c);
-            EXPECT_TRUE(save->isEnabled());
-            boxes.answer(vbNo);
-            showRound(f, row == 1 ? 2 : 1);
-            ASSERT_EQ(boxes.count(), 1) << boxes.texts().join(u'|').toStdString();
-            EXPECT_TRUE(boxes.texts().at(0).startsWith(QStringLiteral("データが変更されています。"))) << boxes.texts().at(0).toStdString();
-            EXPECT_EQ(storedRounds(c, p.code, round), 0) << "No stored the round";
-            // Back on it, it is shown as planned again.
-            showRound(f, row);
-            EXPECT_EQ(save->isEnabled(), offersSave(c, listed));
-            EXPECT_EQ(boxes.count(), 1) << boxes.texts().join(u'|').toStdString();
-            CloseWalked(o);
-            EXPECT_EQ(boxes.count(), 1) << boxes.texts().join(u'|').toStdString();
-        });
-    }
+    walkPlannedRounds([&](const PlannedRound& w) {
+        const auto& [c, p, listed, season, round, f, boxes] = w;
+        const int row = rowOf(f, round);
+        ASSERT_GT(row, 0);
+        showRound(f, row);
+        QPushButton* save = SaveButton(f);
+        ASSERT_NE(save, nullptr);
+        EXPECT_EQ(save->isEnabled(), offersSave(c, listed));
+        if (c.boxes.empty()) chooseEntry(f->Combo3, 0);
+        else typeBoxes(f, c);
+        EXPECT_TRUE(save->isEnabled());
+        boxes.answer(vbNo);
+        showRound(f, row == 1 ? 2 : 1);
+        ASSERT_EQ(boxes.count(), 1) << boxes.texts().join(u'|').toStdString();
+        EXPECT_TRUE(boxes.texts().at(0).startsWith(QStringLiteral("データが変更されています。"))) << boxes.texts().at(0).toStdString();
+        EXPECT_EQ(storedRounds(c, p.code, round), 0) << "No stored the round";
+        // Back on it, it is shown as planned again.
+        showRound(f, row);
+        EXPECT_EQ(save->isEnabled(), offersSave(c, listed));
+        // Closing asks nothing.
+        f->close();
+        QApplication::processEvents();
+        EXPECT_EQ(boxes.count(), 1) << boxes.texts().join(u'|').toStdString();
+    });
 }
 
 TEST_P(RoundSeasonTest, SaveStoresAPlannedRoundWithItsPeriodsSeason)
 {
-    for (const bool listed : {true, false}) {
-        walkPlannedRounds(listed, [&](const RoundWindow& c, const SampleProject& p, int32_t season, int32_t round, const std::function<WalkedWindow()>& open) {
-            ScriptedMessages boxes;
-            WalkedWindow o = open();
-            auto* f = qobject_cast<RoundForm*>(o.window.data());
-            ASSERT_NE(f, nullptr);
-            QPushButton* save = SaveButton(f);
-            ASSERT_NE(save, nullptr);
-            const int row = showPlannedRound(c, f, round);
-            ASSERT_GT(row, 0) << "no listed round " << round << (c.marks ? " with its marks closed" : "");
-            const int32_t district = f->SS_Kai->Number(1, row);
-            const auto stored = [&] {
-                return count(QStringLiteral("SELECT Count(*) FROM ") + QString::fromUtf8(c.table) +
-                                 QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ? AND 季節コード = ?"),
-                             {Value(p.code), Value(district), Value(round), Value(season)});
-            };
-            const auto press = [&] {
-                QTest::mouseClick(save, Qt::LeftButton);
-                QApplication::processEvents();
-            };
-            QStringList expected;  // the boxes the saves show
-            EXPECT_EQ(save->isEnabled(), offersSave(c, listed));
-            if (offersSave(c, listed)) {
-                // Pressed for the round as shown: stored where it holds
-                // nothing but its season, else refused for the boxes it needs.
-                press();
+    walkPlannedRounds([&](const PlannedRound& w) {
+        const auto& [c, p, listed, season, round, f, boxes] = w;
+        QPushButton* save = SaveButton(f);
+        ASSERT_NE(save, nullptr);
+        const int row = showPlannedRound(c, f, round);
+        ASSERT_GT(row, 0) << "no listed round " << round << (c.marks ? " with its marks closed" : "");
+        const int32_t district = f->SS_Kai->Number(1, row);
+        const auto stored = [&] {
+            return count(QStringLiteral("SELECT Count(*) FROM ") + QString::fromUtf8(c.table) +
+                             QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ? AND 季節コード = ?"),
+                         {Value(p.code), Value(district), Value(round), Value(season)});
+        };
+        const auto press = [&] {
+            QTest::mouseClick(save, Qt::LeftButton);
+            QApplication::processEvents();
+        };
+        QStringList expected;  // the boxes the saves show
+        EXPECT_EQ(save->isEnabled(), offersSave(c, listed));
+        if (offersSave(c, listed)) {
+            // Pressed for the round as shown: stored where it holds
+            // nothing but its season, else refused for the boxes it needs.
+            press();
+            if (!c.seasonOnly) {
+                expected << QString::fromUtf8(kRequired);
+                EXPECT_EQ(boxes.texts(), expected);
+                EXPECT_EQ(stored(), 0) << "the refused save stored the round";
+            }
+        }
+        if (stored() == 0) {
+            typeBoxes(f, c);
+            if (!showsSeason(c, listed)) {
                 if (!c.seasonOnly) {
+                    // Refused for want of the season the window leaves to the surveyor.
+                    press();
                     expected << QString::fromUtf8(kRequired);
                     EXPECT_EQ(boxes.texts(), expected);
                     EXPECT_EQ(stored(), 0) << "the refused save stored the round";
                 }
+                chooseEntry(f->Combo3, f->Combo3->findData(season));
             }
-            if (stored() == 0) {
-                typeBoxes(f, c);
-                if (!showsSeason(c, listed)) {
-                    if (!c.seasonOnly) {
-                        // Refused for want of the season the window leaves to the surveyor.
-                        press();
-                        expected << QString::fromUtf8(kRequired);
-                        EXPECT_EQ(boxes.texts(), expected);
-                        EXPECT_EQ(stored(), 0) << "the refused save stored the round";
-                    }
-                    chooseEntry(f->Combo3, f->Combo3->findData(season));
-                }
-                EXPECT_TRUE(PressSaveButton(save));
-            }
-            EXPECT_EQ(boxes.texts(), expected);
-            EXPECT_EQ(stored(), 1) << "district " << district << " round " << round << " with season " << season;
-            EXPECT_FALSE(save->isEnabled()) << "after the save";
-            CloseWalked(o);
-            EXPECT_EQ(boxes.texts(), expected);
-        });
-    }
+            EXPECT_TRUE(PressSaveButton(save));
+        }
+        EXPECT_EQ(boxes.texts(), expected);
+        EXPECT_EQ(stored(), 1) << "district " << district << " round " << round << " with season " << season;
+        EXPECT_FALSE(save->isEnabled()) << "after the save";
+        f->close();
+        QApplication::processEvents();
+        EXPECT_EQ(boxes.texts(), expected);
+    });
 }
 
 // The bird periods and rounds of the project: a period of season 0 and a
@@ -380,7 +359,7 @@ TEST_P(RoundSeasonTest, ABirdSeasonOfZeroIsNoSeasonToTheListTheCheckAndTheSave)
         db->survey(), dam(),
         [&](const QString& name, const std::function<WalkedWindow()>& open) {
             if (name != window) return;
-            const int32_t round = addPeriod(QStringLiteral("T_鳥類時期設定"), QStringLiteral("T_鳥類調査回"), project, Value(0));
+            const int32_t round = AddPlannedPeriod(db->input(), QStringLiteral("T_鳥類時期設定"), QStringLiteral("T_鳥類調査回"), project, Value(0));
             ASSERT_GT(round, 0);
             // A stored round (of a district outside the lake in the dam edition) stored with 0.
             const auto rs = db->input().OpenRecordset(
