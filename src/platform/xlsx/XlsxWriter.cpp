@@ -1115,7 +1115,7 @@ bool Workbook::write(const QString& path, QString* error, os::ReplaceResult* pla
         path_ = fi.absoluteFilePath();
         saved_ = true;
         if (result == os::ReplaceResult::PlacedNotSynced) {
-            if (error) *error = QStringLiteral("ファイルは保存しましたが、ディスクへの書き込みを確認できませんでした: ") + path + QStringLiteral("\n") + why;
+            if (error) *error = why;  // in place: the warning as the replace words it
             return false;
         }
         return true;
