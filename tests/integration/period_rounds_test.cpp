@@ -24,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <set>
 
 namespace fendle::test {
@@ -102,14 +101,7 @@ public:
     void SetUp() override
     {
         SampleWindowsTest::SetUp();
-        if (HasFatalFailure()) return;
-        LoadProgram();
-        boxes_ = std::make_unique<ScriptedMessages>();
-    }
-    void TearDown() override
-    {
-        boxes_.reset();
-        SampleWindowsTest::TearDown();
+        if (!HasFatalFailure()) LoadProgram();
     }
 
     // The project's periods: 調査回 -> "季節コード|時期".
@@ -309,13 +301,18 @@ public:
         EXPECT_EQ(worked, listed) << "the sweep worked fewer groups than its table lists";
     }
 
-    std::unique_ptr<ScriptedMessages> boxes_;
+    ScriptedMessages* boxes_ = nullptr;  // the test's own, installed after the sample was built
     int32_t project_ = 0;
     QString periodTable_;
     QString staffNumbers_;
 };
 
-TEST_P(PeriodRoundsTest, EveryRoundKeepsItsPeriodWhenThePlanningListIsRenumbered) { sweep(); }
+TEST_P(PeriodRoundsTest, EveryRoundKeepsItsPeriodWhenThePlanningListIsRenumbered)
+{
+    ScriptedMessages boxes;
+    boxes_ = &boxes;
+    sweep();
+}
 
 INSTANTIATE_TEST_SUITE_P(Editions, PeriodRoundsTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
                          [](const auto& info) { return SampleEditionName(info.param).toStdString(); });

@@ -19,7 +19,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 
 namespace fendle::test {
@@ -50,14 +49,7 @@ public:
     void SetUp() override
     {
         SampleWindowsTest::SetUp();
-        if (HasFatalFailure()) return;
-        LoadProgram();
-        boxes_ = std::make_unique<ScriptedMessages>();
-    }
-    void TearDown() override
-    {
-        boxes_.reset();
-        SampleWindowsTest::TearDown();
+        if (!HasFatalFailure()) LoadProgram();
     }
 
     QStringList values(const NullCell& c, int32_t project) const
@@ -94,12 +86,14 @@ public:
         CloseWalked(o);
     }
 
-    std::unique_ptr<ScriptedMessages> boxes_;
+    ScriptedMessages* boxes_ = nullptr;  // the test's own, installed after the sample was built
     std::set<const NullCell*> worked_;
 };
 
 TEST_P(StoredNullCellsTest, AStoredNullStaysNullThroughASaveOfAnotherCell)
 {
+    ScriptedMessages boxes;
+    boxes_ = &boxes;
     const int edition = dam() ? kDam : kRiver;
     int listed = 0;
     for (const SampleProject& p : db->survey().projects) {

@@ -1,7 +1,8 @@
 #pragma once
-// SQL the data-access layer refuses to run (a trigger that makes a step of a
-// save fail), run on a database file past the program's layer.
+// A statement the program's SQL adapter does not take (a trigger that makes
+// a write fail), run on its own connection to the open input file.
 
+#include "foundation/SharedState.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -10,10 +11,10 @@
 
 namespace fendle::test {
 
-inline void RunRawSql(const Database& db, const QString& sql)
+inline void RawInputSql(const QString& sql)
 {
     sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open(db.Name().toUtf8().constData(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(AppDb.InputDb->Name().toUtf8().constData(), &raw), SQLITE_OK);
     char* err = nullptr;
     const int rc = sqlite3_exec(raw, sql.toUtf8().constData(), nullptr, nullptr, &err);
     const QString why = err ? QString::fromUtf8(err) : QString();

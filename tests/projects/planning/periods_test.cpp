@@ -194,7 +194,7 @@ TEST_F(RenumberedRoundsTest, EachRoundGoesWithItsPeriod)
 
 TEST_F(RenumberedRoundsTest, AStepThatFailsLeavesPeriodsAndRoundsAsStored)
 {
-    RunRawSql(in(), QStringLiteral("CREATE TRIGGER 担当者の移動を拒む BEFORE UPDATE OF 調査回 ON T_調査担当者一覧 BEGIN SELECT RAISE(ABORT, '担当者を動かせません'); END"));
+    RawInputSql(QStringLiteral("CREATE TRIGGER 担当者の移動を拒む BEFORE UPDATE OF 調査回 ON T_調査担当者一覧 BEGIN SELECT RAISE(ABORT, '担当者を動かせません'); END"));
     auto* f = openFish();
     ASSERT_NE(f, nullptr);
     setText(f->Txt_Jiki, QStringLiteral("5月中旬"));
