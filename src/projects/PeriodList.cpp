@@ -1,6 +1,7 @@
 #include "projects/PeriodList.h"
 
 #include "foundation/ChangeTracking.h"
+#include "foundation/CollectionNumberSeries.h"
 #include "foundation/ComboFillers.h"
 #include "foundation/DbAccess.h"
 #include "foundation/DeleteCascade.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace fendle {
@@ -303,16 +305,25 @@ bool PeriodList::carryRounds(const std::map<int32_t, int32_t>& oldToNew)
             extra.push_back(Value(p));
         }
         const QString where = c.staffOwner.isEmpty() ? c.where : QStringLiteral(" AND テーブル番号 = ?");
+        const QString project = c.project.isEmpty() ? QStringLiteral("業務コード = ?") : c.project;
         // Two steps through negative numbers, so a permutation never meets itself.
+        long moved = 0;
         for (const auto& [from, to] : oldToNew) {
             if (from == to) continue;
             SqlParams params = {Value(static_cast<int>(-to)), Value(p), Value(static_cast<int>(from))};
             params.insert(params.end(), extra.begin(), extra.end());
-            inputDb().Execute(QStringLiteral("UPDATE ") + c.table + QStringLiteral(" SET 調査回 = ? WHERE 業務コード = ? AND 調査回 = ?") + where, params);
+            moved += inputDb().Execute(QStringLiteral("UPDATE ") + c.table + QStringLiteral(" SET 調査回 = ? WHERE ") + project + QStringLiteral(" AND 調査回 = ?") + where,
+                                       params);
         }
         SqlParams params = {Value(p)};
         params.insert(params.end(), extra.begin(), extra.end());
-        inputDb().Execute(QStringLiteral("UPDATE ") + c.table + QStringLiteral(" SET 調査回 = -調査回 WHERE 業務コード = ? AND 調査回 < 0") + where, params);
+        inputDb().Execute(QStringLiteral("UPDATE ") + c.table + QStringLiteral(" SET 調査回 = -調査回 WHERE ") + project + QStringLiteral(" AND 調査回 < 0") + where,
+                          params);
+        if (c.roundSeries) RenumberRoundNumberSeries(c.table, p, oldToNew);
+        if (moved > 0) {
+            const std::optional<int32_t> key = ProjectStampKey(c.table);
+            if (!key || !MarkTableUpdated(c.table, *key)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        }
     }
     return true;
 }

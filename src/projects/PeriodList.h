@@ -9,7 +9,12 @@
 // the list; what differs by window is a PeriodTableSpec: the table and its
 // date column, the その他 rule, the checks, the survey-item boxes, and the
 // round tables whose rows follow a renumbering in the same transaction (a
-// period that rounds use cannot be deleted).
+// period that rounds use cannot be deleted). A period's number is what its
+// rounds are stored under: a renumbering moves the rounds, every row keyed
+// by them (spots, collections, settings and so results, staff, the records
+// that name a round) and the rounds' collection-number series to the new
+// numbers, or nothing at all (a failure is told and rolls the whole save
+// back).
 //
 // A stored season the season combo does not offer (a bird season in a fish
 // table, a code from elsewhere) shows an empty season cell and, while its
@@ -47,11 +52,16 @@ class UnlistedCells;
 class UnlistedCodes;
 
 struct PeriodTableSpec {
-    // A table keyed by the period number that a renumbering carries along.
+    // A table keyed by the period number that a renumbering carries along
+    // (and stamps when it moved rows of it).
     struct Carried {
         QString table;
         QString where;       // extra condition after 業務コード = ? (a "?" in it is the project)
         QString staffOwner;  // staff rows: the table whose テーブル番号 they carry
+        bool roundSeries = false;  // the collection-number series of its rounds follow them
+        // The project's rows of a table without 業務コード (a "?" in it is
+        // the project); empty: 業務コード = ?.
+        QString project = {};
     };
     // Which other row a period may not repeat.
     enum class Duplicate {

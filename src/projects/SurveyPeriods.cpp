@@ -39,6 +39,76 @@ QString PeriodFormName(int groupCode)
     return groupCode == 4 || groupCode == 6 ? QStringLiteral("Cho_Kon_JikiItiran") : QStringLiteral("Gyo_Tei_Ryo_JikiItiran");
 }
 
+namespace {
+
+using Carried = PeriodTableSpec::Carried;
+
+// The rounds a group's periods number, and every row keyed by them that a
+// renumbering carries: the rounds, their spots or collections, their survey
+// settings (and with them the results), the staff of each sheet that files
+// staff under a round, the records that name a round. The fish and benthic
+// periods of these lists are those of the river-type districts: the lake
+// districts' rounds and settings follow the lake periods (Gyo_JikiItiran_Dam).
+void roundsOfGroup(int groupCode, PeriodTableSpec& s)
+{
+    const QString riverType = QStringLiteral(" AND 調査地区 NOT IN (SELECT 調査地区 FROM %1 WHERE 業務コード = ? AND Flag = 1)");
+    const QString staff = QStringLiteral("T_調査担当者一覧"), outside = QStringLiteral("T_調査地区外確認状況");
+    switch (groupCode) {
+    case 1:
+        s.roundTables = {QStringLiteral("T_魚類調査回")};
+        s.carried = {{QStringLiteral("T_魚類調査回"), {}, {}},
+                     {QStringLiteral("T_魚類調査箇所"), {}, {}},
+                     {QStringLiteral("T_魚類調査設定"), riverType.arg(QStringLiteral("T_魚類調査地区")), {}},
+                     {staff, {}, QStringLiteral("T_魚類調査箇所")},
+                     {outside, {}, {}}};
+        break;
+    case 2:
+        s.roundTables = {QStringLiteral("T_底生調査回")};
+        s.carried = {{QStringLiteral("T_底生調査回"), {}, {}},
+                     {QStringLiteral("T_底生調査箇所"), {}, {}},
+                     {QStringLiteral("T_底生調査設定"), riverType.arg(QStringLiteral("T_底生調査地区")), {}},
+                     {staff, {}, QStringLiteral("T_底生調査回")},
+                     {outside, {}, {}}};
+        break;
+    case 4:
+        s.roundTables = {QStringLiteral("T_鳥類調査回")};
+        s.carried = {{QStringLiteral("T_鳥類調査回"), {}, {}},
+                     {QStringLiteral("T_鳥類調査箇所"), {}, {}},
+                     {QStringLiteral("T_鳥類調査設定"), {}, {}},
+                     {QStringLiteral("T_鳥類移動"), {}, {}},
+                     {staff, {}, QStringLiteral("T_鳥類調査回")},
+                     {staff, {}, QStringLiteral("T_鳥類調査箇所")}};
+        break;
+    case 5:
+        s.roundTables = {QStringLiteral("T_両爬哺調査回T"), QStringLiteral("T_両爬哺調査回F")};
+        s.carried = {{QStringLiteral("T_両爬哺調査回T"), {}, {}},
+                     {QStringLiteral("T_両爬哺調査回F"), {}, {}},
+                     {QStringLiteral("T_両爬哺調査設定"), {}, {}},
+                     {staff, {}, QStringLiteral("T_両爬哺調査回T")},
+                     {staff, {}, QStringLiteral("T_両爬哺調査回F")},
+                     {outside, {}, {}}};
+        break;
+    case 6:
+        s.roundTables = {QStringLiteral("T_昆虫調査回")};
+        s.carried = {{QStringLiteral("T_昆虫調査回"), {}, {}},
+                     {QStringLiteral("T_昆虫調査採集"), {}, {}, true},
+                     {QStringLiteral("T_昆虫調査設定"), {}, {}},
+                     {staff, {}, QStringLiteral("T_昆虫調査回")},
+                     {outside, {}, {}}};
+        break;
+    case 7:
+        s.roundTables = {QStringLiteral("T_プランクトン調査回")};
+        s.carried = {{QStringLiteral("T_プランクトン調査回"), {}, {}},
+                     {QStringLiteral("T_プランクトン調査方法"), {}, {}, true},
+                     {QStringLiteral("T_プランクトン調査設定"), {}, {}},
+                     {staff, {}, QStringLiteral("T_プランクトン調査回")}};
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
 PeriodTableSpec ProjectPeriodSpec(int groupCode)
 {
     PeriodTableSpec s;
@@ -48,6 +118,9 @@ PeriodTableSpec ProjectPeriodSpec(int groupCode)
     s.table = PeriodTableName(groupCode);
     s.shortOther = choKon;
     s.duplicate = choKon ? PeriodTableSpec::Duplicate::ReasonAndDates : PeriodTableSpec::Duplicate::SeasonAndDates;
+    roundsOfGroup(groupCode, s);
+    s.inUseMessage = QStringLiteral("この調査時期は調査回で使われているため削除できません。") + QStringLiteral("\r\n") +
+                     QStringLiteral("先に調査回を削除してください。");
     return s;
 }
 

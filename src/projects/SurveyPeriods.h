@@ -24,7 +24,9 @@ QString PeriodTableName(int groupCode);
 // The form name of a group's period list ("Cho_Kon_JikiItiran" for 4 and 6).
 QString PeriodFormName(int groupCode);
 // The period list of a group's planning sheet: its table; birds and insects
-// take "他" for その他 too and compare 選定根拠 and 時期 for duplicates.
+// take "他" for その他 too and compare 選定根拠 and 時期 for duplicates; the
+// group's rounds and every row keyed by them, which a renumbering moves with
+// their period (a period with rounds is not deleted).
 PeriodTableSpec ProjectPeriodSpec(int groupCode);
 
 class JikiItiran : public FormStackWindow {

@@ -7,7 +7,7 @@
 // that cannot be written.
 
 #include "PlantFixture.h"
-#include "RawSql.h"
+#include "support/RawSql.h"
 #include "entry/plants/CommunityDistribution.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridTyping.h"

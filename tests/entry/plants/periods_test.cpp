@@ -111,6 +111,30 @@ TEST_F(PlantPeriodTest, PeriodsOneAndThreeBecomeOneAndTwoWithTheirRounds)
     EXPECT_EQ(numbers(QStringLiteral("T_植物時期設定")), (QList<int>{1, 2}));
 }
 
+// The rows that name a round beside their key follow it too: the results of
+// a cross-section round (read back by the section and its 調査回) and the
+// records of species confirmed outside the districts.
+TEST_F(PlantPeriodTest, CrossSectionResultsAndOutsideRecordsFollowTheirRound)
+{
+    openProject(1, false);
+    period(1, 1, QStringLiteral("5月"));
+    period(3, 4, QStringLiteral("10月"));
+    exec(QStringLiteral("INSERT INTO T_植生断面調査回 (業務コード, 調査地区, 調査回, GISリンクキー) VALUES (?, 1, 3, 'RSD0001')"), {Value(kProject)});
+    const Value section = db.input().Scalar(QStringLiteral("SELECT 調査断面ID FROM T_植生断面調査回 WHERE 業務コード = ?"), {Value(kProject)});
+    exec(QStringLiteral("INSERT INTO T_植生断面調査結果 (調査断面ID, 調査地区, 調査回, 種名) VALUES (?, 1, 3, 'ヨシ')"), {section});
+    exec(QStringLiteral("INSERT INTO T_調査地区外確認状況 (業務コード, 入力順2, 種名, 調査回, 季節コード) VALUES (?, 1, 'オギ', 3, 4)"), {Value(kProject)});
+    ScriptedMessages boxes;
+    auto* f = show<Syo_JikiItiran>(kStageField);
+    f->SS_List->SetActiveCell(1, 2);
+    f->Txt_Konkyo->setText(QStringLiteral("結実期"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(numbers(QStringLiteral("T_植物時期設定")), (QList<int>{1, 2}));
+    EXPECT_EQ(numbers(QStringLiteral("T_植生断面調査回")), QList<int>{2});
+    EXPECT_EQ(vb::CLng(db.input().Scalar(QStringLiteral("SELECT 調査回 FROM T_植生断面調査結果 WHERE 調査断面ID = ?"), {section})), 2);
+    EXPECT_EQ(numbers(QStringLiteral("T_調査地区外確認状況")), QList<int>{2});
+}
+
 TEST_F(PlantPeriodTest, DeletedPeriodLeavesAGapUntilTheNextSave)
 {
     openProject(1, false);
