@@ -1449,6 +1449,13 @@ QSize SpreadGrid::minimumSizeHint() const
         if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && MaxRows() > shownRows_) w += verticalScrollBar()->sizeHint().width();
         s.setWidth(std::max(s.width(), w));
     }
+    if (everyColumn_) {
+        int w = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+        if (!verticalHeader()->isHidden()) w += std::max(verticalHeader()->width(), verticalHeader()->sizeHint().width());
+        for (int c = 0; c < MaxCols(); ++c)
+            if (!isColumnHidden(c)) w += columnWidth(c);
+        s.setWidth(std::max(s.width(), w));
+    }
     if (shownRows_ > 0) {
         s.setHeight(heightForRows(shownRows_));
         return s;
@@ -1479,6 +1486,12 @@ int SpreadGrid::heightForRows(int n) const
     if (bar == Qt::ScrollBarAlwaysOn || (bar == Qt::ScrollBarAsNeeded && horizontalScrollBar()->maximum() > horizontalScrollBar()->minimum()))
         h += horizontalScrollBar()->sizeHint().height();
     return h;
+}
+
+void SpreadGrid::SetShowsEveryColumn(bool on)
+{
+    everyColumn_ = on;
+    updateGeometry();
 }
 
 void SpreadGrid::SetShownRows(int rows)

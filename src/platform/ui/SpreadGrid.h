@@ -232,6 +232,11 @@ public:
     // at the grid's foot.
     int ShownRows() const { return shownRows_; }
     void SetShownRows(int rows);
+    // Never narrower than its row headings, every column in view and the
+    // vertical scroll bar: at any width the layout gives it, no column is
+    // scrolled out of view. Off (the default): the width of the scroll area.
+    bool ShowsEveryColumn() const { return everyColumn_; }
+    void SetShowsEveryColumn(bool on);
     int TopRow() const;          // first row in view
     void SetTopRow(int row);
     int32_t RowItemData(int row) const;
@@ -384,6 +389,7 @@ private:
     int editEnterAction_ = 0;
     int operationMode_ = OperationNormal;
     int shownRows_ = 0;
+    bool everyColumn_ = false;
     bool placingGeometry_ = false;  // updateGeometries at work (the viewport's resizes it causes call it again)
     bool revertingCurrent_ = false;
     bool rowsSelected_ = false;  // the selection was made on the row headers

@@ -28,6 +28,7 @@
 #include "entry/common/RoundForm.h"
 #include "support/GridTyping.h"
 #include "support/KeptSeasonCases.h"
+#include "support/PlannedRounds.h"
 #include "support/SampleWindowsFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/StageWindowWalk.h"
@@ -112,29 +113,7 @@ protected:
     // of the survey ticked); its round, or 0 when the project has no period.
     int32_t addUnlistedPeriod(const QString& periods, const QString& rounds, int32_t project)
     {
-        const SqlParams key = {Value(project)};
-        const auto rs = db->input().OpenRecordset(QStringLiteral("SELECT * FROM ") + periods + QStringLiteral(" WHERE 業務コード = ? ORDER BY 調査回"), kRsReadOnly, key);
-        if (!rs || rs->Eof()) return 0;
-        const auto last = [&](const QString& t) {
-            return vb::CLng(db->input().Scalar(QStringLiteral("SELECT Nz(Max(調査回), 0) FROM ") + t + QStringLiteral(" WHERE 業務コード = ?"), key));
-        };
-        const int32_t round = static_cast<int32_t>(std::max(last(periods), last(rounds)) + 1);
-        QStringList cols, marks;
-        SqlParams values;
-        for (int i = 0; i < rs->FieldCount(); ++i) {
-            const QString name = rs->Fields(i).Name();
-            cols << name;
-            marks << QStringLiteral("?");
-            if (name == QStringLiteral("調査回")) values.push_back(Value(round));
-            else if (name == QStringLiteral("季節コード")) values.push_back(Value(kUnlistedSeason));
-            else if (name.startsWith(QStringLiteral("調査項目コード"))) values.push_back(Value(QStringLiteral("1")));
-            else values.push_back(rs->Fields(i).Value());
-        }
-        EXPECT_EQ(db->input().Execute(QStringLiteral("INSERT INTO ") + periods + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) +
-                                          QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
-                                      values),
-                  1);
-        return round;
+        return AddPlannedPeriod(db->input(), periods, rounds, project, Value(kUnlistedSeason));
     }
 };
 
@@ -445,8 +424,9 @@ TEST_P(UnlistedCodesTest, SeasonsTheRoundListsDoNotOfferStayAsStoredUntilDeleted
 }
 
 // A round not stored yet of a period whose season the list does not offer
-// takes the period's season as a change to save: 保存 is open, and the save
-// (with what else the window needs) writes the season.
+// takes the period's season: 保存 is open for the round as shown (where the
+// window does not wait for a change), and the save (with what else the
+// window needs) writes the season.
 TEST_P(UnlistedCodesTest, ANewRoundTakesItsPeriodsSeasonTheListDoesNotOffer)
 {
     holdUnlistedPeriodSeasons();
@@ -470,7 +450,7 @@ TEST_P(UnlistedCodesTest, ANewRoundTakesItsPeriodsSeasonTheListDoesNotOffer)
         EXPECT_EQ(f->Combo3->currentIndex(), -1) << f->Combo3->currentText().toStdString();
         QPushButton* save = SaveButton(f);
         ASSERT_NE(save, nullptr);
-        EXPECT_TRUE(save->isEnabled()) << "the period's season is a change to save";
+        EXPECT_EQ(save->isEnabled(), !f->PreselectsPeriodSeason()) << "the round can be stored as shown";
         for (const auto& [name, text] : c.newRound) {
             auto* box = f->findChild<QWidget*>(QString::fromUtf8(name));
             ASSERT_NE(box, nullptr) << name;
