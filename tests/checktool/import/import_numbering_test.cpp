@@ -531,6 +531,81 @@ TEST_F(ImportNumberingTest, MethodsFollowTheirSettingsNewNumbers)
                                       text(QStringLiteral("SELECT 調査設定ID FROM T_魚類調査設定 WHERE 業務コード = 7 AND 調査地区 = 2"))}));
 }
 
+// A conversion that cannot read what it converts by stops the import (said
+// in the log, the box shown as the run shows errors) instead of taking the
+// value as the file has it, which may be another entry's here; so does an
+// unlisted entry that cannot be given a new code.
+TEST_F(ImportNumberingTest, AConversionThatCannotReadItsTableStopsTheImport)
+{
+    ctx.kind = 1;
+    input().Execute(QStringLiteral("INSERT INTO T_Inp目録情報 (業務コード, 目録階層コード, Csv種コード, 種コード) VALUES (7, 0, '90000005', '90000011')"));
+    ImportBlock results;
+    results.table = QStringLiteral("T_魚類調査結果");
+    results.fields = QStringList{QStringLiteral("目録階層コード"), QStringLiteral("種コード")};
+    results.records = {{QStringLiteral("0"), QStringLiteral("90000005")}};
+    ImportBlock project;
+    project.table = QStringLiteral("T_調査基本情報");
+    project.fields = QStringList{QStringLiteral("事務所コード")};
+    project.records = {{QStringLiteral("8201")}};
+    const auto rename = [](Database& db, const QString& from, const QString& to) {
+        db.Execute(QStringLiteral("ALTER TABLE [%1] RENAME TO [%2]").arg(from, to));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> run;   // breaks the table, converts, puts the table back
+        QString logged;
+    } cases[] = {
+        {"a conversion column the settings name and the table lacks",
+         [&] {
+             input().Execute(QStringLiteral("ALTER TABLE T_Inp目録情報 RENAME COLUMN Csv種コード TO 退避"));
+             ctx.ForgetLookups();
+             ctx.defs.clear();
+             ctx.checkedNames.clear();
+             (void)GetInportFldList(ctx, results);
+             input().Execute(QStringLiteral("ALTER TABLE T_Inp目録情報 RENAME COLUMN 退避 TO Csv種コード"));
+             ctx.checkedNames.clear();
+         },
+         QStringLiteral("<GetInportFldList>")},
+        {"a conversion table that cannot be read at the look-up",
+         [&] {
+             ctx.ForgetLookups();
+             const InportFldList sets = GetInportFldList(ctx, results);
+             rename(input(), QStringLiteral("T_Inp目録情報"), QStringLiteral("T_退避"));
+             EXPECT_EQ(CnvFldValue(ctx, results.table, sets, results, 2, 1, false), QStringLiteral("90000005"));
+             rename(input(), QStringLiteral("T_退避"), QStringLiteral("T_Inp目録情報"));
+         },
+         QStringLiteral("<CnvFldValue>")},
+        {"the office master that cannot be read",
+         [&] {
+             const InportFldList sets = GetInportFldList(ctx, project);
+             rename(db.master(), QStringLiteral("事務所マスタ"), QStringLiteral("退避"));
+             EXPECT_EQ(CnvFldValue(ctx, project.table, sets, project, 1, 1, false), QString());
+             rename(db.master(), QStringLiteral("退避"), QStringLiteral("事務所マスタ"));
+         },
+         QStringLiteral("<GetInportMstIndex>")},
+        {"an unlisted dam whose code leaves no number to give",
+         [&] {
+             ImportBlock dam;
+             dam.table = QStringLiteral("ダムマスタ_未掲載");
+             dam.fields = QStringList{QStringLiteral("所在地コード"), QStringLiteral("ダム名"), QStringLiteral("ダムコード")};
+             dam.records = {{QStringLiteral("3"), QStringLiteral("甲ダム"), QStringLiteral("A")}};
+             ctx.kind = 3;
+             ExportTblData entry;
+             entry.テーブル名 = dam.table;
+             EXPECT_TRUE(InportFldDataMi(ctx, dam.table, GetInportFldList(ctx, dam), dam, entry));
+             ctx.kind = 1;
+         },
+         QStringLiteral("1件目: 【ダムマスタ_未掲載】の新しいコードを割り当てられませんでした。（ダムコード = A）")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ToolState().RunAbortFlag = false;
+        c.run();
+        EXPECT_TRUE(ToolState().RunAbortFlag) << "the import goes on";
+        EXPECT_TRUE(logText().contains(c.logged)) << logText().toStdString();
+    }
+}
+
 TEST_F(ImportNumberingTest, AnAutoNumberRepeatedInATableStopsTheImport)
 {
     // Settings 3 of districts 1 and 2 in one file: the methods that name
