@@ -542,8 +542,9 @@ TEST_P(ExportWindowTest, EveryStepOfPuttingTheNewSetInPlaceLeavesOneWholeSetUnde
         other.removeAll(K + QStringLiteral("_Exp.log"));
         return other;
     };
-    user.steps = {QStringLiteral("lock journal"), QStringLiteral("journal"), QStringLiteral("sync"),    QStringLiteral("aside ") + K,  QStringLiteral("in ") + K,
-                  QStringLiteral("folders"), QStringLiteral("lock mark"), QStringLiteral("mark"),    QStringLiteral("remove ") + K, QStringLiteral("remove journal")};
+    user.steps = {QStringLiteral("lock journal"), QStringLiteral("journal"), QStringLiteral("sync"), QStringLiteral("aside ") + K,
+                  QStringLiteral("in ") + K, QStringLiteral("folders"), QStringLiteral("lock mark"), QStringLiteral("mark"),
+                  QStringLiteral("remove ") + K, QStringLiteral("remove journal")};
     RunSetPlacementTable(user);
 
     // An earlier version moved the earlier set aside without a journal, and
