@@ -266,9 +266,10 @@ TEST_F(ExportRunCaseTest, EveryStepOfPuttingBothFilesInPlaceLeavesOneExportsFile
         return QStringLiteral("fish.Txt %1 bytes, fish.Csv %2 bytes").arg(a.size()).arg(b.size());
     };
     user.beside = [&] { return HiddenNamesIn({exchange.path(), exchangeFile(QStringLiteral("Csv"))}); };
-    user.steps = {QStringLiteral("journal"),     QStringLiteral("sync"),     QStringLiteral("aside fish.Txt"),  QStringLiteral("aside fish.Csv"),
-                  QStringLiteral("in fish.Txt"), QStringLiteral("in fish.Csv"), QStringLiteral("folders"),      QStringLiteral("mark"),
-                  QStringLiteral("remove fish.Txt"), QStringLiteral("remove fish.Csv"), QStringLiteral("remove journal")};
+    user.steps = {QStringLiteral("lock journal"), QStringLiteral("journal"), QStringLiteral("sync"), QStringLiteral("aside fish.Txt"),
+                  QStringLiteral("aside fish.Csv"), QStringLiteral("in fish.Txt"), QStringLiteral("in fish.Csv"), QStringLiteral("folders"),
+                  QStringLiteral("lock mark"), QStringLiteral("mark"), QStringLiteral("remove fish.Txt"), QStringLiteral("remove fish.Csv"),
+                  QStringLiteral("remove journal")};
     RunSetPlacementTable(user);
 }
 

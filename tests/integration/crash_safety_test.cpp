@@ -9,7 +9,6 @@
 // clears what the killed one left and makes the workbook anew.
 
 #include "DatabaseFiles.h"
-#include "KilledChild.h"
 
 #include "aggregation/core/AggregationCommon.h"
 #include "aggregation/core/AggregationRun.h"
@@ -34,6 +33,7 @@
 #include "reports/SampleReportFixture.h"
 #include "reports/frame/ReportDispatch.h"
 #include "reports/frame/ReportList.h"
+#include "support/KilledChild.h"
 #include "support/SampleSurvey.h"
 #include "support/SetPlacementTable.h"
 #include "support/TestFiles.h"
@@ -164,7 +164,7 @@ TEST_P(AggregationKillTest, KilledBeforeItsCommitLeavesThePreviousOutputAndTheNe
     ASSERT_EQ(ExecOnFile(sample->path(DbRole::Input),
                          QStringLiteral("UPDATE T_魚類調査地区 SET 地区名 = '%1' WHERE 業務コード = %2 AND 調査地区 = 1").arg(renamed).arg(project.code)),
               QString());
-    const KilledChildOutcome child = RunAndKillAtPause([&] {
+    const KilledChildOutcome child = RunAndKillAtPause(QStringLiteral("the run after the fish tables"), [&] {
         if (!openProject()) PauseForKill(QStringLiteral("not opened"));
         for (HensyuDispatcher& d : HensyuDispatchers()) {
             if (d.group != kBunyaFish) continue;
@@ -304,7 +304,7 @@ TEST_P(ImportKillTest, KilledBeforeItsCommitLeavesTheProjectAsItWasAndTheNextImp
     // The import is killed when it reaches the results table: the project's
     // rows were deleted to be replaced and the settings imported anew.
     const QString results = resultsTable();
-    const KilledChildOutcome child = RunAndKillAtPause([&] {
+    const KilledChildOutcome child = RunAndKillAtPause(QStringLiteral("the import at its results table"), [&] {
         f_Main* w = startOnSample();
         if (!w) PauseForKill(QStringLiteral("(no tool)"));
         SetInportFailureHookForTest([&results](const QString& step) {
@@ -369,11 +369,12 @@ TEST_P(ImportKillTest, KilledAfterItsCommitKeepsTheImportsDatabaseAndFilesTogeth
         bool removing;  // killed half-way through the removal, else before it began
     } cases[] = {{"between the commit and the backup's removal", false}, {"half-way through the backup's removal", true}};
     for (const auto& c : cases) {
+        if (PassedOverInKilledChild(QString::fromUtf8(c.where))) continue;
         SCOPED_TRACE(c.where);
         // After the export the surveyor changes a count and the workbook.
         ASSERT_EQ(ExecOnFile(inputFile, changed), QString());
         ASSERT_TRUE(WriteFileBytes(workbook, "changed after the export"));
-        const KilledChildOutcome child = RunAndKillAtPause([&] {
+        const KilledChildOutcome child = RunAndKillAtPause(QString::fromUtf8(c.where), [&] {
             f_Main* w = startOnSample();
             if (!w) PauseForKill(QStringLiteral("(no tool)"));
             SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
@@ -435,12 +436,13 @@ TEST_P(ImportKillTest, KilledBeforeItsCommitWithItsFilesInPlaceTheNextStartOfEit
         bool tool;  // the checking tool, then an export of the project; else the entry program
     } cases[] = {{"the checking tool, then an export", true}, {"the entry program", false}};
     for (const auto& c : cases) {
+        if (PassedOverInKilledChild(QString::fromUtf8(c.next))) continue;
         SCOPED_TRACE(c.next);
         // After the export the surveyor changes the workbook and the map file.
         ASSERT_TRUE(WriteFileBytes(workbook, "changed after the export"));
         ASSERT_TRUE(WriteFileBytes(map, "map changed after the export"));
         const QMap<QString, QByteArray> filesBefore = CrashFolderFiles(dataFolder);
-        const KilledChildOutcome child = RunAndKillAtPause([&] {
+        const KilledChildOutcome child = RunAndKillAtPause(QString::fromUtf8(c.next), [&] {
             f_Main* w = startOnSample();
             if (!w) PauseForKill(QStringLiteral("(no tool)"));
             SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
@@ -497,7 +499,7 @@ TEST_P(ImportKillTest, ABackupCopyCutOffHalfWayIsNeverPutBack)
     const QMap<QString, QByteArray> filesBefore = CrashFolderFiles(dataFolder);
     const QString backupName = project.kanri + QStringLiteral("_BK");
 
-    const KilledChildOutcome child = RunAndKillAtPause([&] {
+    const KilledChildOutcome child = RunAndKillAtPause(QStringLiteral("the import copying its backup"), [&] {
         f_Main* w = startOnSample();
         if (!w) PauseForKill(QStringLiteral("(no tool)"));
         // The backup's files as its copy syncs them; at the second, the power
@@ -585,11 +587,12 @@ TEST_F(ReportKillTest, KilledWhileWritingAWorkbookLeavesTheEarlierOneAndTheNextR
         bool writing;  // killed half-way through writing the file, else while the sheet is built
     } cases[] = {{"while the sheet is built", false}, {"half-way through writing the file", true}};
     for (const auto& c : cases) {
+        if (PassedOverInKilledChild(QString::fromUtf8(c.where))) continue;
         SCOPED_TRACE(c.where);
         // The workbook the last complete run wrote.
         const QByteArray earlier = reportFiles().value(QFileInfo(path).fileName());
         ASSERT_GT(earlier.size(), 1000);
-        const KilledChildOutcome child = RunAndKillAtPause([&] {
+        const KilledChildOutcome child = RunAndKillAtPause(QString::fromUtf8(c.where), [&] {
             ScriptedMessages answers;
             answers.answer(vbYes);  // "既に…が存在します。上書きしますか？"
             answers.answer(vbNo);   // "出力した帳票を開きますか？"

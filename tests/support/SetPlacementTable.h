@@ -13,15 +13,16 @@
 //   says it placed the new set only when a removal after the mark failed;
 //   the earlier set (before the mark) or the new one stands whole, and after
 //   the next start of the job also nothing else beside it;
-// - cuts the job off between each two steps: a child process runs it and is
-//   killed (SIGKILL, nothing of its teardown runs) at the first call of the
-//   next step; after the next start of the job one whole set stands, the
-//   earlier one when the cut came before the mark, the new one after, and
-//   nothing else beside it (no journal, no aside entry, no temporary);
+// - cuts the job off between each two steps: a child process (the test
+//   program run again for the case, KilledChild.h) runs it and is killed
+//   (SIGKILL, nothing of its teardown runs) at the first call of the next
+//   step; after the next start of the job one whole set stands, the earlier
+//   one when the cut came before the mark, the new one after, and nothing
+//   else beside it (no journal, no aside entry, no temporary);
 //
 // and fails when it ran fewer cases than the steps it lists.
 
-#include "integration/KilledChild.h"
+#include "support/KilledChild.h"
 #include "platform/os/FileSync.h"
 
 #include <QDir>
@@ -36,17 +37,23 @@ namespace fendle::test {
 
 // The step of a placement a call of FileSync's test hook belongs to, named
 // by what the placement names: its journal (".SET.placing", written through a
-// temporary file of its own: "journal", and again marked: "mark"), the new
-// entries (temporaries ".NAME.saving-…": "sync", "in NAME"), the earlier
-// entries ("aside NAME", "remove NAME"), the folders synced after the
-// renames ("folders") and the journal's removal ("remove journal"). Calls
-// before the placement's first step (the job's own writes) give "".
+// temporary file of its own, locked first: "lock journal", "journal", and
+// again marked: "lock mark", "mark"), the new entries (temporaries
+// ".NAME.saving-…": "sync", "in NAME"), the earlier entries ("aside NAME",
+// "remove NAME"), the folders synced after the renames ("folders") and the
+// journal's removal ("remove journal"). Calls before the placement's first
+// step (the job's own writes) give "".
 class PlacementSteps {
 public:
     QString classify(os::FileStep step, const QString& path, const QString& to)
     {
         const QString name = QFileInfo(path).fileName();
-        if (step == os::FileStep::Sync && name.contains(QStringLiteral(".placing.saving-"))) {
+        const bool journalTemporary = name.contains(QStringLiteral(".placing.saving-"));
+        if (step == os::FileStep::Lock && journalTemporary) {
+            begun_ = true;
+            return last_ = ++journalLocks_ == 1 ? QStringLiteral("lock journal") : QStringLiteral("lock mark");
+        }
+        if (step == os::FileStep::Sync && journalTemporary) {
             begun_ = true;
             return last_ = ++journalWrites_ == 1 ? QStringLiteral("journal") : QStringLiteral("mark");
         }
@@ -75,6 +82,9 @@ public:
                 return last_ = QStringLiteral("remove ") + name.mid(1).chopped(int(QStringLiteral(".replaced").size()));
             return last_ = QStringLiteral("remove ") + name;
         case os::FileStep::Open: return QString();  // the opening of a new temporary folder: the job's own step
+        case os::FileStep::Lock:
+            // a temporary the placement makes besides its journal's
+            return last_ = QStringLiteral("lock ") + name;
         }
         return QString();
     }
@@ -84,6 +94,7 @@ private:
 
     bool begun_ = false;
     bool afterJournalRename_ = false;
+    int journalLocks_ = 0;
     int journalWrites_ = 0;
     QString last_;
 };
@@ -100,6 +111,12 @@ struct SetPlacementUser {
 
 namespace set_placement_detail {
 inline std::string text(const QStringList& names) { return names.join(QStringLiteral(", ")).toStdString(); }
+// The temporary of a new entry (".NAME.saving-…"), not of a journal.
+inline bool isEntryTemporary(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name.startsWith(u'.') && name.contains(QStringLiteral(".saving-")) && !name.contains(QStringLiteral(".placing.saving-"));
+}
 }  // namespace set_placement_detail
 
 inline void RunSetPlacementTable(const SetPlacementUser& user)
@@ -108,57 +125,65 @@ inline void RunSetPlacementTable(const SetPlacementUser& user)
     SCOPED_TRACE(user.name);
     const qsizetype mark = user.steps.indexOf(QStringLiteral("mark"));
     ASSERT_GT(mark, 0) << "a placement is marked placed";
+    const qsizetype journal = user.steps.indexOf(QStringLiteral("journal"));
+    ASSERT_GT(journal, 0) << "a placement writes its journal after locking its temporary";
+    const auto cutPoint = [&](const QString& step) { return QString::fromStdString(user.name) + QStringLiteral(": cut off before ") + step; };
 
-    // The steps of a whole run, in their order.
-    user.prepare();
-    QStringList seen;
-    {
-        PlacementSteps steps;
-        os::SetFileFailureForTest([&](os::FileStep s, const QString& p, const QString& t) {
-            const QString step = steps.classify(s, p, t);
-            if (!step.isEmpty() && (seen.isEmpty() || seen.last() != step)) seen << step;
-            return false;
-        });
-        const bool placed = user.place();
-        os::SetFileFailureForTest({});
-        EXPECT_TRUE(placed);
-    }
-    ASSERT_EQ(text(seen), text(user.steps)) << "the steps seen, and the steps listed";
-    EXPECT_EQ(user.standing().toStdString(), "new");
-    EXPECT_EQ(text(user.beside()), "");
-
-    // A failure at each step.
-    int failures = 0;
-    for (qsizetype k = 0; k < user.steps.size(); ++k) {
-        const QString step = user.steps.at(k);
-        SCOPED_TRACE("a failure at " + step.toStdString());
+    // A child run of the case comes to its cut-off at once: the whole run and
+    // the failures are the parent's.
+    if (!InKilledChild()) {
+        // The steps of a whole run, in their order.
         user.prepare();
-        PlacementSteps steps;
-        bool failed = false;
-        os::SetFileFailureForTest([&](os::FileStep s, const QString& p, const QString& t) {
-            if (failed || steps.classify(s, p, t) != step) return false;
-            return failed = true;
-        });
-        const bool placed = user.place();
-        os::SetFileFailureForTest({});
-        EXPECT_TRUE(failed) << "the step was not reached";
-        const std::string expected = k <= mark ? "earlier" : "new";
-        EXPECT_EQ(placed, k > mark);
-        EXPECT_EQ(user.standing().toStdString(), expected);
-        user.nextStart();
-        EXPECT_EQ(user.standing().toStdString(), expected);
+        QStringList seen;
+        {
+            PlacementSteps steps;
+            os::SetFileFailureForTest([&](os::FileStep s, const QString& p, const QString& t) {
+                const QString step = steps.classify(s, p, t);
+                if (!step.isEmpty() && (seen.isEmpty() || seen.last() != step)) seen << step;
+                return false;
+            });
+            const bool placed = user.place();
+            os::SetFileFailureForTest({});
+            EXPECT_TRUE(placed);
+        }
+        ASSERT_EQ(text(seen), text(user.steps)) << "the steps seen, and the steps listed";
+        EXPECT_EQ(user.standing().toStdString(), "new");
         EXPECT_EQ(text(user.beside()), "");
-        ++failures;
+
+        // A failure at each step.
+        int failures = 0;
+        for (qsizetype k = 0; k < user.steps.size(); ++k) {
+            const QString step = user.steps.at(k);
+            SCOPED_TRACE("a failure at " + step.toStdString());
+            user.prepare();
+            PlacementSteps steps;
+            bool failed = false;
+            os::SetFileFailureForTest([&](os::FileStep s, const QString& p, const QString& t) {
+                if (failed || steps.classify(s, p, t) != step) return false;
+                return failed = true;
+            });
+            const bool placed = user.place();
+            os::SetFileFailureForTest({});
+            EXPECT_TRUE(failed) << "the step was not reached";
+            const std::string expected = k <= mark ? "earlier" : "new";
+            EXPECT_EQ(placed, k > mark);
+            EXPECT_EQ(user.standing().toStdString(), expected);
+            user.nextStart();
+            EXPECT_EQ(user.standing().toStdString(), expected);
+            EXPECT_EQ(text(user.beside()), "");
+            ++failures;
+        }
+        EXPECT_EQ(failures, user.steps.size());
     }
-    EXPECT_EQ(failures, user.steps.size());
 
     // A run cut off between each two steps.
     int cuts = 0;
     for (qsizetype k = 1; k < user.steps.size(); ++k) {
         const QString step = user.steps.at(k);
+        if (PassedOverInKilledChild(cutPoint(step))) continue;
         SCOPED_TRACE("cut off before " + step.toStdString());
         user.prepare();
-        const KilledChildOutcome child = RunAndKillAtPause([&] {
+        const KilledChildOutcome child = RunAndKillAtPause(cutPoint(step), [&] {
             PlacementSteps steps;
             os::SetFileFailureForTest([&](os::FileStep s, const QString& p, const QString& t) {
                 if (steps.classify(s, p, t) == step) PauseForKill(step);
@@ -168,8 +193,20 @@ inline void RunSetPlacementTable(const SetPlacementUser& user)
         });
         ASSERT_TRUE(child.paused) << child.note.toStdString();
         EXPECT_TRUE(child.killed);
+        EXPECT_EQ(child.note, step);
         user.nextStart();
         EXPECT_EQ(user.standing().toStdString(), k <= mark ? "earlier" : "new");
+        if (k <= journal) {
+            // Cut off before its journal was on the disk: nothing of the
+            // placement is there to resolve, and the job's new entries stand
+            // beside the set as a run cut off in its own writes leaves them,
+            // until the next write beside their names clears them (the next
+            // whole run, which then places its set).
+            for (const QString& left : user.beside())
+                EXPECT_TRUE(set_placement_detail::isEntryTemporary(left)) << left.toStdString() << " is left";
+            EXPECT_TRUE(user.place());
+            EXPECT_EQ(user.standing().toStdString(), "new");
+        }
         EXPECT_EQ(text(user.beside()), "");
         ++cuts;
     }

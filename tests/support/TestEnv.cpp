@@ -1,4 +1,5 @@
 #include "support/TestEnv.h"
+#include "support/KilledChild.h"
 #include "support/SpoolDigest.h"
 
 #include "platform/xlsx/Zip.h"
@@ -14,7 +15,24 @@
 
 namespace fendle::test {
 
-TempFolder::TempFolder() : dir_(QDir::tempPath() + QStringLiteral("/fendle-test-XXXXXX")) {}
+TempFolder::TempFolder() : place_(NextCaseFolderPlace())
+{
+    const QString parents = ParentsCaseFolder(place_);
+    if (!parents.isEmpty() && QDir().mkdir(parents)) {
+        path_ = parents;
+        named_ = true;
+    } else {
+        dir_.emplace(QDir::tempPath() + QStringLiteral("/fendle-test-XXXXXX"));
+        path_ = dir_->path();
+    }
+    CaseFolderMade(place_, path_);
+}
+
+TempFolder::~TempFolder()
+{
+    CaseFolderGone(place_, path_);
+    if (named_) QDir(path_).removeRecursively();
+}
 
 StartUpHook& ProgramStartUp()
 {

@@ -4,20 +4,30 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <optional>
 
 class QWidget;
 
 namespace fendle::test {
 
 // A fresh folder removed at the end of the test; path() has no trailing "/".
+// In a child of RunAndKillAtPause (KilledChild.h) a folder the case makes
+// takes the name of the parent's folder of the same place in the case's
+// order, so that the child's paths are the parent's.
 class TempFolder {
 public:
     TempFolder();
-    QString path() const { return dir_.path(); }
-    QString file(const QString& name) const { return dir_.path() + u'/' + name; }
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    QString path() const { return path_; }
+    QString file(const QString& name) const { return path_ + u'/' + name; }
 
 private:
-    QTemporaryDir dir_;
+    std::optional<QTemporaryDir> dir_;
+    QString path_;
+    int place_ = -1;
+    bool named_ = false;  // made under the parent's name: removed here
 };
 
 // The longest a test waits for something sure to happen (a window shown or

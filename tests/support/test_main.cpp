@@ -8,7 +8,12 @@
 // given as --fendle_skip_exit_code=N (CTest's SKIP_RETURN_CODE,
 // tests/GTestSuites.cmake), so that CTest shows the test skipped instead of
 // passed; without it such a run ends with 0, as GoogleTest's own.
+//
+// A program started again by RunAndKillAtPause (KilledChild.h) runs its one
+// case up to the kill point and ends there; one that never comes to it says
+// so to its parent.
 
+#include "support/KilledChild.h"
 #include "support/ProcessState.h"
 #include "support/TestEnv.h"
 
@@ -68,6 +73,8 @@ int TakeSkipExitCode(int& argc, char** argv)
 int main(int argc, char** argv)
 {
     const int skipCode = TakeSkipExitCode(argc, argv);
+    // A run of one case up to a kill point (KilledChild.h).
+    fendle::test::ReadyKilledChild();
     if (const fendle::test::StartUpHook hook = fendle::test::ProgramStartUp()) {
         const int exitCode = hook(argc, argv);
         if (exitCode >= 0) return exitCode;
@@ -82,6 +89,7 @@ int main(int argc, char** argv)
     if (!skippedFile.isEmpty()) ::testing::UnitTest::GetInstance()->listeners().Append(new SkippedCases(skippedFile));
     fendle::test::CheckProcessStateAroundEveryCase();
     const int result = RUN_ALL_TESTS();
+    fendle::test::EndKilledChildRun(::testing::UnitTest::GetInstance()->test_to_run_count());
     if (result == 0 && skipCode > 0 && ::testing::UnitTest::GetInstance()->skipped_test_count() > 0) return skipCode;
     return result;
 }

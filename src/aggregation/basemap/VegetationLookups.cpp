@@ -31,7 +31,7 @@ std::optional<std::vector<QStringList>> readRows(Database* db, const QString& ta
     for (const QString& c : columns) quoted << u'[' + c + u']';
     const QString sql = QStringLiteral("SELECT %1 FROM [%2] WHERE %3 ORDER BY rowid").arg(quoted.join(u','), table, where);
     if (!db || !OpenRecordsetDb(db, table, rs, sql, true, kRsReadOnly, params)) {
-        SyuLog(QStringLiteral("Error: [") + table + QStringLiteral("]のOpenに失敗しました。 <") + lookup + u'>');
+        SyuError(QStringLiteral("[") + table + QStringLiteral("]のOpenに失敗しました。 <") + lookup + u'>');
         return std::nullopt;
     }
     std::vector<QStringList> rows;

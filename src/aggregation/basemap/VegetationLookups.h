@@ -5,7 +5,7 @@
 // added (植生群落_未掲載 of the input file). Codes are bound; each answer is
 // kept for the run (SyukeiRun().VegetationLookups), so a sheet reads each
 // class and community once. A table that cannot be opened is logged
-// ("Error: [table]のOpenに失敗しました。 <lookup>") and answered with nullopt
+// ("Error: [table]のOpenに失敗しました。 <lookup>", which marks the run failed) and answered with nullopt
 // (false for the two name lookups): the sheets then end with -1, so no "-1"
 // or zero colour is ever written as a value.
 

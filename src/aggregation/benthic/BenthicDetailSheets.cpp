@@ -75,7 +75,7 @@ int GetSyousaiSampleList(int32_t code, int32_t district, int32_t round, int flag
                                         "ORDER BY 業務コード, 調査地区, 調査回, 水域環境区分コード, コドラート番号")
                              .arg(q),
                          true, kRsReadOnly, {Value(code), Value(district), Value(round)})) {
-        SyuLog(QStringLiteral("Error: [") + q + QStringLiteral("]のOpenに失敗しました。 <GetSyousaiSampleList>"));
+        SyuError(QStringLiteral("[") + q + QStringLiteral("]のOpenに失敗しました。 <GetSyousaiSampleList>"));
         return -1;
     }
     try {
@@ -113,7 +113,7 @@ long SumSyousaiKotaisu(int32_t code, int32_t district, int32_t round, int flag, 
     if (!AppDb.SyukeiDb ||
         !OpenRecordsetDb(AppDb.SyukeiDb, q, rs, QStringLiteral("SELECT * FROM [%1] WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?").arg(q),
                          true, kRsReadOnly, {Value(code), Value(district), Value(round)})) {
-        SyuLog(QStringLiteral("Error: [") + q + QStringLiteral("]のOpenに失敗しました。 <SumSyousaiKotaisu>"));
+        SyuError(QStringLiteral("[") + q + QStringLiteral("]のOpenに失敗しました。 <SumSyousaiKotaisu>"));
         return -1;
     }
     long h = 0;
@@ -246,7 +246,7 @@ int Hensyu_Tei_SyousaiKakunin3(int32_t code, GyomuMokList& catalogue)
         src.sql.clear();
     }
     if (src.sql.isEmpty() || !OpenRecordsetDb(AppDb.SyukeiDb, query(2), blocks, src.sql, true, kRsReadOnly, src.params)) {
-        SyuLog(QStringLiteral("Error: [") + query(2) + QStringLiteral("]のOpenに失敗しました。 <Hensyu_Tei_SyousaiKakunin3>"));
+        SyuError(QStringLiteral("[") + query(2) + QStringLiteral("]のOpenに失敗しました。 <Hensyu_Tei_SyousaiKakunin3>"));
         return -1;
     }
     GyomuMokList confirmed;

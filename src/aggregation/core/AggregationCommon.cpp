@@ -1,6 +1,7 @@
 #include "aggregation/core/AggregationCommon.h"
 
 #include "foundation/LogFile.h"
+#include "foundation/ScopedTransaction.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/MessageService.h"
 
@@ -18,6 +19,23 @@ AggregationRunState& SyukeiRun()
 void SyuLog(const QString& text)
 {
     if (c_Log_40* log = AppLog()) log->SetLogMsg(text);
+}
+
+void SyuError(const QString& text, int indent)
+{
+    SyuLog(QString(indent, u' ') + QStringLiteral("Error: ") + text);
+    MarkSyuRunFailed();
+}
+
+void MarkSyuRunFailed() { SyukeiRun().Failed = true; }
+
+bool SyuCommit(WorkspaceTransaction& tx)
+{
+    if (SyukeiRun().Failed) {
+        tx.rollback();
+        return false;
+    }
+    return tx.commit();
 }
 
 namespace {

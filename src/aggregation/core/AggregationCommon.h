@@ -12,6 +12,8 @@
 
 namespace fendle {
 
+class WorkspaceTransaction;
+
 // State of one aggregation run; reset when a run starts.
 struct AggregationRunState {
     // Set when the collect phase copies a row or the catalogue step reads or
@@ -43,6 +45,11 @@ struct AggregationRunState {
     // display codes and names by lookup and codes), read once per run;
     // a lookup whose table could not be opened is not kept.
     QHash<QString, QStringList> VegetationLookups;
+    // Set when a step could not read or write what it needs and went on with
+    // a value in place of the one it could not read (SyuError,
+    // MarkSyuRunFailed): the step then commits nothing more and the run ends
+    // as stopped after it. Cleared as each step of the run begins.
+    bool Failed = false;
     void reset() { *this = AggregationRunState{}; }
 };
 
@@ -51,6 +58,15 @@ AggregationRunState& SyukeiRun();
 
 // Appends a line to the program's log (AppLog) when there is one.
 void SyuLog(const QString& text);
+// A step of the run that could not read or write what it needs: "Error: "
+// and the text go to the log (after indent blanks), and the run is marked
+// failed (its commits are refused, its result is -1). MarkSyuRunFailed marks
+// it after an error box said why.
+void SyuError(const QString& text, int indent = 0);
+void MarkSyuRunFailed();
+// The commit of a transaction of the run: refused (rolled back, false) when
+// the run is marked failed; a failing commit throws as WorkspaceTransaction's.
+bool SyuCommit(WorkspaceTransaction& tx);
 
 // The error box of the aggregation code: "エラーが発生しました！！", the table
 // name, the error's message and the text, each after two line breaks;

@@ -50,7 +50,10 @@ int RunSyuukeiHensyu(SyuSuccessFlags& flags)
     int r = 1;
     for (const AggregationStep& step : AggregationSteps()) {
         if (step.applies && !step.applies()) continue;
+        SyukeiRun().Failed = false;
         const int result = step.run();
+        // a step that went on past what it could not read has not done its work
+        if (SyukeiRun().Failed) return -1;
         if (!step.endsRunOnFailure) continue;
         r = result;
         if (ProgressCancelled || r <= 0) return -1;

@@ -87,7 +87,7 @@ bool LoadGyomuMokData(int32_t gyomuCode, GyomuMokList& out)
     if (!AppDb.SyukeiDb ||
         !OpenRecordsetDb(AppDb.SyukeiDb, QStringLiteral("T_業務別目録"), rs,
                          QStringLiteral("SELECT * FROM T_業務別目録 WHERE 業務コード=? "), true, kRsReadOnly, {Value(gyomuCode)})) {
-        SyuLog(QStringLiteral("Error: [T_業務別目録]のOpenに失敗しました。 <LoadGyomuMokData>"));
+        SyuError(QStringLiteral("[T_業務別目録]のOpenに失敗しました。 <LoadGyomuMokData>"));
         return false;
     }
     try {
@@ -220,7 +220,12 @@ int LoadNumberingException()
             }
         }
     } catch (const VbError& e) {
-        SyuLog(QStringLiteral("Error: ") + e.info().description + QStringLiteral(" <LoadNumberingException>"));
+        // Read only in part, the exceptions would number some species apart
+        // and some together: none of them is used, as when the table cannot
+        // be opened, and the log says so.
+        SyuLog(QStringLiteral("  ナンバリング例外を読み込めませんでした（") + e.info().description + QStringLiteral("）。例外なしで番号を付けます。"));
+        entries.clear();
+        groups.assign(1, NumberingGroupUse{0, false});
     }
     CloseRecordset(rs);
     SyukeiRun().NumberingExceptionsLoaded = true;
@@ -345,8 +350,10 @@ RecordsetPtr openTaxonRows(const QString& table, const QString& columns, int32_t
                                        "目録階層コード=? AND 種コード=? AND 種名 = ? GROUP BY 業務コード, 目録階層コード, 種コード, 種名, %1")
                             .arg(columns, table);
     if (!OpenRecordsetDb(AppDb.SyukeiDb, table, rs, sql, true, kRsReadOnly,
-                         {Value(gyomuCode), Value(static_cast<int32_t>(level)), Value(code), Value(name)}))
+                         {Value(gyomuCode), Value(static_cast<int32_t>(level)), Value(code), Value(name)})) {
         rs.reset();
+        MarkSyuRunFailed();
+    }
     return rs;
 }
 
@@ -371,6 +378,7 @@ QString GetRyoKansatuNaiyo(int32_t gyomuCode, long level, int32_t code, const QS
     } catch (const VbError& e) {
         CloseRecordset(rs);
         ShowErrorMessage(&e.info(), QString(), vbCritical, true, true);
+        MarkSyuRunFailed();
         return QString();
     }
 }
@@ -390,6 +398,7 @@ QString GetGyoSeikatuGata(int32_t gyomuCode, long level, int32_t code, const QSt
     } catch (const VbError& e) {
         CloseRecordset(rs);
         ShowErrorMessage(&e.info(), QString(), vbCritical, true, true);
+        MarkSyuRunFailed();
         return QString();
     }
 }

@@ -67,8 +67,10 @@ const QList<QPair<int32_t, QString>>& importantCategories()
     if (!OpenRecordset(QStringLiteral("T_重要種設定"), rs,
                        QStringLiteral("SELECT 特定種地域指定コード, 指定区分略字 FROM T_重要種設定 WHERE 業務コード = ? "
                                       "ORDER BY 特定種地域指定コード"),
-                       false, kRsReadOnly, {Value(CurrentGyomu.業務コード)}))
+                       false, kRsReadOnly, {Value(CurrentGyomu.業務コード)})) {
+        MarkSyuRunFailed();
         return run.ImportantCategories;
+    }
     for (; !rs->Eof(); rs->MoveNext()) {
         const Field code = rs->Fields(0);
         if (code.IsNull()) continue;
@@ -101,8 +103,10 @@ std::optional<MasterNameSetting> FindMasterNameSetting(const QString& name)
     RecordsetPtr rs;
     if (!OpenRecordsetDb(AppDb.MasterDb, kMasterSettingsTable, rs,
                          QStringLiteral("SELECT * FROM 集計マスタ設定 WHERE 名称フィールド名 = ?"), false, kRsReadOnly,
-                         {Value(name)}))
+                         {Value(name)})) {
+        MarkSyuRunFailed();
         return std::nullopt;
+    }
     std::optional<MasterNameSetting> out;
     try {
         if (!rs->Eof()) {
@@ -116,6 +120,7 @@ std::optional<MasterNameSetting> FindMasterNameSetting(const QString& name)
         }
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QStringLiteral("<IsMasterNameField>"));
+        MarkSyuRunFailed();
         out.reset();
     }
     CloseRecordset(rs);
@@ -170,7 +175,11 @@ QString GetMasterNameText(const QString& table, const QStringList& codeFields, c
         }
         QString sql = QStringLiteral("SELECT ") + names.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + collectPhaseBracket(t);
         if (!conds.isEmpty()) sql += QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND "));
-        if (OpenRecordsetDb(db, table, rs, sql, false, kRsReadOnly, params) && !rs->Eof()) {
+        if (!OpenRecordsetDb(db, table, rs, sql, false, kRsReadOnly, params)) {
+            MarkSyuRunFailed();  // its box was shown; the name is not "not found"
+            return result;
+        }
+        if (!rs->Eof()) {
             found = true;
             for (int i = 0; i < rs->FieldCount(); ++i) {
                 const Value v = rs->Fields(i).Value();
@@ -182,6 +191,7 @@ QString GetMasterNameText(const QString& table, const QStringList& codeFields, c
     } catch (const VbError& e) {
         CloseRecordset(rs);
         ShowErrorMessage(e.info(), QString());
+        MarkSyuRunFailed();
         return result;
     }
     if (!found && !noRetry) {
@@ -280,14 +290,14 @@ int CopyTableData(const QString& title, const QString& src, const QString& dst, 
         if (!tx.started()) throw DbError(kJetObjectClosed, QStringLiteral("トランザクションを開始できません。"));
         if (!OpenRecordsetDb(AppDb.InputDb, src, source, srcSql.sql, true, kRsReadOnly, srcSql.params)) {
             tx.rollback();
-            SyuLog(QStringLiteral("  Error: 入力DB[") + src + QStringLiteral("]のOpenに失敗しました。 <CopyTableData>"));
+            SyuError(QStringLiteral("入力DB[") + src + QStringLiteral("]のOpenに失敗しました。 <CopyTableData>"), 2);
             SyuLog(QStringLiteral("    ") + srcSql.sql);
             return -1;
         }
         if (!OpenRecordsetDb(AppDb.SyukeiDb, dst, target, dstSql.sql, true, kRsDenyReadWrite, dstSql.params)) {
             CloseRecordset(source);
             tx.rollback();
-            SyuLog(QStringLiteral("  Error: 集計DB[") + dst + QStringLiteral("]のOpenに失敗しました。 <CopyTableData>"));
+            SyuError(QStringLiteral("集計DB[") + dst + QStringLiteral("]のOpenに失敗しました。 <CopyTableData>"), 2);
             SyuLog(QStringLiteral("    ") + dstSql.sql);
             return -1;
         }
@@ -325,11 +335,11 @@ int CopyTableData(const QString& title, const QString& src, const QString& dst, 
             return 0;
         }
         CloseRecordset(source);
-        tx.commit();
+        if (!SyuCommit(tx)) return -1;
         SetProgressMessage(title + QStringLiteral(" 集計処理終了"));
         return 1;
     } catch (const VbError& e) {
-        SyuLog(QStringLiteral("Error: ") + e.info().description + QStringLiteral(" <CopyTableData>"));
+        SyuError(e.info().description + QStringLiteral(" <CopyTableData>"));
         ShowSyuError(vbCritical, title, QStringLiteral("処理終了します。"), &e.info());
         CloseRecordset(source);
         CloseRecordset(target);
@@ -341,7 +351,7 @@ int CopyTableData(const QString& title, const QString& src, const QString& dst, 
 int SyukeiMain(int bunrui)
 {
     if (!OpenDatabase(AppDb.DbWorkspace, AppConfig.SyukeiDbPath, AppDb.SyukeiDb)) {
-        SyuLog(QStringLiteral("Error: 集計DBの接続に失敗しました。 <SyukeiMain>"));
+        SyuError(QStringLiteral("集計DBの接続に失敗しました。 <SyukeiMain>"));
         return -1;
     }
     RecordsetPtr settings;
@@ -360,7 +370,7 @@ int SyukeiMain(int bunrui)
         }
         sql += QStringLiteral("ORDER BY 分類, TableNo");
         if (!OpenRecordset(kSettingsTable, settings, sql, true, kRsReadOnly, params)) {
-            SyuLog(QStringLiteral("Error: [") + kSettingsTable + QStringLiteral("]のOpenに失敗しました。 <SyukeiMain>"));
+            SyuError(QStringLiteral("[") + kSettingsTable + QStringLiteral("]のOpenに失敗しました。 <SyukeiMain>"));
             return fail(-1);
         }
         for (; !settings->Eof(); settings->MoveNext()) {
@@ -368,6 +378,7 @@ int SyukeiMain(int bunrui)
             const QString src = settings->Fields(QStringLiteral("Srcテーブル名")).StrOr().trimmed();
             const QString dst = settings->Fields(QStringLiteral("Dstテーブル名")).StrOr().trimmed();
             if (src.isEmpty() || dst.isEmpty()) {
+                // a row that names no table has nothing to copy: logged, and the run goes on
                 SyuLog(QStringLiteral("Error: [") + kSettingsTable + QStringLiteral("]タイトル[") + title +
                        QStringLiteral("]のテーブル名が設定されていません。 <SyukeiMain>"));
                 continue;
@@ -382,8 +393,9 @@ int SyukeiMain(int bunrui)
                 dstTable.clear();
             if (srcTable.isEmpty() || dstTable.isEmpty()) {
                 const bool srcMissing = srcTable.isEmpty();
-                SyuLog(srcMissing ? QStringLiteral("  Error: 入力DB[") + src + QStringLiteral("]のOpenに失敗しました。 <CopyTableData>")
-                                  : QStringLiteral("  Error: 集計DB[") + dst + QStringLiteral("]のOpenに失敗しました。 <CopyTableData>"));
+                SyuError(srcMissing ? QStringLiteral("入力DB[") + src + QStringLiteral("]のOpenに失敗しました。 <CopyTableData>")
+                                    : QStringLiteral("集計DB[") + dst + QStringLiteral("]のOpenに失敗しました。 <CopyTableData>"),
+                         2);
                 ShowSyuError(vbCritical, title, QStringLiteral("テーブル[") + (srcMissing ? src : dst) +
                                                     QStringLiteral("]がありません。処理終了します。"));
                 return fail(-1);

@@ -56,7 +56,7 @@ int writeHeader(int32_t code, const QString& table, bool dam)
         if (!OpenRecordsetDb(AppDb.OutputDb, table, rs, QStringLiteral("SELECT * FROM ") + commonSheetsBracket(t) +
                                                          QStringLiteral(" WHERE 業務コード = ?"),
                              true, kRsDenyReadWrite, {Value(code)})) {
-            SyuLog(QStringLiteral("Error: [") + table + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
+            SyuError(QStringLiteral("[") + table + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
             return -1;
         }
         const GyomuInfo g = HensyuHeaderRecord();
@@ -121,7 +121,7 @@ int copyFromInput(std::optional<int32_t> code, const QString& source, const QStr
             srcSql.clear();
         }
         if (srcSql.isEmpty() || !OpenRecordsetDb(AppDb.InputDb, source, src, srcSql, true, kRsReadOnly, params)) {
-            SyuLog(QStringLiteral("Error: 集計DB[") + source + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
+            SyuError(QStringLiteral("集計DB[") + source + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
             return -1;
         }
         try {
@@ -130,7 +130,7 @@ int copyFromInput(std::optional<int32_t> code, const QString& source, const QStr
             dstSql.clear();
         }
         if (dstSql.isEmpty() || !OpenRecordsetDb(AppDb.OutputDb, target, dst, dstSql, true, kRsDenyReadWrite, params)) {
-            SyuLog(QStringLiteral("Error: 出力DB[") + target + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
+            SyuError(QStringLiteral("出力DB[") + target + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
             CloseRecordset(src);
             return -1;
         }

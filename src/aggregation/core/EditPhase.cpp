@@ -157,11 +157,11 @@ const HensyuDispatcher* FindHensyuDispatcher(int g, int kind)
 bool OutDBOpen()
 {
     if (!OpenDatabase(AppDb.DbWorkspace, AppConfig.SyukeiDbPath, AppDb.SyukeiDb)) {
-        SyuLog(QStringLiteral("Error: 集計DBの接続に失敗しました。 <OutDBOpen>"));
+        SyuError(QStringLiteral("集計DBの接続に失敗しました。 <OutDBOpen>"));
         return false;
     }
     if (!OpenDatabase(AppDb.DbWorkspace, AppConfig.OutputDbPath, AppDb.OutputDb)) {
-        SyuLog(QStringLiteral("Error: 出力DBの接続に失敗しました。 <OutDBOpen>"));
+        SyuError(QStringLiteral("出力DBの接続に失敗しました。 <OutDBOpen>"));
         CloseDatabase(AppDb.SyukeiDb);
         return false;
     }
@@ -202,10 +202,11 @@ int HensyuMain()
             r = Hensyu_All_Main(code, catalogue);
             if (r == 1)
                 if (const HensyuDispatcher* d = FindHensyuDispatcher(group(), CurrentGyomu.種別コード)) r = d->run(code, catalogue);
-            if (r == 1 && !ProgressCancelled)
-                tx.commit();
-            else
+            if (r == 1 && !ProgressCancelled) {
+                if (!SyuCommit(tx)) r = -1;
+            } else {
                 tx.rollback();
+            }
             if (r == 1 && ProgressCancelled) r = 0;
         } catch (const VbError& e) {
             tx.rollback();

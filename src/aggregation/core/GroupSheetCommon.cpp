@@ -265,7 +265,7 @@ QString Get_Gyo_TikuNo(int32_t code, int32_t round, int32_t sysKubun)
         CloseRecordset(rs);
         out = items.join(u',');
     } catch (const VbError&) {
-        SyuLog(QStringLiteral("Error: [SrcTbl]のOpenに失敗しました。 <Get_Gyo_TikuNo>"));
+        SyuError(QStringLiteral("[SrcTbl]のOpenに失敗しました。 <Get_Gyo_TikuNo>"));
         return QString();
     }
     return out;
@@ -320,7 +320,7 @@ QString TikuNameGetOf(const char* lookup, int32_t code, const QString& districtN
         CloseRecordset(rs);
         return name;
     } catch (const VbError&) {
-        SyuLog(QStringLiteral("Error: [") + table + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
+        SyuError(QStringLiteral("[") + table + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
         return QString();
     }
 }
@@ -353,7 +353,7 @@ QString Get_Kizu_TikuNo(int32_t code, int32_t round, int item)
         CloseRecordset(rs);
         return items.join(u',');
     } catch (const VbError&) {
-        SyuLog(QStringLiteral("Error: [SrcTbl]のOpenに失敗しました。 <Get_Kizu_TikuNo>"));
+        SyuError(QStringLiteral("[SrcTbl]のOpenに失敗しました。 <Get_Kizu_TikuNo>"));
         return QString();
     }
 }
@@ -442,7 +442,7 @@ std::unique_ptr<MokurokuSearch> OpenSpecimenCatalog(const QString& tag, const QS
     RecordsetPtr catalog;
     if (!OpenRecordsetDb(AppDb.InputDb, QStringLiteral("目録"), catalog, QStringLiteral("SELECT * FROM 目録"), true, kRsReadOnly)) {
         ShowHensyuProgress(target, -1, 0);
-        SyuLog(QStringLiteral("Error: [目録]のOpenに失敗しました。 <") + tag + u'>');
+        SyuError(QStringLiteral("[目録]のOpenに失敗しました。 <") + tag + u'>');
         return nullptr;
     }
     std::unique_ptr<MokurokuSearch> mok;
@@ -450,6 +450,7 @@ std::unique_ptr<MokurokuSearch> OpenSpecimenCatalog(const QString& tag, const QS
         mok = std::make_unique<MokurokuSearch>(*catalog);
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QStringLiteral("<") + tag + u'>');
+        MarkSyuRunFailed();
     }
     CloseRecordset(catalog);
     return mok;

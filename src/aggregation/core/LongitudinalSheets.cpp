@@ -41,7 +41,7 @@ int loadSections(int32_t code, const QString& table, const QString& order, Judan
         !OpenRecordsetDb(AppDb.SyukeiDb, table, rs,
                          QStringLiteral("SELECT * FROM [%1] WHERE 業務コード = ? ORDER BY %2").arg(table, order), true, kRsReadOnly,
                          {Value(code)})) {
-        SyuLog(QStringLiteral("Error: [") + table + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
+        SyuError(QStringLiteral("[") + table + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
         return -1;
     }
     try {
@@ -121,7 +121,7 @@ int CountJudanKonkai(int32_t code, const QString& word, const JudanKukanList& se
                                             "WHERE 業務コード = ?")
                                  .arg(source),
                              true, kRsReadOnly, {Value(code)})) {
-            SyuLog(QStringLiteral("Error: [") + source + QStringLiteral("]のOpenに失敗しました。 <CountJudanKonkai>"));
+            SyuError(QStringLiteral("[") + source + QStringLiteral("]のOpenに失敗しました。 <CountJudanKonkai>"));
             return -1;
         }
         try {

@@ -134,9 +134,9 @@ template <class F> int numberingProcedure(const QString& name, F body)
         WorkspaceTransaction tx(AppDb.DbWorkspace);
         tx.require();
         body();
-        tx.commit();
+        if (!SyuCommit(tx)) return -1;
     } catch (const VbError& e) {
-        SyuLog(QStringLiteral("Error: ") + e.info().description + QStringLiteral(" <") + name + u'>');
+        SyuError(e.info().description + QStringLiteral(" <") + name + u'>');
         ShowSyuError(vbCritical, name, QStringLiteral("処理終了します。"), &e.info());
         return -1;
     }
@@ -239,8 +239,8 @@ bool UpdatePlantGisNumbers(const QString& linkKey, const QString& number, const 
     const QString path = PlantMapFilePath();
     if (path.isEmpty()) {
         if (!CurrentGyomu.調査管理番号.isEmpty())
-            SyuLog(QStringLiteral("  Error: 調査管理番号[") + CurrentGyomu.調査管理番号 +
-                   QStringLiteral("]は地図ファイルの名前に使えません。 <UpdatePlantGisNumbers>"));
+            SyuError(QStringLiteral("調査管理番号[") + CurrentGyomu.調査管理番号 + QStringLiteral("]は地図ファイルの名前に使えません。 <UpdatePlantGisNumbers>"),
+                     2);
         return CurrentGyomu.調査管理番号.isEmpty();
     }
     if (!QFileInfo::exists(path)) return true;
@@ -256,8 +256,9 @@ bool UpdatePlantGisNumbers(const QString& linkKey, const QString& number, const 
         ws.Close();
         return true;
     } catch (const VbError& e) {
-        SyuLog(QStringLiteral("  Error: 地図ファイル[") + path + QStringLiteral("]に番号を書き込めませんでした。") +
-               e.info().description + QStringLiteral(" <UpdatePlantGisNumbers>"));
+        SyuError(QStringLiteral("地図ファイル[") + path + QStringLiteral("]に番号を書き込めませんでした。") + e.info().description +
+                     QStringLiteral(" <UpdatePlantGisNumbers>"),
+                 2);
         return false;
     }
 }

@@ -317,7 +317,7 @@ int RunSheetCopyMember(const QString& name, int32_t code, const SheetRowHook& be
 {
     const SheetCopyMember* m = FindSheetCopyMember(name);
     if (!m) {
-        SyuLog(QStringLiteral("Error: [") + name + QStringLiteral("]は登録されていません。"));
+        SyuError(QStringLiteral("[") + name + QStringLiteral("]は登録されていません。"));
         return -1;
     }
     if (m->variant == CopyVariant::DistrictMethods) {

@@ -74,7 +74,7 @@ QString houhoNo(int32_t code, const QString& item, const QString& column, const 
         sql.clear();
     }
     if (sql.isEmpty() || !OpenRecordsetDb(AppDb.SyukeiDb, table, rs, sql, true, kRsReadOnly, {Value(code)})) {
-        SyuLog(QStringLiteral("Error: [SrcTbl]のOpenに失敗しました。 <") + tag + u'>');
+        SyuError(QStringLiteral("[SrcTbl]のOpenに失敗しました。 <") + tag + u'>');
         return QString();
     }
     QStringList out;
@@ -158,8 +158,10 @@ std::vector<DouteiBunkenRecord> GetDouteiBunkenData(int32_t, int32_t bunkenCode)
     RecordsetPtr rs;
     if (!OpenRecordsetDb(AppDb.InputDb, QStringLiteral("T_同定文献カタログ"), rs,
                          QStringLiteral("SELECT * FROM T_同定文献カタログ WHERE 文献コード = ? ORDER BY 文献コード"), true,
-                         kRsReadOnly, {Value(bunkenCode)}))
+                         kRsReadOnly, {Value(bunkenCode)})) {
+        MarkSyuRunFailed();
         return out;
+    }
     try {
         size_t i = 0;
         for (; !rs->Eof(); rs->MoveNext(), ++i) {
@@ -176,6 +178,7 @@ std::vector<DouteiBunkenRecord> GetDouteiBunkenData(int32_t, int32_t bunkenCode)
         }
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QString());
+        MarkSyuRunFailed();
     }
     CloseRecordset(rs);
     return out;
@@ -206,7 +209,7 @@ int Hensyu_All_SonotaSeibutu(int32_t code)
     RecordsetPtr catalog;
     if (!OpenRecordsetDb(AppDb.InputDb, QStringLiteral("目録"), catalog, QStringLiteral("SELECT * FROM 目録"), true, kRsReadOnly)) {
         ShowHensyuProgress(QStringLiteral("T_その他の生物確認状況一覧表"), -1, 0);
-        SyuLog(QStringLiteral("Error: [目録]のOpenに失敗しました。 <") + tag + u'>');
+        SyuError(QStringLiteral("[目録]のOpenに失敗しました。 <") + tag + u'>');
         return -1;
     }
     std::unique_ptr<MokurokuSearch> mok;
@@ -307,7 +310,7 @@ int writeLegend(int32_t code, const QString& table, const QString& codeColumn, c
     const QString sql = QStringLiteral("SELECT * FROM [") + AppDb.OutputDb->CheckedTableName(table) +
                         QStringLiteral("] WHERE 業務コード = ? ORDER BY 業務コード, 整列番号");
     if (!OpenRecordsetDb(AppDb.OutputDb, table, rs, sql, true, kRsDenyReadWrite, {Value(code)})) {
-        SyuLog(QStringLiteral("Error: [") + table + QStringLiteral("]のOpenに失敗しました。 <Hensyu_All_KeinenKakunin2>"));
+        SyuError(QStringLiteral("[") + table + QStringLiteral("]のOpenに失敗しました。 <Hensyu_All_KeinenKakunin2>"));
         return -1;
     }
     try {
@@ -386,8 +389,10 @@ QString GetJyuyoHanreiBikou(int32_t designation)
     RecordsetPtr rs;
     if (!OpenRecordsetDb(AppDb.InputDb, QStringLiteral("Q_特定種マスタ統合"), rs,
                          QStringLiteral("SELECT * FROM Q_特定種マスタ統合 WHERE 特定種地域指定コード = ?"), true, kRsReadOnly,
-                         {Value(designation)}))
+                         {Value(designation)})) {
+        MarkSyuRunFailed();
         return QString();
+    }
     QString text;
     try {
         if (!rs->Eof()) {
@@ -399,6 +404,7 @@ QString GetJyuyoHanreiBikou(int32_t designation)
         }
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QString());
+        MarkSyuRunFailed();
         text.clear();
     }
     CloseRecordset(rs);
@@ -412,8 +418,10 @@ QString GetTokuteiSyuKubunName(int32_t code, int level, int32_t levelCode)
                          QStringLiteral("SELECT 業務コード, 目録階層コード, 種コード, 特定種区分名 FROM T_重要種一覧表 "
                                         "WHERE 業務コード = ? AND 目録階層コード = ? AND 種コード = ? "
                                         "GROUP BY 業務コード, 目録階層コード, 種コード, 特定種区分名"),
-                         true, kRsReadOnly, {Value(code), Value(level), Value(levelCode)}))
+                         true, kRsReadOnly, {Value(code), Value(level), Value(levelCode)})) {
+        MarkSyuRunFailed();
         return QString();
+    }
     QStringList parts;
     try {
         for (; !rs->Eof(); rs->MoveNext())
@@ -421,6 +429,7 @@ QString GetTokuteiSyuKubunName(int32_t code, int level, int32_t levelCode)
                 if (!part.isEmpty() && !parts.contains(part)) parts << part;
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QString());
+        MarkSyuRunFailed();
         parts.clear();
     }
     CloseRecordset(rs);
@@ -436,8 +445,10 @@ QString GetGairaiSyuKubunName(int32_t, int level, int32_t speciesCode)
                                         "WHERE 種コード = ? AND 削除フラグ = False "
                                         "UNION SELECT 外来種区分コード, 種コード, 削除フラグ FROM 外来種_未掲載 "
                                         "WHERE 種コード = ? AND 削除フラグ = False"),
-                         true, kRsReadOnly, {Value(speciesCode), Value(speciesCode)}))
+                         true, kRsReadOnly, {Value(speciesCode), Value(speciesCode)})) {
+        MarkSyuRunFailed();
         return QString();
+    }
     QStringList out;
     try {
         for (; !rs->Eof(); rs->MoveNext()) {
@@ -451,6 +462,7 @@ QString GetGairaiSyuKubunName(int32_t, int level, int32_t speciesCode)
         }
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QString());
+        MarkSyuRunFailed();
         out.clear();
     }
     CloseRecordset(rs);

@@ -25,7 +25,7 @@ QString checkedOrder(Database& db, const QString& table, const QString& order)
 
 void LogHensyuOpenFailure(const QString& table, const QString& tag)
 {
-    SyuLog(QStringLiteral("Error: [") + table + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
+    SyuError(QStringLiteral("[") + table + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
 }
 
 QString HensyuProgressLabel(const QString& table)

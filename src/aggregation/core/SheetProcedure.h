@@ -65,7 +65,8 @@ QString HensyuProgressText(const QString& table, long count, long period);
 // Shows the text in the progress window; false when the user has cancelled.
 bool ShowHensyuProgress(const QString& table, long count, long period);
 
-// The log line of a table or query that could not be opened: "Error: [table]のOpenに失敗しました。 <tag>".
+// The log line of a table or query that could not be opened: "Error: [table]のOpenに失敗しました。 <tag>"
+// (SyuError: the run is marked failed).
 void LogHensyuOpenFailure(const QString& table, const QString& tag);
 
 // Opens the project's rows of an OutputDb table for appending ("SELECT * …

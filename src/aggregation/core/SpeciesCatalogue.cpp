@@ -495,7 +495,7 @@ int Syu_Mokuroku(int32_t)
             if (flag.isEmpty() ||
                 !OpenRecordset(kSettings, rs, QStringLiteral("SELECT * FROM 集計業務別目録設定 WHERE [") + flag + QStringLiteral("]=True ORDER BY TableNo"),
                                true, kRsReadOnly)) {
-                SyuLog(QStringLiteral("Error: [") + kSettings + QStringLiteral("]のOpenに失敗しました。") + kSpeciesCatalogueTag);
+                SyuError(QStringLiteral("[") + kSettings + QStringLiteral("]のOpenに失敗しました。") + kSpeciesCatalogueTag);
                 return -1;
             }
             for (; !rs->Eof(); rs->MoveNext()) {
@@ -510,7 +510,7 @@ int Syu_Mokuroku(int32_t)
         }
         errorTable = kTable;
         if (!AppDb.SyukeiDb || AppDb.SyukeiDb->CanonicalTableName(kTable).isEmpty()) {
-            SyuLog(QStringLiteral("Error: [T_業務別目録]のOpenに失敗しました。") + kSpeciesCatalogueTag);
+            SyuError(QStringLiteral("[T_業務別目録]のOpenに失敗しました。") + kSpeciesCatalogueTag);
             return -1;
         }
         AppDb.SyukeiDb->Execute(QStringLiteral("DELETE FROM T_業務別目録 WHERE 業務コード = ?"), {Value(project)});
@@ -518,7 +518,7 @@ int Syu_Mokuroku(int32_t)
         CatalogueTables tables;
         QString failed;
         if (!tables.load(&failed)) {
-            SyuLog(QStringLiteral("Error: [") + failed + QStringLiteral("]のOpenに失敗しました。") + kSpeciesCatalogueTag);
+            SyuError(QStringLiteral("[") + failed + QStringLiteral("]のOpenに失敗しました。") + kSpeciesCatalogueTag);
             return -1;
         }
         MokBuildContext ctx;
@@ -529,7 +529,7 @@ int Syu_Mokuroku(int32_t)
             // table and column names come from the settings: only names of the input database reach a statement
             const QString table = AppDb.InputDb->CanonicalTableName(s.table);
             if (table.isEmpty()) {
-                SyuLog(QStringLiteral("Error: [") + s.table + QStringLiteral("]のOpenに失敗しました。") + kSpeciesCatalogueTag);
+                SyuError(QStringLiteral("[") + s.table + QStringLiteral("]のOpenに失敗しました。") + kSpeciesCatalogueTag);
                 return -1;
             }
             const QString nameColumn = AppDb.InputDb->CheckedColumnName(table, s.nameColumn);
@@ -545,7 +545,7 @@ int Syu_Mokuroku(int32_t)
             }
             RecordsetPtr rs;
             if (!OpenRecordset(table, rs, sql, true, kRsReadOnly, {Value(project)})) {
-                SyuLog(QStringLiteral("Error: [") + s.table + QStringLiteral("]のOpenに失敗しました。") + kSpeciesCatalogueTag);
+                SyuError(QStringLiteral("[") + s.table + QStringLiteral("]のOpenに失敗しました。") + kSpeciesCatalogueTag);
                 return -1;
             }
             for (; !rs->Eof(); rs->MoveNext()) {
@@ -562,8 +562,8 @@ int Syu_Mokuroku(int32_t)
             const int r = WriteGyomuMokuroku(ctx.entries, tables, project, group);
             if (r <= 0) return r;
         }
+        if (!SyuCommit(tx)) return -1;
         SetProgressMessage(QStringLiteral("業務別目録 集計処理終了"));
-        tx.commit();
         return 1;
     } catch (const VbError& e) {
         ShowSyuError(vbCritical, errorTable, QStringLiteral("処理終了します。"), &e.info());

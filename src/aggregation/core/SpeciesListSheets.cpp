@@ -49,10 +49,14 @@ int32_t GetMikeisaiBunkenNo(int32_t code, int level, int32_t levelCode)
         const QString table = AppDb.InputDb->CheckedTableName(name + QStringLiteral("_未掲載"));
         sql = QStringLiteral("SELECT 文献コード FROM [") + table + QStringLiteral("] WHERE [") +
               AppDb.InputDb->CheckedColumnName(table, name + QStringLiteral("コード")) + QStringLiteral("] = ?");
-    } catch (const VbError&) {
+    } catch (const VbError& e) {
+        SyuError(e.info().description + QStringLiteral(" <GetMikeisaiBunkenNo>"));
         return 0;
     }
-    if (!OpenRecordsetDb(AppDb.InputDb, name + QStringLiteral("_未掲載"), rs, sql, true, kRsReadOnly, {Value(levelCode)})) return 0;
+    if (!OpenRecordsetDb(AppDb.InputDb, name + QStringLiteral("_未掲載"), rs, sql, true, kRsReadOnly, {Value(levelCode)})) {
+        MarkSyuRunFailed();
+        return 0;
+    }
     if (!rs->Eof()) document = rs->Fields(0).LngOr(0);
     CloseRecordset(rs);
     if (document < 1 || !AppDb.SyukeiDb) return 0;
@@ -62,6 +66,8 @@ int32_t GetMikeisaiBunkenNo(int32_t code, int level, int32_t levelCode)
                         kRsReadOnly, {Value(code), Value(document)})) {
         if (!rs->Eof()) place = rs->Fields(0).LngOr(0);
         CloseRecordset(rs);
+    } else {
+        MarkSyuRunFailed();
     }
     return place;
 }

@@ -83,7 +83,7 @@ void SizeStatusCounters(StatusWorkList& list, const StatusColumnList& columns, i
 
 void LogStatusOpenFailure(const QString& name, const QString& tag)
 {
-    SyuLog(QStringLiteral("Error: [") + name + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
+    SyuError(QStringLiteral("[") + name + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
 }
 
 bool OpenStatusSource(RecordsetPtr& rs, const QString& label, const QString& sql, const SqlParams& params, const QString& tag)

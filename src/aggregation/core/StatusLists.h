@@ -84,7 +84,7 @@ bool OpenStatusSource(RecordsetPtr& rs, const QString& label, const QString& sql
 // statement on SyukeiDb; false (logged) when it cannot be opened.
 bool ReadStatusRounds(const QString& label, const QString& sql, const SqlParams& params, const QString& tag,
                       std::vector<StatusColumn>& out);
-// Logs "Error: [name]のOpenに失敗しました。 <tag>".
+// Logs "Error: [name]のOpenに失敗しました。 <tag>" (SyuError: the run is marked failed).
 void LogStatusOpenFailure(const QString& name, const QString& tag);
 
 // Reads every row of the project in source once and gives each row to the

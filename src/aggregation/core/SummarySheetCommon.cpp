@@ -43,7 +43,7 @@ bool OutputRowWriter::open(int32_t code, const QString& table, const QString& or
     }
     if (sql.isEmpty() || !OpenRecordsetDb(AppDb.OutputDb, table, rs_, sql, true, kRsDenyReadWrite, {Value(code)})) {
         rs_.reset();
-        SyuLog(QStringLiteral("Error: [") + table + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
+        SyuError(QStringLiteral("[") + table + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
         return false;
     }
     return true;
@@ -100,7 +100,7 @@ bool OpenPreviousRecords(int32_t code, const QString& columns, RecordsetPtr& rs,
                                        "AND (P.業務コード = D.業務コード) WHERE P.業務コード = ? ORDER BY P.調査開始年度")
                             .arg(columns, head, data);
     if (!AppDb.SyukeiDb || !OpenRecordsetDb(AppDb.SyukeiDb, data, rs, sql, true, kRsReadOnly, {Value(code)})) {
-        SyuLog(QStringLiteral("Error: [") + data + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
+        SyuError(QStringLiteral("[") + data + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
         return false;
     }
     return true;

@@ -21,7 +21,7 @@ QString bracket(const QString& name) { return u'[' + name + u']'; }
 QString textOf(const Value& v) { return v.isNullOrEmpty() ? QString() : vb::CStr(v); }
 void logOpenFailure(const QString& table, const QString& tag)
 {
-    SyuLog(QStringLiteral("Error: [") + table + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
+    SyuError(QStringLiteral("[") + table + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
 }
 // The progress after row n; on a cancel the line logged and the recordsets closed.
 bool cancelled(const QString& target, long n, const QString& tag, std::initializer_list<RecordsetPtr*> open)

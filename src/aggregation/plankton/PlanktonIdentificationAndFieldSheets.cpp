@@ -209,7 +209,10 @@ QHash<PtnRoundKey, std::vector<Row>> readByRound(DatabasePtr& db, const QString&
     }
     sql += QStringLiteral(" ORDER BY ") + order;
     RecordsetPtr rs;
-    if (!db || !OpenRecordsetDb(db, source, rs, sql, true, kRsReadOnly, params)) return out;
+    if (!db || !OpenRecordsetDb(db, source, rs, sql, true, kRsReadOnly, params)) {
+        MarkSyuRunFailed();
+        return out;
+    }
     try {
         for (; !rs->Eof(); rs->MoveNext()) {
             const Field d = rs->Fields(QStringLiteral("調査地区"));
@@ -219,6 +222,7 @@ QHash<PtnRoundKey, std::vector<Row>> readByRound(DatabasePtr& db, const QString&
         }
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QString());
+        MarkSyuRunFailed();
     }
     CloseRecordset(rs);
     return out;

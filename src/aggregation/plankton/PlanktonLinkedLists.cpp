@@ -461,7 +461,7 @@ std::vector<int32_t> kubunValues(int32_t code, int32_t level, int32_t levelCode,
     sql += QStringLiteral(" ORDER BY 区分");
     RecordsetPtr rs;
     if (!AppDb.SyukeiDb || !OpenRecordsetDb(AppDb.SyukeiDb, query, rs, sql, true, kRsReadOnly, params)) {
-        SyuLog(QStringLiteral("Error: [") + query + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
+        SyuError(QStringLiteral("[") + query + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
         return {-1};
     }
     std::vector<int32_t> out;
@@ -508,7 +508,7 @@ int Hensyu_Ptn_KakuninSyu(int32_t code, const GyomuMokList& catalogue)
                              QStringLiteral("SELECT 目録階層コード, 種コード, 区分 FROM [Q_プランクトン_確認種目録] WHERE 業務コード=? "
                                             "AND 目録階層コード IS NOT NULL AND 種コード IS NOT NULL ORDER BY 区分"),
                              true, kRsReadOnly, {Value(code)})) {
-            SyuLog(QStringLiteral("Error: [") + query + QStringLiteral("]のOpenに失敗しました。 <Hensyu_Ptn_KakuninSyu>"));
+            SyuError(QStringLiteral("[") + query + QStringLiteral("]のOpenに失敗しました。 <Hensyu_Ptn_KakuninSyu>"));
             return -1;
         }
         try {

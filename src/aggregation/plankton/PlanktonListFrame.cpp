@@ -15,7 +15,7 @@ PtnListWriter::PtnListWriter(int32_t code, const QString& table, const QString& 
 
 void PtnListWriter::logOpenFailure(const QString& name) const
 {
-    SyuLog(QStringLiteral("Error: [") + name + QStringLiteral("]のOpenに失敗しました。 <") + tag_ + u'>');
+    SyuError(QStringLiteral("[") + name + QStringLiteral("]のOpenに失敗しました。 <") + tag_ + u'>');
 }
 
 bool PtnListWriter::openTarget()

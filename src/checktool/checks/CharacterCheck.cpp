@@ -57,7 +57,9 @@ bool ChkString_Check(const GyomuData& g, xlsx::Worksheet* ws)
             const int first = row;
             const ExportSelection sel = GetExportSql(entry, g.GCode);
             RecordsetPtr rs;
-            if (!sel.isEmpty() && OpenRecordset(entry.テーブル名, rs, sel.sql, true, kRsReadOnly, sel.params)) {
+            // A table that cannot be read stops the check: its sheet would show it clean.
+            if (!sel.isEmpty() && !OpenRecordset(entry.テーブル名, rs, sel.sql, true, kRsReadOnly, sel.params)) return false;
+            if (!sel.isEmpty()) {
                 QList<int> textColumns;
                 const QList<FieldInfo>& infos = rs->FieldInfos();
                 for (int c = 0; c < infos.size(); ++c)

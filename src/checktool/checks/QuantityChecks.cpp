@@ -60,8 +60,9 @@ VbError NoTables(const GyomuData& g)
 
 }  // namespace
 
-QString ChkSuryo_GetTikuCnt(const GyomuData& g)
+QString ChkSuryo_GetTikuCnt(const GyomuData& g, bool* failed)
 {
+    if (failed) *failed = true;
     try {
         QString district;
         QStringList rounds;
@@ -71,6 +72,7 @@ QString ChkSuryo_GetTikuCnt(const GyomuData& g)
         if (!OpenRecordset(district, rs, sql, true, kRsReadOnly, {Value(int(g.GCode))})) return QString();
         const long n = GetRecordCount(rs);
         CloseRecordset(rs);
+        if (failed) *failed = false;
         return n > 0 ? QString::number(n) + QStringLiteral(" 地区") : QString();
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QStringLiteral("<ChkSuryo_GetTikuCnt>"));
@@ -78,8 +80,9 @@ QString ChkSuryo_GetTikuCnt(const GyomuData& g)
     }
 }
 
-QString ChkSuryo_GetKaiCnt(const GyomuData& g)
+QString ChkSuryo_GetKaiCnt(const GyomuData& g, bool* failed)
 {
+    if (failed) *failed = true;
     try {
         QString district;
         QStringList rounds;
@@ -100,6 +103,7 @@ QString ChkSuryo_GetKaiCnt(const GyomuData& g)
                                 QString(), Value(0), false);
         }
         CloseRecordset(rs);
+        if (failed) *failed = false;
         if (names.isEmpty()) return QString();
         return QString::number(names.size()) + QStringLiteral(" 回（") + names.join(QStringLiteral("、")) + QStringLiteral("）");
     } catch (const VbError& e) {
@@ -111,12 +115,16 @@ QString ChkSuryo_GetKaiCnt(const GyomuData& g)
 bool ChkSuryo_Check(const GyomuData& g, xlsx::Worksheet* ws)
 {
     WriteResultHead(ws, g);
+    // A count that could not be read (its box was shown) stops the check: an empty cell means none.
+    bool failed = false;
     ws->setText(4, 2, QStringLiteral("【地点】"));
-    const QString districts = ChkSuryo_GetTikuCnt(g);
+    const QString districts = ChkSuryo_GetTikuCnt(g, &failed);
+    if (failed) return false;
     if (!districts.isEmpty()) ws->setText(4, 3, districts);
     if (CheckStopped()) return false;
     ws->setText(6, 2, QStringLiteral("【回】"));
-    const QString seasons = ChkSuryo_GetKaiCnt(g);
+    const QString seasons = ChkSuryo_GetKaiCnt(g, &failed);
+    if (failed) return false;
     if (!seasons.isEmpty()) ws->setText(6, 3, seasons);
     return !CheckStopped();
 }
@@ -126,7 +134,7 @@ bool GetKekkaSyuData(int mode, const GyomuData& g, std::vector<KekkaSyuData>& li
     list.clear();
     std::vector<ErrChkTblData> settings;
     if (!GetErrChkTblName(mode, g, settings)) return false;
-    if (settings.empty()) return false;
+    if (settings.empty()) return true;  // no table is marked for the check: no species
     QStringList parts;
     SqlParams params;
     for (const ErrChkTblData& s : settings) {
@@ -183,7 +191,7 @@ bool GetMokurokuName(std::vector<KekkaSyuData>& list)
             RecordsetPtr rs;
             const QString sql = QStringLiteral("SELECT [目和名], [科和名], [%1] FROM [目録] WHERE [%2コード] = ? LIMIT 1")
                                     .arg(nameColumn, level);
-            if (!OpenRecordset(QStringLiteral("目録"), rs, sql, true, kRsReadOnly, {Value(int(d.種コード))})) continue;
+            if (!OpenRecordset(QStringLiteral("目録"), rs, sql, true, kRsReadOnly, {Value(int(d.種コード))})) return false;
             if (!rs->Eof()) {
                 if (d.目録階層コード <= 4) d.目名 = rs->Fields(0).StrOr();
                 if (d.目録階層コード <= 3) d.科名 = rs->Fields(1).StrOr();
@@ -207,7 +215,8 @@ bool ChkSyuCnt_Check(int mode, const GyomuData& g, xlsx::Worksheet* ws)
 {
     WriteResultHead(ws, g);
     std::vector<KekkaSyuData> list;
-    if (!GetKekkaSyuData(mode, g, list)) list.clear();
+    // A list that could not be read (its box was shown) stops the check: the sheet would say 0 species.
+    if (!GetKekkaSyuData(mode, g, list)) return false;
     if (ToolState().RunAbortFlag) return false;
     const bool confirmed = mode == 1;
     ws->setText(4, 2, confirmed ? QStringLiteral("【現地確認種数】") : QStringLiteral("【未掲載種数】"));

@@ -26,15 +26,18 @@ struct KekkaSyuData {
 };
 
 bool ChkSuryo_Check(const GyomuData& g, xlsx::Worksheet* ws);
-// "3 地区"; "" when the project has no district (or after the error box).
-QString ChkSuryo_GetTikuCnt(const GyomuData& g);
-// "2 回（春季、秋季）": the distinct seasons of the rounds; "" when none.
-QString ChkSuryo_GetKaiCnt(const GyomuData& g);
+// "3 地区"; "" when the project has no district, and after the error box
+// (then *failed is set: the check stops).
+QString ChkSuryo_GetTikuCnt(const GyomuData& g, bool* failed = nullptr);
+// "2 回（春季、秋季）": the distinct seasons of the rounds; "" when none, and
+// after the error box (then *failed is set).
+QString ChkSuryo_GetKaiCnt(const GyomuData& g, bool* failed = nullptr);
 
 bool ChkSyuCnt_Check(int mode, const GyomuData& g, xlsx::Worksheet* ws);
-// The species list of the mode (in the order the query returns it).
+// The species list of the mode (in the order the query returns it; empty
+// when no table is marked for the check); false after the error box.
 bool GetKekkaSyuData(int mode, const GyomuData& g, std::vector<KekkaSyuData>& list);
-// Fills 目名, 科名 and 学名 from 目録.
+// Fills 目名, 科名 and 学名 from 目録; false after the error box.
 bool GetMokurokuName(std::vector<KekkaSyuData>& list);
 
 }  // namespace fendle::quandel

@@ -97,16 +97,21 @@ void speciesCodeCheckValidate(ErrChkTblData& s)
 // table, read once per check.
 class LevelCodes {
 public:
-    // The finding text of a code of the level ("" when the code is known).
+    // The finding text of a code of the level ("" when the code is known,
+    // and when a table of the level could not be read: failed() then says so).
     QString finding(int level, int32_t code)
     {
         if (!codes_[level]) codes_[level] = read(GetLevelName(level), GetLevelName(level) + QStringLiteral("コード"));
-        if (!codes_[level]->has_value() || codes_[level]->value().contains(code)) return QString();
+        if (!codes_[level]->has_value()) return failing();
+        if (codes_[level]->value().contains(code)) return QString();
         const QString name = GetLevelName(level);
         if (!unlisted_[level]) unlisted_[level] = read(name + QStringLiteral("_未掲載"), name + QStringLiteral("コード"));
-        if (unlisted_[level]->has_value() && unlisted_[level]->value().contains(code)) return QString();
+        if (!unlisted_[level]->has_value()) return failing();
+        if (unlisted_[level]->value().contains(code)) return QString();
         return name + QStringLiteral("コード:") + QString::number(code) + QStringLiteral(" 目録に登録されていません。");
     }
+    // A catalog table could not be read (its box was shown): the codes were not all checked.
+    bool failed() const { return failed_; }
 
 private:
     // nullopt when the table cannot be read.
@@ -123,8 +128,15 @@ private:
         return out;
     }
 
+    QString failing()
+    {
+        failed_ = true;
+        return QString();
+    }
+
     std::optional<std::optional<QSet<int32_t>>> codes_[9];
     std::optional<std::optional<QSet<int32_t>>> unlisted_[9];
+    bool failed_ = false;
 };
 
 }  // namespace
@@ -218,7 +230,9 @@ bool ChkSCode_Check(const GyomuData& g, xlsx::Worksheet* ws)
             RecordsetPtr rs;
             // The records in the order of the full form, reading only the columns the sheet needs.
             const QString sql = GetErrChkSql(s, false) + (s.ORDER句.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + s.ORDER句);
-            if (OpenRecordset(s.結果テーブル, rs, sql, true, kRsReadOnly, {Value(int(g.GCode))})) {
+            // A table that cannot be read stops the check: its sheet would say its codes are all known.
+            if (!OpenRecordset(s.結果テーブル, rs, sql, true, kRsReadOnly, {Value(int(g.GCode))})) return false;
+            {
                 const int levelColumn = rs->FieldIndex(QStringLiteral("目録階層コード"));
                 const int codeColumn = rs->FieldIndex(QStringLiteral("種コード"));
                 const int nameColumn = rs->FieldIndex(s.種名フィールド);
@@ -235,6 +249,10 @@ bool ChkSCode_Check(const GyomuData& g, xlsx::Worksheet* ws)
                     QString text;
                     if (level == -1 || code == 0) text = QStringLiteral("種名チェックが行われていません。");
                     else text = levels.finding(level, code);
+                    if (levels.failed()) {
+                        CloseRecordset(rs);
+                        return false;
+                    }
                     if (text.isEmpty()) continue;
                     ws->setText(current, 3, QString::number(number) + QStringLiteral(" 件目"));
                     ws->setText(current, 4, rs->Fields(nameColumn).StrOr());

@@ -542,7 +542,8 @@ bool ExportFldData(ExchangeTextFile& file, Recordset& rs, const GyomuData& g, co
                         continue;
                     }
                     text = GetFieldText(raw);
-                    if (c.PhotoKind > 0) CopyExportPicFile(text, g.KanriNo, state.ExportProjectFolder, n, c.PhotoKind);
+                    // A picture the data folder lacks costs its log line only; one that could not be written into the set fails the block.
+                    if (c.PhotoKind > 0 && !CopyExportPicFile(text, g.KanriNo, state.ExportProjectFolder, n, c.PhotoKind)) return false;
                     if (masterCode[k]) {
                         text = GetExportCode(rs, c.Name, table, n);
                         quote = false;

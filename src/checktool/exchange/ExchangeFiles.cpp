@@ -70,17 +70,22 @@ bool ReadTextFile(const QString& path, QStringList& lines)
     return true;
 }
 
-QString GetImageFolderName(int kind)
+QString GetImageFolderName(int kind, bool* failed)
 {
+    if (failed) *failed = false;
     RecordsetPtr rs;
     if (!OpenRecordsetDb(AppDb.MasterDb, QStringLiteral("エクスポート画像フォルダ"), rs,
                          QStringLiteral("SELECT * FROM エクスポート画像フォルダ WHERE 種別コード = ?"), true, kRsReadOnly,
-                         {Value(kind)}))
+                         {Value(kind)})) {
+        if (failed) *failed = true;
         return QString();
+    }
     QString name;
     try {
         if (!rs->Eof()) name = rs->Fields(QStringLiteral("フォルダ名")).StrOr().trimmed();
-    } catch (const VbError&) {
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<GetImageFolderName>"), vbCritical, true, ToolState().RunShowErrorFlag);
+        if (failed) *failed = true;
         name.clear();
     }
     CloseRecordset(rs);

@@ -41,8 +41,9 @@ private:
 // when the file does not exist; False after a box when it cannot be read.
 bool ReadTextFile(const QString& path, QStringList& lines);
 // フォルダ名 of エクスポート画像フォルダ for the kind, followed by "/"; "" when
-// the kind has no row or its folder name is not one path component.
-QString GetImageFolderName(int kind);
+// the kind has no row or its folder name is not one path component, and
+// also when the table cannot be read (then *failed is set, the box shown).
+QString GetImageFolderName(int kind, bool* failed = nullptr);
 // Copies one file (os::CopyFile); logs the missing-source and failed-copy
 // lines (tab, n, "件目: File[", source, ...) to the run log, and says in a box
 // (when the run shows errors) which old file stood in the way.

@@ -86,7 +86,8 @@ bool writeCsvFiles(const GyomuData& g, ExportTblList& list, const QString& work,
         } else {
             ok = ExportTable(g, list.Lists[static_cast<size_t>(s.kind)], path, written);
         }
-        if (ok && s.header) AppendTxtFile(g.KanriNo, QString::fromUtf16(s.header) + (written ? QStringLiteral("○") : QStringLiteral("×")));
+        // The header says which files the set holds: an import reads only those.
+        if (ok && s.header && !AppendTxtFile(g.KanriNo, QString::fromUtf16(s.header) + (written ? QStringLiteral("○") : QStringLiteral("×")))) ok = false;
         if (!written && QFileInfo::exists(path)) QFile::remove(path);
         if (!ok) {
             state.RunAbortFlag = true;

@@ -223,7 +223,7 @@ bool GetMikeisaisSyu(int32_t gcode, int level, int32_t code)
         try {
             if (rs->Eof()) {
                 CloseRecordset(rs);
-                return false;
+                return true;
             }
             stageTaxon(*AppDb.InputDb, gcode, level, code, GetFieldText(rs->Fields(word + QStringLiteral("和名"))));
             int32_t up = 0;
@@ -235,7 +235,7 @@ bool GetMikeisaisSyu(int32_t gcode, int level, int32_t code)
         } catch (const VbError& e) {
             CloseRecordset(rs);
             report(e, QStringLiteral("<GetMikeisaisSyu>"));
-            return true;
+            return false;
         }
     }
     return true;
@@ -266,7 +266,10 @@ bool ExportMikeisaiInit(const GyomuData& g)
                            true, kRsReadOnly, {code, Value(kFirstUnlistedTaxonCode)}))
             return false;
         while (!rs->Eof()) {
-            GetMikeisaisSyu(g.GCode, rs->Fields(QStringLiteral("目録階層コード")).Lng(), rs->Fields(QStringLiteral("種コード")).Lng());
+            if (!GetMikeisaisSyu(g.GCode, rs->Fields(QStringLiteral("目録階層コード")).Lng(), rs->Fields(QStringLiteral("種コード")).Lng())) {
+                CloseRecordset(rs);
+                return false;
+            }
             rs->MoveNext();
         }
         CloseRecordset(rs);
@@ -289,21 +292,22 @@ bool ExportMikeisaiInit(const GyomuData& g)
             rs->MoveNext();
         }
         CloseRecordset(rs);
-        if (OpenRecordset(QStringLiteral("T_重要種設定"), rs,
-                          QStringLiteral("SELECT tm.特定種根拠文献コード, tm.特定種地域指定コード FROM T_重要種設定 ts INNER JOIN 特定種地域指定_未掲載 tm "
-                                         "ON (ts.特定種地域指定コード = tm.特定種地域指定コード) WHERE ts.業務コード = ? "
-                                         "ORDER BY tm.特定種根拠文献コード, tm.特定種地域指定コード"),
-                          true, kRsReadOnly, {code})) {
-            while (!rs->Eof()) {
-                if (!SaveExpTbl_Key(g.GCode, QStringLiteral("特定種地域指定_未掲載"), QStringLiteral("特定種根拠文献コード"),
-                                    GetFieldText(rs->Fields(0)), QStringLiteral("特定種地域指定コード"), GetFieldText(rs->Fields(1)))) {
-                    CloseRecordset(rs);
-                    return false;
-                }
-                rs->MoveNext();
+        // The user's regional designations the project's important-species settings use.
+        if (!OpenRecordset(QStringLiteral("T_重要種設定"), rs,
+                           QStringLiteral("SELECT tm.特定種根拠文献コード, tm.特定種地域指定コード FROM T_重要種設定 ts INNER JOIN 特定種地域指定_未掲載 tm "
+                                          "ON (ts.特定種地域指定コード = tm.特定種地域指定コード) WHERE ts.業務コード = ? "
+                                          "ORDER BY tm.特定種根拠文献コード, tm.特定種地域指定コード"),
+                           true, kRsReadOnly, {code}))
+            return false;
+        while (!rs->Eof()) {
+            if (!SaveExpTbl_Key(g.GCode, QStringLiteral("特定種地域指定_未掲載"), QStringLiteral("特定種根拠文献コード"),
+                                GetFieldText(rs->Fields(0)), QStringLiteral("特定種地域指定コード"), GetFieldText(rs->Fields(1)))) {
+                CloseRecordset(rs);
+                return false;
             }
-            CloseRecordset(rs);
+            rs->MoveNext();
         }
+        CloseRecordset(rs);
 
         struct FlagStep {
             const char16_t* message;

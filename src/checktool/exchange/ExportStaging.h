@@ -26,12 +26,15 @@ bool ExportInit(int32_t gcode);
 // selection by the project's key); its groups are then taken from it
 // instead of a second read of the table (the cursor ends at the end).
 bool SaveExpTbl_Mok(const GyomuData& g, const ExportTblData& entry, Recordset* rows = nullptr);
-// Stages one unlisted taxon and its unlisted ancestors; False when the taxon
-// has no row in the unlisted table of its level.
+// Stages one unlisted taxon and its unlisted ancestors; the chain ends at a
+// taxon without a row in the unlisted table of its level (nothing more to
+// stage). False, after the error box, when a table could not be read or a
+// staging row written: the unlisted file would lack entries the data use.
 bool GetMikeisaisSyu(int32_t gcode, int level, int32_t code);
 // Whether the taxon has a row in 特定種_未掲載.
 bool SaveExpTbl_Tok(int32_t gcode, int32_t code, bool& found);
-// Completes the catalog staging and sets the flags.
+// Completes the catalog staging and sets the flags; false when a step of it
+// failed (the export then stops).
 bool ExportMikeisaiInit(const GyomuData& g);
 // Writes the unlisted-entry file.
 bool ExportTableMi(const GyomuData& g, const std::vector<ExportTblData>& list, const QString& path, bool& written);

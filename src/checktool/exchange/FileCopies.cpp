@@ -7,6 +7,8 @@
 #include "foundation/Settings.h"
 #include "platform/os/FileOps.h"
 
+#include <QFileInfo>
+
 namespace fendle::quandel {
 
 namespace {
@@ -24,16 +26,25 @@ bool copyPicture(const QString& fileName, const QString& kanriNo, const QString&
     if (!IsSinglePathComponent(fileName) || !IsSinglePathComponent(kanriNo)) {
         if (c_Log_40* log = AppLog())
             log->SetLogMsg(QStringLiteral("\t%1件目: File[%2]はファイル名として使えないためコピーしませんでした。").arg(n).arg(fileName));
+        return !fromSet;
+    }
+    bool unread = false;
+    const QString kindFolder = GetImageFolderName(kind, &unread);
+    if (unread) {
+        // the kind's folder is not known: the picture would land beside the others' folders
+        if (c_Log_40* log = AppLog()) log->SetLogMsg(QStringLiteral("\t%1件目: File[%2]の画像フォルダが分からないため、コピーできませんでした。").arg(n).arg(fileName));
         return false;
     }
-    const QString kindFolder = GetImageFolderName(kind);
     const QString dataBase = os::WithSlash(AppConfig.DataPath) + kanriNo + u'/' + kindFolder;
     const QString setBase = os::WithSlash(setFolder) + QStringLiteral("Pic/") + kindFolder;
     const QString source = (fromSet ? setBase : dataBase) + fileName;
     const QString targetFolder = fromSet ? dataBase : setBase;
     QString why;
     if (!os::CreateDir(targetFolder, &why)) return ShowFileError(why, QStringLiteral("CreateDir"));
-    return CopyOneFile(source, targetFolder + fileName, n);
+    const bool missing = !QFileInfo::exists(source);
+    // An export goes on past a picture the data folder lacks (the line in the
+    // log says which); an import records it in the project's picture flag.
+    return CopyOneFile(source, targetFolder + fileName, n) || (missing && !fromSet);
 }
 
 }  // namespace

@@ -342,35 +342,63 @@ bool ConvertTeiSuiikiCodes(int32_t gcode)
     return true;
 }
 
-void ConvertGisSuiikiCodes(const QString& kanriNo)
+bool ConvertGisSuiikiCodes(const QString& kanriNo)
 {
-    if (!IsSinglePathComponent(kanriNo)) return;
+    if (!IsSinglePathComponent(kanriNo)) return true;
     const QString path = ProjectDataFolder(kanriNo) + QStringLiteral("GIS/") + kanriNo + QStringLiteral(".mdb");
-    if (!QFileInfo(path).isFile()) return;
-    // The map database is a file of its own, outside the import's transaction.
+    if (!QFileInfo(path).isFile()) return true;
+    // The map database is a file of its own, outside the import's
+    // transaction: converted whole in one transaction of its own, or left as
+    // it was. A layer table the database does not have has nothing to convert.
+    struct Layer {
+        const char16_t* table;
+        QStringList columns;
+    };
+    const Layer layers[] = {{u"T_サブレイヤ条件", {QStringLiteral("Code"), QStringLiteral("Data")}},
+                            {u"A_WA2412", {QStringLiteral("Fld01"), QStringLiteral("Fld05")}},
+                            {u"A_DEA2812", {QStringLiteral("Fld01"), QStringLiteral("Fld05")}}};
     DbWorkspace ws;
     std::shared_ptr<Database> db;
+    bool opened = false;
     try {
         db = ws.OpenDatabase(path);
-    } catch (const VbError&) {
-        return;
-    }
-    if (!db) return;
-    auto run = [&](const QString& sql, const SqlParams& params) {
+        if (!db) throw VbError(kJetObjectClosed, QStringLiteral("データベースを開けませんでした。"));
+        std::array<bool, 3> present{};
+        for (size_t i = 0; i < std::size(layers); ++i) present[i] = db->TableExists(QString::fromUtf16(layers[i].table));
+        opened = true;
+        for (size_t i = 0; i < std::size(layers); ++i)
+            if (present[i])
+                for (const QString& column : layers[i].columns) db->CheckedColumnName(QString::fromUtf16(layers[i].table), column);
+        ws.BeginTrans();
+        if (present[0]) {
+            for (const char* layer : {"WA2412", "DEA2812"}) {
+                db->Execute(QStringLiteral("UPDATE T_サブレイヤ条件 SET [Data] = '3040' WHERE [Data] = '3020' AND [Code] = ?"), {QString::fromLatin1(layer)});
+                db->Execute(QStringLiteral("UPDATE T_サブレイヤ条件 SET [Data] = '4050' WHERE [Data] = '4010' AND [Code] = ?"), {QString::fromLatin1(layer)});
+            }
+        }
+        for (const auto& [from, to] : kSuiikiPairs) {
+            if (present[1])
+                db->Execute(QStringLiteral("UPDATE A_WA2412 SET Fld05 = ? WHERE Fld05 = ? AND Fld01 = ?"), {QString::number(to), QString::number(from), kanriNo});
+            if (present[2])
+                db->Execute(QStringLiteral("UPDATE A_DEA2812 SET Fld05 = ? WHERE Fld05 = ? AND Fld01 = ?"), {QString::number(to), QString::number(from), kanriNo});
+        }
+        ws.CommitTrans();
+        db->Close();
+        return true;
+    } catch (const VbError& e) {
         try {
-            db->Execute(sql, params);
+            if (ws.TransactionDepth() > 0) ws.Rollback();
+            if (db) db->Close();
         } catch (const VbError&) {
         }
-    };
-    for (const char* layer : {"WA2412", "DEA2812"}) {
-        run(QStringLiteral("UPDATE T_サブレイヤ条件 SET [Data] = '3040' WHERE [Data] = '3020' AND [Code] = ?"), {QString::fromLatin1(layer)});
-        run(QStringLiteral("UPDATE T_サブレイヤ条件 SET [Data] = '4050' WHERE [Data] = '4010' AND [Code] = ?"), {QString::fromLatin1(layer)});
+        // The input database holds the new codes: a map database left with
+        // the old ones no longer matches it, so the import stops.
+        const QString what = opened ? QStringLiteral("地図データベース[%1]の水域環境区分コードを変換できませんでした。").arg(QDir::toNativeSeparators(path))
+                                    : QStringLiteral("地図データベース[%1]を開けませんでした。").arg(QDir::toNativeSeparators(path));
+        ImportRunLog(QStringLiteral("\t") + what + QStringLiteral("（") + e.info().description + QStringLiteral("）"));
+        ShowErrorMessage(e.info(), what + QStringLiteral("\r\n\r\n<ConvertGisSuiikiCodes>"), vbCritical, false, ToolState().RunShowErrorFlag);
+        return false;
     }
-    for (const auto& [from, to] : kSuiikiPairs) {
-        run(QStringLiteral("UPDATE A_WA2412 SET Fld05 = ? WHERE Fld05 = ? AND Fld01 = ?"), {QString::number(to), QString::number(from), kanriNo});
-        run(QStringLiteral("UPDATE A_DEA2812 SET Fld05 = ? WHERE Fld05 = ? AND Fld01 = ?"), {QString::number(to), QString::number(from), kanriNo});
-    }
-    db->Close();
 }
 
 // ---------------------------------------------------------------- file copies
@@ -514,7 +542,10 @@ bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f
         try {
             if (Injected(QStringLiteral("convert"))) throw VbError(kErrOverflow, QStringLiteral("変換に失敗しました。"));
             ConvertTeiSuiikiCodes(g.GCode);
-            ConvertGisSuiikiCodes(g.KanriNo);
+            if (!ConvertGisSuiikiCodes(g.KanriNo)) {
+                state.RunAbortFlag = true;
+                g.GisFlag = false;
+            }
         } catch (const VbError& e) {
             ShowErrorMessage(e.info(), QStringLiteral("<InportMain>"), vbCritical, true, state.RunShowErrorFlag);
             state.RunAbortFlag = true;

@@ -52,9 +52,14 @@ bool DeleteMain(const GyomuData& g, const ExportTblList& list);
 bool DeleteTable(const GyomuData& g, const std::vector<ExportTblData>& part);
 
 // Version-3 benthic water-area codes to the current list (input database,
-// inside the running transaction) and the same in the project's map database.
+// inside the running transaction) and the same in the project's map database
+// (in one transaction of its own; a layer table it lacks has nothing to
+// convert). True when there was no map database or it was converted; false,
+// with a box and a log line naming the file, when it could not be opened or
+// converted (it is then as it was, and the import stops: its map data would
+// no longer match the input database).
 bool ConvertTeiSuiikiCodes(int32_t gcode);
-void ConvertGisSuiikiCodes(const QString& kanriNo);
+bool ConvertGisSuiikiCodes(const QString& kanriNo);
 
 // Copies of the set's Apri/GIS/ and Apri/output/ into DataPath/K/.
 bool InportCopyGISFiles(const QString& kanriNo, const QString& source);

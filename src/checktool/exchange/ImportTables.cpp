@@ -46,6 +46,16 @@ bool ShowErrors() { return ToolState().RunShowErrorFlag; }
 
 void Abort() { ToolState().RunAbortFlag = true; }
 
+// A step of the table import that could not read or write what it needs
+// (a database error): said in the error box and the log, and the import
+// stops and is rolled back. A value the step would have converted is never
+// taken as it is in the file instead.
+void StepFailed(const VbError& e, const QString& tag)
+{
+    ShowErrorMessage(e.info(), tag, vbCritical, true, ShowErrors());
+    Abort();
+}
+
 bool IsProjectTable(const QString& t)
 {
     return t.compare(QStringLiteral("T_調査基本情報"), Qt::CaseInsensitive) == 0 ||
@@ -189,8 +199,10 @@ void GetInportFldSet(InportContext& ctx, const QString& table, InportFldSet& set
                 }
                 rows.push_back(s);
             }
-        } catch (const VbError&) {
-            rows.clear();  // no setting: the field is taken as it is
+        } catch (const VbError& e) {
+            // A table without setting rows has none to read; settings that cannot be read stop the import.
+            rows.clear();
+            StepFailed(e, QStringLiteral("<GetInportFldSet>"));
         }
         it = ctx.fieldSets.insert(table, rows);
     }
@@ -280,7 +292,9 @@ QString GetInportMstIndex(InportContext& ctx, const QString& code, const QString
                 ctx.lookups.insert(memo, out);
                 return out;
             }
-        } catch (const VbError&) {
+        } catch (const VbError& e) {
+            StepFailed(e, QStringLiteral("<GetInportMstIndex>"));
+            return QString();
         }
     }
     Log(QStringLiteral("\t%1件目: %2[%3]は見つかりませんでした。").arg(r).arg(compared, code));
@@ -354,7 +368,12 @@ std::shared_ptr<const InportLookupPlan> MakeLookupPlan(InportContext& ctx, const
                 if (key.isEmpty()) continue;
                 QString c;
                 qint64 number = 0;
-                if (!ParseLiteralCondition(key, c, number)) return plan;
+                if (!ParseLiteralCondition(key, c, number)) {
+                    // A condition the import cannot read would leave the field's values as the file has them.
+                    Log(QStringLiteral("\t[%1]の変換条件[%2]を読み取れません。").arg(table, key));
+                    Abort();
+                    return plan;
+                }
                 conds << QStringLiteral("[%1] = ?").arg(CheckedColumn(ctx, table, c));
                 fixed(Value(static_cast<double>(number)));
                 continue;
@@ -394,8 +413,10 @@ std::shared_ptr<const InportLookupPlan> MakeLookupPlan(InportContext& ctx, const
         if (id == ctx.planIds.constEnd()) id = ctx.planIds.insert(content, static_cast<int>(ctx.planIds.size()));
         plan->memoHead = QStringLiteral("\x02") + QString::number(id.value());
         plan->usable = true;
-    } catch (const VbError&) {
+    } catch (const VbError& e) {
+        // a conversion table or column of the settings that this database lacks
         plan->usable = false;
+        StepFailed(e, QStringLiteral("<GetInportFldList>"));
     }
     return plan;
 }
@@ -486,7 +507,8 @@ QString LookupConverted(InportContext& ctx, const InportFldSet& s, ImportBlock& 
         ctx.lookups.insert(memo, out);
         found = true;
         return out;
-    } catch (const VbError&) {
+    } catch (const VbError& e) {
+        StepFailed(e, QStringLiteral("<CnvFldValue>"));
         return v;
     }
 }
@@ -522,7 +544,8 @@ QString CnvFldValue(InportContext& ctx, const QString& table, const InportFldLis
             const Value got = Input().Scalar(QStringLiteral("SELECT 河川Index FROM T_Inp河川_未掲載 WHERE 業務コード = ? AND Csv河川Index = ?"),
                                              {g.GCode, v});
             if (!got.isNullOrEmpty()) result = vb::CStr(got);
-        } catch (const VbError&) {
+        } catch (const VbError& e) {
+            StepFailed(e, QStringLiteral("<CnvFldValue>"));
         }
     } else if (kind == kCnvCommunityNote) {
         const QString code = GetCsvValue(QStringLiteral("植生群落コード"), block, r);
@@ -541,7 +564,8 @@ QString CnvFldValue(InportContext& ctx, const QString& table, const InportFldLis
                                                      .arg(kind == kCnvDamRiver ? QStringLiteral("河川コード詳細") : QStringLiteral("水系コード")),
                                                  {index.value()});
                 if (!got.isNullOrEmpty()) result = vb::CStr(got);
-            } catch (const VbError&) {
+            } catch (const VbError& e) {
+                StepFailed(e, QStringLiteral("<CnvFldValue>"));
             }
         }
     } else if (kind == kCnvLookup) {
@@ -570,7 +594,8 @@ long GetTableNo(const QString& table)
     try {
         const Value v = AppDb.MasterDb->Scalar(QStringLiteral("SELECT TableNo FROM エクスポート設定 WHERE テーブル名 = ?"), {table});
         return v.isNullOrEmpty() ? 0 : vb::CLng(v);
-    } catch (const VbError&) {
+    } catch (const VbError& e) {
+        StepFailed(e, QStringLiteral("<GetTableNo>"));
         return 0;
     }
 }
@@ -646,7 +671,8 @@ bool FlushAutoPairs(InportContext& ctx)
         // the rest one by one: a statement of every length would crowd the statement cache
         for (; at < pending.size(); ++at) WriteAutoPairs(gcode, pending, at, at + 1);
     } catch (const VbError& e) {
-        ShowErrorMessage(e.info(), QStringLiteral("<SetAutoNum>"), vbCritical, true, ShowErrors());
+        // the pairs the later tables are renumbered by: without them the import stops
+        StepFailed(e, QStringLiteral("<SetAutoNum>"));
         ok = false;
     }
     pending.clear();
@@ -785,8 +811,9 @@ void CreateParentTblData(InportContext& ctx, int32_t gcode, const ExportTblData&
             }
             db.Execute(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)").arg(parent, cols.join(u','), marks.join(u',')), params);
         }
-    } catch (const VbError&) {
-        // an owner or parent that cannot be read makes no parent rows; the child then finds none
+    } catch (const VbError& e) {
+        // parent rows made only in part would take the child's rows to the wrong parents
+        StepFailed(e, QStringLiteral("<CreateParentTblData>"));
     }
 }
 
@@ -1161,6 +1188,12 @@ bool CnvNewCode(InportContext& ctx, const QString& table, const InportFldList& s
                 Log(line);
             } else {
                 found = GetNewMiCode(ctx, n, sets, block, i, set);
+                if (found.isEmpty() && set.テーブル名 != QStringLiteral("T_同定文献カタログ")) {
+                    // the entry would keep the file's code, which may be another entry's here
+                    Log(QStringLiteral("\t%1件目: 【%2】の新しいコードを割り当てられませんでした。（%3 = %4）").arg(i).arg(set.テーブル名, set.フィールド名, c));
+                    Abort();
+                    break;
+                }
             }
             if (set.テーブル名 == QStringLiteral("河川_未掲載") && !found.isEmpty()) {
                 const QString detail = GetCsvValue(QStringLiteral("河川コード詳細"), block, i);

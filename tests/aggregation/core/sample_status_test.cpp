@@ -9,6 +9,8 @@
 #include "aggregation/core/EditPhase.h"
 #include "support/SampleSurvey.h"
 
+#include <functional>
+
 namespace fendle::test {
 namespace {
 
@@ -322,6 +324,43 @@ TEST_P(SampleStatusTest, AFailingListRollsTheEditPhaseBack)
     EXPECT_EQ(SyuukeiOutcomeText(-1, true), QStringLiteral("処理を中止しました。"));
     EXPECT_TRUE(runLog.text().contains(QStringLiteral("Error: [T_魚類_確認状況一覧表_5]のOpenに失敗しました。 <Hensyu_Gyo_KakuninJyokyo>")));
     EXPECT_EQ(snapshot(tables), before);
+}
+
+// A step that cannot read what it looks up and would go on with an empty
+// value in its place (a name setting of the copies, an important-species
+// category, a list's master name) ends the run as stopped: nothing of it is
+// committed, the output is the last whole run's.
+TEST_P(SampleStatusTest, ALookupThatCannotBeReadStopsTheRunAndKeepsTheOutput)
+{
+    ScriptedMessages boxes;
+    open(1);
+    ASSERT_EQ(run(), 1) << runLog.text().toStdString();
+    const QStringList tables = {QStringLiteral("T_魚類_確認状況一覧表_1"), QStringLiteral("T_魚類_確認状況一覧表_4"), QStringLiteral("T_調査基本情報")};
+    const QStringList before = snapshot(tables);
+    ASSERT_FALSE(before.isEmpty());
+    CloseDatabase(out_);
+    const struct {
+        const char* what;
+        std::function<Database&()> file;
+        QString table;
+    } cases[] = {
+        {"the name settings of the copies (集計マスタ設定)", [this]() -> Database& { return db->master(); }, QStringLiteral("集計マスタ設定")},
+        {"the important-species settings (T_重要種設定)", [this]() -> Database& { return in(); }, QStringLiteral("T_重要種設定")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.file().Execute(QStringLiteral("ALTER TABLE [%1] RENAME TO [退避]").arg(c.table));
+        // the surveyor's change the stopped run would have carried
+        in().Execute(QStringLiteral("UPDATE T_魚類調査結果 SET 個体数 = 個体数 + 100 WHERE 調査設定ID IN "
+                                    "(SELECT 調査設定ID FROM T_魚類調査設定 WHERE 業務コード = ?)"),
+                     {Value(project.code)});
+        const int r = run();
+        c.file().Execute(QStringLiteral("ALTER TABLE [退避] RENAME TO [%1]").arg(c.table));
+        EXPECT_EQ(r, -1);
+        EXPECT_EQ(SyuukeiOutcomeText(r, true), QStringLiteral("処理を中止しました。"));
+        EXPECT_EQ(snapshot(tables), before);
+        CloseDatabase(out_);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, SampleStatusTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),

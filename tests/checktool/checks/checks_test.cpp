@@ -983,6 +983,46 @@ TEST_F(ChecksTest, AConsistencyLookupThatCannotBeMadeFailsTheCheck)
     ASSERT_EQ(runFromWindow(1, 1, fish->code).last().text, kDone);  // the next run is not stopped
 }
 
+// A check that cannot read a table it looks at stops with "中断しました。" and
+// leaves no result: its sheet would otherwise say the table is clean (no
+// count, no species, no unknown code, no forbidden character). The table
+// goes away after the check's settings were read; the retry question is
+// answered No. (The character check names its tables before it opens them:
+// a table gone stops it at the name.)
+TEST_F(ChecksTest, ACheckThatCannotReadATableStopsAndLeavesNoResult)
+{
+    startOn(SampleEdition::River);
+    const SampleProject* fish = sample->survey().find(1);
+    ASSERT_TRUE(fish);
+    const struct {
+        const char* title;
+        int family, button;
+        QString table;
+        int at;  // the open of the check the table goes away at (its settings are read by the first)
+    } cases[] = {
+        {"調査数量チェック", 0, 0, S("T_魚類調査地区"), 1},
+        {"現地調査確認種数チェック", 0, 1, S("T_魚類調査結果"), 2},
+        {"種コードチェック", 1, 0, S("T_魚類調査結果"), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const QString result = CheckResultFolder() + QString::fromUtf8(c.title) + S(".xlsx");
+        QFile::remove(result);
+        int opens = 0;
+        SetOpenRecordsetHookForTest([&](int attempt) {
+            if (CheckProgress() && attempt == 1 && ++opens == c.at) AppDb.InputDb->Execute(S("ALTER TABLE [%1] RENAME TO T_退避").arg(c.table));
+        });
+        const auto shown = runFromWindow(c.family, c.button, fish->code, {vbNo, vbNo, vbNo, vbNo});
+        SetOpenRecordsetHookForTest({});
+        ASSERT_GE(opens, c.at) << "the check read fewer tables than the case expects";
+        AppDb.InputDb->Execute(S("ALTER TABLE T_退避 RENAME TO [%1]").arg(c.table));
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(shown.first().text.contains(S("処理を再実行しますか？"))) << shown.first().text.toStdString();
+        EXPECT_EQ(shown.last().text, kStopped);
+        EXPECT_FALSE(QFile::exists(result));
+    }
+}
+
 // ------------------------------------------------------------------ GIS check
 
 QStringList csvLines(const QString& path)

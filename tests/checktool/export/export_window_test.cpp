@@ -26,6 +26,7 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
+#include <sqlite3.h>
 
 namespace fendle::test {
 namespace {
@@ -360,6 +361,53 @@ TEST_P(ExportWindowTest, ExportsTheSampleProjectAsAWholeSet)
     EXPECT_EQ(boxes.count(), 2);
 }
 
+// The unlisted ancestors of the used taxa are staged before the unlisted
+// file is written: a staging row that cannot be written stops the export
+// (the file would lack the genus the species hangs from). A picture the
+// data folder lacks is the surveyor's to mend: its line in the log, and the
+// set is made without it.
+TEST_P(ExportWindowTest, AStagingRowThatCannotBeWrittenStopsTheExportAndAMissingPictureCostsItsLine)
+{
+    SampleDatabases sample(GetParam(), false);
+    ASSERT_TRUE(sample.ok()) << sample.error().toStdString();
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    const SampleProject p = sample.survey().project(1);
+    const auto onInput = [&](const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(sample.path(DbRole::Input).toUtf8().constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+    };
+    // the staging row of the unlisted genus (addUnlistedEntries: 90009002, which
+    // only the species above it brings) is refused (sqlite3 directly: a
+    // trigger is no Jet statement)
+    onInput("CREATE TRIGGER 属の段階拒否 BEFORE INSERT ON T_Exp目録情報 WHEN NEW.種コード = 90009002 BEGIN SELECT RAISE(ABORT, '書き込めません'); END");
+    f_Export* f = openOnProject(out, p);
+    ASSERT_TRUE(f);
+    addUnlistedEntries(p);
+    boxes.clear();
+    boxes.answer(vbNo);
+    QTest::mouseClick(f->cmdExport, Qt::LeftButton);
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("中断しました。"));
+    EXPECT_FALSE(QFileInfo::exists(out + p.kanri)) << "no set is made";
+
+    onInput("DROP TRIGGER 属の段階拒否");
+    const QString picture = AppConfig.DataPath + p.kanri + QStringLiteral("/Photo/アカザ.jpg");
+    ASSERT_TRUE(QFile::remove(picture));
+    boxes.clear();
+    boxes.answer(vbNo);
+    QTest::mouseClick(f->cmdExport, Qt::LeftButton);
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("終了しました。"));
+    const QString set = out + p.kanri + u'/';
+    EXPECT_TRUE(QFileInfo::exists(set + QStringLiteral("Csv/") + p.kanri + QStringLiteral("_unreg.csv")));
+    EXPECT_FALSE(QFileInfo::exists(set + QStringLiteral("Pic/Photo/アカザ.jpg")));
+    const QStringList log = readLines(set + p.kanri + QStringLiteral("_Exp.log"));
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const QString& l) { return l.contains(QStringLiteral("アカザ.jpg]が見つかりません。")); }))
+        << log.join(u'\n').toStdString();
+}
+
 TEST_P(ExportWindowTest, AFailingStepLeavesTheEarlierSetAndNoHalfSet)
 {
     SampleDatabases sample(GetParam(), false);
@@ -494,8 +542,9 @@ TEST_P(ExportWindowTest, EveryStepOfPuttingTheNewSetInPlaceLeavesOneWholeSetUnde
         other.removeAll(K + QStringLiteral("_Exp.log"));
         return other;
     };
-    user.steps = {QStringLiteral("journal"), QStringLiteral("sync"),    QStringLiteral("aside ") + K,  QStringLiteral("in ") + K,
-                  QStringLiteral("folders"), QStringLiteral("mark"),    QStringLiteral("remove ") + K, QStringLiteral("remove journal")};
+    user.steps = {QStringLiteral("lock journal"), QStringLiteral("journal"), QStringLiteral("sync"), QStringLiteral("aside ") + K,
+                  QStringLiteral("in ") + K, QStringLiteral("folders"), QStringLiteral("lock mark"), QStringLiteral("mark"),
+                  QStringLiteral("remove ") + K, QStringLiteral("remove journal")};
     RunSetPlacementTable(user);
 
     // An earlier version moved the earlier set aside without a journal, and

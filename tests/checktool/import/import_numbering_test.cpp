@@ -14,10 +14,13 @@
 #include "foundation/Settings.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Vb.h"
+#include "support/ScriptedMessages.h"
 #include "support/TestDatabases.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -528,6 +531,81 @@ TEST_F(ImportNumberingTest, MethodsFollowTheirSettingsNewNumbers)
                                       text(QStringLiteral("SELECT 調査設定ID FROM T_魚類調査設定 WHERE 業務コード = 7 AND 調査地区 = 2"))}));
 }
 
+// A conversion that cannot read what it converts by stops the import (said
+// in the log, the box shown as the run shows errors) instead of taking the
+// value as the file has it, which may be another entry's here; so does an
+// unlisted entry that cannot be given a new code.
+TEST_F(ImportNumberingTest, AConversionThatCannotReadItsTableStopsTheImport)
+{
+    ctx.kind = 1;
+    input().Execute(QStringLiteral("INSERT INTO T_Inp目録情報 (業務コード, 目録階層コード, Csv種コード, 種コード) VALUES (7, 0, '90000005', '90000011')"));
+    ImportBlock results;
+    results.table = QStringLiteral("T_魚類調査結果");
+    results.fields = QStringList{QStringLiteral("目録階層コード"), QStringLiteral("種コード")};
+    results.records = {{QStringLiteral("0"), QStringLiteral("90000005")}};
+    ImportBlock project;
+    project.table = QStringLiteral("T_調査基本情報");
+    project.fields = QStringList{QStringLiteral("事務所コード")};
+    project.records = {{QStringLiteral("8201")}};
+    const auto rename = [](Database& db, const QString& from, const QString& to) {
+        db.Execute(QStringLiteral("ALTER TABLE [%1] RENAME TO [%2]").arg(from, to));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> run;   // breaks the table, converts, puts the table back
+        QString logged;
+    } cases[] = {
+        {"a conversion column the settings name and the table lacks",
+         [&] {
+             input().Execute(QStringLiteral("ALTER TABLE T_Inp目録情報 RENAME COLUMN Csv種コード TO 退避"));
+             ctx.ForgetLookups();
+             ctx.defs.clear();
+             ctx.checkedNames.clear();
+             (void)GetInportFldList(ctx, results);
+             input().Execute(QStringLiteral("ALTER TABLE T_Inp目録情報 RENAME COLUMN 退避 TO Csv種コード"));
+             ctx.checkedNames.clear();
+         },
+         QStringLiteral("<GetInportFldList>")},
+        {"a conversion table that cannot be read at the look-up",
+         [&] {
+             ctx.ForgetLookups();
+             const InportFldList sets = GetInportFldList(ctx, results);
+             rename(input(), QStringLiteral("T_Inp目録情報"), QStringLiteral("T_退避"));
+             EXPECT_EQ(CnvFldValue(ctx, results.table, sets, results, 2, 1, false), QStringLiteral("90000005"));
+             rename(input(), QStringLiteral("T_退避"), QStringLiteral("T_Inp目録情報"));
+         },
+         QStringLiteral("<CnvFldValue>")},
+        {"the office master that cannot be read",
+         [&] {
+             const InportFldList sets = GetInportFldList(ctx, project);
+             rename(db.master(), QStringLiteral("事務所マスタ"), QStringLiteral("退避"));
+             EXPECT_EQ(CnvFldValue(ctx, project.table, sets, project, 1, 1, false), QString());
+             rename(db.master(), QStringLiteral("退避"), QStringLiteral("事務所マスタ"));
+         },
+         QStringLiteral("<GetInportMstIndex>")},
+        {"an unlisted dam whose code leaves no number to give",
+         [&] {
+             ImportBlock dam;
+             dam.table = QStringLiteral("ダムマスタ_未掲載");
+             dam.fields = QStringList{QStringLiteral("所在地コード"), QStringLiteral("ダム名"), QStringLiteral("ダムコード")};
+             dam.records = {{QStringLiteral("3"), QStringLiteral("甲ダム"), QStringLiteral("A")}};
+             ctx.kind = 3;
+             ExportTblData entry;
+             entry.テーブル名 = dam.table;
+             EXPECT_TRUE(InportFldDataMi(ctx, dam.table, GetInportFldList(ctx, dam), dam, entry));
+             ctx.kind = 1;
+         },
+         QStringLiteral("1件目: 【ダムマスタ_未掲載】の新しいコードを割り当てられませんでした。（ダムコード = A）")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ToolState().RunAbortFlag = false;
+        c.run();
+        EXPECT_TRUE(ToolState().RunAbortFlag) << "the import goes on";
+        EXPECT_TRUE(logText().contains(c.logged)) << logText().toStdString();
+    }
+}
+
 TEST_F(ImportNumberingTest, AnAutoNumberRepeatedInATableStopsTheImport)
 {
     // Settings 3 of districts 1 and 2 in one file: the methods that name
@@ -639,34 +717,107 @@ TEST_F(SuiikiConversionTest, CodesAreMappedAndDuplicateSettingsMergedWithinTheir
     EXPECT_TRUE(logText().contains(QStringLiteral("《バージョンアップによるコンバート処理（底生-水域環境区分）》　終了")));
 }
 
+// A map database of SQL statements (sqlite3 directly: the file is the map
+// component's, not one of ours).
+bool WriteMapDatabase(const QString& path, const std::vector<const char*>& statements)
+{
+    QFile::remove(path);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+    sqlite3* m = nullptr;
+    bool ok = sqlite3_open(path.toUtf8().constData(), &m) == SQLITE_OK;
+    for (const char* sql : statements) ok = ok && sqlite3_exec(m, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(m);
+    return ok;
+}
+
+// The values of the first column of a query over a map database, joined by commas.
+QString MapValues(const QString& path, const char* sql)
+{
+    sqlite3* m = nullptr;
+    QStringList out;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &m, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(m, sql, -1, &st, nullptr) == SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW) out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        else
+            out << QStringLiteral("(%1)").arg(QString::fromUtf8(sqlite3_errmsg(m)));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(m);
+    return out.join(u',');
+}
+
 TEST_F(SuiikiConversionTest, TheMapDatabaseOfTheProjectIsConverted)
 {
     AppConfig.DataPath = db.folder() + QStringLiteral("/Data/");
-    ConvertGisSuiikiCodes(QStringLiteral("R1"));  // no map file: nothing happens
+    EXPECT_TRUE(ConvertGisSuiikiCodes(QStringLiteral("R1")));  // no map file: nothing to do
     const QString path = AppConfig.DataPath + QStringLiteral("R1/GIS/R1.mdb");
-    ASSERT_TRUE(QDir().mkpath(AppConfig.DataPath + QStringLiteral("R1/GIS")));
-    sqlite3* m = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &m), SQLITE_OK);
-    for (const char* sql : {"CREATE TABLE T_サブレイヤ条件 (Code TEXT, Data TEXT)", "CREATE TABLE A_WA2412 (Fld01 TEXT, Fld05 TEXT)",
-                            "CREATE TABLE A_DEA2812 (Fld01 TEXT, Fld05 TEXT, Fld06 TEXT)",
-                            "INSERT INTO T_サブレイヤ条件 VALUES ('WA2412', '3020'), ('DEA2812', '4010'), ('WA2412', '3030')",
-                            "INSERT INTO A_WA2412 VALUES ('R1', '4040'), ('R2', '4040')", "INSERT INTO A_DEA2812 VALUES ('R1', '3030', 'x')"})
-        ASSERT_EQ(sqlite3_exec(m, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-    sqlite3_close(m);
-    ConvertGisSuiikiCodes(QStringLiteral("R1"));
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &m), SQLITE_OK);
-    auto all = [&](const char* sql) {
-        QStringList out;
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(m, sql, -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW) out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        sqlite3_finalize(st);
-        return out.join(u',');
+    ASSERT_TRUE(WriteMapDatabase(path, {"CREATE TABLE T_サブレイヤ条件 (Code TEXT, Data TEXT)", "CREATE TABLE A_WA2412 (Fld01 TEXT, Fld05 TEXT)",
+                                        "CREATE TABLE A_DEA2812 (Fld01 TEXT, Fld05 TEXT, Fld06 TEXT)",
+                                        "INSERT INTO T_サブレイヤ条件 VALUES ('WA2412', '3020'), ('DEA2812', '4010'), ('WA2412', '3030')",
+                                        "INSERT INTO A_WA2412 VALUES ('R1', '4040'), ('R2', '4040')", "INSERT INTO A_DEA2812 VALUES ('R1', '3030', 'x')"}));
+    EXPECT_TRUE(ConvertGisSuiikiCodes(QStringLiteral("R1")));
+    EXPECT_EQ(MapValues(path, "SELECT Data FROM T_サブレイヤ条件 ORDER BY rowid"), QStringLiteral("3040,4050,3030"));
+    EXPECT_EQ(MapValues(path, "SELECT Fld05 FROM A_WA2412 ORDER BY rowid"), QStringLiteral("4060,4040"));
+    EXPECT_EQ(MapValues(path, "SELECT Fld05 FROM A_DEA2812"), QStringLiteral("3040"));
+    EXPECT_FALSE(logText().contains(QStringLiteral("地図データベース")));
+}
+
+// A map database without one of the layers converts the layers it has.
+TEST_F(SuiikiConversionTest, AMapDatabaseWithoutALayerConvertsTheOthers)
+{
+    AppConfig.DataPath = db.folder() + QStringLiteral("/Data/");
+    const QString path = AppConfig.DataPath + QStringLiteral("R1/GIS/R1.mdb");
+    ASSERT_TRUE(WriteMapDatabase(path, {"CREATE TABLE A_WA2412 (Fld01 TEXT, Fld05 TEXT)", "INSERT INTO A_WA2412 VALUES ('R1', '3020')"}));
+    EXPECT_TRUE(ConvertGisSuiikiCodes(QStringLiteral("R1")));
+    EXPECT_EQ(MapValues(path, "SELECT Fld05 FROM A_WA2412"), QStringLiteral("3040"));
+}
+
+// A map database that cannot be opened, or whose layer cannot be converted,
+// is told in one box and one log line naming the file, and left as it was.
+TEST_F(SuiikiConversionTest, AMapDatabaseThatCannotBeConvertedIsToldAndLeftAsItWas)
+{
+    AppConfig.DataPath = db.folder() + QStringLiteral("/Data/");
+    ToolState().RunShowErrorFlag = true;
+    const QString path = AppConfig.DataPath + QStringLiteral("R1/GIS/R1.mdb");
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+        QString told;
+    } cases[] = {
+        {"not a database",
+         [&] { return QDir().mkpath(QFileInfo(path).absolutePath()) && WriteFileBytes(path, "map data of another program"); },
+         QStringLiteral("地図データベース[%1]を開けませんでした。")},
+        // nothing is converted, not even the layer that has its columns
+        {"a layer without its code column",
+         [&] {
+             return WriteMapDatabase(path, {"CREATE TABLE A_WA2412 (Fld01 TEXT, Fld05 TEXT)", "CREATE TABLE A_DEA2812 (Fld01 TEXT, Fld06 TEXT)",
+                                            "INSERT INTO A_WA2412 VALUES ('R1', '3020')"});
+         },
+         QStringLiteral("地図データベース[%1]の水域環境区分コードを変換できませんでした。")},
+        {"a layer whose rows cannot take the new code",
+         [&] {
+             return WriteMapDatabase(path, {"CREATE TABLE T_サブレイヤ条件 (Code TEXT, Data TEXT)", "CREATE TABLE A_WA2412 (Fld01 TEXT, Fld05 TEXT)",
+                                            "INSERT INTO T_サブレイヤ条件 VALUES ('WA2412', '3020')", "INSERT INTO A_WA2412 VALUES ('R1', '3030')",
+                                            "CREATE TRIGGER refuse BEFORE UPDATE ON A_WA2412 BEGIN SELECT RAISE(ABORT, 'read-only layer'); END"});
+         },
+         QStringLiteral("地図データベース[%1]の水域環境区分コードを変換できませんでした。")},
     };
-    EXPECT_EQ(all("SELECT Data FROM T_サブレイヤ条件 ORDER BY rowid"), QStringLiteral("3040,4050,3030"));
-    EXPECT_EQ(all("SELECT Fld05 FROM A_WA2412 ORDER BY rowid"), QStringLiteral("4060,4040"));
-    EXPECT_EQ(all("SELECT Fld05 FROM A_DEA2812"), QStringLiteral("3040"));
-    sqlite3_close(m);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.make());
+        const QByteArray before = FileBytes(path);
+        const QString told = c.told.arg(QDir::toNativeSeparators(path));
+        const long linesBefore = logText().count(QStringLiteral("地図データベース"));
+        const long toldBefore = logText().count(told);
+        ScriptedMessages boxes;
+        EXPECT_FALSE(ConvertGisSuiikiCodes(QStringLiteral("R1")));
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.contains(told)) << boxes.last().text.toStdString();
+        EXPECT_EQ(logText().count(told), toldBefore + 1) << logText().toStdString();
+        EXPECT_EQ(logText().count(QStringLiteral("地図データベース")), linesBefore + 1);
+        EXPECT_EQ(FileBytes(path), before) << "the map database is as it was";
+    }
 }
 
 }  // namespace

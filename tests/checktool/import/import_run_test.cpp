@@ -28,6 +28,7 @@
 
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <functional>
 #include <random>
 #include <sqlite3.h>
 #include <QLineEdit>
@@ -98,8 +99,11 @@ public:
     // Exports a project of the sample (the fish project unless another group
     // is given) into out (the tool runs on a copy of the sample, then stops).
     // keepRows, when given, is a query of the project's rows (業務コード bound)
-    // whose stored texts are kept in sampleRows before the export.
-    void exportSample(const QString& out, int group = 1, int subItem = 1, const QString& keepRows = QString())
+    // whose stored texts are kept in sampleRows before the export; before,
+    // when given, changes the project's data folder (its path, ending in "/")
+    // after the map and workbook files are written.
+    void exportSample(const QString& out, int group = 1, int subItem = 1, const QString& keepRows = QString(),
+                      const std::function<void(const QString&)>& before = {})
     {
         QDir().mkpath(out);
         SampleDatabases sample(GetParam(), false);
@@ -120,6 +124,7 @@ public:
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(file.toUtf8());
         }
+        if (before) before(dataK);
         // the pictures the entry forms copied into the project's data folder, byte for byte
         storedPictures.clear();
         QDirIterator pictures(dataK, QDir::Files, QDirIterator::Subdirectories);
@@ -840,9 +845,38 @@ TEST_P(ImportRunTest, FailuresLeaveDatabasesAndDataFolderAsTheyWere)
 TEST_P(ImportRunTest, VersionThreeDataComesInWithTheMergedWaterAreas)
 {
     const QString out = data.file(QStringLiteral("Exchange")) + u'/';
-    exportSample(out, 2);
+    // the project's map database with the water areas of version 3 (sqlite3
+    // directly: the file is the map component's)
+    exportSample(out, 2, 1, QString(), [](const QString& dataK) {
+        const QString path = dataK + QStringLiteral("GIS/") + QFileInfo(dataK.chopped(1)).fileName() + QStringLiteral(".mdb");
+        const QByteArray kanri = QFileInfo(dataK.chopped(1)).fileName().toUtf8();
+        QFile::remove(path);
+        sqlite3* m = nullptr;
+        ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &m), SQLITE_OK);
+        for (const QByteArray& sql : {QByteArray("CREATE TABLE T_サブレイヤ条件 (Code TEXT, Data TEXT)"), QByteArray("CREATE TABLE A_WA2412 (Fld01 TEXT, Fld05 TEXT)"),
+                                      QByteArray("CREATE TABLE A_DEA2812 (Fld01 TEXT, Fld05 TEXT, Fld06 TEXT)"),
+                                      QByteArray("INSERT INTO T_サブレイヤ条件 VALUES ('WA2412', '3020')"),
+                                      "INSERT INTO A_WA2412 VALUES ('" + kanri + "', '3030')", "INSERT INTO A_DEA2812 VALUES ('" + kanri + "', '4010', '')"})
+            EXPECT_EQ(sqlite3_exec(m, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sql.constData();
+        sqlite3_close(m);
+    });
     if (HasFatalFailure()) return;
     const QString K = project.kanri;
+    // the imported project's map codes: sub-layer, WA2412 and DEA2812 layer
+    const auto mapCodes = [&] {
+        sqlite3* m = nullptr;
+        QStringList codes;
+        const QByteArray path = (data.file(QStringLiteral("Data/")) + K + QStringLiteral("/GIS/") + K + QStringLiteral(".mdb")).toUtf8();
+        if (sqlite3_open_v2(path.constData(), &m, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+            for (const char* sql : {"SELECT Data FROM T_サブレイヤ条件", "SELECT Fld05 FROM A_WA2412", "SELECT Fld05 FROM A_DEA2812"}) {
+                sqlite3_stmt* st = nullptr;
+                if (sqlite3_prepare_v2(m, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+                    codes << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+                sqlite3_finalize(st);
+            }
+        sqlite3_close(m);
+        return codes.join(u',');
+    };
     const QString set = out + K + u'/';
     const QString basic = set + QStringLiteral("Csv/") + K + QStringLiteral(".csv");
     QString text;
@@ -939,6 +973,7 @@ TEST_P(ImportRunTest, VersionThreeDataComesInWithTheMergedWaterAreas)
     const long allSettings = vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM T_底生調査設定 WHERE 業務コード = ?"), {code}));
     const long allResults = results(code);
     EXPECT_GT(allResults, 0);
+    EXPECT_EQ(mapCodes(), QStringLiteral("3020,3030,4010"));
 
     // A failing conversion: nothing of the import stays.
     write(header, withVersions(QStringLiteral("3.10"), QStringLiteral("3.00")));
@@ -949,6 +984,7 @@ TEST_P(ImportRunTest, VersionThreeDataComesInWithTheMergedWaterAreas)
     SetInportFailureHookForTest({});
     EXPECT_EQ(RowCounts(), before);
     EXPECT_EQ(count(settingsOf, code, 3020) + count(settingsOf, code, 3030), oldSettings);
+    EXPECT_EQ(mapCodes(), QStringLiteral("3020,3030,4010"));
 
     // Version 3: merged.
     boxes.answer(vbYes);
@@ -962,11 +998,44 @@ TEST_P(ImportRunTest, VersionThreeDataComesInWithTheMergedWaterAreas)
     const long merged = vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM T_底生調査設定 WHERE 業務コード = ?"), {code}));
     EXPECT_EQ(allSettings - merged, mergeable) << "settings made equal by the merge become one";
     EXPECT_EQ(results(code), allResults) << "every result stays, under the kept setting";
+    EXPECT_EQ(mapCodes(), QStringLiteral("3040,3040,4050")) << "the map data carry the codes the database now has";
     QFile lf(set + K + QStringLiteral("_Inp.log"));
     ASSERT_TRUE(lf.open(QIODevice::ReadOnly));
     const QString log = cp932::decode(lf.readAll());
     EXPECT_TRUE(log.contains(QStringLiteral("《バージョンアップによるコンバート処理（底生-水域環境区分）》　開始")));
     EXPECT_EQ(log.contains(QStringLiteral("の底生調査結果を統合しました。")), mergeable > 0);
+}
+
+// A version-3 set whose map database cannot be opened (here a file of
+// another kind under its name): the input database would hold the new water
+// areas and the map data the old ones, so the import stops and nothing of
+// it stays; one box and one log line name the file.
+TEST_P(ImportRunTest, AVersionThreeSetWhoseMapDatabaseCannotBeOpenedIsNotImported)
+{
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    exportSample(out, 2);  // its map database holds a line of text
+    if (HasFatalFailure()) return;
+    const QString K = project.kanri;
+    const QString set = out + K + u'/';
+    const QString header = set + K + QStringLiteral(".txt");
+    QStringList head = cp932::decode(FileBytes(header)).split(QStringLiteral("\r\n"));
+    for (QString& line : head) {
+        if (line.startsWith(QStringLiteral("システム: "))) line = QStringLiteral("システム: 3.10");
+        if (line.startsWith(QStringLiteral("入力DB  : "))) line = QStringLiteral("入力DB  : 3.00");
+    }
+    ASSERT_TRUE(WriteFileBytes(header, cp932::encode(head.join(QStringLiteral("\r\n")))));
+
+    f_Main* w = startFresh(out);
+    ASSERT_TRUE(w);
+    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+    const QMap<QString, long> before = RowCounts();
+    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
+    const QString told = QStringLiteral("地図データベース[%1]を開けませんでした。")
+                             .arg(QDir::toNativeSeparators(AppConfig.DataPath + K + QStringLiteral("/GIS/") + K + QStringLiteral(".mdb")));
+    EXPECT_EQ(boxes.texts().filter(told).size(), 1) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(cp932::decode(FileBytes(set + K + QStringLiteral("_Inp.log"))).count(told), 1);
+    EXPECT_EQ(RowCounts(), before);
+    EXPECT_FALSE(QFileInfo::exists(AppConfig.DataPath + K)) << "the map files the import copied went with it";
 }
 
 TEST_P(ImportRunTest, TheImportedFilesAreOnTheDiskBeforeTheBackupGoes)

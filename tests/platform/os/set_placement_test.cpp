@@ -93,10 +93,11 @@ TEST(SetPlacement, ThePlacementAloneLeavesOneWholeSetWhereverItIsCutOff)
     };
     user.standing = [&] { return standingOf(paths, earlier, fresh); };
     user.beside = [&] { return test::HiddenNamesIn({a, b, a + QStringLiteral("/K")}); };
-    user.steps = {QStringLiteral("journal"),  QStringLiteral("sync"),     QStringLiteral("aside x.csv"), QStringLiteral("aside y.csv"),
-                  QStringLiteral("aside K"),  QStringLiteral("in x.csv"), QStringLiteral("in y.csv"),    QStringLiteral("in K"),
-                  QStringLiteral("in z.csv"), QStringLiteral("folders"),  QStringLiteral("mark"),        QStringLiteral("remove x.csv"),
-                  QStringLiteral("remove y.csv"), QStringLiteral("remove K"), QStringLiteral("remove journal")};
+    user.steps = {QStringLiteral("lock journal"), QStringLiteral("journal"), QStringLiteral("sync"), QStringLiteral("aside x.csv"),
+                  QStringLiteral("aside y.csv"), QStringLiteral("aside K"), QStringLiteral("in x.csv"), QStringLiteral("in y.csv"),
+                  QStringLiteral("in K"), QStringLiteral("in z.csv"), QStringLiteral("folders"), QStringLiteral("lock mark"),
+                  QStringLiteral("mark"), QStringLiteral("remove x.csv"), QStringLiteral("remove y.csv"), QStringLiteral("remove K"),
+                  QStringLiteral("remove journal")};
     test::RunSetPlacementTable(user);
 }
 
@@ -147,9 +148,10 @@ TEST(SetPlacement, TheMapImportLeavesOneWholeSetWhereverItIsCutOff)
     };
     user.standing = [&] { return standingOf(paths, earlier, fresh); };
     user.beside = [&] { return test::HiddenNamesIn({project, project + QStringLiteral("/GIS")}); };
-    user.steps = {QStringLiteral("journal"),         QStringLiteral("sync"),          QStringLiteral("aside 81-001.mdb"), QStringLiteral("aside 地区.shp"),
-                  QStringLiteral("in 81-001.mdb"),   QStringLiteral("in 地区.shp"),   QStringLiteral("folders"),          QStringLiteral("mark"),
-                  QStringLiteral("remove 81-001.mdb"), QStringLiteral("remove 地区.shp"), QStringLiteral("remove journal")};
+    user.steps = {QStringLiteral("lock journal"), QStringLiteral("journal"), QStringLiteral("sync"), QStringLiteral("aside 81-001.mdb"),
+                  QStringLiteral("aside 地区.shp"), QStringLiteral("in 81-001.mdb"), QStringLiteral("in 地区.shp"), QStringLiteral("folders"),
+                  QStringLiteral("lock mark"), QStringLiteral("mark"), QStringLiteral("remove 81-001.mdb"), QStringLiteral("remove 地区.shp"),
+                  QStringLiteral("remove journal")};
     test::RunSetPlacementTable(user);
 }
 
@@ -182,11 +184,11 @@ TEST(SetPlacement, TheDatabaseSetLeavesOneWholeSetWhereverItIsCutOff)
     };
     user.standing = [&] { return standingOf(paths, earlier, fresh); };
     user.beside = [&] { return test::HiddenNamesIn({folder}); };
-    user.steps = {QStringLiteral("journal")};
+    user.steps = {QStringLiteral("lock journal"), QStringLiteral("journal")};
     user.steps << QStringLiteral("sync");
     for (const QString& p : paths) user.steps << QStringLiteral("aside ") + QFileInfo(p).fileName();
     for (const QString& p : paths) user.steps << QStringLiteral("in ") + QFileInfo(p).fileName();
-    user.steps << QStringLiteral("folders") << QStringLiteral("mark");
+    user.steps << QStringLiteral("folders") << QStringLiteral("lock mark") << QStringLiteral("mark");
     for (const QString& p : paths) user.steps << QStringLiteral("remove ") + QFileInfo(p).fileName();
     user.steps << QStringLiteral("remove journal");
     test::RunSetPlacementTable(user);
