@@ -104,36 +104,19 @@ TEST(LeakProbe, PutsBackWhatItChanged)
 }
 
 // The checking tool started as a user starts it, its window and the rest
-// of its start-up taken away again but its lock.
+// of its start-up taken away again but its lock (the fixture's
+// ProgramStateKept puts back the registries, the settings and the shared
+// state).
 class ToolLockProbe : public ToolFixture {
 public:
     void SetUp() override
     {
-        registeredBefore_ = quandel::RegisteredToolWindows().keys();
         ToolFixture::SetUp();
         // The lock's file stays until the lock is put back, after the case.
         static TempFolder lockFolder;
         SetCheckToolInstanceFolder(lockFolder.path());
     }
-    void TearDown() override
-    {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName().startsWith(QStringLiteral("f_"))) windows << w;
-        for (const QPointer<QWidget>& w : windows) delete w.data();
-        CloseInputDatabaseHandles();
-        SetProgramStarter({});
-        SetCheckToolInstanceFolder(QString());
-        SetAppPath(QString());
-        SetAppLog(nullptr);
-        AppConfig = SystemConfig{};
-        quandel::ResetToolState();
-        for (const QString& name : quandel::RegisteredToolWindows().keys())
-            if (!registeredBefore_.contains(name)) quandel::UnregisterToolWindow(name);
-    }
-
-private:
-    QStringList registeredBefore_;
+    void TearDown() override { undoSetUpButTheLock(); }
 };
 
 TEST_F(ToolLockProbe, HoldsTheCheckingToolsLock)
