@@ -2,7 +2,12 @@
 # program's cases that do wrong on purpose (state_probe/state_probe.cpp):
 # a case that leaves a window registered, a setting changed, a window open or
 # the open project set fails naming it, and the case after it finds the state
-# as it was; a suite's set-up that leaves a window registered fails the run;
+# as it was; so does a case for each other part (the checking tool's window
+# registry, the report library's state) and for each thing the flags and the
+# process parts hold (the form stack, the report object, the progress flags
+# and clocks, the placement filter, both locks, the tool's state, the message
+# handler, the log; the environment, the working folder, the override cursor,
+# the application's font, palette and style, the default locale); a suite's set-up that leaves a window registered fails the run;
 # a skipped case ends the run with the skip code and is listed with its
 # reason; under CTest a suite with a skipped case shows "Skipped", a disabled
 # case "(Disabled)", and a suite whose failure comes with a skip "Failed".
@@ -69,6 +74,29 @@ macro(expect_case text name result)
   endif()
 endmacro()
 
+# The parts of the state (support/ProcessState.h, support/ReportLibraryState.h).
+set(all_parts "the main program's window registry" "the checking tool's window registry" "the settings"
+              "the shared state" "the top-level windows" "the program's flags and hooks" "the process"
+              "the report library's state")
+
+# The parts a case's failure names are exactly those given (ARGN).
+function(expect_parts text name)
+  case_output("${text}" "${name}" block)
+  set(named "")
+  foreach(part IN LISTS all_parts)
+    string(FIND "${block}" "\n${part}:\n" at)
+    if(NOT at EQUAL -1)
+      list(APPEND named "${part}")
+    endif()
+  endforeach()
+  set(wanted ${ARGN})
+  if(NOT named STREQUAL wanted)
+    string(JOIN ", " named_text ${named})
+    string(JOIN ", " wanted_text ${wanted})
+    set(errors ${errors} "${name} names the parts \"${named_text}\", not \"${wanted_text}\":\n${block}" PARENT_SCOPE)
+  endif()
+endfunction()
+
 # 1. Cases that leave state changed fail, naming the part and the change;
 #    the case after each finds the state as it was.
 run_probe("LeakProbe.*" rc text)
@@ -85,8 +113,51 @@ expect_case("${text}" LeakProbe.LeavesAWindowOpen FAILED
             "the top-level windows:" "+ shown QWidget Probe_Open \"残された窓\"")
 expect_case("${text}" LeakProbe.LeavesTheOpenProjectSet FAILED
             "the shared state:" "+ CurrentGyomu.業務コード=424242")
+expect_parts("${text}" LeakProbe.LeavesAWindowRegistered "the main program's window registry")
+expect_parts("${text}" LeakProbe.ChangesASetting "the settings")
+expect_parts("${text}" LeakProbe.LeavesAWindowOpen "the top-level windows")
+expect_parts("${text}" LeakProbe.LeavesTheOpenProjectSet "the shared state")
 expect_case("${text}" LeakProbe.FindsNoWindowAndNoProject OK)
 expect_case("${text}" LeakProbe.PutsBackWhatItChanged OK)
+
+# 1b. Each other part, and each thing the flags and the process parts hold:
+#     the case that leaves it changed fails naming the part and the line,
+#     and the last case finds all of it as the suite found it.
+run_probe("ToolLockProbe.*:PartProbe.*" rc text)
+if(rc EQUAL 0)
+  list(APPEND errors "the run of the cases that leave the other parts changed passed")
+endif()
+set(flags "the program's flags and hooks")
+set(process "the process")
+# A case that fails naming its part (and only that part) and its lines.
+macro(expect_part_case name part)
+  expect_case("${text}" ${name} FAILED "\n${part}:\n" ${ARGN})
+  expect_parts("${text}" ${name} "${part}")
+endmacro()
+expect_part_case(PartProbe.LeavesAToolWindowRegistered "the checking tool's window registry" "+ Probe_ToolWindow: ")
+expect_part_case(PartProbe.LeavesAFormOnTheStack "${flags}" "- form stack depth=0" "+ form stack depth=1")
+# The report object made makes the library's log.
+expect_case("${text}" PartProbe.LeavesTheReportObjectMade FAILED "+ report object=true" "+ ReportLog=true")
+expect_parts("${text}" PartProbe.LeavesTheReportObjectMade "${flags}" "the report library's state")
+expect_part_case(PartProbe.LeavesTheProgressCancelled "${flags}" "+ ProgressCancelled=true")
+expect_part_case(PartProbe.LeavesTheProgressSliceChanged "${flags}" "+ progress event slice ms=")
+expect_part_case(PartProbe.LeavesAProgressSliceClock "${flags}" "+ progress slice clock=")
+expect_part_case(PartProbe.LeavesAProgressBarClock "${flags}" "+ progress bar clock=")
+expect_part_case(PartProbe.LeavesThePlacementFilterTurned "${flags}" "+ windows kept on the screen=")
+expect_part_case(PartProbe.HoldsTheMainProgramsLock "${flags}" "+ main program's instance lock held=true")
+expect_part_case(ToolLockProbe.HoldsTheCheckingToolsLock "${flags}" "+ checking tool's lock held=true")
+expect_part_case(PartProbe.LeavesTheToolsStateChanged "${flags}" "+ ToolState.RunAbortFlag=true")
+expect_part_case(PartProbe.LeavesAMessageHandler "${flags}" "+ message handler=true")
+expect_part_case(PartProbe.LeavesALog "${flags}" "+ log=true")
+expect_part_case(PartProbe.SetsAnEnvironmentVariable "${process}" "+ environment FENDLE_PROBE_VARIABLE=set")
+expect_part_case(PartProbe.ChangesTheWorkingFolder "${process}" "+ working folder=/\n")
+expect_part_case(PartProbe.LeavesAnOverrideCursor "${process}" "- override cursor=none" "+ override cursor=3")
+expect_part_case(PartProbe.ChangesTheApplicationsFont "${process}" "+ application font=")
+expect_part_case(PartProbe.ChangesTheApplicationsPalette "${process}" "+ application palette window=#123456")
+expect_part_case(PartProbe.ChangesTheApplicationsStyle "${process}" "+ style=")
+expect_part_case(PartProbe.ChangesTheDefaultLocale "${process}" "+ default locale=de_DE")
+expect_part_case(PartProbe.LeavesTheReportLibrarysStateChanged "the report library's state" "+ PartNote=\"probe\"")
+expect_case("${text}" PartProbe.FindsEveryPartAsTheSuiteFoundIt OK)
 
 # 2. A suite's set-up that leaves state changed fails the run.
 run_probe("SuiteLeakProbe.*" rc text)

@@ -81,6 +81,13 @@ public:
     void TearDown() override
     {
         quandel::ResetToolStartupForTest();
+        undoSetUpButTheLock();
+    }
+    // What SetUp set and a run of the tool left, but the tool's lock: the
+    // tool's windows, the handles, the starter, the folders, the log, the
+    // settings and the tool's state.
+    void undoSetUpButTheLock()
+    {
         // the tool's windows a test left open
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName().startsWith(QStringLiteral("f_"))) w->deleteLater();

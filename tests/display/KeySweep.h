@@ -17,7 +17,8 @@
 //    goes, what every box shows, how many message boxes come up); a press
 //    that reaches another widget than the one given the focus is a
 //    finding. What differs is one line per window (findings()); a widget
-//    left untried is counted by its reason (skips()).
+//    left untried is counted by its reason (skips()), and what the sweep
+//    came to, tried or not, by kind (listsReached, cellsReached, …).
 
 #include "display/StageFixture.h"
 #include "display/WindowChecks.h"
@@ -199,6 +200,13 @@ public:
         ++count_[reason];
     }
     int count(const QString& reason) const { return count_.count(reason) ? count_.at(reason) : 0; }
+    // Every widget left untried, whatever the reason.
+    int total() const
+    {
+        int n = 0;
+        for (const auto& [reason, count] : count_) n += count;
+        return n;
+    }
     void print() const
     {
         std::cout << "skipped by the real-key sweep:" << (count_.empty() ? " none" : "") << "\n";
@@ -259,6 +267,9 @@ public:
     const Skips& skips() const { return skips_; }
     // What was tried with real keys.
     int lists = 0, cells = 0, returns = 0, numbers = 0;
+    // What the sweep came to, tried or left untried (skips()): the
+    // drop-downs, the list cells, the boxes and the first number boxes.
+    int listsReached = 0, cellsReached = 0, boxesReached = 0, numbersReached = 0;
 
 private:
     bool tabled(const QString& window) const { return !untabled_.count(window); }
@@ -299,6 +310,7 @@ private:
     // A drop-down: a choice, then Delete.
     void tryList(const QString& window, QComboBox* c)
     {
+        ++listsReached;
         const int pick = std::min(1, c->count() - 1);
         ChooseInList(c, pick);
         if (c->currentIndex() != pick) {
@@ -333,6 +345,7 @@ private:
     {
         for (int col = 1; col <= g->MaxCols(); ++col) {
             if (g->CellTypeAt(col, 1) != CellTypeComboBox || !g->IsEditable(col, 1) || g->ComboListAt(col, 1).isEmpty()) continue;
+            ++cellsReached;
             const QString cell = QStringLiteral("%1 column %2 (%3)").arg(g->objectName()).arg(col).arg(GridColumnHeading(g, col));
             const int pick = g->ComboListAt(col, 1).size() > 1 ? 1 : 0;
             ChooseCell(g, col, 1, pick, true);
@@ -374,11 +387,10 @@ private:
         bool tabTried = false, digitsTried = false;
         for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
             if (!UsableWidget(e) || e->isReadOnly() || InItemView(e, w) || !(e->focusPolicy() & Qt::TabFocus)) continue;
+            ++boxesReached;
             for (const xstage::Key key : {xstage::Key::Return, xstage::Key::Tab}) {
                 if (key == xstage::Key::Tab && tabTried) continue;
-                e->setFocus();
-                QApplication::processEvents();
-                if (QApplication::focusWidget() != e) {
+                if (!FocusOn(e)) {
                     skips_.add(kNoFocus, window, WidgetName(e));
                     break;
                 }
@@ -419,6 +431,7 @@ private:
             auto* number = qobject_cast<NumberEdit*>(e);
             if (!number || digitsTried || !UsableWidget(e)) continue;
             digitsTried = true;
+            ++numbersReached;
             e->setFocus();
             e->clear();
             QTest::keyClicks(e, QStringLiteral("123"));

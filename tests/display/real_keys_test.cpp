@@ -43,6 +43,20 @@ struct KnownKeyFinding {
 };
 const std::vector<KnownKeyFinding> kKnownKeyFindings = {};
 
+// What the sweep of every window comes to on the stage, per edition: the
+// drop-downs, list cells, boxes and first number boxes it reaches (tried, or
+// left untried for a reason of skips()) are today's counts, every one of
+// them tried, and at most a few widgets may be left untried (every reason
+// together; a press the window manager takes the activation from). A sweep
+// that loses a window, a widget or a grid fails, and so does one that
+// reaches them but leaves more untried; one that reaches more passes, and
+// its floors are raised to what it reaches (docs/design/tests.md).
+struct SweepFloors {
+    int lists, cells, boxes, numbers, skipped;
+};
+constexpr SweepFloors kRiverSweep{.lists = 96, .cells = 217, .boxes = 244, .numbers = 28, .skipped = 3};
+constexpr SweepFloors kDamSweep{.lists = 111, .cells = 168, .boxes = 263, .numbers = 24, .skipped = 3};
+
 class RealKeysTest : public StageTest {
 protected:
     // Opens a window afresh, active, with the X input focus.
@@ -117,7 +131,9 @@ TEST_P(RealKeysTest, TheDeleteKeyEmptiesTheColonyListsDropDowns) { colonyListsEm
 // digits 1 2 3 typed): the real key does what the made-up key does, Delete
 // empties what the forms' table says, Return does what the offscreen Enter
 // sweep's reference (Return without text) does, and each real press reaches
-// the widget with the focus. What differs is one line of the table.
+// the widget with the focus. What differs is one line of the table. The
+// sweep reaches at least what it reached when its floors were set and
+// leaves at most a few widgets untried (kRiverSweep, kDamSweep).
 TEST_P(RealKeysTest, ARealKeyDoesWhatTheMadeUpKeyDoes)
 {
     ScriptedMessages boxes;
@@ -140,13 +156,17 @@ TEST_P(RealKeysTest, ARealKeyDoesWhatTheMadeUpKeyDoes)
         CloseWalked(o);
     });
     std::cout << "tried with real keys: " << sweep.lists << " drop-downs, " << sweep.cells << " list cells, " << sweep.returns
-              << " boxes (Return), " << sweep.numbers << " number boxes\n";
+              << " boxes (Return), " << sweep.numbers << " number boxes\n"
+              << "reached: " << sweep.listsReached << " drop-downs, " << sweep.cellsReached << " list cells, "
+              << sweep.boxesReached << " boxes, " << sweep.numbersReached << " number boxes\n";
     sweep.skips().print();
     EXPECT_TRUE(unopened.isEmpty()) << "windows that did not open: " << unopened.join(u' ').toStdString();
-    EXPECT_GT(sweep.lists, 20);
-    EXPECT_GT(sweep.cells, 20);
-    EXPECT_GT(sweep.returns, 50);
-    EXPECT_GE(sweep.numbers, 5);
+    const SweepFloors& floors = dam() ? kDamSweep : kRiverSweep;
+    EXPECT_GE(sweep.listsReached, floors.lists) << "drop-downs the sweep reached";
+    EXPECT_GE(sweep.cellsReached, floors.cells) << "list cells the sweep reached";
+    EXPECT_GE(sweep.boxesReached, floors.boxes) << "boxes the sweep reached";
+    EXPECT_GE(sweep.numbersReached, floors.numbers) << "number boxes the sweep reached";
+    EXPECT_LE(sweep.skips().total(), floors.skipped) << "widgets left untried (printed above by reason)";
     // As the offscreen Enter sweep: in the windows of every group some box
     // moves the focus on (a real) Enter.
     for (const QString& prefix : EnterGroupPrefixes(dam())) {

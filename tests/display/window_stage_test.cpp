@@ -37,6 +37,7 @@
 #include "support/ReportLibraryWiring.h"
 #include "support/ScreenPlacement.h"
 #include "support/ScriptedMessages.h"
+#include "support/TestText.h"
 #include "support/WindowTour.h"
 
 #include <QImage>

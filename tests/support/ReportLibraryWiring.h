@@ -14,7 +14,8 @@
 // leaves open).
 //
 // Only the test programs that link the report library (tabulon40) include
-// this header.
+// this header; in each of them the library's state is one more part of the
+// state every case is checked on (ReportLibraryState.h).
 
 #include "foundation/ExcelOps.h"
 #include "foundation/MenuWindows.h"
@@ -25,6 +26,7 @@
 #include "reports/frame/ReportProgressForm.h"
 #include "reports/frame/ReportSelectionForm.h"
 #include "reports/frame/c_Tabulon_40.h"
+#include "support/ReportLibraryState.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>

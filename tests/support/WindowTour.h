@@ -19,8 +19,10 @@
 // export, import, sign-off and print windows, and the check sheet of a
 // project as the import shows it). The checking tool's windows are held to
 // the tool's own registry (RegisteredToolWindows, as the tool has it once
-// started) as the main program's are to its registry: a window the tool
-// registers and the tour does not reach is missed.
+// started) as the main program's are to its registry, and that registry to
+// the list of the tool's windows kept here (CheckingToolWindows): a window
+// the tool registers or the list holds that the tour does not reach is
+// missed, and a window in one of the two but not the other fails the tour.
 // Each window is shown as its button shows it and handed to the visitor
 // once, by name, while it is open; then it is closed. Message boxes are left
 // to the caller's script. The report parts need the report library wired
@@ -94,6 +96,20 @@ inline const std::set<QString>& TourClaimedWindows()
         QStringLiteral("f_XlsSelect"),    QStringLiteral("f_Prog"),         QStringLiteral("All_SyuCng"),
         QStringLiteral("All_ErrHistory"), QStringLiteral("SpeciesPicker"),  QStringLiteral("Caddow"),
         QStringLiteral("Quandel-f_Main"), QStringLiteral("Quandel-f_Prog"), QStringLiteral("Quandel-f_Check"),
+    };
+    return names;
+}
+
+// The checking tool's windows, kept here beside the tests: the tour holds
+// the tool's registry (as the started tool has it) to this list both ways,
+// so that a window the tool stops registering fails the tour, named, as
+// does one it registers that the list does not hold; a listed window the
+// tour does not reach is missed (Missed()).
+inline const std::set<QString>& CheckingToolWindows()
+{
+    static const std::set<QString> names = {
+        QStringLiteral("f_ChkSuryo"), QStringLiteral("f_ChkHinsitu"), QStringLiteral("f_Export"),
+        QStringLiteral("f_Inport"),   QStringLiteral("f_Shousa"),     QStringLiteral("f_Print"),
     };
     return names;
 }
@@ -210,16 +226,19 @@ public:
     const std::set<QString>& Visited() const { return visited_; }
     const std::set<QString>& Reached() const { return reached_; }
 
-    // The windows registered by the program or by the checking tool (as
-    // "Quandel-" and the name) or claimed by the tour (TourClaimedWindows)
-    // that the tour did not reach, sorted: after a whole tour, exactly the
-    // other edition's (OtherEditionWindows).
+    // The windows registered by the program, registered by the checking
+    // tool or held by the list of its windows (as "Quandel-" and the name),
+    // or claimed by the tour (TourClaimedWindows), that the tour did not
+    // reach, sorted: after a whole tour, exactly the other edition's
+    // (OtherEditionWindows).
     QStringList Missed() const
     {
         QStringList missed;
         for (const QString& name : RegisteredWindowNames())
             if (!reached_.count(name)) missed << name;
-        for (const QString& name : toolRegistered_)
+        std::set<QString> tool = toolRegistered_;
+        tool.insert(CheckingToolWindows().begin(), CheckingToolWindows().end());
+        for (const QString& name : tool)
             if (!reached_.count(TourToolWindowName(name))) missed << TourToolWindowName(name);
         for (const QString& name : TourClaimedWindows())
             if (!reached_.count(name)) missed << name;
@@ -561,7 +580,14 @@ private:
         auto* tool = qobject_cast<quandel::f_Main*>(started.data());
         EXPECT_NE(tool, nullptr) << "the checking tool did not start";
         for (const QString& name : quandel::RegisteredToolWindows().keys()) toolRegistered_.insert(name);
-        EXPECT_FALSE(toolRegistered_.empty()) << "the checking tool registered no window";
+        for (const QString& name : toolRegistered_)
+            EXPECT_TRUE(CheckingToolWindows().count(name))
+                << "the checking tool registers " << name.toStdString()
+                << ", which the list of its windows (CheckingToolWindows, support/WindowTour.h) does not hold";
+        for (const QString& name : CheckingToolWindows())
+            EXPECT_TRUE(toolRegistered_.count(name))
+                << "the checking tool does not register " << name.toStdString()
+                << ", a window of the list of its windows (CheckingToolWindows, support/WindowTour.h)";
         if (tool) {
             // The contractor's panel, as the tool opens.
             see(QStringLiteral("Quandel-f_Main(受注者用)"), tool);

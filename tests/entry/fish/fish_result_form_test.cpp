@@ -11,6 +11,7 @@
 #include "platform/assist/SpeciesPicker.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridColors.h"
+#include "support/TestEnv.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -786,7 +787,7 @@ TEST_F(FishResultTest, TwoResultFormsOpenEachSavesAndDeletesUnderItsOwnUnit)
     ASSERT_EQ(SurveyContext.調査設定ID, lakeSetting);
     // A row typed and saved in the river form goes under the river unit.
     river->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(river));
+    ASSERT_TRUE(test::WaitActive(river));
     typeRow(river, 2, QStringLiteral("ウナギ"), QStringLiteral("2"));
     QTest::mouseClick(river->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
@@ -795,7 +796,7 @@ TEST_F(FishResultTest, TwoResultFormsOpenEachSavesAndDeletesUnderItsOwnUnit)
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査結果_ダム湖 WHERE 調査設定ID = ?"), {Value(lakeSetting)}), 1);
     // The lake form saves again; the river form's row delete takes its own row.
     lake->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(lake));
+    ASSERT_TRUE(test::WaitActive(lake));
     typeCell(lake->vaSpread1, Gyo_G_Kekka::ColCount, 1, QStringLiteral("41"));
     QTest::mouseClick(lake->Command1[0], Qt::LeftButton);
     ASSERT_EQ(SurveyContext.調査設定ID, lakeSetting);

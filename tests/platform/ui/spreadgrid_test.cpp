@@ -921,7 +921,7 @@ TEST(SpreadGrid, HeadedRowsKeepTheirValueColumnInView)
     g->SetText(1, 1, QStringLiteral("3.1"));
     w.resize(120, 200);  // narrower than the headings and the column: the window grows
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(WaitExposed(&w));
     QCoreApplication::processEvents();
     EXPECT_GE(g->columnViewportPosition(0), 0);
     EXPECT_LE(g->columnViewportPosition(0) + g->columnWidth(0), g->viewport()->width()) << "the column of values is cut";
@@ -947,7 +947,7 @@ TEST(SpreadGrid, AGridOfSetRowsShowsThemWholeInATightWindow)
     g->SetShownRows(3);
     w.resize(300, 120);  // lower than the grid's rows: the window grows
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(WaitExposed(&w));
     QCoreApplication::processEvents();
     const auto wholeRows = [g] {
         int n = 0;
@@ -968,4 +968,61 @@ TEST(SpreadGrid, AGridOfSetRowsShowsThemWholeInATightWindow)
     EXPECT_EQ(wholeRows(), 3);
     EXPECT_GE(g->viewport()->height(), 3 * g->rowHeight(0));
     EXPECT_LT(g->viewport()->height(), 4 * g->rowHeight(0));
+}
+
+// A grid of a set number of rows whose rows differ in height shows whole
+// rows wherever it is scrolled to: the rows' area ends below the last row
+// that fits whole from the top row in view, measured again as the rows
+// scroll. Here the first row is half as high again as the others, so the
+// room left below the whole rows is a quarter row from the first row on and
+// three quarters of a row from the second on.
+TEST(SpreadGrid, AGridOfSetRowsEndsAtAWholeRowWhereverItIsScrolledTo)
+{
+    QWidget w;
+    auto* g = new SpreadGrid(&w);
+    g->SetMaxCols(2);
+    g->SetMaxRows(12);
+    g->SetHeaderText(0, 1, QStringLiteral("区分"));
+    g->SetHeaderText(0, 2, QStringLiteral("氏名"));
+    g->SetShownRows(2);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int row = g->rowHeight(1);
+    ASSERT_GE(row, 8);
+    g->setRowHeight(0, row + row / 2);
+    // The rows' area (the viewport and the room kept empty below it, inside
+    // the frame and below the headings): the first row, two more and a
+    // quarter row.
+    const auto area = [g] { return g->contentsRect().height() - g->horizontalHeader()->height(); };
+    const int wanted = g->rowHeight(0) + 2 * row + row / 4;
+    w.resize(320, 300);
+    g->setGeometry(0, 0, 300, 200);
+    w.show();
+    ASSERT_TRUE(WaitExposed(&w));
+    QCoreApplication::processEvents();
+    g->setGeometry(0, 0, 300, 200 + wanted - area());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(area(), wanted);
+
+    // The end of the last row in view that fits whole in the rows' area.
+    const auto wholeRowsEnd = [g, &area] {
+        int end = 0;
+        for (int r = g->rowAt(0); r >= 0 && r < g->MaxRows(); ++r) {
+            const int bottom = g->rowViewportPosition(r) + g->rowHeight(r);
+            if (bottom > area()) break;
+            end = bottom;
+        }
+        return end;
+    };
+    std::vector<int> ends;
+    for (const int top : {0, 1, 2, 1, 0}) {
+        SCOPED_TRACE(testing::Message() << "scrolled to row " << top + 1);
+        g->verticalScrollBar()->setValue(top);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(g->TopRow(), top + 1);
+        EXPECT_EQ(area(), wanted) << "the rows' area changed";
+        EXPECT_EQ(g->viewport()->height(), wholeRowsEnd()) << "a row is cut at the grid's foot, or room for a whole row is left empty";
+        ends.push_back(g->viewport()->height());
+    }
+    // The rows' ends differ from the first row on and from the second on.
+    EXPECT_NE(ends[0], ends[1]);
 }

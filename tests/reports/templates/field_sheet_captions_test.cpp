@@ -8,8 +8,13 @@
 // all printed, or stand outside its cell or merged area (a caption that
 // wraps onto more lines than its row holds, or runs past its box), is a
 // finding naming the workbook, sheet, cell and text; so is a caption that
-// prints smaller than a surveyor reads on paper (a one-line caption shrunk
-// to fit a narrow cell).
+// prints below the least size allowed on its page (SmallestReadableSize):
+// 6 pt, as small as a surveyor reads on paper, or, on a page printed at a
+// scale that brings the templates' smallest caption font (7 pt) below 6 pt,
+// what 7 pt prints at that scale. So a caption shrunk to fit a narrow cell,
+// or set in a smaller font, is a finding; one set at 7 pt on a page printed
+// at 66 % is not, though it prints at 4.6 pt. How many readings print below
+// 6 pt, and how small, is printed (docs/design/tests.md).
 
 #include "reports/ShippedReportList.h"
 #include "reports/frame/ReportRun.h"
@@ -25,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <map>
 #include <set>
 
@@ -37,12 +43,13 @@ bool IsFieldSheet(const ListRow& r)
     return r.yosiki == 1 && (r.name.contains(QStringLiteral("調査票")) || r.name.contains(QStringLiteral("記録票")));
 }
 
-// The smallest size a caption may print at, in points on the paper: 6 pt,
-// as small as a surveyor reads a printed form. A page printed at a scale
-// that brings the templates' smallest caption font (7 pt) below that prints
-// all its captions that small; there no caption may print smaller than that
-// font does at the page's scale (a 7 pt caption shrunk to fit, or a smaller
-// font).
+// The smallest size a caption may print at on a page, in points on the
+// paper: the smaller of 6 pt (as small as a surveyor reads a printed form)
+// and what the templates' smallest caption font (7 pt) prints at the page's
+// scale. A page printed at a scale that brings 7 pt below 6 pt prints all
+// its captions that small; there no caption may print smaller than 7 pt
+// does at the page's scale (a 7 pt caption shrunk to fit, or a smaller
+// font), and none is held to 6 pt.
 constexpr double kReadableSize = 6;
 constexpr double kSmallestCaptionFont = 7;
 // A size as the PDF gives it passes the size set by a few hundredths of a
@@ -99,6 +106,9 @@ TEST(FieldSheetCaptions, EveryCaptionPrintsWholeAndReadable)
     ASSERT_EQ(pdfs.size(), paths.size());
 
     QStringList findings, small, mismeasured, unmatched;
+    // The readings below 6 pt (each allowed on its page's scale) and the least size read.
+    int belowSix = 0;
+    double leastRead = 1e9;
     std::set<std::pair<QString, QString>> worked;
     int i = 0;
     for (const auto& [book, sheets] : books) {
@@ -130,6 +140,8 @@ TEST(FieldSheetCaptions, EveryCaptionPrintsWholeAndReadable)
                 if (!t.whole()) findings << QStringLiteral("%1: %2").arg(where, t.describe());
                 if (t.printed.isEmpty()) continue;
                 const double least = SmallestReadableSize(page);
+                if (t.size < kReadableSize - kSizePlay) ++belowSix;
+                leastRead = std::min(leastRead, t.size);
                 if (t.size < least - kSizePlay)
                     small << QStringLiteral("%1: prints at %2 pt, below %3 pt")
                                  .arg(where)
@@ -153,11 +165,13 @@ TEST(FieldSheetCaptions, EveryCaptionPrintsWholeAndReadable)
                 worked.insert({book, page.sheet});
         }
     }
+    std::cout << belowSix << " caption readings print below " << kReadableSize << " pt, on pages whose scale brings "
+              << kSmallestCaptionFont << " pt below it; the smallest prints at " << leastRead << " pt\n";
     EXPECT_TRUE(unmatched.isEmpty()) << "printed pages that match no cell of their sheet:\n"
                                      << unmatched.join(u'\n').toStdString();
     EXPECT_EQ(int(worked.size()), listed) << "field sheets whose printed captions were read, of those listed";
     EXPECT_TRUE(findings.isEmpty()) << findings.size() << " captions print cut:\n" << findings.join(u'\n').toStdString();
-    EXPECT_TRUE(small.isEmpty()) << small.size() << " captions print smaller than a surveyor reads:\n"
+    EXPECT_TRUE(small.isEmpty()) << small.size() << " captions print below the least size of their page (6 pt, or 7 pt at the page's scale where that is less):\n"
                                  << small.join(u'\n').toStdString();
     EXPECT_TRUE(mismeasured.isEmpty()) << mismeasured.size() << " captions that do not shrink read at another size than set:\n"
                                        << mismeasured.join(u'\n').toStdString();
