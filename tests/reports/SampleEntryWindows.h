@@ -27,19 +27,7 @@ namespace fendle::test {
 
 class SampleEntryWindows {
 public:
-    SampleEntryWindows(const SampleProject& project, bool dam)
-        : savedBoxes_(AppConfig.BCode), savedAssist_(AppConfig.InpAssist)
-    {
-        AppConfig.BCode = QString();  // every group's projects listed
-        AppConfig.InpAssist = 0;
-        FormStack().reset();
-        {
-            ScriptedMessages quiet;
-            EXPECT_TRUE(LoadMasters());
-        }
-        RegisterProgramWindows();
-        menu_ = OpenGroupDataMenu(project.code, dam);
-    }
+    SampleEntryWindows(const SampleProject& project, bool dam) { menu_ = OpenGroupDataMenu(project.code, dam); }
     ~SampleEntryWindows()
     {
         ReleaseInputAssist();
@@ -47,8 +35,8 @@ public:
         FormStack().reset();
         CurrentGyomu = GyomuInfo{};
         SurveyContext = SurveyContextRecord{};
-        AppConfig.BCode = savedBoxes_;
-        AppConfig.InpAssist = savedAssist_;
+        AppConfig.BCode = setUp_.savedBoxes;
+        AppConfig.InpAssist = setUp_.savedAssist;
     }
     SampleEntryWindows(const SampleEntryWindows&) = delete;
     SampleEntryWindows& operator=(const SampleEntryWindows&) = delete;
@@ -64,11 +52,31 @@ public:
         return d.clickOpen<StageMenu>(menu_->Command1[static_cast<size_t>(stage - 1)], name);
     }
 
+private:
+    // Made before the driver: the settings kept, the masters loaded (their
+    // boxes answered by a script of their own, which lets go of the message
+    // boxes when it ends) and the windows registered; the driver then takes
+    // every message box the windows show.
+    struct SetUp {
+        SetUp() : savedBoxes(AppConfig.BCode), savedAssist(AppConfig.InpAssist)
+        {
+            AppConfig.BCode = QString();  // every group's projects listed
+            AppConfig.InpAssist = 0;
+            FormStack().reset();
+            {
+                ScriptedMessages quiet;
+                EXPECT_TRUE(LoadMasters());
+            }
+            RegisterProgramWindows();
+        }
+        QString savedBoxes;
+        int savedAssist = 0;
+    } setUp_;
+
+public:
     SampleDriver d;
 
 private:
-    QString savedBoxes_;
-    int savedAssist_ = 0;
     All_Main* menu_ = nullptr;
 };
 
