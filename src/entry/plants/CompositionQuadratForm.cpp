@@ -654,8 +654,8 @@ void Syo_G_Tiku_Sosei::ClearSoseiForm()
     for (QLineEdit* e : {Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10}) e->clear();
     Txt_Riyu->clear();
     Check1->setChecked(false);
-    for (NumberEdit* n : {ImNumber1[0], ImNumber1[1]}) n->SetValue(Value(0));
-    for (NumberEdit* n : {ImNumber2[0], ImNumber2[1], imNumber5}) n->SetValue(Value::null());
+    for (NumberEdit* n : {ImNumber1[0], ImNumber1[1]}) n->SetStoredValue(Value(0));
+    for (NumberEdit* n : {ImNumber2[0], ImNumber2[1], imNumber5}) n->SetStoredValue(Value::null());
     for (QComboBox* c : {Combo3, Combo4, Combo5, Combo6, Combo1, Combo7}) c->setCurrentIndex(-1);
     for (QComboBox* c : {Combo3, Combo4, Combo5, Combo6, Combo1}) applyOtherRule(c);
     fillCommunities();
