@@ -125,6 +125,13 @@ TEST(InputChecks, TableOfCases)
          },
          true, QString(), nullptr,
          [](CheckForm& f) { EXPECT_EQ(f.grid->GetText(2, 1), QStringLiteral("9:05")); }},
+        {"a stored time keeps its seconds",
+         [](CheckForm& f) {
+             f.grid->SetText(2, 1, QStringLiteral("09:05:30"));
+             return CheckGridDateCell(f.grid, 2, 1, true);
+         },
+         true, QString(), nullptr,
+         [](CheckForm& f) { EXPECT_EQ(f.grid->GetText(2, 1), QStringLiteral("9:05:30")); }},
         {"period, both required, start empty",
          [](CheckForm& f) {
              f.start->SetStoredValue(Value::null());
