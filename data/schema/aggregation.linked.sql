@@ -124,6 +124,10 @@ WHERE Exists (SELECT 1 FROM Q_植物_特定外来生物確認状況調査票 AS 
 -- the placement form lists it, 環境類型マスタ.備考), the captures with their
 -- placement's trap and bait, and the field-sign records; 重要種 and
 -- 特定外来生物 "1" when marked, "0" otherwise. Codes of -1 read as Null.
+-- A field-sign record keeps its 観察環境 as the place of the chosen entry in
+-- the results window's list (from 0), which lists 堤外地_堤内地の状況マスタ
+-- in the order the master keeps its rows; the sheet prints the entry's
+-- 観察状況 (Null when none was chosen or the master has no such entry).
 -- ---------------------------------------------------------------------------
 CREATE VIEW Q_両爬哺_トラップ法調査票1_2 AS
 SELECT R.業務コード, R.調査地区, R.調査回, R.季節, IIf(R.季節コード = -1, Null, R.季節コード) AS 季節コード, P.季節その他,
@@ -170,7 +174,10 @@ FROM T_両爬哺結果T AS R LEFT JOIN Q_両爬哺_トラップ法調査票1_3 A
 
 CREATE VIEW Q_両爬輔_目撃法フィールドサイン法調査票1_3 AS
 SELECT R.業務コード, R.調査地区, R.調査回, R.調査設定ID, R.入力順2, R.目録階層コード, R.種コード,
-       R.観察内容確認 AS 確認方法, R.観察内容状態 AS 確認状態, R.種名, R.個体数, R.観察環境,
+       R.観察内容確認 AS 確認方法, R.観察内容状態 AS 確認状態, R.種名, R.個体数,
+       IIf(Nz(R.観察環境, '') = '', Null,
+           (SELECT M.観察状況 FROM 堤外地_堤内地の状況マスタ AS M
+            WHERE (SELECT Count(*) FROM 堤外地_堤内地の状況マスタ AS N WHERE N.rowid < M.rowid) = Val(R.観察環境))) AS 観察環境,
        IIf(Exists (SELECT 1 FROM T_重要種一覧表 AS J WHERE J.業務コード = R.業務コード AND J.目録階層コード = R.目録階層コード
                    AND J.種コード = R.種コード), '1', '0') AS 重要種,
        IIf(Exists (SELECT 1 FROM Q_特定外来生物 AS G WHERE R.目録階層コード = 0 AND G.業務コード = R.業務コード

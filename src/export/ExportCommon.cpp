@@ -39,9 +39,16 @@ bool WriteExportFiles(const std::vector<ExportTextFile>& files, QStringList& mes
         }
     }
     QString why;
-    if (PlaceExportFiles(files, &why)) return true;
-    ReportExportError(why, messages);
-    return false;
+    if (!PlaceExportFiles(files, &why)) {
+        ReportExportError(why, messages);
+        return false;
+    }
+    // In place, the disk did not confirm it: said, and the export goes on.
+    if (!why.isEmpty()) {
+        MsgBox(why, vbOKOnly | vbExclamation, QStringLiteral("確認メッセージ"));
+        AppendMessageLine(messages, why);
+    }
+    return true;
 }
 
 bool RecoverExportTarget(const QString& firstPath, QStringList& messages)

@@ -67,9 +67,10 @@ bool PlaceExportFiles(const std::vector<ExportTextFile>& files, QString* error)
     switch (os::PlaceSet(files.front().path, temps, &why)) {
     case os::ReplaceResult::Done: return true;
     case os::ReplaceResult::PlacedNotSynced:
-        // The new files are in place; the earlier ones wait aside until the next export.
-        if (error) *error = QStringLiteral("ファイル[%1]は置き換えましたが、ディスクへの書き込みを確認できませんでした。%2").arg(QDir::toNativeSeparators(files.front().path), why);
-        return false;
+        // The new files are in place (the earlier ones wait aside until the
+        // next start or export): the warning as the placing words it.
+        if (error) *error = why;
+        return true;
     case os::ReplaceResult::Unchanged: break;
     }
     if (error) *error = QStringLiteral("ファイル[%1]を置き換えられませんでした。%2").arg(QDir::toNativeSeparators(files.front().path), why);

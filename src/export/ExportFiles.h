@@ -7,9 +7,10 @@
 // before that puts the earlier files back and leaves no temporary file
 // behind; when putting them back fails too, the next export of the same
 // files puts them back first. A failure after (the placing's record could
-// not be synced) leaves the new files in place. An
-// export cut off half-way is undone or completed by the next export of the
-// same files (RecoverExportFiles, which the placing runs first too).
+// not be synced) leaves the new files in place, and they count as written. An
+// export cut off half-way is undone or completed by the next start of either
+// program or the next export of the same files (RecoverExportFiles, which
+// the placing runs first too).
 
 #include <QString>
 #include <QStringList>
@@ -22,9 +23,9 @@ struct ExportTextFile {
     QStringList lines;  // each written followed by CR LF
 };
 
-// False with a reason when a file could not be written or put in place, and
-// also when the new files are in place but not known to be on the disk (the
-// reason then says they were replaced).
+// False with a reason when a file could not be written or put in place.
+// True when the new files are in place; when the disk did not confirm them,
+// *error holds that warning (os::PlacedNotSyncedText).
 bool PlaceExportFiles(const std::vector<ExportTextFile>& files, QString* error);
 // Resolves a placing of the files whose first file is firstPath that a run
 // cut off; false with a reason when it could not.

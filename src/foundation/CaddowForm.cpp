@@ -268,8 +268,10 @@ bool CaddowForm::CreateDataSet(const QString& folderIn)
     DataPath->setText(folder + QStringLiteral("/Data/"));
     ChkPath->setText(folder + QStringLiteral("/Chk/"));
     dirty_ = true;
-    MessageService::show(QStringLiteral("データフォルダを作成しました。「保存」で設定ファイルに書き込みます。\r\n") + folder,
-                         vbInformation, kTitle);
+    // In place, but the disk did not confirm it: said with the rest.
+    MessageService::show(QStringLiteral("データフォルダを作成しました。「保存」で設定ファイルに書き込みます。\r\n") + folder +
+                             (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error),
+                         error.isEmpty() ? vbInformation : vbExclamation, kTitle);
     return true;
 }
 

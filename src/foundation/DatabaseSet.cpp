@@ -359,16 +359,36 @@ void loadSeed(Builder& b, const QString& table, const QString& csvPath)
     }
 }
 
+// The schema of a role: <db>.sql, then its pieces <db>.d/*.sql in name order, as one script.
+bool readSchemaScript(const QString& dataDir, const QString& name, QString& script, QString* error)
+{
+    bool ok = false;
+    script = readUtf8(dataDir + QStringLiteral("/schema/") + name + QStringLiteral(".sql"), &ok);
+    if (!ok) {
+        if (error) *error = QStringLiteral("スキーマが見つかりません: ") + dataDir + QStringLiteral("/schema/") + name + QStringLiteral(".sql");
+        return false;
+    }
+    const QDir pieces(dataDir + QStringLiteral("/schema/") + name + QStringLiteral(".d"));
+    if (!pieces.exists()) return true;
+    for (const QString& f : pieces.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        const QString piece = readUtf8(pieces.filePath(f), &ok);
+        if (!ok) {
+            if (error) *error = QStringLiteral("スキーマを読めません: ") + pieces.filePath(f);
+            return false;
+        }
+        if (!script.endsWith(u'\n')) script += u'\n';
+        script += piece;
+    }
+    return true;
+}
+
 // The database of role written into path, a new empty file or none.
 bool buildDatabaseInto(const QString& path, DbRole role, const QString& dataDir, QString* error)
 {
     const QString name = DbRoleName(role);
     bool ok = false;
-    const QString schema = readUtf8(dataDir + QStringLiteral("/schema/") + name + QStringLiteral(".sql"), &ok);
-    if (!ok) {
-        if (error) *error = QStringLiteral("スキーマが見つかりません: ") + dataDir + QStringLiteral("/schema/") + name + QStringLiteral(".sql");
-        return false;
-    }
+    QString script;
+    if (!readSchemaScript(dataDir, name, script, error)) return false;
     try {
         {
             Builder b;
@@ -381,17 +401,6 @@ bool buildDatabaseInto(const QString& path, DbRole role, const QString& dataDir,
             b.exec(QStringLiteral("PRAGMA application_id=%1").arg(DbRoleApplicationId(role)));
             b.exec(QStringLiteral("PRAGMA user_version=1"));
             b.exec(QStringLiteral("BEGIN"));
-            // The schema, then its pieces <db>.d/*.sql in name order, run as one script.
-            QString script = schema;
-            const QDir pieces(dataDir + QStringLiteral("/schema/") + name + QStringLiteral(".d"));
-            if (pieces.exists()) {
-                for (const QString& f : pieces.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-                    const QString piece = readUtf8(pieces.filePath(f), &ok);
-                    if (!ok) throw DbError(kJetFileNotFound, QStringLiteral("スキーマを読めません: ") + pieces.filePath(f));
-                    if (!script.endsWith(u'\n')) script += u'\n';
-                    script += piece;
-                }
-            }
             b.exec(FoldAddColumns(script));
             // Saved queries over several files.
             const QString linkedPath = dataDir + QStringLiteral("/schema/") + name + QStringLiteral(".linked.sql");
@@ -455,6 +464,33 @@ bool RecoverDatabaseSet(const QString& folder, QString* error)
     return false;
 }
 
+bool AddShippedTable(Database& db, const QString& table, QString* error)
+{
+    if (db.TableExists(table)) return true;
+    const QString dataDir = FindDataFolder();
+    QString script;
+    if (dataDir.isEmpty()) {
+        if (error) *error = QStringLiteral("データフォルダ (schema) が見つかりません。");
+        return false;
+    }
+    if (!readSchemaScript(dataDir, DbRoleName(db.Role()), script, error)) return false;
+    const QString key = DbNameKey(table);
+    for (const QString& statement : splitStatements(FoldAddColumns(script))) {
+        const std::vector<SqlTok> t = codeTokens(statement);
+        size_t next = 0;
+        if (t.size() < 3 || !isWord(t[0], "CREATE") || !isWord(t[1], "TABLE") || tableNamed(t, 2, &next) != key) continue;
+        try {
+            db.Execute(statement.mid(t[0].pos).trimmed());
+        } catch (const VbError& e) {
+            if (error) *error = e.info().description;
+            return false;
+        }
+        return db.TableExists(table);
+    }
+    if (error) *error = QStringLiteral("テーブル '%1' がスキーマにありません。").arg(table);
+    return false;
+}
+
 bool BuildDatabaseSet(const QString& folder, const QString& dataDir, bool overwrite, QString* error)
 {
     if (dataDir.isEmpty() || !QFileInfo(dataDir + QStringLiteral("/schema")).isDir()) {
@@ -486,8 +522,9 @@ bool BuildDatabaseSet(const QString& folder, const QString& dataDir, bool overwr
     switch (os::PlaceSet(folder + u'/' + DatabaseFileName(DbRole::Input), built, &why)) {
     case os::ReplaceResult::Done: return true;
     case os::ReplaceResult::PlacedNotSynced:
-        if (error) *error = QStringLiteral("ファイルは作成しましたが、ディスクへの書き込みを確認できませんでした: ") + folder + QStringLiteral("\n") + why;
-        return false;
+        // The new files are in place: the warning as the placing words it.
+        if (error) *error = why;
+        return true;
     case os::ReplaceResult::Unchanged: break;
     }
     if (error) *error = QStringLiteral("ファイルを作成できません: ") + folder + QStringLiteral("\n") + why;

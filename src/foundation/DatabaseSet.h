@@ -33,11 +33,19 @@ bool BuildDatabaseFile(const QString& path, DbRole role, const QString& dataDir,
 // all are put in place together once built (os::PlaceSet, named after the
 // input file): the files it replaces stay until every new one is in place and
 // on the disk, and a build cut off is undone or completed by the next build
-// (RecoverDatabaseSet, which it runs first). Returns false at the first
-// failure, every file then as it was.
+// (RecoverDatabaseSet, which it runs first; so does the next start of
+// either program). Returns false at the first failure, every file then as
+// it was; true when the files are in place, with *error holding the
+// warning (os::PlacedNotSyncedText) when the disk did not confirm them.
 bool BuildDatabaseSet(const QString& folder, const QString& dataDir, bool overwrite, QString* error);
 // Resolves a placement of the files of folder that a build cut off.
 bool RecoverDatabaseSet(const QString& folder, QString* error);
+
+// Adds a table of the shipped schema to a database of a set built before the
+// table existed, by the schema's own definition (data/schema/<db>.sql and
+// its pieces, from FindDataFolder), so the table has one definition only.
+// True when the table is there afterwards.
+bool AddShippedTable(Database& db, const QString& table, QString* error);
 
 // A schema script with each "ALTER TABLE t ADD [COLUMN] def" whose table t the
 // script itself created (unqualified, not dropped or renamed since) moved into

@@ -205,7 +205,11 @@ bool TableExists(Database* db, const QString& name)
 bool CompactDb(const QString& path, bool showError)
 {
     ErrInfo err;
-    if (CompactDatabaseFile(path, &err)) return true;
+    if (CompactDatabaseFile(path, &err)) {
+        // Compacted, but the disk did not confirm it: said, and the compaction goes on.
+        if (showError && !err.description.isEmpty()) MsgBox(err.description, vbExclamation, errorTitle());
+        return true;
+    }
     if (showError) MsgBox(numbered(err), vbCritical, errorTitle());
     return false;
 }

@@ -30,6 +30,8 @@ bool CreateDefaultSetup(const QString& dataDirIn, const QString& programDir, QSt
     AppConfig.SDate = QDate::currentDate().year();
     // The database set: schema and shipped rows from data/ (FindDataFolder);
     // files already there are kept.
+    // In place though the disk did not confirm it: the set is there, and
+    // *error keeps the warning for the caller.
     if (!BuildDatabaseSet(dataDir, FindDataFolder(), false, error)) return false;
     QString folder = programDir.endsWith(u'/') ? programDir : programDir + u'/';
     if (!SetIniDataIn(folder)) {

@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace fendle {
 
 bool CopyGridSelection(SpreadGrid* grid)
@@ -126,24 +128,17 @@ void DeleteSelectedGridRows(SpreadGrid* grid)
     grid->SetReDraw(true);
 }
 
-bool RowHasData(const SpreadGrid* grid, int32_t row)
-{
-    for (int c = 1; c <= grid->MaxCols(); ++c)
-        if (!grid->GetText(c, row).isEmpty()) return true;
-    return false;
-}
+bool RowHasData(const SpreadGrid* grid, int32_t row) { return grid->RowHasData(row); }
 
 bool ColumnsHaveData(const SpreadGrid* grid, int32_t row, const std::vector<int>& cols)
 {
-    for (int c : cols)
-        if (!grid->GetText(c, row).isEmpty()) return true;
-    return false;
+    return std::any_of(cols.begin(), cols.end(), [&](int c) { return grid->CellHasData(c, row); });
 }
 
 bool ColumnRangeHasData(const SpreadGrid* grid, int32_t row, int firstCol, int lastCol)
 {
     for (int c = firstCol; c <= lastCol; ++c)
-        if (!grid->GetText(c, row).isEmpty()) return true;
+        if (grid->CellHasData(c, row)) return true;
     return false;
 }
 

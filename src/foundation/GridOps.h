@@ -26,9 +26,11 @@ void SwapGridRows(SpreadGrid* grid, int32_t a, int32_t b);
 void MoveGridRow(bool down, SpreadGrid* grid, const MoveButtons& buttons);
 void SetMoveButtons(int32_t row, SpreadGrid* grid, const MoveButtons& buttons);
 void DeleteSelectedGridRows(SpreadGrid* grid);
+// Whether the row, a cell of cols, or a cell of columns firstCol..lastCol
+// holds data: a text, or a stored code the grid's keeper keeps for a cell
+// that shows nothing (SpreadGrid::CellHasData, the one rule).
 bool RowHasData(const SpreadGrid* grid, int32_t row);
 bool ColumnsHaveData(const SpreadGrid* grid, int32_t row, const std::vector<int>& cols);
-// Whether a cell of columns firstCol..lastCol of the row holds text.
 bool ColumnRangeHasData(const SpreadGrid* grid, int32_t row, int firstCol, int lastCol);
 // The last row for which hasData holds, 0 when none does.
 int32_t LastRowWhere(const SpreadGrid* grid, const std::function<bool(int32_t)>& hasData);

@@ -1,6 +1,7 @@
 #include "foundation/Settings.h"
 
 #include "foundation/ErrorBox.h"
+#include "foundation/LogFile.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/FileOps.h"
 #include "platform/text/Cp932.h"
@@ -93,12 +94,15 @@ bool SetIniDataIn(const QString& folder)
             if (section == QStringLiteral("Path")) asRead = os::WithSlash(asRead);
             if (e.value == asRead) continue;
         }
+        QString warning;
         if (!ini::WritePrivateProfileString(QString::fromLatin1(e.section), QString::fromLatin1(e.key), e.value,
-                                            *e.file)) {
+                                            *e.file, &warning)) {
             ErrInfo err{75, QStringLiteral("パス/ファイル アクセス エラーです。 (") + *e.file + u')', QString()};
             ShowErrorMessage(&err, QStringLiteral("SetIniData"));
             return false;
         }
+        // Written, but the disk did not confirm it: a line in the log.
+        if (!warning.isEmpty() && AppLog()) AppLog()->SetLogMsg(QStringLiteral("SetIniData: ") + warning);
     }
     return true;
 }

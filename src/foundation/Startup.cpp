@@ -1,5 +1,6 @@
 #include "foundation/Startup.h"
 
+#include "foundation/CutOffRuns.h"
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/FormStack.h"
@@ -203,8 +204,13 @@ QWidget* Main()
             return EndWithoutWindow();
         }
 
-        // 7. the three long-lived databases, each attempted
+        // 7. the three long-lived databases, each attempted: first what a run
+        // cut off left beside their files, then (the input database open)
+        // what it left in the data and exchange folders, before anything
+        // reads them
+        SettleDatabaseFoldersAtStart();
         if (!OpenInputDatabases()) return EndWithoutWindow();
+        SettleDataFoldersAtStart();
 
         // 8. the report library object
         AppLog()->SetLogMsg(QStringLiteral("Create TabulonObject -----"));

@@ -3,7 +3,9 @@
 // objects in a fixed order: the group words, the log, the single-instance
 // lock (before the log is emptied, so a second start leaves the running
 // copy's log alone), the settings, the data-file check (handing over to the
-// settings program when something is missing), the databases, the report
+// settings program when something is missing), the databases (what a run
+// cut off left beside them, and then in the data and exchange folders,
+// settled around their opening: foundation/CutOffRuns.h), the report
 // library object, the master cache, and the main window of the edition.
 
 #include <QPointer>

@@ -48,12 +48,6 @@ QByteArray digestOf(const QString& path)
 
 void SetPictureFilePicker(PictureFilePicker p) { pictureFilePicker() = std::move(p); }
 
-void ShowPicturePlacedNotSynced(const QString& target, const QString& why)
-{
-    ShowErrorMessage(QStringLiteral("写真ファイルは置き換えましたが、ディスクへの書き込みを確認できませんでした。") + target + QStringLiteral("\r\n") + why,
-                     vbExclamation);
-}
-
 QString ChoosePictureFile(QWidget* owner, int maxChars)
 {
     const QString title = QStringLiteral("写真ファイル参照");
@@ -141,8 +135,9 @@ bool PictureCopy::Commit()
     switch (placed) {
     case os::ReplaceResult::Done: return true;
     case os::ReplaceResult::PlacedNotSynced:
-        // The picture is replaced: the row that names it is written too.
-        ShowPicturePlacedNotSynced(target_, why);
+        // The picture is replaced: the row that names it is written too, and
+        // the warning is shown as the replace words it.
+        ShowErrorMessage(why, vbExclamation);
         return true;
     case os::ReplaceResult::Unchanged: break;
     }

@@ -74,10 +74,6 @@ private:
     QString target_;
 };
 
-// The warning for a picture that took its name but whose folder could not be
-// synced afterwards (why: the reason).
-void ShowPicturePlacedNotSynced(const QString& target, const QString& why);
-
 // Copies source into folder under name through a temporary copy renamed over
 // the target (a file of that name is replaced); true when the file is there.
 // Callers run it inside their row's transaction and commit only on success.

@@ -1,21 +1,13 @@
 #include "projects/SurveyPeriods.h"
 
-#include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
-#include "foundation/DbAccess.h"
-#include "foundation/DeleteCascade.h"
-#include "foundation/ErrorBox.h"
 #include "foundation/FocusMove.h"
 #include "foundation/FormPictures.h"
 #include "foundation/GridOps.h"
-#include "foundation/InputChecks.h"
 #include "foundation/SharedState.h"
 #include "foundation/UpdateNotices.h"
-#include "platform/db/Recordset.h"
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/SpreadGrid.h"
-#include "platform/ui/UnlistedCells.h"
-#include "platform/ui/UnlistedCodes.h"
 #include "projects/PlanningCommon.h"
 
 #include <QComboBox>
@@ -27,11 +19,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace fendle {
-
-using planning::WorkspaceTransaction;
 
 QString PeriodTableName(int groupCode)
 {
@@ -51,46 +39,89 @@ QString PeriodFormName(int groupCode)
     return groupCode == 4 || groupCode == 6 ? QStringLiteral("Cho_Kon_JikiItiran") : QStringLiteral("Gyo_Tei_Ryo_JikiItiran");
 }
 
-PeriodSeasons::PeriodSeasons(QWidget* owner, SpreadGrid* list, QComboBox* combo, std::function<bool()> loading, std::function<void()> rule,
-                             std::function<void()> edited)
-    : QObject(owner), list_(list), combo_(combo)
+namespace {
+
+using Carried = PeriodTableSpec::Carried;
+
+// The rounds a group's periods number, and every row keyed by them that a
+// renumbering carries: the rounds, their spots or collections, their survey
+// settings (and with them the results), the staff of each sheet that files
+// staff under a round, the records that name a round. The fish and benthic
+// periods of these lists are those of the river-type districts: the lake
+// districts' rounds and settings follow the lake periods (Gyo_JikiItiran_Dam).
+void roundsOfGroup(int groupCode, PeriodTableSpec& s)
 {
-    // The season cells are never edited (a row's season comes from the
-    // fields, and a save reads the list again), so they are not watched.
-    cells_ = new UnlistedCells(list, {1}, [list](int row) { return static_cast<int64_t>(list->RowItemData(row)); }, loading);
-    chosen_ = new UnlistedCodes(this, std::move(edited), std::move(loading));
-    chosen_->Watch({combo}, std::move(rule));
+    const QString riverType = QStringLiteral(" AND 調査地区 NOT IN (SELECT 調査地区 FROM %1 WHERE 業務コード = ? AND Flag = 1)");
+    const QString staff = QStringLiteral("T_調査担当者一覧"), outside = QStringLiteral("T_調査地区外確認状況");
+    switch (groupCode) {
+    case 1:
+        s.roundTables = {QStringLiteral("T_魚類調査回")};
+        s.carried = {{QStringLiteral("T_魚類調査回"), {}, {}},
+                     {QStringLiteral("T_魚類調査箇所"), {}, {}},
+                     {QStringLiteral("T_魚類調査設定"), riverType.arg(QStringLiteral("T_魚類調査地区")), {}},
+                     {staff, {}, QStringLiteral("T_魚類調査箇所")},
+                     {outside, {}, {}}};
+        break;
+    case 2:
+        s.roundTables = {QStringLiteral("T_底生調査回")};
+        s.carried = {{QStringLiteral("T_底生調査回"), {}, {}},
+                     {QStringLiteral("T_底生調査箇所"), {}, {}},
+                     {QStringLiteral("T_底生調査設定"), riverType.arg(QStringLiteral("T_底生調査地区")), {}},
+                     {staff, {}, QStringLiteral("T_底生調査回")},
+                     {outside, {}, {}}};
+        break;
+    case 4:
+        s.roundTables = {QStringLiteral("T_鳥類調査回")};
+        s.carried = {{QStringLiteral("T_鳥類調査回"), {}, {}},
+                     {QStringLiteral("T_鳥類調査箇所"), {}, {}},
+                     {QStringLiteral("T_鳥類調査設定"), {}, {}},
+                     {QStringLiteral("T_鳥類移動"), {}, {}},
+                     {staff, {}, QStringLiteral("T_鳥類調査回")},
+                     {staff, {}, QStringLiteral("T_鳥類調査箇所")}};
+        break;
+    case 5:
+        s.roundTables = {QStringLiteral("T_両爬哺調査回T"), QStringLiteral("T_両爬哺調査回F")};
+        s.carried = {{QStringLiteral("T_両爬哺調査回T"), {}, {}},
+                     {QStringLiteral("T_両爬哺調査回F"), {}, {}},
+                     {QStringLiteral("T_両爬哺調査設定"), {}, {}},
+                     {staff, {}, QStringLiteral("T_両爬哺調査回T")},
+                     {staff, {}, QStringLiteral("T_両爬哺調査回F")},
+                     {outside, {}, {}}};
+        break;
+    case 6:
+        s.roundTables = {QStringLiteral("T_昆虫調査回")};
+        s.carried = {{QStringLiteral("T_昆虫調査回"), {}, {}},
+                     {QStringLiteral("T_昆虫調査採集"), {}, {}, true},
+                     {QStringLiteral("T_昆虫調査設定"), {}, {}},
+                     {staff, {}, QStringLiteral("T_昆虫調査回")},
+                     {outside, {}, {}}};
+        break;
+    case 7:
+        s.roundTables = {QStringLiteral("T_プランクトン調査回")};
+        s.carried = {{QStringLiteral("T_プランクトン調査回"), {}, {}},
+                     {QStringLiteral("T_プランクトン調査方法"), {}, {}, true},
+                     {QStringLiteral("T_プランクトン調査設定"), {}, {}},
+                     {staff, {}, QStringLiteral("T_プランクトン調査回")}};
+        break;
+    default: break;
+    }
 }
 
-void PeriodSeasons::Clear()
+}  // namespace
+
+PeriodTableSpec ProjectPeriodSpec(int groupCode)
 {
-    cells_->Clear();
-    chosen_->Clear();
-}
-
-void PeriodSeasons::SetStored(int row, const Value& season)
-{
-    const int i = season.isNull() ? -1 : combo_->findData(static_cast<int>(season.rawNumber()));
-    list_->SetText(1, row, i >= 0 ? combo_->itemText(i) : QString());
-    if (i < 0 && !season.isNull()) cells_->Keep(row, 1, static_cast<int32_t>(season.rawNumber()));
-    else cells_->Drop(row, 1);
-}
-
-void PeriodSeasons::Show(int row)
-{
-    const QString season = list_->GetText(1, row);
-    combo_->setCurrentIndex(season.isEmpty() ? -1 : combo_->findText(season));
-    chosen_->Keep(combo_, cells_->Code(row, 1, -1));
-}
-
-bool PeriodSeasons::Keeps() const { return chosen_->Keeps(combo_); }
-
-int32_t PeriodSeasons::Code() const { return chosen_->Code(combo_); }
-
-int32_t PeriodSeasons::RowCode(int row) const
-{
-    const int i = combo_->findText(list_->GetText(1, row));
-    return cells_->Code(row, 1, i >= 0 ? combo_->itemData(i).toInt() : -1);
+    PeriodTableSpec s;
+    const bool choKon = groupCode == 4 || groupCode == 6;
+    s.formName = PeriodFormName(groupCode);
+    s.caption = GetBunyaDisplayName() + QStringLiteral("調査時期設定");
+    s.table = PeriodTableName(groupCode);
+    s.shortOther = choKon;
+    s.duplicate = choKon ? PeriodTableSpec::Duplicate::ReasonAndDates : PeriodTableSpec::Duplicate::SeasonAndDates;
+    roundsOfGroup(groupCode, s);
+    s.inUseMessage = QStringLiteral("この調査時期は調査回で使われているため削除できません。") + QStringLiteral("\r\n") +
+                     QStringLiteral("先に調査回を削除してください。");
+    return s;
 }
 
 JikiItiran::JikiItiran(int groupCode, QWidget* parent)
@@ -165,25 +196,9 @@ JikiItiran::JikiItiran(int groupCode, QWidget* parent)
     connect(Command1[0], &QPushButton::clicked, this, [this] { SaveClicked(); });
     connect(Command1[1], &QPushButton::clicked, this, [this] { close(); });
     connect(Command1[2], &QPushButton::clicked, this, [this] { DeleteClicked(); });
-    for (QLineEdit* e : {Text1, Txt_Jiki, Txt_Konkyo})
-        connect(e, &QLineEdit::textChanged, this, [this] {
-            if (loading_) return;
-            changed_ = true;
-            updateSaveButton();
-        });
-    connect(Cmb_Kisetu, &QComboBox::currentIndexChanged, this, [this] {
-        if (loading_) return;
-        changed_ = true;
-        updateSaveButton();
-        applySeasonRule();
-    });
-    seasons_ = new PeriodSeasons(this, SS_List, Cmb_Kisetu, [this] { return loading_; }, [this] { applySeasonRule(); },
-                                 [this] {
-                                     changed_ = true;
-                                     updateSaveButton();
-                                 });
-    connect(SS_List, &SpreadGrid::LeaveCell, this, &JikiItiran::onLeaveCell);
-    for (QWidget* w : QList<QWidget*>{Cmb_Kisetu, Text1, Txt_Jiki, Txt_Konkyo}) w->installEventFilter(this);
+    const PeriodListWidgets w{SS_List, Cmb_Kisetu, Text1, Label_Text1, Txt_Jiki, Txt_Konkyo, {}, Command1[0], Command1[2], {Cmd_UpDown[0], Cmd_UpDown[1]}};
+    list_ = new PeriodList(this, ProjectPeriodSpec(groupCode), w);
+    for (QWidget* e : QList<QWidget*>{Cmb_Kisetu, Text1, Txt_Jiki, Txt_Konkyo}) e->installEventFilter(this);
     SetFormTabOrder(this, {SS_List, Cmb_Kisetu, Text1, Txt_Jiki, Txt_Konkyo});
     resize(720, 480);
 }
@@ -200,27 +215,8 @@ bool JikiItiran::eventFilter(QObject* o, QEvent* e)
     return FormStackWindow::eventFilter(o, e);
 }
 
-void JikiItiran::Form_Load() { loadList(0); }
-
-bool JikiItiran::isOtherSeason(const QString& season) const
+void JikiItiran::Form_Load()
 {
-    return season == QStringLiteral("その他") || (choKon_ && season == QStringLiteral("他"));
-}
-
-// A kept season the list does not offer leaves the text beside it as stored.
-void JikiItiran::applySeasonRule()
-{
-    const bool other = isOtherSeason(Cmb_Kisetu->currentText()) || seasons_->Keeps();
-    if (!other) Text1->clear();
-    Text1->setEnabled(other);
-    Label_Text1->setEnabled(other);
-}
-
-void JikiItiran::updateSaveButton() { Command1[0]->setEnabled(changed_ || moved_); }
-
-void JikiItiran::loadList(int selectRow)
-{
-    table_ = PeriodTableName(group_);
     const bool birds = group_ == 4;
     Label_Kisetu->setText(birds ? QStringLiteral("時期") : QStringLiteral("季節"));
     SS_List->SetHeaderText(0, 1, birds ? QStringLiteral("時期") : QStringLiteral("季節"));
@@ -229,204 +225,9 @@ void JikiItiran::loadList(int selectRow)
     // already, so their column 3 takes the field's caption, as benthos' does.
     SS_List->SetHeaderText(0, 3, group_ == 2 || birds ? QStringLiteral("調査年月日") : QStringLiteral("時期"));
     SS_List->SetHeaderText(0, 4, QStringLiteral("選定根拠"));
-    setWindowTitle(GetBunyaDisplayName() + QStringLiteral("調査時期設定"));
+    setWindowTitle(list_->Spec().caption);
     Label_Header->setText(planning::ProjectHeaderText(CurrentGyomu.業務コード));
-
-    loading_ = true;
-    filling_ = true;
-    FillSeasonCombo(Cmb_Kisetu);
-    Cmb_Kisetu->setCurrentIndex(-1);
-    changed_ = moved_ = renumber_ = false;
-    applySeasonRule();
-
-    SS_List->SetReDraw(false);
-    SS_List->SetMaxRows(0);
-    seasons_->Clear();
-    RecordsetPtr rs;
-    int b = 0;
-    try {
-        if (OpenRecordset(table_, rs, QStringLiteral("SELECT * FROM [%1] WHERE 業務コード = ? ORDER BY 調査回").arg(table_), false,
-                          kRsDefault, {Value(static_cast<int>(CurrentGyomu.業務コード))})) {
-            while (!rs->Eof()) {
-                ++b;
-                SS_List->SetMaxRows(b);
-                const int32_t kai = rs->Fields(QStringLiteral("調査回")).LngOr(0);
-                if (kai != b) renumber_ = true;
-                SS_List->SetRowItemData(b, kai);
-                seasons_->SetStored(b, rs->Fields(QStringLiteral("季節コード")).Value());
-                SS_List->SetText(2, b, rs->Fields(QStringLiteral("季節その他")).StrOr());
-                SS_List->SetText(3, b, rs->Fields(QStringLiteral("時期")).StrOr());
-                SS_List->SetText(4, b, rs->Fields(QStringLiteral("選定根拠")).StrOr());
-                rs->MoveNext();
-            }
-            CloseRecordset(rs);
-        }
-    } catch (const VbError& e) {
-        CloseRecordset(rs);
-        ShowErrorMessage(e.info(), QString());
-    }
-    SS_List->SetMaxRows(SS_List->DataRowCnt() + 1);
-    SS_List->SetRowItemData(SS_List->MaxRows(), 0);
-    SS_List->SetReDraw(true);
-    SS_List->SetActiveCell(1, std::clamp(selectRow, 1, SS_List->MaxRows()));
-    filling_ = false;
-    loading_ = false;
-    showRow(SS_List->ActiveRow());
-    SetMoveButtons(SS_List->ActiveRow(), SS_List, {Cmd_UpDown[0], Cmd_UpDown[1]});
-    updateSaveButton();
-}
-
-void JikiItiran::showRow(int row)
-{
-    loading_ = true;
-    seasons_->Show(row);
-    applySeasonRule();
-    Text1->setText(SS_List->GetText(2, row));
-    Txt_Jiki->setText(SS_List->GetText(3, row));
-    Txt_Konkyo->setText(SS_List->GetText(4, row));
-    changed_ = false;
-    Cmd_UpDown[0]->setEnabled(true);
-    Cmd_UpDown[1]->setEnabled(true);
-    Command1[2]->setEnabled(RowHasData(SS_List, row));
-    loading_ = false;
-}
-
-void JikiItiran::onLeaveCell(int, int row, int, int newRow, bool& cancel)
-{
-    if (filling_ || row <= 0 || newRow <= 0 || row == newRow) return;
-    if (changed_) {
-        const int a = AskSaveChanges();
-        if (a == vbYes) {
-            if (!validate(row) || !save(row)) {
-                cancel = true;
-                return;
-            }
-            filling_ = true;
-            loadList(newRow);
-        } else if (a == vbCancel) {
-            cancel = true;
-            return;
-        }
-    }
-    showRow(newRow);
-    updateSaveButton();
-    SetMoveButtons(newRow, SS_List, {Cmd_UpDown[0], Cmd_UpDown[1]});
-}
-
-void JikiItiran::MoveClicked(int index)
-{
-    filling_ = true;
-    MoveGridRow(index == 1, SS_List, {Cmd_UpDown[0], Cmd_UpDown[1]});
-    filling_ = false;
-    moved_ = true;
-    updateSaveButton();
-}
-
-bool JikiItiran::validate(int active)
-{
-    if (!seasons_->Keeps() && !RequireText(Cmb_Kisetu)) return false;
-    if (!CheckTextLength(Txt_Jiki, true)) return false;
-    if (!CheckTextLength(Txt_Konkyo, false)) return false;
-    for (int r = 1; r <= SS_List->DataRowCnt(); ++r) {
-        if (r == active || !RowHasData(SS_List, r)) continue;
-        if (!choKon_) {
-            if (seasons_->RowCode(r) == seasons_->Code() && SS_List->GetText(3, r) == Txt_Jiki->text()) {
-                ShowErrorMessage(QStringLiteral("その調査時期はすでに登録されています。"));
-                FocusField(Cmb_Kisetu);
-                return false;
-            }
-        } else if (SS_List->GetText(4, r) == Txt_Konkyo->text() && SS_List->GetText(3, r) == Txt_Jiki->text()) {
-            ShowErrorMessage(QStringLiteral("内容が重複している行があります。"));
-            FocusField(Txt_Konkyo);
-            return false;
-        }
-    }
-    return true;
-}
-
-// t: the grid row whose edit fields are written (the row being left when
-// the save is asked for on leaving it).
-bool JikiItiran::save(int t)
-{
-    const int32_t n = CurrentGyomu.業務コード;
-    RecordsetPtr rs;
-    try {
-        WorkspaceTransaction tx;
-        if (moved_ || renumber_) {
-            AppDb.InputDb->Execute(QStringLiteral("DELETE * FROM [%1] WHERE 業務コード = ?").arg(table_), {Value(static_cast<int>(n))});
-            if (!OpenRecordset(table_, rs, QStringLiteral("SELECT * FROM [%1] WHERE 業務コード = ?").arg(table_), true, kRsDefault,
-                               {Value(static_cast<int>(n))}))
-                return false;
-            for (int r = 1; r <= SS_List->DataRowCnt(); ++r) {
-                if (!RowHasData(SS_List, r)) continue;
-                rs->AddNew();
-                rs->Fields(QStringLiteral("業務コード")) = Value(static_cast<int>(n));
-                rs->Fields(QStringLiteral("調査回")) = Value(r);
-                // a season the list does not offer is shown empty and stays as stored
-                const int32_t code = seasons_->RowCode(r);
-                rs->Fields(QStringLiteral("季節コード")) = code < 0 ? Value::null() : Value(code);
-                rs->Fields(QStringLiteral("季節その他")) = TextOrNull(SS_List->GetText(2, r));
-                rs->Fields(QStringLiteral("時期")) = TextOrNull(SS_List->GetText(3, r));
-                rs->Fields(QStringLiteral("選定根拠")) = TextOrNull(SS_List->GetText(4, r));
-                rs->Update();
-            }
-            CloseRecordset(rs);
-        }
-        // the edit fields go into the round of the active row's position
-        if (!OpenRecordset(table_, rs, QStringLiteral("SELECT * FROM [%1] WHERE 業務コード = ? AND 調査回 = ?").arg(table_), true,
-                           kRsDefault, {Value(static_cast<int>(n)), Value(t)}))
-            return false;  // reported; nothing is kept
-        if (rs->Eof()) {
-            rs->AddNew();
-            rs->Fields(QStringLiteral("業務コード")) = Value(static_cast<int>(n));
-            rs->Fields(QStringLiteral("調査回")) = Value(t);
-        } else {
-            rs->Edit();
-        }
-        const int32_t season = seasons_->Code();  // the kept season while the combo keeps one
-        rs->Fields(QStringLiteral("季節コード")) = season < 0 ? Value::null() : Value(season);
-        rs->Fields(QStringLiteral("季節その他")) = TextOrNull(Text1->text());
-        rs->Fields(QStringLiteral("時期")) = TextOrNull(Txt_Jiki->text());
-        rs->Fields(QStringLiteral("選定根拠")) = TextOrNull(Txt_Konkyo->text());
-        rs->Update();
-        CloseRecordset(rs);
-        if (!MarkTableUpdated(table_, -1)) return false;
-        tx.commit();
-        return true;
-    } catch (const VbError& e) {
-        CloseRecordset(rs);
-        ShowErrorMessage(e.info(), QString());
-        return false;
-    }
-}
-
-bool JikiItiran::SaveClicked()
-{
-    const int t = SS_List->ActiveRow();
-    if (!validate(t) || !save(t)) return false;
-    loadList(t);
-    return true;
-}
-
-void JikiItiran::DeleteClicked()
-{
-    const int row = SS_List->ActiveRow();
-    if (row < 1) return;
-    if (MsgBox(QString::number(row) + QStringLiteral("行目を削除します。"), vbOKCancel | vbCritical, QStringLiteral("行削除")) != vbOK)
-        return;
-    if (!DeleteRecords(table_, QStringLiteral("SELECT * FROM [%1] WHERE 業務コード = ? AND 調査回 = ?").arg(table_), -1, true, -1,
-                       {Value(static_cast<int>(CurrentGyomu.業務コード)), Value(static_cast<int>(SS_List->RowItemData(row)))}))
-        return;
-    filling_ = true;
-    SS_List->SetRow(row);
-    SS_List->SetRow2(row);
-    SS_List->SetAction(ActionDeleteRow);
-    SS_List->SetMaxRows(SS_List->DataRowCnt() + 1);
-    filling_ = false;
-    renumber_ = true;
-    showRow(SS_List->ActiveRow());
-    updateSaveButton();
-    SetMoveButtons(SS_List->ActiveRow(), SS_List, {Cmd_UpDown[0], Cmd_UpDown[1]});
+    list_->Init(0);
 }
 
 void JikiItiran::Form_QueryUnload(bool& cancel)

@@ -136,10 +136,8 @@ bool OutputErrList(const NameCheckSession& session)
         if (placed == os::ReplaceResult::Unchanged) {
             ShowErrorMessage(QStringLiteral("ファイルを保存できません: ") + out + QStringLiteral("\n") + why + QStringLiteral("\n\n<OutputErrList>"));
         } else {
-            if (placed == os::ReplaceResult::PlacedNotSynced)
-                ShowErrorMessage(QStringLiteral("エラー種名一覧は保存しましたが、ディスクへの書き込みを確認できませんでした: ") + out + QStringLiteral("\n") + why +
-                                     QStringLiteral("\n\n<OutputErrList>"),
-                                 vbExclamation);
+            // In place: the warning as the save words it.
+            if (placed == os::ReplaceResult::PlacedNotSynced) ShowErrorMessage(why + QStringLiteral("\n\n<OutputErrList>"), vbExclamation);
             ok = OpenInExcel(out);
         }
     } else {

@@ -25,6 +25,7 @@
 #include "foundation/MasterCache.h"
 #include "foundation/ProgressWindow.h"
 #include "foundation/SharedState.h"
+#include "foundation/Startup.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/FileSync.h"
 #include "platform/text/Vb.h"
@@ -405,6 +406,77 @@ TEST_P(ImportKillTest, KilledAfterItsCommitKeepsTheImportsDatabaseAndFilesTogeth
         EXPECT_TRUE(CrashFolderFiles(dataFolder) == files);
         EXPECT_FALSE(QFileInfo::exists(backup));
         EXPECT_EQ(HiddenNamesIn({sample->dataFolder()}), QStringList{});
+        for (DbRole role : kCrashFileRoles) EXPECT_EQ(FileIntegrity(sample->path(role)), QStringLiteral("ok")) << DatabaseFileName(role).toStdString();
+    }
+}
+
+// An import cut off after its files were in place in the project's data
+// folder and before its commit, then the next start of either program: the
+// checking tool (and an export of the project), or the entry program. Each
+// finds the project's files as they were before the import, before anything
+// reads them: no uncommitted file is shown or exported.
+TEST_P(ImportKillTest, KilledBeforeItsCommitWithItsFilesInPlaceTheNextStartOfEitherProgramPutsThemBack)
+{
+    // A report workbook and a map file in the project's data folder, which the set carries.
+    QString workbook, map;
+    exportSample([&] {
+        workbook = sample->dataFolder() + project.kanri + QStringLiteral("/output/魚類_確認状況.xlsx");
+        map = sample->dataFolder() + project.kanri + QStringLiteral("/GIS/地区.shp");
+        for (const QString& f : {workbook, map}) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(f).absolutePath()));
+            ASSERT_TRUE(WriteFileBytes(f, "exported " + QFileInfo(f).fileName().toUtf8()));
+        }
+    });
+    if (HasFatalFailure()) return;
+    const QString dataFolder = sample->dataFolder() + project.kanri;
+    const QString backup = ProjectBackupFolder(project.kanri);
+    const struct {
+        const char* next;
+        bool tool;  // the checking tool, then an export of the project; else the entry program
+    } cases[] = {{"the checking tool, then an export", true}, {"the entry program", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.next);
+        // After the export the surveyor changes the workbook and the map file.
+        ASSERT_TRUE(WriteFileBytes(workbook, "changed after the export"));
+        ASSERT_TRUE(WriteFileBytes(map, "map changed after the export"));
+        const QMap<QString, QByteArray> filesBefore = CrashFolderFiles(dataFolder);
+        const KilledChildOutcome child = RunAndKillAtPause([&] {
+            f_Main* w = startOnSample();
+            if (!w) PauseForKill(QStringLiteral("(no tool)"));
+            SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+            SetInportFailureHookForTest([](const QString& step) {
+                if (step == QStringLiteral("commit")) PauseForKill(QStringLiteral("files in place"));
+                return false;
+            });
+            importThroughWindow(w);
+        });
+        ASSERT_TRUE(child.paused) << child.note.toStdString();
+        EXPECT_TRUE(child.killed);
+        // The killed import had put the set's files in place, uncommitted.
+        ASSERT_EQ(FileBytes(workbook), QByteArray("exported 魚類_確認状況.xlsx"));
+        ASSERT_EQ(FileBytes(map), QByteArray("exported 地区.shp"));
+        ASSERT_TRUE(QFileInfo(backup).isDir());
+
+        if (c.tool) {
+            ASSERT_TRUE(startOnSample());
+            EXPECT_TRUE(CrashFolderFiles(dataFolder) == filesBefore);
+            TempFolder out;
+            ASSERT_TRUE(ExportMain(ExportCodeList{0, project.code}, out.path() + u'/', nullptr, true));
+            const QString set = out.path() + u'/' + project.kanri + u'/';
+            EXPECT_EQ(FileBytes(set + QStringLiteral("Apri/output/魚類_確認状況.xlsx")), QByteArray("changed after the export"));
+            EXPECT_EQ(FileBytes(set + QStringLiteral("GIS/") + project.kanri + QStringLiteral("/地区.shp")), QByteArray("map changed after the export"));
+            stopTool();
+        } else {
+            SetInstanceFolder(prog.path());
+            QPointer<QWidget> entry = fendle::Main();
+            EXPECT_TRUE(entry);
+            EXPECT_TRUE(CrashFolderFiles(dataFolder) == filesBefore);
+            ResetStartupForTest();
+            CloseInputDatabases();
+            SetInstanceFolder(QString());
+        }
+        EXPECT_FALSE(QFileInfo::exists(backup));
+        EXPECT_EQ(HiddenNamesIn({sample->dataFolder(), dataFolder}), QStringList{});
         for (DbRole role : kCrashFileRoles) EXPECT_EQ(FileIntegrity(sample->path(role)), QStringLiteral("ok")) << DatabaseFileName(role).toStdString();
     }
 }

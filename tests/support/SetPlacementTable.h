@@ -74,6 +74,7 @@ public:
             if (name.startsWith(u'.') && name.endsWith(QStringLiteral(".replaced")))
                 return last_ = QStringLiteral("remove ") + name.mid(1).chopped(int(QStringLiteral(".replaced").size()));
             return last_ = QStringLiteral("remove ") + name;
+        case os::FileStep::Open: return QString();  // the opening of a new temporary folder: the job's own step
         }
         return QString();
     }

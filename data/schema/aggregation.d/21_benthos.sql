@@ -39,7 +39,7 @@ CREATE TABLE "T_底生調査方法" (
 );
 CREATE INDEX "IX_底生調査方法_業務コード" ON "T_底生調査方法" ("業務コード");
 
--- 底生調査地区: copy of T_底生調査地区; names: 河川名, ダム湖環境エリア区分名, セグメント区分, 河川形態.
+-- 底生調査地区: copy of T_底生調査地区; names: 河川名, ダム湖環境エリア区分名, セグメント区分, 河川形態, 干潟の河床材料.
 CREATE TABLE "T_底生地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER,
@@ -71,7 +71,8 @@ CREATE TABLE "T_底生地区" (
     "河川名" TEXT(255),
     "ダム湖環境エリア区分名" TEXT(255),
     "セグメント区分" TEXT(255),
-    "河川形態" TEXT(255)
+    "河川形態" TEXT(255),
+    "干潟の河床材料" TEXT(255)
 );
 CREATE INDEX "IX_底生地区_業務コード_調査地区" ON "T_底生地区" ("業務コード", "調査地区");
 
@@ -197,7 +198,8 @@ CREATE TABLE "T_底生調査回状況" (
 );
 CREATE INDEX "IX_底生調査回状況_業務コード_調査地区_調査回" ON "T_底生調査回状況" ("業務コード", "調査地区", "調査回");
 
--- 底生調査箇所: copy of T_底生調査箇所; names: 水域環境区分, 底生環境区分, 底生調査区分, 水域環境河床型.
+-- 底生調査箇所: copy of T_底生調査箇所; names: 水域環境区分, 底生環境区分, 底生調査区分, 水域環境河床型,
+-- 河床材料記号1-3 (the bed materials' symbols) and 礫の状態1-3 (the gravel states' names).
 CREATE TABLE "T_底生箇所" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER,
@@ -232,7 +234,13 @@ CREATE TABLE "T_底生箇所" (
     "水域環境区分" TEXT(255),
     "底生環境区分" TEXT(255),
     "底生調査区分" TEXT(255),
-    "水域環境河床型" TEXT(255)
+    "水域環境河床型" TEXT(255),
+    "河床材料記号1" TEXT(255),
+    "河床材料記号2" TEXT(255),
+    "河床材料記号3" TEXT(255),
+    "礫の状態1" TEXT(255),
+    "礫の状態2" TEXT(255),
+    "礫の状態3" TEXT(255)
 );
 CREATE INDEX "IX_底生箇所_業務コード_調査地区_調査回" ON "T_底生箇所" ("業務コード", "調査地区", "調査回");
 
@@ -500,7 +508,7 @@ SELECT D."業務コード", D."調査地区", D."地区番号", D."地区名", D
        NULLIF(D."感潮の有無", -1) AS "感潮の有無", NULLIF(D."汽水域の有無", -1) AS "汽水域の有無",
        D."河川形態", D."河川形態その他", NULLIF(D."河川形態コード", -1) AS "河川形態コード",
        NULLIF(D."干潟の有無", -1) AS "干潟の有無", NULLIF(D."干潟の河床材料コード", -1) AS "干潟の河床材料コード",
-       D."干潟の河床材料その他", CAST(NULLIF(D."干潟の河床材料コード", -1) AS TEXT) AS "干潟の河床材料", IFNULL(D."Flag", 0) AS "Flag"
+       D."干潟の河床材料その他", D."干潟の河床材料", IFNULL(D."Flag", 0) AS "Flag"
 FROM "T_底生地区" AS D;
 
 CREATE VIEW "Q_底生動物_現地調査票1_1_河川域" AS
@@ -521,13 +529,13 @@ CREATE VIEW "Q_底生動物_現地調査票1_2_河川域" AS
 SELECT Q.* FROM "Q_底生動物_現地調査票1_2" AS Q
 INNER JOIN "T_底生地区" AS D ON D."業務コード" = Q."業務コード" AND D."調査地区" = Q."調査地区" AND IFNULL(D."Flag", 0) = 0;
 
--- _3 the quadrats of a round (底生調査区分 2).
+-- _3 the quadrats of a round (底生調査区分 2): the bed materials by their
+-- symbols and the gravel states by their names, as the copy looked them up.
 CREATE VIEW "Q_底生動物_現地調査票1_3" AS
 SELECT S."業務コード", S."調査地区", S."調査回", S."箇所番号", IFNULL(S."コドラート番号", 0) AS "コドラート番号",
        IFNULL(NULLIF(S."底生環境区分その他", ''), S."底生環境区分") AS "底生環境区分名", S."規格1", S."規格2", S."規格3",
-       S."水域環境河床型", S."流速", CAST(S."河床材料コード1" AS TEXT) AS "河床材料記号1", CAST(S."河床材料コード2" AS TEXT) AS "河床材料記号2",
-       CAST(S."河床材料コード3" AS TEXT) AS "河床材料記号3", CAST(S."礫の状況コード1" AS TEXT) AS "礫の状態1",
-       CAST(S."礫の状況コード2" AS TEXT) AS "礫の状態2", CAST(S."礫の状況コード3" AS TEXT) AS "礫の状態3", S."水深", S."備考"
+       S."水域環境河床型", S."流速", S."河床材料記号1", S."河床材料記号2", S."河床材料記号3", S."礫の状態1", S."礫の状態2",
+       S."礫の状態3", S."水深", S."備考"
 FROM "T_底生箇所" AS S WHERE S."底生調査区分コード" = 2;
 
 CREATE VIEW "Q_底生動物_現地調査票1_3_河川域" AS

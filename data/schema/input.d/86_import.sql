@@ -151,8 +151,8 @@ CREATE TABLE "インポートフィールド設定" (
 -- file .import-mark holds the same mark) in the transaction it commits. A
 -- backup found later is put back only when its mark is not here (its import
 -- did not commit); otherwise it is only removed. A database set built before
--- this table existed gets it from the first import (ImportRun.cpp makes it
--- with this definition).
+-- this table existed gets it from the first import, which takes this very
+-- statement from here (AddShippedTable): the table has this one definition.
 CREATE TABLE "T_取込確定印" (
     "調査管理番号" TEXT(50) COLLATE NOCASE PRIMARY KEY,
     "印" TEXT(40) NOT NULL

@@ -5,6 +5,7 @@
 #include "aggregation/core/AggregationCommon.h"
 #include "aggregation/core/SheetProcedure.h"
 #include "aggregation/core/SpeciesListSheets.h"
+#include "aggregation/core/ValueFormat.h"
 #include "foundation/ErrorBox.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbImpl.h"
@@ -129,15 +130,6 @@ struct TaxonRow {
 
 namespace iir = insect_identification_records;
 
-QString KonDoteiDateText(const Value& first, const Value& second)
-{
-    if (first.isNullOrEmpty() || !vb::IsDate(first)) return QString();
-    const QString pattern = QStringLiteral("yyyy年MM月dd日");
-    QString text = vb::CDate(first).toString(pattern);
-    if (!second.isNullOrEmpty() && vb::IsDate(second)) text += QStringLiteral("～") + vb::CDate(second).toString(pattern);
-    return text;
-}
-
 QString KonDoteiMethodLabel(int n)
 {
     static const QStringList labels = {QString(),         QStringLiteral("①"), QStringLiteral("②"), QStringLiteral("③"),
@@ -171,7 +163,7 @@ int Hensyu_Kon_DoteiKekka_1(int32_t code, const QString& table, DoteiSheetList& 
             target->Fields(QStringLiteral("地区番号")) = source->Fields(QStringLiteral("地区番号")).Value();
             target->Fields(QStringLiteral("地区名")) = source->Fields(QStringLiteral("地区名")).Value();
             target->Fields(QStringLiteral("調査回")) = Value(sheet.調査回);
-            target->Fields(QStringLiteral("調査年月日")) = Value(KonDoteiDateText(source->Fields(QStringLiteral("調査年月日1")).Value(),
+            target->Fields(QStringLiteral("調査年月日")) = Value(FormatSyuDayRange(source->Fields(QStringLiteral("調査年月日1")).Value(),
                                                                               source->Fields(QStringLiteral("調査年月日2")).Value()));
             target->Fields(QStringLiteral("特記事項")) = source->Fields(QStringLiteral("特記事項")).Value();
             target->Update();

@@ -24,9 +24,6 @@ int Hensyu_Kon_DoteiKekka_1(int32_t code, const QString& table, DoteiSheetList& 
 int Hensyu_Kon_DoteiKekka_2(int32_t code, const QString& table, DoteiSheetList& sheets);
 int Hensyu_Kon_DoteiKekka_3(int32_t code, const QString& table, DoteiSheetList& sheets, const GyomuMokList& catalogue);
 
-// The date text of a sheet: "yyyy年MM月dd日", with "～" and the second date
-// when that is a date too (also on the same day); "" when the first is no date.
-QString KonDoteiDateText(const Value& first, const Value& second);
 // The label of the n-th distinct method of a sheet: "" for 0, "①" … "⑩";
 // "" beyond.
 QString KonDoteiMethodLabel(int n);

@@ -27,6 +27,10 @@ int32_t AnsiByteLength(const Value& value);
 // date stays as it is); the first alone when the second is empty or equal;
 // the second without its year when both years are the same.
 QString FormatSyuDateRange(const QString& from, const QString& to);
+// The survey days of an identification record: "2016年07月05日～2016年07月08日"
+// (both dates "yyyy年MM月dd日", the year kept); one day alone when the second
+// is no date or the same day as the first; "" when the first is no date.
+QString FormatSyuDayRange(const Value& first, const Value& second);
 // low, or low～high when low < high and high is not 0; then the suffix.
 QString FormatSyuValueRange(float low, float high, const QString& suffix);
 // from km～to km when from < to and to is not 0, else from km; then the suffix.

@@ -24,17 +24,6 @@ namespace fendle {
 // ---------------------------------------------------------------------------
 // Identification result record
 
-QString PtnSampleDateText(const Value& first, const Value& second)
-{
-    const auto text = [](const Value& v) {
-        const QDate d = vb::CDate(v).date();
-        return QStringLiteral("%1年%2月%3日").arg(d.year(), 4, 10, QLatin1Char('0')).arg(d.month(), 2, 10, QLatin1Char('0')).arg(d.day(), 2, 10, QLatin1Char('0'));
-    };
-    if (first.isNullOrEmpty() || !vb::IsDate(first)) return QString();
-    if (second.isNullOrEmpty() || !vb::IsDate(second)) return text(first);
-    return text(first) + QStringLiteral("～") + text(second);
-}
-
 int Hensyu_Ptn_DoteiKekka_1(int32_t code, const QString& table, PtnSampleList& samples)
 {
     samples.assign(1, PtnSampleEntry{});
@@ -57,7 +46,7 @@ int Hensyu_Ptn_DoteiKekka_1(int32_t code, const QString& table, PtnSampleList& s
                 dst.Fields(col) = src.Fields(col).Value();
             }
             dst.Fields(QStringLiteral("調査年月日")) =
-                Value(PtnSampleDateText(src.Fields(QStringLiteral("調査年月日1")).Value(), src.Fields(QStringLiteral("調査年月日2")).Value()));
+                Value(FormatSyuDayRange(src.Fields(QStringLiteral("調査年月日1")).Value(), src.Fields(QStringLiteral("調査年月日2")).Value()));
             dst.Fields(QStringLiteral("調査方法")) = src.Fields(QStringLiteral("プランクトン調査方法")).Value();
             dst.Fields(QStringLiteral("採水層")) = src.Fields(QStringLiteral("試料採取深1")).Value();
             w.store();

@@ -33,9 +33,6 @@ int Hensyu_Ptn_DoteiKekka(int32_t code, const GyomuMokList& catalogue);
 int Hensyu_Ptn_DoteiKekka_1(int32_t code, const QString& table, PtnSampleList& samples);
 int Hensyu_Ptn_DoteiKekka_2(int32_t code, const QString& table, const PtnSampleList& samples,
                             const GyomuMokList& catalogue);
-// "yyyy年mm月dd日", "…～yyyy年mm月dd日" with a second date; "" without a first date.
-QString PtnSampleDateText(const Value& first, const Value& second);
-
 // ---- field survey sheet ----
 struct TantoEntry {
     QString 氏名, 所属;

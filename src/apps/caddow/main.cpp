@@ -45,6 +45,8 @@ int main(int argc, char** argv)
             QTextStream(stderr) << "caddow: " << error << Qt::endl;
             return 1;
         }
+        // Made, but the disk did not confirm it.
+        if (!error.isEmpty()) QTextStream(stderr) << "caddow: " << error << Qt::endl;
         return 0;
     }
     // The application takes the toolkit's options out of argc and argv;

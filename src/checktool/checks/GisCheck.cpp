@@ -26,6 +26,8 @@ bool ChkGisFormat_Check(const GyomuData& g, const QString& resultPath)
         ShowErrorMessage(check.LastError() + QStringLiteral("\r\n\r\n<ChkGisFormat_Check>"), vbCritical);
         return false;
     }
+    // In place, but the disk did not confirm it: said as every result file says it.
+    if (!check.LastError().isEmpty()) ShowErrorMessage(check.LastError(), vbExclamation);
     if (!QFileInfo(resultPath).isFile()) {
         ShowErrorMessage(QStringLiteral("結果ファイルが作成されませんでした。\r\n") + resultPath +
                              QStringLiteral("\r\n\r\n<ChkGisFormat_Check>"),

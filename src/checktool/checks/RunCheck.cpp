@@ -46,8 +46,8 @@ bool ResultFilePlaced(os::ReplaceResult placed, const QString& target, const QSt
     switch (placed) {
     case os::ReplaceResult::Done: return true;
     case os::ReplaceResult::PlacedNotSynced:
-        ShowErrorMessage(QStringLiteral("結果ファイルは保存しましたが、ディスクへの書き込みを確認できませんでした。\r\n") + target + QStringLiteral("\r\n") + why,
-                         vbExclamation);
+        // In place: the warning as the save words it.
+        ShowErrorMessage(why, vbExclamation);
         return true;
     case os::ReplaceResult::Unchanged: break;
     }

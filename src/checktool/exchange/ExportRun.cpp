@@ -8,6 +8,7 @@
 #include "checktool/exchange/HeaderFile.h"
 #include "checktool/shell/ProgressForm.h"
 #include "checktool/shell/ToolState.h"
+#include "foundation/CutOffRuns.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/LogFile.h"
 #include "foundation/ScopedTransaction.h"
@@ -46,9 +47,8 @@ bool placeSet(os::Temporary& work, const QString& place, QString& why)
     switch (os::PlaceSet(os::WithoutSlash(place), set, &why)) {
     case os::ReplaceResult::Done: return true;
     case os::ReplaceResult::PlacedNotSynced:
-        ShowErrorMessage(QStringLiteral("[%1]に調査データファイルを置きましたが、ディスクへの書き込みを確認できませんでした。\r\n%2").arg(place, why) +
-                             QStringLiteral("\r\n\r\n<ExportMain>"),
-                         vbExclamation, true, ToolState().RunShowErrorFlag);
+        // In place: the warning as the placing words it.
+        ShowErrorMessage(why + QStringLiteral("\r\n\r\n<ExportMain>"), vbExclamation, true, ToolState().RunShowErrorFlag);
         return true;
     case os::ReplaceResult::Unchanged: break;
     }
@@ -96,13 +96,26 @@ bool writeCsvFiles(const GyomuData& g, ExportTblList& list, const QString& work,
     return !state.RunAbortFlag;
 }
 
+// What a run cut off left of the project's files (an import's backup, a
+// map placement) is settled before they are copied: the set never carries
+// an uncommitted import's files. False, after a box, when it cannot be.
+bool SettleExportedFiles(const QString& kanriNo)
+{
+    QStringList said;
+    const bool ok = SettleProjectFiles(kanriNo, said);
+    if (said.isEmpty()) return ok;
+    ShowErrorMessage(said.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n<ExportMain>"), ok ? vbExclamation : vbCritical, true,
+                     ToolState().RunShowErrorFlag);
+    return ok;
+}
+
 // One project into its work folder, then into place. False when it failed.
 bool exportProject(const GyomuData& g, ExportTblList& list, const QString& folder, gis::GisExchange& gisx, f_Prog* prog)
 {
     CheckToolState& state = ToolState();
     const QString place = folder + g.KanriNo + u'/';
     os::Temporary workFolder;
-    if (!RecoverExportSet(place) || injected(QStringLiteral("folder")) || !CreateExportFolder(place, workFolder)) {
+    if (!SettleExportedFiles(g.KanriNo) || !RecoverExportSet(place) || injected(QStringLiteral("folder")) || !CreateExportFolder(place, workFolder)) {
         state.RunAbortFlag = true;
         return false;
     }
@@ -136,6 +149,8 @@ bool exportProject(const GyomuData& g, ExportTblList& list, const QString& folde
                 gisx.Export(g.KanriNo, work + QStringLiteral("GIS"), gisOk);
                 if (gisOk) {
                     log.log().SetLogMsg(QStringLiteral("GIS Export OK!!"));
+                    // In place, the disk did not confirm it (the set is synced whole before it is placed).
+                    if (!gisx.LastError().isEmpty()) log.log().SetLogMsg(QStringLiteral("\t") + gisx.LastError());
                 } else {
                     state.RunAbortFlag = true;
                     log.log().SetLogMsg(QStringLiteral("GIS Export Error!!"));
@@ -207,14 +222,18 @@ bool BackupFiles(const QString& projectFolder)
         QString why;
         // Copied whole beside its name, and named only once it is on the disk.
         os::Temporary copy;
-        const bool copied = copy.create(candidate, os::Temporary::Kind::Folder, &why) && os::CopyFolderTree(base + u'/', copy.path() + u'/', &why) &&
-                            copy.replace(&why) != os::ReplaceResult::Unchanged;
-        if (!copied) {
+        const bool made = copy.create(candidate, os::Temporary::Kind::Folder, &why) && os::CopyFolderTree(base + u'/', copy.path() + u'/', &why);
+        const os::ReplaceResult placed = made ? copy.replace(&why) : os::ReplaceResult::Unchanged;
+        if (placed == os::ReplaceResult::Unchanged) {
             ShowErrorMessage(QStringLiteral("[%1]のバックアップに失敗しました。\r\n%2\r\n\r\n<BackupFiles>").arg(base, why), vbCritical, true, true);
             return false;
         }
-        MsgBox(QStringLiteral("バックアップフォルダ[%1_BK%2]を作成しました。").arg(os::GetFolderName(base + u'/')).arg(n, 3, 10, QLatin1Char('0')),
-               vbInformation, QStringLiteral("確認メッセージ"));
+        // In place; when the disk did not confirm it, the warning as the replace words it.
+        const QString said = QStringLiteral("バックアップフォルダ[%1_BK%2]を作成しました。").arg(os::GetFolderName(base + u'/')).arg(n, 3, 10, QLatin1Char('0'));
+        if (placed == os::ReplaceResult::PlacedNotSynced)
+            MsgBox(said + QStringLiteral("\r\n\r\n") + why, vbExclamation, QStringLiteral("確認メッセージ"));
+        else
+            MsgBox(said, vbInformation, QStringLiteral("確認メッセージ"));
         return true;
     }
     return false;

@@ -7,6 +7,8 @@
 #include "checktool/shell/ProgressForm.h"
 #include "checktool/shell/ToolState.h"
 #include "checktool/verify/CheckSheet.h"
+#include "foundation/CutOffRuns.h"
+#include "foundation/DatabaseSet.h"
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/LogFile.h"
@@ -31,56 +33,11 @@ namespace fendle::quandel {
 
 namespace {
 
-const QString kAbsentMarker = QStringLiteral(".absent");
-// The file of a backup that holds its mark, and the table of the input
-// database where an import writes the same mark in the transaction it commits.
-const QString kMarkFile = QStringLiteral(".import-mark");
-const QString kMarkTable = QStringLiteral("T_取込確定印");
-
 bool Injected(const QString& step) { return InportStepFails(step); }
 
 void ImportRunLog(const QString& text)
 {
     if (c_Log_40* log = AppLog()) log->SetLogMsg(text);
-}
-
-QString ProjectDataFolder(const QString& kanriNo) { return os::WithSlash(AppConfig.DataPath) + kanriNo + u'/'; }
-
-// The mark a backup carries (empty when it has none: made by an earlier
-// version of the program).
-QString BackupMark(const QString& backup)
-{
-    QFile f(backup + kMarkFile);
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    return QString::fromLatin1(f.readAll()).trimmed();
-}
-
-// Whether the import that made the backup of mark committed: its mark is in
-// the table, written in the transaction it committed. Without the table no
-// import of this database has committed a mark yet.
-bool ImportCommitted(const QString& kanriNo, const QString& mark)
-{
-    Database& db = *AppDb.InputDb;
-    if (!db.TableExists(kMarkTable)) return false;
-    return vb::CLng(db.Scalar(QStringLiteral("SELECT Count(*) FROM [%1] WHERE 調査管理番号 = ? AND 印 = ?").arg(kMarkTable), {kanriNo, mark})) > 0;
-}
-
-// The data folder as it was before the import whose backup this is: what
-// the import put there goes first, then the backup takes its name.
-bool PutBackupBack(const QString& kanriNo)
-{
-    const QString backup = ProjectBackupFolder(kanriNo);
-    const QString data = ProjectDataFolder(kanriNo);
-    QString why;
-    bool ok = os::RemoveEntry(os::WithoutSlash(data), &why);
-    if (ok && QFileInfo::exists(backup + kAbsentMarker)) ok = os::RemoveEntry(os::WithoutSlash(backup), &why);
-    else if (ok) ok = os::RenameSynced(os::WithoutSlash(backup), os::WithoutSlash(data), &why) == os::ReplaceResult::Done;
-    if (!ok) {
-        ImportRunLog(QStringLiteral("\t[%1]をバックアップから戻せませんでした。%2").arg(data, why));
-        return false;
-    }
-    QFile::remove(data + kMarkFile);
-    return true;
 }
 
 bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error)
@@ -91,8 +48,9 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error)
     return false;
 }
 
-// The backup of DataPath/K/ for one folder's import: made before anything
-// under it changes, put back unless the folder was committed.
+// The backup of DataPath/K/ for one folder's import (foundation/CutOffRuns.h):
+// made before anything under it changes, kept locked while the import runs,
+// put back unless the folder was committed.
 class ProjectFilesBackup {
 public:
     explicit ProjectFilesBackup(const QString& kanriNo) : kanriNo_(kanriNo) {}
@@ -100,26 +58,60 @@ public:
     // still, inside the transaction not yet rolled back).
     ~ProjectFilesBackup()
     {
-        if (made_ && !kept_) PutBackupBack(kanriNo_);
+        if (made_ && !kept_) putBack();
     }
-    // Copied whole into a temporary folder beside K_BK with a new random
+    // A backup an earlier run left is settled first; then the data folder is
+    // copied whole into a temporary folder beside K_BK with a new random
     // mark, and named K_BK only once it is on the disk: a copy cut off
-    // half-way never has the name a later import puts back.
+    // half-way never has the name a later start puts back.
     bool make()
     {
-        if (!RestoreProjectBackup(kanriNo_)) return false;
+        QStringList said;
+        switch (SettleProjectBackup(kanriNo_, said)) {
+        case BackupSettled::Unmarked: {
+            // Whether the import of a backup without a mark committed cannot be
+            // told: putting it back could undo a committed import's files.
+            const QString backup = ProjectBackupFolder(kanriNo_);
+            ImportRunLog(QStringLiteral("\t確定したかどうか分からない取込のバックアップ[%1]があります。").arg(backup));
+            ShowErrorMessage(QStringLiteral("[%1]に以前の取込のバックアップが残っていますが、その取込が確定したかどうか分かりません。\r\n"
+                                            "フォルダの内容を確認して移動または削除してから、もう一度取り込んでください。\r\n\r\n<InportMain>")
+                                 .arg(backup),
+                             vbCritical, true, ToolState().RunShowErrorFlag);
+            return false;
+        }
+        case BackupSettled::Failed:
+        case BackupSettled::InUse:
+            if (said.isEmpty()) said << QStringLiteral("[%1]は使用中です。").arg(ProjectBackupFolder(kanriNo_));
+            ImportRunLog(QStringLiteral("\t") + said.join(QStringLiteral("\r\n")));
+            ShowErrorMessage(said.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n<InportMain>"), vbCritical, true, ToolState().RunShowErrorFlag);
+            return false;
+        case BackupSettled::None:
+        case BackupSettled::Settled:
+            for (const QString& line : said) ImportRunLog(QStringLiteral("\t") + line);
+            break;
+        }
         const QString data = ProjectDataFolder(kanriNo_);
+        const QString backup = ProjectBackupFolder(kanriNo_);
         mark_ = QString::number(QRandomGenerator::global()->generate64(), 16) + QString::number(QRandomGenerator::global()->generate64(), 16);
         os::Temporary copy;
         QString why;
-        bool ok = copy.create(os::WithoutSlash(ProjectBackupFolder(kanriNo_)), os::Temporary::Kind::Folder, &why);
+        bool ok = copy.create(os::WithoutSlash(backup), os::Temporary::Kind::Folder, &why);
         const QString into = copy.path() + u'/';
-        if (ok) ok = QFileInfo(data).isDir() ? os::CopyFolderTree(data, into, &why) : WriteWhole(into + kAbsentMarker, QByteArray(), &why);
-        ok = ok && WriteWhole(into + kMarkFile, mark_.toLatin1(), &why);
-        // On the disk before the data folder changes: a run cut off by a
-        // power failure puts it back at the next start.
-        ok = ok && copy.replace(&why) == os::ReplaceResult::Done;
-        if (!ok) {
+        if (ok) ok = QFileInfo(data).isDir() ? os::CopyFolderTree(data, into, &why) : WriteWhole(into + QString::fromUtf16(kImportAbsentFile), QByteArray(), &why);
+        ok = ok && WriteWhole(into + QString::fromUtf16(kImportMarkFile), mark_.toLatin1(), &why);
+        // Locked from its making until the run ends, so that a program starting
+        // meanwhile leaves it to this run.
+        if (ok) lock_ = copy.shareLock();
+        // On the disk before the data folder changes: a run cut off by a power
+        // failure is put back at the next start. A backup whose name the disk
+        // did not confirm goes again before anything changed.
+        const os::ReplaceResult placed = ok ? copy.replace(&why) : os::ReplaceResult::Unchanged;
+        if (placed == os::ReplaceResult::PlacedNotSynced) {
+            QString removed;
+            os::RemoveEntry(os::WithoutSlash(backup), &removed);
+        }
+        if (placed != os::ReplaceResult::Done) {
+            lock_.release();
             ImportRunLog(QStringLiteral("\t[%1]のバックアップに失敗しました。%2").arg(data, why));
             // A backup that could not be copied or made says why in a box too.
             if (!why.isEmpty()) ShowErrorMessage(why + QStringLiteral("\r\n\r\n<InportMain>"), vbCritical, false, ToolState().RunShowErrorFlag);
@@ -134,9 +126,10 @@ public:
     bool markCommitted()
     {
         Database& db = *AppDb.InputDb;
+        const QString table = QString::fromUtf16(kImportMarkTable);
         try {
-            db.Execute(QStringLiteral("DELETE FROM [%1] WHERE 調査管理番号 = ?").arg(kMarkTable), {kanriNo_});
-            db.Execute(QStringLiteral("INSERT INTO [%1] (調査管理番号, 印) VALUES (?, ?)").arg(kMarkTable), {kanriNo_, mark_});
+            db.Execute(QStringLiteral("DELETE FROM [%1] WHERE 調査管理番号 = ?").arg(table), {kanriNo_});
+            db.Execute(QStringLiteral("INSERT INTO [%1] (調査管理番号, 印) VALUES (?, ?)").arg(table), {kanriNo_, mark_});
         } catch (const VbError& e) {
             ImportRunLog(QStringLiteral("\t取込の確定印を書き込めませんでした。") + e.info().description);
             return false;
@@ -145,18 +138,39 @@ public:
     }
     // The folder was committed: the backup is taken out of reach in one
     // synced rename, then removed. Should that fail, its mark says at the
-    // next import that it only goes.
+    // next start that it only goes.
     void keep()
     {
         kept_ = true;
+        const QString backup = ProjectBackupFolder(kanriNo_);
         QString why;
-        if (Injected(QStringLiteral("keep")) || !os::RemoveEntry(os::WithoutSlash(ProjectBackupFolder(kanriNo_)), &why))
-            ImportRunLog(QStringLiteral("\tバックアップ[%1]を削除できませんでした。%2").arg(ProjectBackupFolder(kanriNo_), why));
+        const os::ReplaceResult removed = Injected(QStringLiteral("keep")) ? os::ReplaceResult::Unchanged : os::RemoveEntry(os::WithoutSlash(backup), &why);
+        if (removed == os::ReplaceResult::Unchanged) ImportRunLog(QStringLiteral("\tバックアップ[%1]を削除できませんでした。%2").arg(backup, why));
+        else if (removed == os::ReplaceResult::PlacedNotSynced) ImportRunLog(QStringLiteral("\t") + why);
+        lock_.release();
     }
 
 private:
+    // The data folder as it was; said in a box when it could not be, or when
+    // the disk did not confirm it.
+    void putBack()
+    {
+        QString why;
+        const os::ReplaceResult back = PutProjectBackupBack(kanriNo_, &why);
+        lock_.release();
+        if (back == os::ReplaceResult::Done) return;
+        const QString data = ProjectDataFolder(kanriNo_);
+        const QString text = back == os::ReplaceResult::Unchanged
+                                 ? QStringLiteral("[%1]を取込の前の状態に戻せませんでした。次の起動で戻します。\r\n%2").arg(data, why)
+                                 : QStringLiteral("[%1]を取込の前の状態に戻しました。\r\n%2").arg(data, why);
+        ImportRunLog(QStringLiteral("\t") + text);
+        ShowErrorMessage(text + QStringLiteral("\r\n\r\n<InportMain>"), back == os::ReplaceResult::Unchanged ? vbCritical : vbExclamation, false,
+                         ToolState().RunShowErrorFlag);
+    }
+
     QString kanriNo_;
     QString mark_;
+    os::EntryLock lock_;
     bool made_ = false;
     bool kept_ = false;
 };
@@ -176,50 +190,19 @@ bool SyncImportedFiles(const QString& kanriNo)
     return false;
 }
 
-// The table of import marks, made when the database set lacks it.
+// The table of import marks, made when the database set lacks it (a set
+// built before the table existed), as the shipped schema defines it.
 bool EnsureImportMarkTable()
 {
     if (!AppDb.InputDb) return false;
-    Database& db = *AppDb.InputDb;
-    if (db.TableExists(kMarkTable)) return true;
-    // A database set built before the table existed: the import makes it, as
-    // data/schema/input.d/86_import.sql defines it.
-    try {
-        db.Execute(QStringLiteral("CREATE TABLE [%1] (調査管理番号 TEXT(50) COLLATE NOCASE PRIMARY KEY, 印 TEXT(40) NOT NULL)").arg(kMarkTable));
-    } catch (const VbError& e) {
-        ShowErrorMessage(e.info(), QStringLiteral("<InportMain>"), vbCritical, true, ToolState().RunShowErrorFlag);
-        return false;
-    }
-    return true;
+    QString why;
+    if (AddShippedTable(*AppDb.InputDb, QString::fromUtf16(kImportMarkTable), &why)) return true;
+    ShowErrorMessage(QStringLiteral("[%1]を作成できませんでした。\r\n%2\r\n\r\n<InportMain>").arg(QString::fromUtf16(kImportMarkTable), why), vbCritical, true,
+                     ToolState().RunShowErrorFlag);
+    return false;
 }
 
 }  // namespace
-
-QString ProjectBackupFolder(const QString& kanriNo) { return os::WithSlash(AppConfig.DataPath) + kanriNo + QStringLiteral("_BK/"); }
-
-bool RestoreProjectBackup(const QString& kanriNo)
-{
-    if (!IsSinglePathComponent(kanriNo) || !AppDb.InputDb) return false;
-    const QString backup = ProjectBackupFolder(kanriNo);
-    if (!QFileInfo(backup).isDir()) return true;
-    const QString mark = BackupMark(backup);
-    QString why;
-    if (mark.isEmpty()) {
-        // Whether the import of a backup without a mark committed cannot be
-        // told: putting it back could undo a committed import's files.
-        ImportRunLog(QStringLiteral("\t確定したかどうか分からない取込のバックアップ[%1]があります。").arg(backup));
-        ShowErrorMessage(QStringLiteral("[%1]に以前の取込のバックアップが残っていますが、その取込が確定したかどうか分かりません。\r\n"
-                                        "フォルダの内容を確認して移動または削除してから、もう一度取り込んでください。\r\n\r\n<InportMain>")
-                             .arg(backup),
-                         vbCritical, true, ToolState().RunShowErrorFlag);
-        return false;
-    }
-    // Its import committed: the backup only goes. Else the data folder as it was before it.
-    if (!ImportCommitted(kanriNo, mark)) return PutBackupBack(kanriNo);
-    if (os::RemoveEntry(os::WithoutSlash(backup), &why)) return true;
-    ImportRunLog(QStringLiteral("\tバックアップ[%1]を削除できませんでした。%2").arg(backup, why));
-    return false;
-}
 
 bool InportInit(int32_t gcode)
 {
@@ -428,6 +411,8 @@ bool InportGIS(const GyomuData& g, gis::GisExchange& gisx, f_Prog* prog)
             if (!gisx.LastError().isEmpty()) ImportRunLog(QStringLiteral("\t") + gisx.LastError());
             return false;
         }
+        // In place, the disk did not confirm it (the files are synced again before the commit).
+        if (!gisx.LastError().isEmpty()) ImportRunLog(QStringLiteral("\t") + gisx.LastError());
     }
     ImportRunLog(QStringLiteral("GIS Inport OK!!"));
     return true;

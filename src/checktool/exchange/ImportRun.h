@@ -12,20 +12,24 @@
 // the import adds or replaces under the project's data folder DataPath/K/ is
 // first kept in DataPath/K_BK/ (K_BK/.absent when there was no DataPath/K/):
 // copied whole into a temporary folder beside that name and named K_BK only
-// once it is on the disk, with a random mark (K_BK/.import-mark). The
-// import writes the same mark into T_取込確定印 of the input database in the
-// transaction it commits. A folder that fails or is stopped (中断) is rolled
-// back and K_BK/ is put back; after the commit K_BK/ is taken out of reach in
-// one synced rename, then removed. A K_BK/ found before the next import of
-// that project (a run killed, a removal that failed) is put back only when
-// its mark is not in the table (its import did not commit), else only
-// removed; one without a mark (left by an earlier version of the program)
-// stops the import with a message, untouched. A database set built before
-// the table existed gets it at the start of the run. The first failure ends
-// the run; folders committed before it stay.
+// once it is on the disk, with a random mark (K_BK/.import-mark), and kept
+// locked while the folder's import runs. The import writes the same mark
+// into T_取込確定印 of the input database in the transaction it commits. A
+// folder that fails or is stopped (中断) is rolled back and K_BK/ is put
+// back (a put-back that fails, or that the disk did not confirm, is said in
+// a box); after the commit K_BK/ is taken out of reach in one synced rename,
+// then removed. A K_BK/ a run cut off left is settled by the next start of
+// either program, and again before the next import of the project
+// (foundation/CutOffRuns.h): put back only when its mark is not in the table
+// (its import did not commit), else only removed; one without a mark (left
+// by an earlier version of the program) stops the import with a message,
+// untouched. A database set built before the table existed gets it, by the
+// shipped schema's definition, at the start of the run. The first failure
+// ends the run; folders committed before it stay.
 
 #include "checktool/exchange/ExportSettings.h"
 #include "checktool/shell/ProjectRecord.h"
+#include "foundation/CutOffRuns.h"  // ProjectBackupFolder, the project's data-folder backup
 
 #include <QString>
 #include <QStringList>
@@ -55,12 +59,6 @@ void ConvertGisSuiikiCodes(const QString& kanriNo);
 // Copies of the set's Apri/GIS/ and Apri/output/ into DataPath/K/.
 bool InportCopyGISFiles(const QString& kanriNo, const QString& source);
 bool InportCopyExcelFiles(const QString& kanriNo, const QString& source);
-
-// The project's data-folder backup (DataPath/K_BK/).
-QString ProjectBackupFolder(const QString& kanriNo);
-// Deals with a backup an earlier run left: put back when its import did not
-// commit, removed when it did; false when it could not (or it has no mark).
-bool RestoreProjectBackup(const QString& kanriNo);
 
 // Tests: called at each step of a folder ("delete", "table:<name>", "gis",
 // "copy", "convert", "excel", "commit", "keep": the backup's removal after

@@ -3,6 +3,7 @@
 #include "checktool/shell/MainForm.h"
 #include "checktool/shell/ToolState.h"
 #include "checktool/shell/ToolWindows.h"
+#include "foundation/CutOffRuns.h"
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/Settings.h"
@@ -88,7 +89,11 @@ QWidget* Main()
             return EndWithoutWindow();
         }
 
-        // 4. the five databases, each attempted; master and catalog linked as the main program links them
+        // 4. the five databases, each attempted; master and catalog linked as
+        // the main program links them. What a run cut off left is settled
+        // first beside their files, then (the input database open) in the
+        // data and exchange folders, before anything reads them.
+        SettleDatabaseFoldersAtStart();
         OpenLinkingWorkspace();
         const bool input = OpenDatabase(AppDb.DbWorkspace, AppConfig.InputDbPath, AppDb.InputDb);
         const bool syukei = OpenDatabase(AppDb.DbWorkspace, AppConfig.SyukeiDbPath, AppDb.SyukeiDb);
@@ -96,6 +101,7 @@ QWidget* Main()
         const bool master = OpenDatabase(AppDb.DbWorkspace, AppConfig.MasterDbPath, AppDb.MasterDb);
         const bool catalog = OpenDatabase(AppDb.DbWorkspace, AppConfig.MokurokuDbPath, AppDb.MokurokuDb);
         if (!(input && syukei && output && master && catalog)) return EndWithoutWindow();
+        SettleDataFoldersAtStart();
 
         // 5. the main window
         auto* w = new f_Main;

@@ -3,9 +3,11 @@
 // runs (the lock "Quandel", which the main program's database compaction
 // takes too, so the two exclude each other), reads the two settings files,
 // checks that the five database files exist (handing over to the settings
-// program otherwise), opens all five databases for the whole run and shows
-// f_Main. CloseQuandel, run when f_Main unloads, writes the settings back
-// (all keys but System/Systemflag) and closes the databases.
+// program otherwise), opens all five databases for the whole run (what a run
+// cut off left settled around their opening, as the main program does:
+// foundation/CutOffRuns.h) and shows f_Main. CloseQuandel, run when f_Main
+// unloads, writes the settings back (all keys but System/Systemflag) and
+// closes the databases.
 
 #include <QWidget>
 

@@ -144,6 +144,7 @@ bool PrintCheckForm(QWidget* owner, const GyomuData& g, const ShousaData& sign)
     for (const auto& [name, value] : fields) PrintFormField(QString::fromLatin1(name), value, job);
     const bool out = CoPrintOut(job) == 0;
     CoTerm(job);
+    if (out && !PrintOutputWarning().isEmpty()) ShowErrorMessage(PrintOutputWarning() + QStringLiteral("\r\n<PrintCheckForm>"), vbExclamation, true, true);
     if (!out)
         ShowErrorMessage(QStringLiteral("[") + g.GName + QStringLiteral("]の照査結果を印刷できませんでした。") +
                              QStringLiteral("\r\n") + QStringLiteral("<PrintCheckForm>"),

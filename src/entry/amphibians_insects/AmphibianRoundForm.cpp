@@ -268,7 +268,7 @@ void AmphibianRoundForm::buildFields()
         connect(SS, &SpreadGrid::Change, this, [this](int, int) {
             // A status cell counts as an edit also while loading.
             if (loading_) return;
-            Command1[0]->setEnabled(true);
+            MarkUnsaved();
             Command1[2]->setEnabled(true);
         });
         // 編集 on a right click: コピー, and 貼付け over the cells from the current one.
@@ -660,7 +660,7 @@ bool AmphibianRoundForm::DeleteRound(int32_t district, int32_t round)
 void AmphibianRoundForm::Command3_Click()
 {
     if (SS_Tanto->DeleteActiveRow(staffKey())) {
-        Command1[0]->setEnabled(true);
+        MarkUnsaved();
         SS_Tanto->UpdateRowDeleteButton();
     }
 }

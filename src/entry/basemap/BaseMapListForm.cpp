@@ -228,8 +228,8 @@ bool BaseMapListForm::ListRowHasData(int row) const
         const BmColumn& c = m_.columns[static_cast<size_t>(i)];
         if (c.codec == BmCodec::Flag) {
             if (IsChecked(col, row)) return true;
-        } else if (!ssList->GetText(col, row).trimmed().isEmpty()) {
-            return true;
+        } else if (!ssList->GetText(col, row).trimmed().isEmpty() || ssList->CellKeepsCode(col, row)) {
+            return true;  // a text, or a stored code its list does not offer
         }
     }
     return false;

@@ -73,6 +73,8 @@ RoundFormTables benthicRoundTables(bool lake)
                       lake ? kLakeTable : kRiverTable};
     // 追加 offers the shown round's changes before the number dialog: Cancel adds nothing.
     t.askSaveBeforeAdd = true;
+    // A planned round shows its period's season; 保存 waits for a change.
+    t.preselectsPeriodSeason = true;
     return t;
 }
 
@@ -240,10 +242,10 @@ void Tei_G_Kai::buildFields()
     for (QLineEdit* e : {static_cast<QLineEdit*>(imDate1[0]), static_cast<QLineEdit*>(imDate1[1]), static_cast<QLineEdit*>(imTime1[0]),
                          static_cast<QLineEdit*>(imTime1[1]), static_cast<QLineEdit*>(ImNumber1)})
         connect(e, &QLineEdit::textEdited, this, [this] {
-            if (!loading_) Command1[0]->setEnabled(true);
+            if (!loading_) MarkUnsaved();
         });
     connect(Text1, &NoteEdit::textEdited, this, [this] {
-        if (!loading_) Command1[0]->setEnabled(true);
+        if (!loading_) MarkUnsaved();
     });
     QList<QLineEdit*> marking = {Text4, ImNumber6};
     if (ImNumber2) marking << ImNumber2;
@@ -388,22 +390,13 @@ bool Tei_G_Kai::LoadRound()
             }
         }
         CloseRecordset(rs);
-        if (!found) {
-            // A planned round takes the season of its period.
-            const Value s = benthicRoundInputDb().Scalar(QStringLiteral("SELECT 季節コード FROM ") + periodTable_ + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"),
-                                             {key[0], key[2]});
-            if (s.isNull() || s.isEmpty()) {
-                const long planned = vb::CLng(benthicRoundInputDb().Scalar(
-                    QStringLiteral("SELECT Count(*) FROM ") + periodTable_ + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"), {key[0], key[2]}));
-                if (planned == 0) return false;
-            } else {
-                rec_.季節コード = vb::CLng(s);
-            }
-        }
+        // A planned round is shown with the staff stored under its key; the
+        // round form gives it its period's season.
+        if (!found && !isPeriodRound(round_)) return false;
         rec_.staff = ReadStaff(staffKey());
         if (lake_) rec_.profile = ReadProfile(profileKey());
         season_ = rec_.季節コード;
-        // A planned round is shown with its season; only a stored one can be deleted.
+        // Only a stored round can be deleted.
         stored_ = found;
         return true;
     } catch (const VbError& e) {
@@ -649,14 +642,14 @@ bool Tei_G_Kai::DeleteRound(int32_t district, int32_t round)
 
 void Tei_G_Kai::Command3_Click()
 {
-    if (SS_Tanto->DeleteActiveRow(staffKey())) Command1[0]->setEnabled(true);
+    if (SS_Tanto->DeleteActiveRow(staffKey())) MarkUnsaved();
     updateRowDeleteButtons();
 }
 
 void Tei_G_Kai::Command4_Click()
 {
     if (!vaSpread1) return;
-    if (vaSpread1->DeleteActiveRow(profileKey(), QStringLiteral("水温鉛直分布データ"))) Command1[0]->setEnabled(true);
+    if (vaSpread1->DeleteActiveRow(profileKey(), QStringLiteral("水温鉛直分布データ"))) MarkUnsaved();
     updateRowDeleteButtons();
 }
 

@@ -72,11 +72,12 @@ double cellNumber(const SpreadGrid* g, int col, int row)
     return t.isEmpty() ? 0.0 : vb::CDbl(Value(t));
 }
 
+// A text other than "0", or a stored code a cell keeps.
 bool rowHasData(const SpreadGrid* g, int row, int lastCol)
 {
     for (int c = 1; c <= lastCol; ++c) {
         const QString t = g->GetText(c, row);
-        if (!t.isEmpty() && t != QStringLiteral("0")) return true;
+        if (t.isEmpty() ? g->CellKeepsCode(c, row) : t != QStringLiteral("0")) return true;
     }
     return false;
 }

@@ -432,7 +432,7 @@ bool Ptn_G_Kai::SaveRound()
 // edits wait for the next checked save, which renumbers.
 void Ptn_G_Kai::Command3_Click()
 {
-    if (SS_Tanto->DeleteActiveRow(staffKey())) Command1[0]->setEnabled(true);
+    if (SS_Tanto->DeleteActiveRow(staffKey())) MarkUnsaved();
     SS_Tanto->UpdateRowDeleteButton();
 }
 

@@ -41,18 +41,21 @@ void birdRoundSelectByData(QComboBox* combo, int32_t code)
     combo->setCurrentIndex(code < 0 ? -1 : combo->findData(static_cast<int>(code)));
 }
 
-// A stored season of 0 is none, as -1 (both are saved as Null).
-int32_t shownSeason(int32_t code) { return code > 0 ? code : -1; }
+// The round forms' tables; a season of 0 means none, as the rounds are stored.
+RoundFormTables birdRoundTables(bool dam)
+{
+    RoundFormTables t{dam ? QStringLiteral("Cho_G_Kai_Dam") : QStringLiteral("Cho_G_Kai"), QStringLiteral("鳥類回データ入力"), kBirdRoundTable,
+                      QStringLiteral("T_鳥類調査地区"), QStringLiteral("T_鳥類時期設定"), 0, kBunyaBird, kBirdRoundTable, true, QString(), true};
+    t.noSeason = kBirdNoSeason;
+    return t;
+}
 
 }  // namespace
 
 Cho_G_Kai::Cho_G_Kai(QWidget* parent) : Cho_G_Kai(false, parent) {}
 
 Cho_G_Kai::Cho_G_Kai(bool dam, QWidget* parent)
-    : RoundForm(RoundFormTables{dam ? QStringLiteral("Cho_G_Kai_Dam") : QStringLiteral("Cho_G_Kai"), QStringLiteral("鳥類回データ入力"), kBirdRoundTable,
-                                QStringLiteral("T_鳥類調査地区"), QStringLiteral("T_鳥類時期設定"), 0, kBunyaBird, kBirdRoundTable, true, QString(),
-                                true},
-                parent),
+    : RoundForm(birdRoundTables(dam), parent),
       dam_(dam)
 {
     buildFields();
@@ -274,12 +277,12 @@ void Cho_G_Kai::EnableEnvironmentGrid()
 void Cho_G_Kai::ShowRound()
 {
     if (dam_) {
-        ShowSeason(shownSeason(damRecord_.季節コード));
+        ShowSeason(damRecord_.季節コード);
         Marks->ShowMarks(damRecord_.調査環境);
         return;
     }
     const BirdRoundRecord& r = record_;
-    ShowSeason(shownSeason(r.季節コード));
+    ShowSeason(r.季節コード);
     birdRoundSelectByData(Combo1, r.天候コード);
     // A stored code the list does not offer shows no choice and is saved as
     // stored until an entry is chosen or Delete is pressed in the combo.
@@ -414,7 +417,7 @@ void Cho_G_Kai::Command3_Click()
     if (!SS_Tanto) return;
     int32_t tableNo = -1;
     SS_Tanto->TableNumber(tableNo);
-    if (SS_Tanto->DeleteActiveRow(staffKey())) Command1[0]->setEnabled(true);
+    if (SS_Tanto->DeleteActiveRow(staffKey())) MarkUnsaved();
 }
 
 }  // namespace fendle

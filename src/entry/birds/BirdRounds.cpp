@@ -26,7 +26,14 @@ const QString kTable = QStringLiteral("T_鳥類調査回");
 
 Value textOrNull(const QString& s) { return BirdTextOrNull(s); }
 const QStringList kKey = {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回")};
-Value birdRoundsCodeOrNull(int32_t code, int32_t none) { return code == none || code < 0 ? Value() : Value(static_cast<int>(code)); }
+Value birdRoundsCodeOrNull(int32_t code, int32_t none) { return code <= none ? Value() : Value(static_cast<int>(code)); }
+
+// A stored season: none (-1) for Null and for a code that means no season.
+int32_t storedSeason(const Value& v)
+{
+    const int32_t code = v.isNull() || v.isEmpty() ? -1 : static_cast<int32_t>(CLng(v));
+    return code <= kBirdNoSeason ? -1 : code;
+}
 
 QStringList birdRoundsDataColumns()
 {
@@ -39,7 +46,7 @@ QStringList birdRoundsDataColumns()
 
 SqlParams birdRoundsDataValues(const BirdRoundRecord& r)
 {
-    SqlParams v = {birdRoundsCodeOrNull(r.天候コード, -1), textOrNull(r.天候その他), birdRoundsCodeOrNull(r.季節コード, 0),
+    SqlParams v = {birdRoundsCodeOrNull(r.天候コード, -1), textOrNull(r.天候その他), birdRoundsCodeOrNull(r.季節コード, kBirdNoSeason),
                    textOrNull(r.調査年月日1),   textOrNull(r.調査年月日2), textOrNull(r.調査時刻1),
                    textOrNull(r.調査時刻2),     textOrNull(r.特記事項),   textOrNull(r.変更理由),
                    WholeMeasure(r.風力), textOrNull(r.干潟の広さ)};
@@ -65,7 +72,7 @@ bool LoadBirdRound(int32_t project, int32_t district, int32_t round, BirdRoundRe
         };
         record.天候コード = num(QStringLiteral("天候コード"), -1);
         record.天候その他 = text(QStringLiteral("天候その他"));
-        record.季節コード = num(QStringLiteral("季節コード"), -1);
+        record.季節コード = storedSeason(rs->Fields(QStringLiteral("季節コード")).Value());
         record.調査年月日1 = text(QStringLiteral("調査年月日1"));
         record.調査年月日2 = text(QStringLiteral("調査年月日2"));
         record.調査時刻1 = text(QStringLiteral("調査時刻1"));
@@ -122,7 +129,7 @@ bool LoadBirdDamRound(int32_t project, int32_t district, int32_t round, BirdDamR
                            kRsReadOnly, {Value(static_cast<int>(project)), Value(static_cast<int>(district)), Value(static_cast<int>(round))}))
             return false;
         if (rs->Eof()) return false;
-        record.季節コード = static_cast<int32_t>(rs->Fields(QStringLiteral("季節コード")).LngOr(-1));
+        record.季節コード = storedSeason(rs->Fields(QStringLiteral("季節コード")).Value());
         for (int i = 1; i <= kBirdDamMarks; ++i) record.調査環境[static_cast<size_t>(i - 1)] = rs->Fields(BirdDamMarkColumn(i)).StrOr();
         CloseRecordset(rs);
         return true;
@@ -139,7 +146,7 @@ bool SaveBirdDamRound(int32_t project, int32_t district, int32_t round, const Bi
         WorkspaceTransaction tx;
         tx.require();
         QStringList cols = {QStringLiteral("季節コード")};
-        SqlParams values = {birdRoundsCodeOrNull(record.季節コード, 0)};
+        SqlParams values = {birdRoundsCodeOrNull(record.季節コード, kBirdNoSeason)};
         for (int i = 1; i <= kBirdDamMarks; ++i) {
             cols << BirdDamMarkColumn(i);
             values.push_back(textOrNull(CleanBirdMark(record.調査環境[static_cast<size_t>(i - 1)])));

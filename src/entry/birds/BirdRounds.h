@@ -15,8 +15,12 @@
 
 namespace fendle {
 
+// A bird round's 季節コード at or below this is no season: it is stored as
+// Null and read back as none (-1), and the round forms read it so too.
+inline constexpr int32_t kBirdNoSeason = 0;
+
 struct BirdRoundRecord {
-    int32_t 季節コード = -1;  // -1 or 0: none (stored as Null)
+    int32_t 季節コード = -1;  // -1: none (a stored 0 or Null reads as none)
     int32_t 天候コード = -1;  // -1: none (stored as Null)
     QString 天候その他;
     QString 調査年月日1;
@@ -46,7 +50,7 @@ bool SaveBirdRound(int32_t project, int32_t district, int32_t round, BirdRoundRe
 // The dam-edition round: its season and 18 environment marks only (no
 // staff, no map link key).
 struct BirdDamRoundRecord {
-    int32_t 季節コード = -1;  // -1 or 0: none (stored as Null)
+    int32_t 季節コード = -1;  // -1: none (a stored 0 or Null reads as none)
     std::array<QString, kBirdDamMarks> 調査環境;
 };
 

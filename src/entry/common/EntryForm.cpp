@@ -38,6 +38,22 @@ private:
     std::function<void(QKeyEvent*)> handle_;
 };
 
+// Tells when the save button is turned off by its own setEnabled (not when
+// a disabled window disables it with the rest).
+class SaveTurnedOff : public QObject {
+public:
+    SaveTurnedOff(QObject* form, std::function<void()> off) : QObject(form), off_(std::move(off)) {}
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::EnabledChange && static_cast<QWidget*>(o)->testAttribute(Qt::WA_ForceDisabled)) off_();
+        return false;
+    }
+
+private:
+    std::function<void()> off_;
+};
+
 }  // namespace
 
 EntryForm::EntryForm(const QString& formName, const QString& caption, QWidget* parent) : FormStackWindow(parent)
@@ -67,7 +83,18 @@ void EntryForm::addCommandButtons(QBoxLayout* row, QPushButton** buttons, int co
         const int before = exit == count - 1 ? count - 2 : count - 1;
         if (before >= 0) setTabOrder(buttons[before], buttons[exit]);
     }
-    if (count > 0) save_ = buttons[0];
+    if (count > 0) SetSaveButton(buttons[0]);
+}
+
+void EntryForm::SetSaveButton(QPushButton* button)
+{
+    if (save_ == button) return;
+    if (save_ && saveWatch_) save_->removeEventFilter(saveWatch_);
+    save_ = button;
+    offeredAsShown_ = false;
+    if (!save_) return;
+    if (!saveWatch_) saveWatch_ = new SaveTurnedOff(this, [this] { offeredAsShown_ = false; });
+    save_->installEventFilter(saveWatch_);
 }
 
 void EntryForm::SetClearOnDelete(const QList<QWidget*>& combos)
@@ -103,7 +130,22 @@ void EntryForm::ShowTitlePictures(const TitlePictures& pictures)
     }
 }
 
-bool EntryForm::HasUnsavedChanges() const { return save_ && save_->isEnabled(); }
+bool EntryForm::HasUnsavedChanges() const { return save_ && save_->isEnabled() && !offeredAsShown_; }
+
+void EntryForm::MarkUnsaved()
+{
+    offeredAsShown_ = false;
+    if (save_) save_->setEnabled(true);
+}
+
+void EntryForm::OfferSaveAsShown()
+{
+    if (!save_ || HasUnsavedChanges()) return;
+    save_->setEnabled(true);
+    offeredAsShown_ = true;
+}
+
+bool EntryForm::OffersSaveAsShown() const { return save_ && save_->isEnabled() && offeredAsShown_; }
 
 EntryForm::LeaveResult EntryForm::AskSaveBeforeLeaving(const std::function<bool()>& save)
 {

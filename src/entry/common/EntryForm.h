@@ -6,7 +6,10 @@
 //   - the command buttons Command1(0) 保存, (1) 終了, (2) 削除 or 行削除 …,
 //     each clicking Command1_Click(index);
 //   - unsaved changes are the enabled state of 保存: closing with it enabled
-//     asks ConfirmDiscardChanges and No keeps the form open;
+//     asks ConfirmDiscardChanges and No keeps the form open; but for a unit
+//     offered as shown (OfferSaveAsShown): 保存 is on, since the unit can be
+//     stored as it stands, while the form counts as unchanged until a change
+//     (MarkUnsaved) or until 保存 goes off;
 //   - closing refreshes the menu marks of the open group menu (unless the
 //     form says otherwise) and releases the form's lists;
 //   - Enter without Shift moves to the next field; Delete on the form's
@@ -67,12 +70,22 @@ protected:
     {
         addCommandButtons(row, buttons, static_cast<int>(N), captions);
     }
-    void SetSaveButton(QPushButton* button) { save_ = button; }
+    void SetSaveButton(QPushButton* button);
     // The form's two title pictures as its header, at the top of its layout
     // (built before the call); called again, the same two labels take the
     // new names and pictures.
     void ShowTitlePictures(const TitlePictures& pictures = DataFormTitles());
     bool HasUnsavedChanges() const;
+    // 保存 on for a change: the form has unsaved changes (leaving the unit and
+    // closing ask about them).
+    void MarkUnsaved();
+    // 保存 on for a unit shown as it would be stored and not stored yet: the
+    // surveyor can store it as it stands, yet nothing is changed, so leaving
+    // it, 追加 and closing ask nothing and store nothing. A change
+    // (MarkUnsaved) makes it unsaved; 保存 turned off ends the offer.
+    void OfferSaveAsShown();
+    // Whether 保存 is on only for a unit offered as shown.
+    bool OffersSaveAsShown() const;
 
     // Whether closing refreshes the menu marks (the lists and registers that
     // do not gate a step say no).
@@ -113,6 +126,8 @@ private:
     void addCommandButtons(QBoxLayout* row, QPushButton** buttons, int count, const QStringList& captions);
 
     QPushButton* save_ = nullptr;
+    QObject* saveWatch_ = nullptr;  // ends the offer when 保存 is turned off
+    bool offeredAsShown_ = false;  // 保存 on for the unit as shown, not for a change
     std::array<QLabel*, 2> titles_ = {};
     bool refreshMenu_ = true;
     bool enterMoves_ = true;

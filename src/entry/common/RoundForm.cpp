@@ -62,12 +62,14 @@ RoundForm::RoundForm(const RoundFormTables& tables, QWidget* parent) : EntryForm
     allDistricts_ = tables.allDistricts;
     periodItem_ = tables.periodItem;
     askSaveBeforeAdd_ = tables.askSaveBeforeAdd;
+    noSeason_ = tables.noSeason;
+    preselectsPeriodSeason_ = tables.preselectsPeriodSeason;
     bunya_ = tables.bunya;
     staffTable_ = tables.staffTable;
-    build();
+    build(tables.roundWidth);
 }
 
-void RoundForm::build()
+void RoundForm::build(double roundWidth)
 {
     auto* root = new QVBoxLayout(this);
     AddDistrictHeader(this, root, Label2, LblRiver, QStringLiteral("LblRiver"));
@@ -82,7 +84,7 @@ void RoundForm::build()
     SS_Kai->SetColumns({{QStringLiteral("地区"), 10, true, [](const UnitRow& u) { return QString::number(u.district->調査地区); }},
                         {QStringLiteral("回"), 10, true, round},
                         {QStringLiteral("地区番号"), 10, false, [](const UnitRow& u) { return u.district->地区番号; }},
-                        {QStringLiteral("調査回"), 10, false, round}});
+                        {QStringLiteral("調査回"), roundWidth, false, round}});
     pickLayout->addWidget(SS_Kai, 1);
     Command2 = new QPushButton(QStringLiteral("追加"), pick);
     Command2->setObjectName(QStringLiteral("Command2"));
@@ -210,6 +212,7 @@ void RoundForm::ShowRound() { ShowSeason(season_); }
 
 void RoundForm::ShowSeason(int32_t code)
 {
+    if (IsNoSeason(code)) code = -1;
     {
         const QSignalBlocker b(Combo3);
         Combo3->setCurrentIndex(code == -1 ? -1 : Combo3->findData(static_cast<int>(code)));
@@ -219,29 +222,36 @@ void RoundForm::ShowSeason(int32_t code)
 
 bool RoundForm::RequireSeason() { return seasons_->Keeps(Combo3) || RequireText(Combo3); }
 
-int32_t RoundForm::ChosenSeason() const { return seasons_->Code(Combo3); }
-
-// A round not stored yet whose period holds a season the list does not
-// offer keeps that season: the surveyor cannot choose it, and it is the
-// period's. True when it did: the round then has a season to store.
-bool RoundForm::keepPeriodSeason()
+int32_t RoundForm::ChosenSeason() const
 {
-    if (SS_Kai->MaxRows() == 0 || Combo3->isHidden() || Combo3->currentIndex() >= 0) return false;
+    const int32_t code = seasons_->Code(Combo3);
+    return IsNoSeason(code) ? -1 : code;
+}
+
+// A planned round, a period the list offers as a round with no row stored
+// yet, takes its period's season: shown chosen where the form preselects it,
+// kept when the list does not offer it (the surveyor cannot choose it), and
+// otherwise left to the surveyor to choose.
+bool RoundForm::showPeriodSeason()
+{
+    if (SS_Kai->MaxRows() == 0 || Combo3->isHidden()) return false;
     const SqlParams key = {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(district_)), Value(static_cast<int>(round_))};
     try {
         if (CLng(roundInputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + roundTable_ +
                                            QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?"),
                                        key)) > 0)
             return false;
-        // A form that gave a planned round its period's season has kept it already.
-        if (seasons_->Keeps(Combo3)) return true;
-        const Value s = roundInputDb().Scalar(QStringLiteral("SELECT 季節コード FROM ") + periodTable_ + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"),
+        // The periods the list offers as rounds (those of the form's survey item).
+        const QString item = periodItem_.isEmpty() ? QString() : QStringLiteral(" AND ") + periodItem_ + QStringLiteral(" = '1'");
+        const Value s = roundInputDb().Scalar(QStringLiteral("SELECT 季節コード FROM ") + periodTable_ + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?") + item,
                                               {key[0], key[2]});
         if (s.isNull() || s.isEmpty()) return false;
         const int32_t code = CLng(s);
-        if (Combo3->findData(static_cast<int>(code)) >= 0) return false;
-        seasons_->Keep(Combo3, code);
-        return seasons_->Keeps(Combo3);
+        if (IsNoSeason(code)) return false;
+        if (!preselectsPeriodSeason_ && Combo3->findData(static_cast<int>(code)) >= 0) return false;
+        ShowSeason(code);
+        season_ = code;
+        return true;
     } catch (const VbError& e) {
         ShowErrorMessage(&e.info(), QString());
         return false;
@@ -344,7 +354,7 @@ void RoundForm::DropRoundWithoutSeason(int32_t district, int32_t round)
 void RoundForm::MarkEdited()
 {
     if (loading_) return;
-    Command1[0]->setEnabled(true);
+    MarkUnsaved();
     Command1[2]->setEnabled(true);
 }
 
@@ -385,8 +395,11 @@ void RoundForm::SS_Kai_LeaveCell(int oldRow, int newRow, bool& cancel)
         ClearRoundFields();
         Command1[2]->setEnabled(false);
     }
-    // A round that took its period's season keeps it as a change to save.
-    Command1[0]->setEnabled(keepPeriodSeason());
+    // Showing a round, stored or planned, changes nothing; a planned round
+    // that shows the season it takes can be stored as shown, where the form
+    // does not wait for a change.
+    Command1[0]->setEnabled(false);
+    if (showPeriodSeason() && !preselectsPeriodSeason_) OfferSaveAsShown();
     loading_ = wasLoading;
     showHeader(SS_Kai->MaxRows() > 0 ? newRow : 0);
     RoundShown(SS_Kai->MaxRows() > 0 ? newRow : 0);

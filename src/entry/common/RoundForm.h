@@ -17,11 +17,23 @@
 // 季節マスタ knows. A round's season the list does not offer (a period's
 // season the master lacks, a code from elsewhere) shows no choice and is
 // kept (UnlistedCodes) until a season is chosen or Delete is pressed in the
-// combo: while kept it counts as given and a save writes it back. A round
-// not stored yet whose period holds such a season keeps that season, since
-// the surveyor cannot choose it, and shows it as a change to save (保存 is
-// enabled); a season the list offers stays theirs to choose (or is shown as
-// the form's own LoadRound set it).
+// combo: while kept it counts as given and a save writes it back. Which
+// codes mean no season is the form's one reading (RoundFormTables::noSeason:
+// below 0, and 0 too where the form stores 0 as Null): the season shown,
+// kept, required and saved all go by it.
+//
+// A planned round (a period the round list offers, no row stored yet)
+// takes its period's season by one rule (the round change, after the form's
+// own load and show), and the form's table says what it shows
+// (RoundFormTables::preselectsPeriodSeason): the benthic rounds show the
+// period's season, chosen, or kept when the list does not offer it, and 保存
+// stays off until a change; every other round form shows no season for a
+// period season its list offers (the surveyor chooses it) and keeps one the
+// list does not offer, which the surveyor could never choose. Such a kept
+// season is a round not stored yet that can be stored as shown: 保存 is
+// offered for it (EntryForm::OfferSaveAsShown) while the form counts as
+// unchanged. Showing a round is never a change: leaving it, 追加 and closing
+// ask nothing and store nothing; 保存 stores it, with the form's checks.
 
 #include "entry/common/EntryForm.h"
 #include "entry/common/UnitList.h"
@@ -56,6 +68,14 @@ struct RoundFormTables {
     // "追加" offers the shown round's changes for saving before the number
     // dialog opens; Cancel then adds nothing.
     bool askSaveBeforeAdd = false;
+    // A season code at or below this means no season (the bird rounds store 0 as Null).
+    int32_t noSeason = -1;
+    // A planned round shows its period's season even when the list offers
+    // it, and 保存 stays off until a change; otherwise it shows only a period
+    // season the list does not offer, with 保存 offered for the round as shown.
+    bool preselectsPeriodSeason = false;
+    // The width of the round number column of the round list, in characters.
+    double roundWidth = 10;
 };
 
 class RoundForm : public EntryForm {
@@ -112,6 +132,10 @@ public:
 
     const std::vector<UnitDistrict>& Districts() const { return units_.districts; }
     int32_t SeasonCode() const { return season_; }
+    // The form's one reading of "no season".
+    bool IsNoSeason(int32_t code) const { return code <= noSeason_; }
+    // Whether a planned round shows its period's season when the list offers it.
+    bool PreselectsPeriodSeason() const { return preselectsPeriodSeason_; }
     int FindRow(int32_t district, int32_t round) const;  // 0 when not listed
 
 protected:
@@ -121,12 +145,13 @@ protected:
     void ReleaseLists() override;
 
     // The forms build on these with their own tables and fields.
-    void build();
-    // Shows code in the season combo, kept when the list does not offer it.
+    void build(double roundWidth);
+    // Shows code in the season combo, kept when the list does not offer it;
+    // a code that means no season shows and keeps nothing.
     void ShowSeason(int32_t code);
     // The season is required: chosen, or kept.
     bool RequireSeason();
-    // The season to save: the chosen one, else the kept one, else -1.
+    // The season to save: the chosen one, else the kept one, else -1 (none).
     int32_t ChosenSeason() const;
     void selectRow(int row);  // programmatic move from row -1 to row
     void takeRowKeys(int row);
@@ -140,6 +165,8 @@ protected:
     bool allDistricts_ = false;
     QString periodItem_;
     bool askSaveBeforeAdd_ = false;
+    int32_t noSeason_ = -1;
+    bool preselectsPeriodSeason_ = false;
     int bunya_ = 0;
     QString staffTable_;
     UnitList units_;
@@ -148,7 +175,9 @@ protected:
     int32_t season_ = -1;
 
 private:
-    bool keepPeriodSeason();
+    // The shown round, when it is planned, takes its period's season as the
+    // form's table says; true when it shows one it would store.
+    bool showPeriodSeason();
 
     UnlistedCodes* seasons_ = nullptr;  // a season the list does not offer
 };

@@ -166,6 +166,8 @@ SS_Tanto::SS_Tanto(QWidget* parent) : SpreadGrid(parent)
     const QStringList heads = {QStringLiteral("区分"), QStringLiteral("氏名"), QStringLiteral("所属"), QStringLiteral("整列番号")};
     for (int c = 1; c <= 4; ++c) SetHeaderText(0, c, heads[c - 1]);
     SetShownRows(kShownRows);
+    // Room for the row numbers, every column in view and the scroll bar.
+    SetShowsEveryColumn(true);
     SetCol(ColRole);
     SetRow(-1);
     SetCellType(CellTypeComboBox);
@@ -254,17 +256,6 @@ void SS_Tanto::ShowEntries(const std::vector<StaffEntry>& staff)
     setFitTexts();
     loading_ = was;
     UpdateRowDeleteButton();
-}
-
-QSize SS_Tanto::minimumSizeHint() const
-{
-    QSize s = SpreadGrid::minimumSizeHint();
-    int w = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
-    if (!verticalHeader()->isHidden()) w += std::max(verticalHeader()->width(), verticalHeader()->sizeHint().width());
-    for (int c = 0; c < model()->columnCount(); ++c)
-        if (!isColumnHidden(c)) w += columnWidth(c);
-    s.setWidth(std::max(s.width(), w));
-    return s;
 }
 
 void SS_Tanto::setFitTexts()

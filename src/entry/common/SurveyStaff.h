@@ -143,9 +143,6 @@ public:
     // surveyor and the empty row for the next one.
     static constexpr int kShownRows = 3;
 
-    // Room for the row numbers, every column in view and the scroll bar.
-    QSize minimumSizeHint() const override;
-
 Q_SIGNALS:
     // A cell changed outside loading: the form marks itself changed.
     void StaffEdited();

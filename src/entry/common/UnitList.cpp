@@ -311,6 +311,8 @@ UnitGrid::UnitGrid(const QString& name, QWidget* parent) : SpreadGrid(parent)
     setObjectName(name);
     SetMaxRows(0);
     SetOperationMode(OperationReadOnly);
+    // A unit is told by all of its columns: none is scrolled out of view.
+    SetShowsEveryColumn(true);
     connect(this, &SpreadGrid::LeaveCell, this, [this](int, int row, int, int newRow, bool& cancel) {
         if (quiet_ || newRow == row) return;
         Q_EMIT UnitChanging(row, newRow, cancel);

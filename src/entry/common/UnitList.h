@@ -113,7 +113,8 @@ private:
 // The selection grid of a unit list (SS_Kai, SS_Kasyo, SS_Tiku …): read
 // only, one row per unit, the unit's keys in hidden columns. A row change
 // the user makes asks the form through UnitChanging (which may cancel it);
-// the grid's own changes (filling, selecting from the form) do not.
+// the grid's own changes (filling, selecting from the form) do not. It is
+// never laid out narrower than the columns it shows (SetShowsEveryColumn).
 class UnitGrid : public SpreadGrid {
     Q_OBJECT
 public:

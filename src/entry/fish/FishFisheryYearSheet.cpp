@@ -58,9 +58,10 @@ double Gyo_JituNen::AmountFromText(const QString& text)
     return vb::Val(t);
 }
 
-QString Gyo_JituNen::AmountText(double value)
+QString Gyo_JituNen::AmountText(const std::optional<double>& stored)
 {
-    if (value == -1) return QString();
+    if (!stored || *stored == -1) return QString();
+    const double value = *stored;
     if (value == -2) return QStringLiteral("-");
     return vb::CStr(Value(value));
 }
@@ -94,8 +95,7 @@ void Gyo_JituNen::build()
     // Entering the name column offers the picker once the move is done.
     SS1->SetAssistTiming(ResultGrid::AssistTiming::AfterMove);
     SS1->FollowLoadingFlag(&loading_);
-    unlistedUnits_ = new UnlistedCells(SS1, {std::begin(kUnitCols), std::end(kUnitCols)}, [this](int row) { return storedKey(row); },
-                                       [this] { return loading_; });
+    kept_ = new UnlistedCells(SS1, {3, 4, 6, 7, 9, 10, 12, 13}, [this](int row) { return storedKey(row); }, [this] { return loading_; });
     SS1->SetMaxCols(ColOrder);
     SS1->SetMaxRows(1);
     const QStringList headers = {QStringLiteral("年度"),     QStringLiteral("対象魚介類名"), QStringLiteral("漁獲量"),   QStringLiteral("単位"),
@@ -152,7 +152,7 @@ void Gyo_JituNen::build()
         // Ctrl+E in the name column is the species grid's own.
         if (col == 4 || col == 7 || col == 10 || col == 13) {
             const int row = SS1->ActiveRow();
-            const bool unlisted = keyCode == 46 && unlistedUnits_->Keeps(row, col);
+            const bool unlisted = keyCode == 46 && kept_->Keeps(row, col);
             if (ClearSelectionOnDelete(this, keyCode) || unlisted) {
                 CellChanged(col, row);
                 keyCode = 0;
@@ -258,7 +258,9 @@ bool Gyo_JituNen::LoadFisheryYearRows()
             y.name = rs->Fields(QStringLiteral("魚介類名")).StrOr();
             const char* const amountNames[4] = {"漁獲量", "卵放流", "稚魚放流", "成魚放流"};
             for (int i = 0; i < 4; ++i) {
-                y.amounts[i] = rs->Fields(QString::fromUtf8(amountNames[i])).DblOr(0);
+                const Field amount = rs->Fields(QString::fromUtf8(amountNames[i]));
+                if (amount.IsNull()) y.amounts[i] = std::nullopt;
+                else y.amounts[i] = amount.DblOr(0);
                 y.units[i] = rs->Fields(QStringLiteral("単位%1").arg(i + 1)).LngOr(-1);
                 y.unitTexts[i] = rs->Fields(QStringLiteral("その他%1").arg(i + 1)).StrOr();
             }
@@ -288,7 +290,7 @@ void Gyo_JituNen::applyOtherRule(int unitCol, int row)
     const bool other = sel >= 0 && sel < static_cast<int>(units().size()) && units()[sel].漁業単位 == kOther;
     // A kept unit the list does not offer counts as その他: the stored text
     // beside it stays, open to edits.
-    const bool open = other || unlistedUnits_->Keeps(row, unitCol);
+    const bool open = other || kept_->Keeps(row, unitCol);
     const bool was = loading_;
     loading_ = true;
     SS1->SetRow(row);
@@ -310,12 +312,12 @@ int32_t Gyo_JituNen::storedKey(int row) const
 int32_t Gyo_JituNen::unitCode(int row, int k) const
 {
     const int sel = SS1->ComboCurSelAt(kUnitCols[k], row);
-    return unlistedUnits_->Code(row, kUnitCols[k], sel >= 0 && sel < static_cast<int>(units().size()) ? units()[sel].漁業単位コード : 0);
+    return kept_->Code(row, kUnitCols[k], sel >= 0 && sel < static_cast<int>(units().size()) ? units()[sel].漁業単位コード : 0);
 }
 
 void Gyo_JituNen::ShowFisheryYearRows()
 {
-    unlistedUnits_->Clear();
+    kept_->Clear();
     loading_ = true;
     SS1->SetReDraw(false);
     SS1->SetMaxRows(static_cast<int>(rows_.size()) + 1);
@@ -343,7 +345,10 @@ void Gyo_JituNen::ShowFisheryYearRows()
         SS1->SetRowItemData(r, y.rowId);
         // A unit the list does not offer (a stored Null is -1) shows no
         // choice and is kept for the save under the row's stored key.
-        for (int k = 0; k < 4; ++k) unlistedUnits_->Keep(r, kUnitCols[k], y.units[k], 0);
+        for (int k = 0; k < 4; ++k) kept_->Keep(r, kUnitCols[k], y.units[k], 0);
+        // An amount stored as Null shows empty and is kept as Null for the save.
+        for (int k = 0; k < 4; ++k)
+            if (!y.amounts[k]) kept_->KeepShown(r, kAmountCols[k], 0);
     }
     for (int r = 1; r <= SS1->MaxRows(); ++r)
         for (int c : kUnitCols) applyOtherRule(c, r);
@@ -368,8 +373,11 @@ void Gyo_JituNen::CellChanged(int col, int row)
         for (int c : kUnitCols) applyOtherRule(c, row + 1);
     if (col == 4 || col == 7 || col == 10 || col == 13) {
         // A unit chosen or emptied replaces a stored code the list does not offer.
-        unlistedUnits_->Drop(row, col);
+        kept_->Drop(row, col);
         applyOtherRule(col, row);
+    } else if (col == 3 || col == 6 || col == 9 || col == 12) {
+        // An amount typed (or emptied) is the cell's own: a stored Null is gone.
+        kept_->Drop(row, col);
     }
 }
 
@@ -430,7 +438,8 @@ bool Gyo_JituNen::CollectFisheryYearRows()
         y.year = SS1->GetText(ColYear, r).toInt();
         y.name = SS1->GetText(ColName, r);
         for (int k = 0; k < 4; ++k) {
-            y.amounts[k] = AmountFromText(SS1->GetText(kAmountCols[k], r));
+            if (kept_->Keeps(r, kAmountCols[k])) y.amounts[k] = std::nullopt;
+            else y.amounts[k] = AmountFromText(SS1->GetText(kAmountCols[k], r));
             y.units[k] = unitCode(r, k);
             y.unitTexts[k] = SS1->GetText(kUnitCols[k] + 1, r);
         }
@@ -467,7 +476,7 @@ bool Gyo_JituNen::SaveFisheryYearRows()
         for (const YearRow& y : pending_) {
             ++next;
             SqlParams values = {Value(static_cast<int>(y.year)), TextOrNull(y.name)};
-            for (double a : y.amounts) values.push_back(Value(a));
+            for (const std::optional<double>& a : y.amounts) values.push_back(a ? Value(*a) : Value());  // none: a stored Null kept
             for (int32_t u : y.units) values.push_back(u == -1 ? Value() : Value(static_cast<int>(u)));  // -1: a stored Null kept
             for (const QString& t : y.unitTexts) values.push_back(TextOrNull(t));
             values.push_back(TextOrNull(y.origin));
@@ -525,7 +534,7 @@ bool Gyo_JituNen::SaveFisheryYearRows()
         SS1->SetText(ColOrder, y.gridRow, QString::number(n));
         SS1->SetRowItemData(y.gridRow, 0);
     }
-    unlistedUnits_->Rekey(renumbered);
+    kept_->Rekey(renumbered);
     loading_ = false;
     return true;
 }

@@ -3,13 +3,15 @@
 // (Gyo_JituNen): rows of T_漁業実態調査整理2 of the cooperative chosen in
 // Cmb_SNo. Column 20 keeps the 整列番号 a row was stored under until a save
 // commits; saves and row deletes match stored rows by that number. Amounts
-// are stored -1 for an empty cell and -2 for "-".
+// are stored -1 for an empty cell and -2 for "-"; a stored Null shows empty
+// and is saved back as Null until its cell is changed.
 
 #include "entry/common/EntryForm.h"
 #include "entry/common/ResultGrid.h"
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -44,7 +46,7 @@ public:
     struct YearRow {
         int32_t year = 0;
         QString name;
-        double amounts[4] = {-1, -1, -1, -1};
+        std::optional<double> amounts[4] = {-1, -1, -1, -1};  // none: a stored Null
         int32_t units[4] = {0, 0, 0, 0};  // 漁業単位コード; 0 none
         QString unitTexts[4];
         QString origin, remarks;
@@ -86,9 +88,9 @@ public:
     bool Edited() const { return edited_; }
     const std::vector<YearRow>& Rows() const { return rows_; }
 
-    // Amount cell text <-> stored value.
+    // Amount cell text <-> stored value (a stored Null shows empty).
     static double AmountFromText(const QString& text);
-    static QString AmountText(double value);
+    static QString AmountText(const std::optional<double>& value);
 
 protected:
     void Form_Load() override;
@@ -115,8 +117,9 @@ private:
     std::vector<YearRow> pending_;
     // Stored 単位1-4 the unit list does not offer (Null is -1), by the row's
     // storedKey: shown as no choice and written back as stored until a unit
-    // is chosen or Delete empties the cell.
-    UnlistedCells* unlistedUnits_ = nullptr;
+    // is chosen or Delete empties the cell; and the amounts stored as Null,
+    // shown empty and written back as Null until the cell is changed.
+    UnlistedCells* kept_ = nullptr;
     int32_t selected_ = -1;
     int shownIndex_ = -1;
     bool edited_ = false;

@@ -498,13 +498,13 @@ bool Gyo_G_Kai_Dam::DeleteRound(int32_t district, int32_t round)
 
 void Gyo_G_Kai_Dam::Command3_Click()
 {
-    if (SS_Tanto->DeleteActiveRow(staffKey())) Command1[0]->setEnabled(true);
+    if (SS_Tanto->DeleteActiveRow(staffKey())) MarkUnsaved();
     updateRowDeleteButtons();
 }
 
 void Gyo_G_Kai_Dam::Command4_Click()
 {
-    if (vaSpread1->DeleteActiveRow(profileKey(), QString())) Command1[0]->setEnabled(true);
+    if (vaSpread1->DeleteActiveRow(profileKey(), QString())) MarkUnsaved();
     updateRowDeleteButtons();
 }
 

@@ -279,7 +279,7 @@ int Syok_Bunpu::dataRows(SpreadGrid* g) const
     const int visible = g == SS_Siku ? int(SikuName) : g == SS_Kousaku ? int(KouName) : int(TribBank);
     for (int r = g->MaxRows(); r >= 1; --r)
         for (int c = 1; c <= visible; ++c)
-            if (!g->GetText(c, r).isEmpty()) return r;
+            if (g->CellHasData(c, r)) return r;
     return 0;
 }
 

@@ -24,13 +24,20 @@ namespace {
 
 const QString kCompositionRoundRoundTable = QStringLiteral("T_植物組成調査回");
 
+// The quadrats' rounds: the periods of the composition survey; the round
+// number column 4 characters wide.
+RoundFormTables compositionRoundTables()
+{
+    RoundFormTables t{QStringLiteral("Syo_G_Kai_Sosei"), QStringLiteral("群落組成回データ入力"), kCompositionRoundRoundTable, QStringLiteral("T_植物組成調査地区"),
+                      QStringLiteral("T_植物時期設定"), 0, kBunyaPlant, kCompositionRoundRoundTable, true, QStringLiteral("調査項目コード2")};
+    t.roundWidth = 4;
+    return t;
+}
+
 }  // namespace
 
 Syo_G_Kai_Sosei::Syo_G_Kai_Sosei(QWidget* parent)
-    : PlantPictureRoundForm(RoundFormTables{QStringLiteral("Syo_G_Kai_Sosei"), QStringLiteral("群落組成回データ入力"), kCompositionRoundRoundTable,
-                                            QStringLiteral("T_植物組成調査地区"), QStringLiteral("T_植物時期設定"), 0, kBunyaPlant, kCompositionRoundRoundTable, true,
-                                            QStringLiteral("調査項目コード2")},
-                            QStringLiteral("Sosei"), true, parent)
+    : PlantPictureRoundForm(compositionRoundTables(), QStringLiteral("Sosei"), true, parent)
 {
     // The quadrat's number is its コドラート番号.
     for (QLabel* l : findChildren<QLabel*>())
@@ -165,7 +172,7 @@ void Syo_G_Kai_Sosei::Command3_Click()
         ShowErrorMessage(QStringLiteral("テーブル名称マスタに") + kCompositionRoundRoundTable + QStringLiteral("がありません。"));
         return;
     }
-    if (SS_Tanto->DeleteActiveRow(staffKey())) Command1[0]->setEnabled(true);
+    if (SS_Tanto->DeleteActiveRow(staffKey())) MarkUnsaved();
     SS_Tanto->UpdateRowDeleteButton();
 }
 

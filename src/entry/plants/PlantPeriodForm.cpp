@@ -13,7 +13,7 @@ PeriodTableSpec PlantPeriodSpec()
     s.dateColumn = QStringLiteral("調査時期");
     s.itemBoxes = true;
     s.itemBoxesShown = CurrentGyomu.種別コード == 2;
-    s.reasonAndItemsInDuplicate = true;
+    s.duplicate = PeriodTableSpec::Duplicate::SeasonDatesReasonAndItems;
     s.caption = GetBunyaDisplayName() + QStringLiteral("時期設定");
     s.inUseMessage = QStringLiteral("この調査時期は調査回で使われているため削除できません。") + QStringLiteral("\r\n") +
                      QStringLiteral("先に調査回を削除してください。");
@@ -25,8 +25,12 @@ PeriodTableSpec PlantPeriodSpec()
                  {composition, {}, {}},
                  {QStringLiteral("T_植物組成調査設定"), {}, {}},
                  {section, {}, {}},
+                 // the cross-section results name their round beside its 調査断面ID
+                 {QStringLiteral("T_植生断面調査結果"), {}, {}, false,
+                  QStringLiteral("調査断面ID IN (SELECT 調査断面ID FROM T_植生断面調査回 WHERE 業務コード = ?)")},
                  {QStringLiteral("T_調査担当者一覧"), {}, flora},
-                 {QStringLiteral("T_調査担当者一覧"), {}, composition}};
+                 {QStringLiteral("T_調査担当者一覧"), {}, composition},
+                 {QStringLiteral("T_調査地区外確認状況"), {}, {}}};
     return s;
 }
 

@@ -51,6 +51,17 @@ Value dateValue(const QString& text, bool asText)
     return d.isValid() ? Value(d) : Value(text);
 }
 
+// The cross-section rounds: the periods of the cross-section survey; the
+// round number column 4 characters wide.
+RoundFormTables crossSectionRoundTables()
+{
+    RoundFormTables t{QStringLiteral("Syo_Danmen_Kai"), QStringLiteral("植生断面調査回入力"), QStringLiteral("T_植生断面調査回"),
+                      QStringLiteral("T_植生断面調査地区"), QStringLiteral("T_植物時期設定"), 0, kBunyaPlant, QString(), true,
+                      QStringLiteral("調査項目コード4")};
+    t.roundWidth = 4;
+    return t;
+}
+
 }  // namespace
 
 PlantPictureRoundForm::PlantPictureRoundForm(const RoundFormTables& tables, const QString& folder, bool textDates, QWidget* parent)
@@ -61,10 +72,7 @@ PlantPictureRoundForm::PlantPictureRoundForm(const RoundFormTables& tables, cons
 }
 
 Syo_Danmen_Kai::Syo_Danmen_Kai(QWidget* parent)
-    : PlantPictureRoundForm(RoundFormTables{QStringLiteral("Syo_Danmen_Kai"), QStringLiteral("植生断面調査回入力"), QStringLiteral("T_植生断面調査回"),
-                                            QStringLiteral("T_植生断面調査地区"), QStringLiteral("T_植物時期設定"), 0, kBunyaPlant, QString(), true,
-                                            QStringLiteral("調査項目コード4")},
-                            QStringLiteral("Danmen"), false, parent)
+    : PlantPictureRoundForm(crossSectionRoundTables(), QStringLiteral("Danmen"), false, parent)
 {
     // A cross-section has no season.
     Combo3->hide();

@@ -237,7 +237,7 @@ void Syo_G_Kai_Sou::applyWeatherRule()
 void Syo_G_Kai_Sou::MarkEdited()
 {
     if (loading_) return;
-    Command1[0]->setEnabled(true);
+    MarkUnsaved();
     Command1[2]->setEnabled(true);
     SS_Tanto->UpdateRowDeleteButton();
 }
@@ -333,7 +333,7 @@ void Syo_G_Kai_Sou::Command3_Click()
         ShowErrorMessage(QStringLiteral("テーブル名称マスタに") + kRoundTable + QStringLiteral("がありません。"));
         return;
     }
-    if (SS_Tanto->DeleteActiveRow(staffKey())) Command1[0]->setEnabled(true);
+    if (SS_Tanto->DeleteActiveRow(staffKey())) MarkUnsaved();
     SS_Tanto->UpdateRowDeleteButton();
 }
 

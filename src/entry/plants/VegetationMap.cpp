@@ -128,7 +128,7 @@ void setColumn(SpreadGrid* g, int col, const QString& header, double width, int 
 bool rowEmpty(const SpreadGrid* g, int row, int lastCol)
 {
     for (int c = 1; c <= lastCol; ++c)
-        if (!g->GetText(c, row).isEmpty()) return false;
+        if (g->CellHasData(c, row)) return false;
     return true;
 }
 
@@ -490,13 +490,14 @@ bool Syok_Gunraku::DeleteCommunityRow()
             vaSpread1->SetRow(r);
             vaSpread1->SetRow2(r);
             vaSpread1->SetAction(ActionDeleteRow);
-            vaSpread1->SetMaxRows(dataRows() + 1);
-            loading_ = false;
-            // Kept classes and communities of the rows below move up with them.
+            // Kept classes and communities of the rows below move up with
+            // them, before the rows are counted again.
             std::vector<std::pair<int64_t, int64_t>> moved;
             for (int k = 1; k <= vaSpread1->MaxRows() + 1; ++k)
                 if (k != r) moved.emplace_back(k, k < r ? k : k - 1);
             unlistedCells_->Rekey(moved);
+            vaSpread1->SetMaxRows(dataRows() + 1);
+            loading_ = false;
             removed = true;
         }
     }

@@ -1180,8 +1180,13 @@ bool CompactDatabaseFile(const QString& path, ErrInfo* error)
     switch (temp.replace(&why)) {
     case os::ReplaceResult::Done: return true;
     case os::ReplaceResult::PlacedNotSynced:
-        // The compacted copy holds the same data and is the database file now.
-        return failWith(kJetDiskError, QStringLiteral("'%1' は最適化したファイルに置き換えましたが、ディスクへの書き込みを確認できませんでした。\r\n%2").arg(path, why));
+        // The compacted copy holds the same data and is the database file
+        // now: compacted, with the warning as the replace words it.
+        if (error) {
+            *error = ErrInfo{};
+            error->description = why;
+        }
+        return true;
     case os::ReplaceResult::Unchanged: break;
     }
     return failWith(kJetDiskError, QStringLiteral("最適化したファイルで '%1' を置き換えられません。\r\n%2").arg(path, why));

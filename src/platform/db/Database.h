@@ -206,8 +206,10 @@ private:
 // Compacts a closed database file: VACUUM INTO a temporary file beside it
 // (os::Temporary), then an atomic rename over the database file, which is
 // never removed before its compacted copy is complete: a failure before the
-// rename leaves it as it was (the temporary file removed); one after it says
-// the copy is in place.
+// rename leaves it as it was (the temporary file removed). True when the
+// compacted copy is the database file; when the disk did not confirm its
+// name, error's description holds that warning (os::PlacedNotSyncedText,
+// number 0), else it is left alone.
 bool CompactDatabaseFile(const QString& path, ErrInfo* error);
 // Test hook: called after the copy is written and before the rename; when it
 // returns false the compaction fails there.

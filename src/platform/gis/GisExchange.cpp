@@ -85,9 +85,10 @@ void GisExchange::Export(const QString& kanriNo, const QString& targetFolder, bo
         manifest += f.fileName().toUtf8() + '\t' + QByteArray::number(QFileInfo(to).size()) + '\t' + hash + '\n';
     }
     QString why;
-    if (!os::WriteFileReplacing(target + ManifestName(), manifest, &why)) {
-        fail(QStringLiteral("[%1]を書き込めませんでした。%2").arg(target + ManifestName(), why));
-        return;
+    switch (os::WriteFileReplacing(target + ManifestName(), manifest, &why)) {
+    case os::ReplaceResult::Done: break;
+    case os::ReplaceResult::PlacedNotSynced: lastError_ = why; break;  // in place: the warning as the step words it
+    case os::ReplaceResult::Unchanged: fail(QStringLiteral("[%1]を書き込めませんでした。%2").arg(target + ManifestName(), why)); return;
     }
     ok = true;
 }
@@ -160,12 +161,10 @@ void GisExchange::Import(const QString& kanriNo, const QString& sourceFolder, in
         temps.push_back(std::move(temp));
     }
     QString why;
-    const os::ReplaceResult placed = os::PlaceSet(mapSetName(kanriNo), temps, &why);
-    if (placed != os::ReplaceResult::Done) {
-        fail(placed == os::ReplaceResult::PlacedNotSynced
-                 ? QStringLiteral("[%1]の地図データは置き換えましたが、ディスクへの書き込みを確認できませんでした。%2").arg(target, why)
-                 : QStringLiteral("[%1]の地図データを置き換えられませんでした。%2").arg(target, why));
-        return;
+    switch (os::PlaceSet(mapSetName(kanriNo), temps, &why)) {
+    case os::ReplaceResult::Done: break;
+    case os::ReplaceResult::PlacedNotSynced: lastError_ = why; break;  // the new map files are in place: the warning as the step words it
+    case os::ReplaceResult::Unchanged: fail(QStringLiteral("[%1]の地図データを置き換えられませんでした。%2").arg(target, why)); return;
     }
     ok = true;
 }

@@ -14,9 +14,11 @@
 // (os::PlaceSet, named DataPath/K/GIS), so a refused or broken sub-folder
 // changes nothing and a failure on the way leaves every earlier file. An
 // import cut off half-way is undone or completed first by the next import
-// of the project (RecoverImport).
+// of the project (RecoverImport), or by the next start of either program.
 //
-// Errors are reported by result; LastError() says why in Japanese.
+// Errors are reported by result; LastError() says why in Japanese. A file or
+// set in place whose folder the disk did not confirm counts as done (ok is
+// set), and LastError() then holds that warning (os::PlacedNotSyncedText).
 
 #include <QString>
 #include <QStringList>
@@ -39,6 +41,7 @@ public:
     // cut off (Import runs it first); false when it could not (LastError).
     bool RecoverImport(const QString& kanriNo);
 
+    // Why the last call failed; after one that succeeded, its warning or "".
     QString LastError() const { return lastError_; }
 
     static QString ManifestName() { return QStringLiteral("GisManifest.txt"); }

@@ -178,11 +178,13 @@ bool GisFormatCheck::Check(const QString& kanriNo, int16_t groupCode, int32_t ed
     }
 
     QString why;
-    if (!os::WriteFileReplacing(resultFile, cp932::encode(csv.text()), &why)) {
-        lastError_ = QStringLiteral("[%1]を書き込めませんでした。%2").arg(resultFile, why);
-        return false;
+    switch (os::WriteFileReplacing(resultFile, cp932::encode(csv.text()), &why)) {
+    case os::ReplaceResult::Done: return true;
+    case os::ReplaceResult::PlacedNotSynced: lastError_ = why; return true;  // the result is in place: the warning as the step words it
+    case os::ReplaceResult::Unchanged: break;
     }
-    return true;
+    lastError_ = QStringLiteral("[%1]を書き込めませんでした。%2").arg(resultFile, why);
+    return false;
 }
 
 }  // namespace fendle::gis

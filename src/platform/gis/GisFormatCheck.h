@@ -22,7 +22,9 @@
 // The map files are only read. The result file is written through a
 // temporary file and committed whole. Errors (a 管理番号 that is not one path
 // component, a result file that cannot be written) are reported by result;
-// LastError() says why in Japanese.
+// LastError() says why in Japanese. A result file in place whose folder the
+// disk did not confirm counts as written (true), and LastError() then holds
+// that warning (os::PlacedNotSyncedText).
 
 #include <QString>
 #include <cstdint>
@@ -39,6 +41,7 @@ public:
 
     bool Check(const QString& kanriNo, int16_t groupCode, int32_t edition, const QString& resultFile, long& outcome);
 
+    // Why the last Check failed; after one that succeeded, its warning or "".
     QString LastError() const { return lastError_; }
 
 private:

@@ -72,7 +72,7 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
 }
 
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
-                               const QString& file)
+                               const QString& file, QString* warning)
 {
     bool exists = false;
     QStringList lines = readLines(file, &exists);
@@ -106,7 +106,10 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
         lines << (u'[' + section + u']') << entry;
     }
     // The whole file anew beside it, on the disk before it takes the name.
-    return os::WriteFileReplacing(file, cp932::encode(lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n")));
+    QString why;
+    const os::ReplaceResult placed = os::WriteFileReplacing(file, cp932::encode(lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n")), &why);
+    if (placed == os::ReplaceResult::PlacedNotSynced && warning) *warning = why;
+    return placed != os::ReplaceResult::Unchanged;
 }
 
 }  // namespace fendle::ini

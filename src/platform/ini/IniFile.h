@@ -13,8 +13,11 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
                                 const QString& file, int bufferSize = 255);
 
 // Writes a value, creating the file and section when missing and keeping the
-// rest of the file as it was. False when the file cannot be written.
+// rest of the file as it was (the whole file anew beside it, then in its
+// place). False when the file cannot be written; a new file in place whose
+// folder the disk did not confirm is written (true), with that warning in
+// *warning (os::PlacedNotSyncedText).
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
-                               const QString& file);
+                               const QString& file, QString* warning = nullptr);
 
 }  // namespace fendle::ini

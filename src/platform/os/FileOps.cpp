@@ -1,7 +1,5 @@
 #include "platform/os/FileOps.h"
 
-#include "platform/ui/MessageService.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -14,7 +12,6 @@ namespace {
 int g_createDirFailures = 0;
 
 constexpr int kCreateDirMaxFailures = 11;  // the twelfth failure ends CreateDir
-constexpr int kFolderRemoveTries = 20;
 
 bool fileOpsFailure(QString* error, const QString& text)
 {
@@ -95,19 +92,13 @@ bool CreateDir(const QString& folder, QString* error)
     }
 }
 
-bool EnsureFolder(const QString& folder, bool create, bool ask, QString* error)
+bool EnsureFolder(const QString& folder, bool create, QString* error)
 {
     if (folder.trimmed().isEmpty() || !folder.endsWith(u'/')) return false;
     const QFileInfo fi(folder);
     if (fi.isDir()) return true;
     if (fi.exists()) return false;  // a file of that name: the folder cannot be made
     if (!create) return false;
-    if (ask) {
-        const int answer = MessageService::show(folder + QStringLiteral("が存在しません。") + QStringLiteral("\r\n") +
-                                                    QStringLiteral("新規にフォルダを作成しますか？"),
-                                                vbYesNo | vbQuestion, QStringLiteral("新規フォルダ作成"));
-        if (answer != vbYes) return false;
-    }
     return CreateDir(folder, error);
 }
 
@@ -120,30 +111,6 @@ bool FileDelete(const QString& path, QString* error)
     QFile f(path);
     if (!f.remove()) return fileOpsFailure(error, QStringLiteral("[%1]を削除できません（%2）。").arg(path, f.errorString()));
     return true;
-}
-
-bool FolderDelete(const QString& folder, QString* error)
-{
-    const QString base = WithSlash(folder);
-    const QFileInfo self(WithoutSlash(base));
-    if (self.isSymLink()) {
-        if (QFile::remove(self.absoluteFilePath())) return true;
-        return fileOpsFailure(error, QStringLiteral("[%1]の削除に失敗しました。").arg(self.absoluteFilePath()));
-    }
-    QDir dir(base);
-    if (!dir.exists()) return true;
-    // Files and links first (a link to a folder is removed, never entered).
-    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QFileInfo& e : entries)
-        if ((e.isSymLink() || !e.isDir()) && !QFile::remove(e.absoluteFilePath()))
-            return fileOpsFailure(error, QStringLiteral("[%1]の削除に失敗しました。").arg(e.absoluteFilePath()));
-    for (const QFileInfo& e : entries)
-        if (e.isDir() && !e.isSymLink() && !FolderDelete(e.absoluteFilePath() + u'/', error)) return false;
-    for (int attempt = 0; attempt < kFolderRemoveTries; ++attempt) {
-        if (QDir().rmdir(base) || !QFileInfo::exists(base)) return true;
-        QCoreApplication::processEvents();
-    }
-    return fileOpsFailure(error, QStringLiteral("[%1]の削除に失敗しました。").arg(base));
 }
 
 CopyResult CopyFile(const QString& source, const QString& target, QString* error)

@@ -1,7 +1,9 @@
 #pragma once
 // The file and folder operations every floor uses: making a folder path step
-// by step, deleting a file or a whole folder, copying a file or a folder
-// tree, listing a folder's files and sub-folders, and the small path helpers.
+// by step, deleting a file, copying a file or a folder tree, listing a
+// folder's files and sub-folders, and the small path helpers. A whole folder
+// is taken away with os::RemoveEntry (FileSync.h), in one synced rename
+// before anything of it is removed.
 // Paths use "/" as the separator; a folder path handed out ends in "/". A
 // routine that fills a string list appends to what the caller passed.
 //
@@ -36,17 +38,13 @@ QString CheckFileName(const QString& path, const QString& expectedEnding);
 // tried again; the twelfth failure ends it. True when the folder exists.
 bool CreateDir(const QString& folder, QString* error = nullptr);
 // True when folder (ending in "/") is a folder; when it is missing and create
-// is set, makes it (asking first when ask is set: a No leaves it missing).
+// is set, makes it (a caller that asks the user first asks before it calls).
 // False without a reason for a blank path, one without the final "/", a file
 // of that name, or a missing folder not to be made.
-bool EnsureFolder(const QString& folder, bool create, bool ask, QString* error = nullptr);
+bool EnsureFolder(const QString& folder, bool create, QString* error = nullptr);
 // Deletes a file or a link (a missing one counts as deleted); a folder, or a
 // link to one, is refused.
 bool FileDelete(const QString& path, QString* error = nullptr);
-// Deletes a folder with everything in it (links removed, not followed); the
-// removal of the emptied folder is tried 20 times, window events running
-// between the tries. A missing folder counts as deleted.
-bool FolderDelete(const QString& folder, QString* error = nullptr);
 
 // How a copy of one file ended.
 enum class CopyResult {

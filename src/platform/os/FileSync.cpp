@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -238,27 +239,6 @@ bool linkUnnamed(int fd, const QByteArray& path)
     return ::linkat(fd, "", AT_FDCWD, path.constData(), AT_EMPTY_PATH) == 0;
 }
 
-ReplaceResult writeReplacing(const QString& target, const QByteArray& bytes, QString* error)
-{
-    // A link is replaced at its file, as an editor saving through it would.
-    QString real = target;
-    const QFileInfo link(target);
-    if (link.isSymLink()) real = link.canonicalFilePath().isEmpty() ? link.symLinkTarget() : link.canonicalFilePath();
-    Temporary temp;
-    if (!temp.create(real, Temporary::Kind::File, error)) return ReplaceResult::Unchanged;
-    struct stat st {};
-    if (::stat(encoded(real).constData(), &st) == 0) ::fchmod(temp.handle(), st.st_mode & 07777);
-    QString why;
-    if (!temp.write(bytes, &why)) {
-        failWith(error, QStringLiteral("ファイル[%1]を書き込めませんでした（%2）。").arg(shown(target), why));
-        return ReplaceResult::Unchanged;
-    }
-    const ReplaceResult placed = temp.replace(&why);
-    if (placed == ReplaceResult::PlacedNotSynced) failWith(error, QStringLiteral("ファイル[%1]は書き込みましたが、%2").arg(shown(target), why));
-    else if (placed == ReplaceResult::Unchanged) failWith(error, why);
-    return placed;
-}
-
 // ---------------------------------------------------------------- sets
 
 // What a placement of a set does, as its journal keeps it: each new entry
@@ -370,8 +350,10 @@ bool recoverLocked(const QString& setName, QString* error)
     // An earlier version of the programs moved a set aside without a journal.
     const QString aside = asideOf(setName);
     if (!entryExists(aside)) return true;
-    if (!entryExists(setName)) return RenameSynced(aside, setName, error) == ReplaceResult::Done;
-    return RemoveEntry(aside, error);
+    // Either way nothing of the aside stays under its name: a folder sync
+    // that failed after the rename leaves the earlier set in place.
+    if (!entryExists(setName)) return RenameSynced(aside, setName, error) != ReplaceResult::Unchanged;
+    return RemoveEntry(aside, error) != ReplaceResult::Unchanged;
 }
 
 // Held while a set's placement or recovery runs: a lock on the folder of its journal.
@@ -449,7 +431,67 @@ bool SyncTree(const QString& folder, QString* error)
     return SyncFolder(folder, error);
 }
 
-ReplaceResult RenameSynced(const QString& from, const QString& to, QString* error) { return renameAndSyncFolders(from, to, error); }
+ReplaceResult RenameSynced(const QString& from, const QString& to, QString* error)
+{
+    QString why;
+    const ReplaceResult placed = renameAndSyncFolders(from, to, &why);
+    if (placed == ReplaceResult::PlacedNotSynced) failWith(error, PlacedNotSyncedText(to, why));
+    else if (placed == ReplaceResult::Unchanged) failWith(error, why);
+    return placed;
+}
+
+QString PlacedNotSyncedText(const QString& path, const QString& why, Placing placing)
+{
+    const QString head = placing == Placing::Removed
+                             ? QStringLiteral("[%1]は削除しましたが、ディスクへの書き込みを確認できませんでした（電源が切れると元に戻ることがあります）。")
+                             : QStringLiteral("[%1]は保存しましたが、ディスクへの書き込みを確認できませんでした（電源が切れると前の内容に戻ることがあります）。");
+    return head.arg(shown(path)) + (why.isEmpty() ? QString() : QStringLiteral("\r\n") + why);
+}
+
+// ---------------------------------------------------------------- EntryLock
+
+EntryLock::~EntryLock() { release(); }
+
+EntryLock& EntryLock::operator=(EntryLock&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+void EntryLock::release()
+{
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+bool EntryLock::tryTake(const QString& path, bool* held, QString* error)
+{
+    release();
+    if (held) *held = false;
+    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        return failWith(error, QStringLiteral("[%1]を開けませんでした（%2）。").arg(shown(path), reasonOf(err)));
+    }
+    int rc = 0;
+    do rc = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        const int err = errno;
+        ::close(fd);
+        if (err == EWOULDBLOCK) {
+            if (held) *held = true;
+            return failWith(error, QStringLiteral("[%1]は使用中です。").arg(shown(path)));
+        }
+        return failWith(error, QStringLiteral("[%1]をロックできませんでした（%2）。").arg(shown(path), reasonOf(err)));
+    }
+    fd_ = fd;
+    return true;
+}
 
 // ---------------------------------------------------------------- Temporary
 
@@ -495,7 +537,8 @@ bool Temporary::create(const QString& target, Kind kind, QString* error)
                 if (err == EEXIST) continue;
                 break;
             }
-            fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (injectedFailure(FileStep::Open, name)) errno = EIO;
+            else fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (fd < 0) {
                 err = errno;
                 if (err == ENOENT) continue;  // a clean-up took it before it was opened
@@ -593,15 +636,27 @@ bool Temporary::sync(QString* error)
 
 ReplaceResult Temporary::replace(QString* error)
 {
-    if (!sync(error)) {
+    const QString target = target_;
+    QString why;
+    const ReplaceResult placed = placeRaw(&why);
+    if (placed == ReplaceResult::PlacedNotSynced) failWith(error, PlacedNotSyncedText(target, why));
+    else if (placed == ReplaceResult::Unchanged) failWith(error, why);
+    return placed;
+}
+
+ReplaceResult Temporary::placeRaw(QString* why)
+{
+    if (!sync(why)) {
         remove();
         return ReplaceResult::Unchanged;
     }
-    const ReplaceResult placed = renameAndSyncFolders(path_, target_, error);
+    const ReplaceResult placed = renameAndSyncFolders(path_, target_, why);
     if (placed == ReplaceResult::Unchanged) remove();
     else release();
     return placed;
 }
+
+EntryLock Temporary::shareLock() const { return EntryLock(fd_ >= 0 ? ::fcntl(fd_, F_DUPFD_CLOEXEC, 0) : -1); }
 
 void Temporary::remove()
 {
@@ -621,25 +676,60 @@ void Temporary::release()
     path_.clear();
 }
 
-bool WriteFileReplacing(const QString& target, const QByteArray& bytes, QString* error)
+ReplaceResult Temporary::writeWhole(const QString& target, const QByteArray& bytes, QString* error)
 {
-    return writeReplacing(target, bytes, error) == ReplaceResult::Done;
+    // A link is replaced at its file, as an editor saving through it would.
+    QString real = target;
+    const QFileInfo link(target);
+    if (link.isSymLink()) real = link.canonicalFilePath().isEmpty() ? link.symLinkTarget() : link.canonicalFilePath();
+    Temporary temp;
+    if (!temp.create(real, Temporary::Kind::File, error)) return ReplaceResult::Unchanged;
+    struct stat st {};
+    if (::stat(encoded(real).constData(), &st) == 0) ::fchmod(temp.handle(), st.st_mode & 07777);
+    QString why;
+    if (!temp.write(bytes, &why)) {
+        failWith(error, QStringLiteral("ファイル[%1]を書き込めませんでした（%2）。").arg(shown(target), why));
+        return ReplaceResult::Unchanged;
+    }
+    // The reason as the step gave it: the caller words a PlacedNotSynced.
+    const ReplaceResult placed = temp.placeRaw(&why);
+    if (placed != ReplaceResult::Done) failWith(error, why);
+    return placed;
+}
+
+ReplaceResult WriteFileReplacing(const QString& target, const QByteArray& bytes, QString* error)
+{
+    QString why;
+    const ReplaceResult placed = Temporary::writeWhole(target, bytes, &why);
+    if (placed == ReplaceResult::PlacedNotSynced) failWith(error, PlacedNotSyncedText(target, why));
+    else if (placed == ReplaceResult::Unchanged) failWith(error, why);
+    return placed;
 }
 
 // ---------------------------------------------------------------- sets
 
-bool RemoveEntry(const QString& path, QString* error)
+ReplaceResult RemoveEntry(const QString& path, QString* error)
 {
-    if (!entryExists(path)) return true;
+    if (!entryExists(path)) return ReplaceResult::Done;
     const QString folder = folderOf(path);
     const QString stem = temporaryStem(path);
     QString away;
     do away = randomTemporaryName(folder, stem);
     while (entryExists(away));
     // Gone from its name on the disk before anything of it is removed.
-    if (renameAndSyncFolders(path, away, error) != ReplaceResult::Done) return false;
-    removeStep(away, nullptr);  // what stays is a stale temporary, cleared by the next one made beside the name
-    return true;
+    QString why;
+    const ReplaceResult renamed = renameAndSyncFolders(path, away, &why);
+    if (renamed == ReplaceResult::Unchanged) {
+        failWith(error, why);
+        return renamed;
+    }
+    // Nothing is under the name any more, whether or not the folder's sync
+    // confirmed it: what was renamed away goes too. What stays of it is a
+    // stale temporary, cleared by the next one made beside the name or the
+    // next start.
+    removeStep(away, nullptr);
+    if (renamed == ReplaceResult::PlacedNotSynced) failWith(error, PlacedNotSyncedText(path, why, Placing::Removed));
+    return renamed;
 }
 
 
@@ -647,6 +737,94 @@ bool RecoverSet(const QString& setName, QString* error)
 {
     const SetLock lock(folderOf(journalOf(setName)));
     return recoverLocked(setName, error);
+}
+
+namespace {
+
+// What a settle looks at in a folder, from one listing: the hidden names,
+// the others (only when asked for: a job's kinds look at them), and the
+// sub-folders that are not hidden (links not taken). False when the folder
+// cannot be listed (a missing folder holds nothing: true, no names).
+bool namesIn(const QString& folder, bool all, QStringList& hidden, QStringList& others, QStringList* folders, QString* error)
+{
+    const QByteArray path = encoded(folder);
+    DIR* dir = ::opendir(path.constData());
+    if (!dir) {
+        const int err = errno;
+        if (err == ENOENT || err == ENOTDIR) return true;
+        return failWith(error, QStringLiteral("フォルダ[%1]を読めませんでした（%2）。").arg(shown(folder), reasonOf(err)));
+    }
+    while (const dirent* e = ::readdir(dir)) {
+        const char* n = e->d_name;
+        if (n[0] == '.') {
+            if (n[1] != '\0' && !(n[1] == '.' && n[2] == '\0')) hidden << QFile::decodeName(n);
+            continue;
+        }
+        bool isFolder = e->d_type == DT_DIR;
+        if (folders && e->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            isFolder = ::fstatat(::dirfd(dir), n, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+        }
+        if (!all && !(folders && isFolder)) continue;
+        const QString name = QFile::decodeName(n);
+        if (all) others << name;
+        if (folders && isFolder) *folders << name;
+    }
+    ::closedir(dir);
+    return true;
+}
+
+// Whether name is a temporary's: "." and a name, ".saving-", then one to
+// eight lower-case hexadecimal digits.
+bool isAnyTemporaryName(const QString& name)
+{
+    if (!name.startsWith(u'.')) return false;
+    const QString mid = QStringLiteral(".saving-");
+    const qsizetype at = name.lastIndexOf(mid);
+    return at > 1 && isTemporaryName(name, name.left(at + mid.size()));
+}
+
+// Removes a temporary a cut-off run left, unless a live run holds it.
+void removeLeftTemporary(const QString& path)
+{
+    const QByteArray name = encoded(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && (S_ISDIR(st.st_mode) || S_ISREG(st.st_mode)) && lockedAndStillNamed(fd, name)) removePath(path);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool SettleFolder(const QString& folder, const std::vector<JournalKind>& kinds, QStringList& said, QStringList* folders)
+{
+    QStringList names, others;
+    QString why;
+    if (!namesIn(folder, !kinds.empty(), names, others, folders, &why)) {
+        said << why;
+        return false;
+    }
+    const QString base = WithSlash(folder);
+    bool ok = true;
+    // The job's own kinds first: a project folder a backup puts back brings
+    // its own journals with it, settled below.
+    for (const JournalKind& kind : kinds)
+        for (const QString& name : others + names)
+            if (kind.claims(base, name) && !kind.settle(base + name, said)) ok = false;
+    const QString journalEnd = QStringLiteral(".placing");
+    for (const QString& name : names) {
+        if (!name.startsWith(u'.') || !name.endsWith(journalEnd) || name.size() <= journalEnd.size() + 1) continue;
+        const QString setName = base + name.mid(1).chopped(journalEnd.size());
+        why.clear();
+        if (!RecoverSet(setName, &why)) {
+            said << why;
+            ok = false;
+        }
+    }
+    for (const QString& name : names)
+        if (isAnyTemporaryName(name)) removeLeftTemporary(base + name);
+    return ok;
 }
 
 ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, QString* error)
@@ -668,7 +846,7 @@ ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, 
     }
     // What is placed, before anything else: from here on a run cut off at
     // any point leaves nothing the next recovery does not know of.
-    switch (writeReplacing(journal, journalText(j), error)) {
+    switch (Temporary::writeWhole(journal, journalText(j), error)) {
     case ReplaceResult::Done: break;
     case ReplaceResult::PlacedNotSynced: removePath(journal); return dropAll();
     case ReplaceResult::Unchanged: return dropAll();
@@ -689,7 +867,7 @@ ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, 
     ReplaceResult marked = ReplaceResult::Unchanged;
     if (ok) {
         j.placed = true;
-        marked = writeReplacing(journal, journalText(j), &why);
+        marked = Temporary::writeWhole(journal, journalText(j), &why);
         ok = marked != ReplaceResult::Unchanged;
         j.placed = false;
     }
@@ -703,7 +881,7 @@ ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, 
     for (Temporary& t : entries) t.release();
     if (marked == ReplaceResult::PlacedNotSynced) {
         // The mark may not be on the disk: the earlier entries stay aside for the next recovery.
-        failWith(error, why);
+        failWith(error, PlacedNotSyncedText(setName, why));
         return ReplaceResult::PlacedNotSynced;
     }
     // An earlier entry or the journal that cannot be removed now is removed by the next recovery.

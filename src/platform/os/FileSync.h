@@ -41,19 +41,30 @@
 //
 // - `RemoveEntry` takes a file or folder away from its name in one synced
 //   rename (to a temporary's name beside it) before removing it, so a
-//   removal cut off half-way never leaves a part under the name; the rest is
-//   cleared by the next temporary made beside that name.
+//   removal cut off half-way never leaves a part under the name; what a
+//   removal that failed after the rename leaves is cleared by the next
+//   temporary made beside that name, or by the next start (`SettleFolder`).
 //
-// A result says how far a step came (`ReplaceResult`). Unchanged from one
-// temporary's replace leaves the target as it was and nothing of the new
-// entry behind; from a set's placement (PlaceSet), the same, except when
-// putting the earlier set back failed too: then the targets stand as that
-// failure left them until the next RecoverSet puts the earlier set back.
-// PlacedNotSynced means the new entries are in place: the earlier ones are
-// no longer under their names.
+// - What a run cut off left is settled by whichever program starts next,
+//   before anything reads the files (`SettleFolder`, with the kinds of
+//   journal a job keeps of its own): as a database's hot journal is rolled
+//   back by whoever opens the database first.
+//
+// A result says how far a step came (`ReplaceResult`), and the step words it
+// in its reason. Unchanged from one temporary's replace leaves the target as
+// it was and nothing of the new entry behind; from a set's placement
+// (PlaceSet), the same, except when putting the earlier set back failed too:
+// then the targets stand as that failure left them until the next RecoverSet
+// puts the earlier set back. PlacedNotSynced means the new entries are in
+// place (for a removal: nothing is under the name any more), the earlier ones
+// no longer under their names; every caller counts them in place, and what it
+// tells is the reason the step gave, worded once for all
+// (`PlacedNotSyncedText`): the new entry is in place, but the disk did not
+// confirm it.
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -66,6 +77,18 @@ enum class ReplaceResult {
                       // the new name may not be on the disk yet (a power cut may bring back the earlier entry)
     Done,             // the new entry is in place and on the disk
 };
+
+// What a step that came to PlacedNotSynced did to its name.
+enum class Placing {
+    Saved,    // a new entry took the name
+    Removed,  // the entry was taken away from the name
+};
+
+// The one wording of PlacedNotSynced, which every step that gives it puts in
+// its reason (path: the name placed or removed; why: the sync that failed):
+// the new entry is in place (or the entry gone), the disk did not confirm it,
+// and a power cut may bring back what was there before.
+QString PlacedNotSyncedText(const QString& path, const QString& why, Placing placing = Placing::Saved);
 
 // Syncs the data of a written file (fsync), by its path or by an open
 // descriptor of it. False and a reason when the disk did not take it. A file
@@ -82,7 +105,31 @@ bool SyncTree(const QString& folder, QString* error = nullptr);
 
 // Renames a finished file or folder whose contents are on the disk, then
 // syncs the folders of both names (a folder put back where it was).
+// PlacedNotSynced: renamed, the reason worded as PlacedNotSyncedText says.
 ReplaceResult RenameSynced(const QString& from, const QString& to, QString* error = nullptr);
+
+// A lock (flock) on a file or folder, held while the object lives; it stays
+// with the entry when the entry is renamed.
+class EntryLock {
+public:
+    EntryLock() = default;
+    explicit EntryLock(int fd) : fd_(fd) {}
+    ~EntryLock();
+    EntryLock(EntryLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    EntryLock& operator=(EntryLock&& other) noexcept;
+    EntryLock(const EntryLock&) = delete;
+    EntryLock& operator=(const EntryLock&) = delete;
+
+    // Takes the lock of the entry under path without waiting (never following
+    // a link). False when another holds it (*held set) or the entry cannot be
+    // opened or locked (*held clear; error says why).
+    bool tryTake(const QString& path, bool* held = nullptr, QString* error = nullptr);
+    bool holds() const { return fd_ >= 0; }
+    void release();
+
+private:
+    int fd_ = -1;
+};
 
 // A new file or folder beside its target, under a name of its own, locked
 // while it lives; removed when dropped unless it was placed.
@@ -116,12 +163,22 @@ public:
     bool sync(QString* error = nullptr);
     // Syncs it, renames it over its target (a folder: onto a free name) and
     // syncs the folder. Unchanged: it is removed and the target is as it was.
+    // PlacedNotSynced: it is the target now (the reason says so).
     ReplaceResult replace(QString* error = nullptr);
+    // A second hold of its lock, which stays with the entry once it is placed
+    // (a folder a run keeps locked while it works beside it: SettleFolder
+    // passes over a locked entry).
+    EntryLock shareLock() const;
     // Removes it now (a folder with everything in it).
     void remove();
 
 private:
     friend ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, QString* error);
+    friend ReplaceResult WriteFileReplacing(const QString& target, const QByteArray& bytes, QString* error);
+    // replace, with the reason as the failing step gave it (not worded).
+    ReplaceResult placeRaw(QString* why);
+    // A whole file of bytes in the place of target; the reason not worded.
+    static ReplaceResult writeWhole(const QString& target, const QByteArray& bytes, QString* why);
     void close();
     // It has been renamed by a placement: nothing to remove any more.
     void release();
@@ -134,18 +191,19 @@ private:
 
 // Writes bytes as the whole new content of target through a temporary file
 // beside it (with an existing target's permissions; a link is followed to its
-// file). On failure nothing of the new file stays and target is as it was,
-// unless only the folder sync after the rename failed (the new file is then
-// in place; the error says so).
-bool WriteFileReplacing(const QString& target, const QByteArray& bytes, QString* error = nullptr);
+// file). Unchanged: nothing of the new file stays and target is as it was.
+// PlacedNotSynced: the new file is in place, only the folder sync after the
+// rename failed (the reason says so, as PlacedNotSyncedText words it).
+ReplaceResult WriteFileReplacing(const QString& target, const QByteArray& bytes, QString* error = nullptr);
 
 // Puts the finished temporaries of entries in the places of their targets
 // together, as one set named setName (its journal is ".NAME.placing" beside
 // setName; setName need not be one of the targets). Runs RecoverSet first.
 // Done: every new entry is in place and on the disk, the earlier entries
 // gone. PlacedNotSynced: the new set is in place but its journal could not
-// be marked on the disk; the earlier entries stay aside until the next
-// RecoverSet, which completes or undoes the placement. Unchanged: the
+// be marked on the disk (the reason worded for setName as
+// PlacedNotSyncedText words it); the earlier entries stay aside until the
+// next RecoverSet, which completes or undoes the placement. Unchanged: the
 // placement failed and was undone, every target as it was (error says why);
 // when undoing it failed too (error says that as well), its journal stays
 // and the targets stand as the failure left them, some perhaps new, until
@@ -162,9 +220,36 @@ ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, 
 bool RecoverSet(const QString& setName, QString* error = nullptr);
 
 // Takes a file or folder away from its name in one synced rename, then
-// removes it. True when nothing is under the name any more (a removal that
-// failed after the rename leaves a temporary's name, cleared later).
-bool RemoveEntry(const QString& path, QString* error = nullptr);
+// removes it. Done: nothing is under the name, on the disk. PlacedNotSynced:
+// nothing is under the name either, but the folder's sync after the rename
+// failed (the reason says so). Unchanged: the entry is still under its name.
+// What is renamed away is removed in both first cases; a removal that fails
+// there leaves a temporary's name, cleared by the next temporary made beside
+// the name or the next SettleFolder.
+ReplaceResult RemoveEntry(const QString& path, QString* error = nullptr);
+
+// A kind of entry a job leaves beside its files while it runs, and only the
+// job can settle (the import's backup of a project's data folder): whether a
+// name found in a folder is one of its, and how one found is settled (false
+// and a reason when it could not be; a warning, such as PlacedNotSyncedText,
+// may be given in said).
+struct JournalKind {
+    std::function<bool(const QString& folder, const QString& name)> claims;
+    std::function<bool(const QString& path, QStringList& said)> settle;
+};
+
+// Settles what runs cut off left in folder, before anything reads it: each
+// entry a kind claims, by its job; each set's journal (".NAME.placing", as
+// RecoverSet resolves it); then each hidden temporary (".NAME.saving-" and a
+// hexadecimal number: a write or copy cut off, what a removal left) that no
+// live run holds locked, a folder with everything in it, never following a
+// link. The folder is listed once; a folder without such names costs nothing
+// more. True when everything found was settled; false when something could
+// not be (it stays for the next start), the reasons in said, where warnings
+// go too. folders, when given, gets the names of the sub-folders that are
+// not hidden (links not taken), as the listing found them (before a kind
+// settled an entry).
+bool SettleFolder(const QString& folder, const std::vector<JournalKind>& kinds, QStringList& said, QStringList* folders = nullptr);
 
 // Tests only: the steps a hook can make fail, as a disk that cannot take the
 // data does (EIO), or for a lock as a file system without locks does
@@ -172,10 +257,11 @@ bool RemoveEntry(const QString& path, QString* error = nullptr);
 // for a rename, path is the name renamed and to the new name; for a removal
 // (of an entry of a set, a journal, RemoveEntry), path is what is removed;
 // for the lock of a new temporary (Temporary::create), path is the name it
-// has or is to get. An empty function ends it. The hook sees every step, so
-// it also counts them (and a test may end the process in it, as a power cut
-// would).
-enum class FileStep { Sync, Rename, Remove, Lock };
+// has or is to get; for the opening of a new temporary folder just made
+// (Temporary::create), path is its name. An empty function ends it. The hook
+// sees every step, so it also counts them (and a test may end the process in
+// it, as a power cut would).
+enum class FileStep { Sync, Rename, Remove, Lock, Open };
 void SetFileFailureForTest(std::function<bool(FileStep step, const QString& path, const QString& to)> hook);
 // The same hook for syncs only.
 void SetSyncFailureForTest(std::function<bool(const QString& path)> hook);

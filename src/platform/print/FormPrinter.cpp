@@ -29,6 +29,7 @@ struct PrintState {
     QString pdfPath;
     std::vector<std::pair<print::FedForm, QHash<QString, QString>>> pdfPages;
     std::vector<PrintedPage> spool;
+    QString outputWarning;
 };
 
 PrintState& st()
@@ -73,7 +74,11 @@ bool writePdf()
         }
         if (painter.isActive()) painter.end();
     }
-    return os::WriteFileReplacing(s.pdfPath, buffer.data());
+    // A file in place whose folder the disk did not confirm is written: its warning is kept.
+    QString why;
+    const os::ReplaceResult placed = os::WriteFileReplacing(s.pdfPath, buffer.data(), &why);
+    s.outputWarning = placed == os::ReplaceResult::PlacedNotSynced ? why : QString();
+    return placed != os::ReplaceResult::Unchanged;
 }
 
 bool printPage(const print::FedForm& form, const QHash<QString, QString>& values)
@@ -134,8 +139,11 @@ long CoPrintDataField(const QString& field, const QString& value, long& job)
     return 0;
 }
 
+QString PrintOutputWarning() { return st().outputWarning; }
+
 long CoPrintOut(long& job)
 {
+    st().outputWarning.clear();
     Job* j = jobOf(job);
     if (!j || !j->initialised) return kCoErrBadHandle;
     PrintedPage page;

@@ -52,6 +52,9 @@ struct PrintedPage {
 void SetPrintToPrinter();
 void SetPrintToPdf(const QString& pdfPath);
 QString PrintPdfPath();  // empty when printing to the printer
+// After CoPrintOut into the PDF file: the warning when the file is in place
+// but the disk did not confirm it (os::PlacedNotSyncedText), else "".
+QString PrintOutputWarning();
 bool PrinterAvailable();
 
 // Pages emitted since the last ClearPrintSpool.

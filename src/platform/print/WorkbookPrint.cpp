@@ -116,7 +116,9 @@ bool SeedConverterProfile(const QString& profileDir)
         "<item oor:path=\"/org.openoffice.Setup/Product\"><prop oor:name=\"ooSetupLastVersion\" oor:op=\"fuse\">"
         "<value>99.9</value></prop></item>\n"
         "</oor:items>\n";
-    return os::WriteFileReplacing(settings, kSeed);
+    // The converter reads it at once: a file in place whose folder the disk
+    // did not confirm serves as well.
+    return os::WriteFileReplacing(settings, kSeed) != os::ReplaceResult::Unchanged;
 }
 
 QStringList PrintArguments(const QString& pdfPath, const QString& printer, int copies)

@@ -326,24 +326,4 @@ bool readFile(const QString& path, QString& text, QString* error)
     return true;
 }
 
-bool writeFile(const QString& path, const QString& text, bool append, QString* error)
-{
-    QFile f(path);
-    QIODevice::OpenMode mode = QIODevice::WriteOnly | (append ? QIODevice::Append : QIODevice::Truncate);
-    if (!f.open(mode)) {
-        if (error) *error = f.errorString();
-        return false;
-    }
-    QByteArray bytes = encode(text);
-    if (f.write(bytes) != bytes.size()) {
-        if (error) *error = f.errorString();
-        return false;
-    }
-    if (!f.flush()) {
-        if (error) *error = f.errorString();
-        return false;
-    }
-    return true;
-}
-
 }  // namespace fendle::cp932

@@ -36,8 +36,8 @@ bool isPlatformDependent(QChar c);
 QString toNarrow(const QString& s);
 QString toWide(const QString& s);
 
-// Text files in CP932. Line ends are written as given; writeLines joins with CR LF.
+// A text file in CP932, read whole. A file is written through the file
+// placement of the os layer (os::WriteFileReplacing with encode()).
 bool readFile(const QString& path, QString& text, QString* error = nullptr);
-bool writeFile(const QString& path, const QString& text, bool append, QString* error = nullptr);
 
 }  // namespace fendle::cp932

@@ -3,6 +3,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/SpreadGridModel.h"
+#include "platform/ui/UnlistedCells.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -462,8 +463,63 @@ void SpreadGrid::SetMaxCols(int n)
     dragged_.erase(dragged_.upper_bound(std::max(n, 0)), dragged_.end());
     if (n > old) requestFit();
 }
-int SpreadGrid::DataRowCnt() const { return model_->dataRowCount(); }
-int SpreadGrid::DataColCnt() const { return model_->dataColCount(); }
+void SpreadGrid::AddKeeper(UnlistedCells* keeper) { keepers_.emplace_back(keeper); }
+
+bool SpreadGrid::keepsCodeIn(int row) const
+{
+    for (const auto& k : keepers_)
+        if (k && k->KeepsInRow(row)) return true;
+    return false;
+}
+
+bool SpreadGrid::CellKeepsCode(int col, int row) const
+{
+    if (!model_->valid(col, row)) return false;
+    for (const auto& k : keepers_)
+        if (k && k->Keeps(row, col)) return true;
+    return false;
+}
+
+bool SpreadGrid::CellHasData(int col, int row) const
+{
+    if (!model_->valid(col, row)) return false;
+    return !GetText(col, row).isEmpty() || CellKeepsCode(col, row);
+}
+
+bool SpreadGrid::RowHasData(int row) const
+{
+    if (row < 1 || row > MaxRows()) return false;
+    if (editor_ && editRow_ == row) {
+        // the open editor's text counts, as GetText gives it
+        for (int c = 1; c <= MaxCols(); ++c)
+            if (!GetText(c, row).isEmpty()) return true;
+    } else if (model_->rowData(row).nonEmpty > 0) {
+        return true;
+    }
+    return keepsCodeIn(row);
+}
+
+int SpreadGrid::DataRowCnt() const
+{
+    const int texts = model_->dataRowCount();
+    if (keepers_.empty()) return texts;
+    for (int r = MaxRows(); r > texts; --r)
+        if (keepsCodeIn(r)) return r;
+    return texts;
+}
+
+int SpreadGrid::DataColCnt() const
+{
+    int last = model_->dataColCount();
+    if (keepers_.empty()) return last;
+    for (int r = 1; r <= MaxRows(); ++r)
+        for (int c = MaxCols(); c > last; --c)
+            if (CellHasData(c, r)) {
+                last = c;
+                break;
+            }
+    return last;
+}
 
 // --- active cell and selection ----------------------------------------------
 
@@ -1393,6 +1449,13 @@ QSize SpreadGrid::minimumSizeHint() const
         if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && MaxRows() > shownRows_) w += verticalScrollBar()->sizeHint().width();
         s.setWidth(std::max(s.width(), w));
     }
+    if (everyColumn_) {
+        int w = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+        if (!verticalHeader()->isHidden()) w += std::max(verticalHeader()->width(), verticalHeader()->sizeHint().width());
+        for (int c = 0; c < MaxCols(); ++c)
+            if (!isColumnHidden(c)) w += columnWidth(c);
+        s.setWidth(std::max(s.width(), w));
+    }
     if (shownRows_ > 0) {
         s.setHeight(heightForRows(shownRows_));
         return s;
@@ -1423,6 +1486,12 @@ int SpreadGrid::heightForRows(int n) const
     if (bar == Qt::ScrollBarAlwaysOn || (bar == Qt::ScrollBarAsNeeded && horizontalScrollBar()->maximum() > horizontalScrollBar()->minimum()))
         h += horizontalScrollBar()->sizeHint().height();
     return h;
+}
+
+void SpreadGrid::SetShowsEveryColumn(bool on)
+{
+    everyColumn_ = on;
+    updateGeometry();
 }
 
 void SpreadGrid::SetShownRows(int rows)
@@ -1813,7 +1882,7 @@ void SpreadGrid::PasteText(int col, int row, const QString& text, int maxCol, in
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     const int lastCol = maxCol > 0 ? std::min(maxCol, MaxCols()) : MaxCols();
     const int lastRow = maxRow > 0 ? std::min(maxRow, MaxRows()) : MaxRows();
-    std::vector<std::pair<int, int>> changed;
+    std::vector<std::pair<std::pair<int, int>, bool>> written;  // each cell written, and whether its text changed
     for (int i = 0; i < lines.size(); ++i) {
         const int r = row + i;
         if (r > lastRow) break;
@@ -1831,10 +1900,12 @@ void SpreadGrid::PasteText(int col, int row, const QString& text, int maxCol, in
             }
             // A pasted text the cell does not take leaves it as it was, as typing does.
             if (!AcceptsText(c, r, v)) continue;
-            if (model_->setCellText(c, r, storedText(c, r, v))) changed.emplace_back(c, r);
+            written.push_back({{c, r}, model_->setCellText(c, r, storedText(c, r, v))});
         }
     }
-    for (auto [c, r] : changed) Q_EMIT Change(c, r);
+    for (const auto& [cell, changed] : written)
+        if (changed) Q_EMIT Change(cell.first, cell.second);
+    for (const auto& [cell, changed] : written) Q_EMIT Pasted(cell.first, cell.second);
 }
 
 }  // namespace fendle

@@ -45,6 +45,7 @@ class QMenu;
 namespace fendle {
 
 class SpreadModel;
+class UnlistedCells;
 class SpreadDelegate;
 class SpreadHeader;
 
@@ -97,8 +98,21 @@ public:
     void SetMaxRows(int n);
     int MaxCols() const;
     void SetMaxCols(int n);
-    int DataRowCnt() const;  // number of the last row holding text (0 when none)
-    int DataColCnt() const;  // number of the last column holding text
+    // Whether a cell holds data: a text, or a stored code that one of the
+    // grid's keepers (UnlistedCells) keeps for it; a code the cell's list
+    // does not offer shows an empty cell and is data all the same. The one
+    // rule of every row count below and of the row tests the forms ask
+    // (foundation/GridOps.h).
+    bool CellHasData(int col, int row) const;
+    // A keeper keeps a stored code for the cell (for a form whose own rule
+    // of a cell's data reads its text: "0" or blanks being none).
+    bool CellKeepsCode(int col, int row) const;
+    bool RowHasData(int row) const;  // a cell of the row holds data
+    int DataRowCnt() const;  // number of the last row holding data (0 when none)
+    int DataColCnt() const;  // number of the last column holding data
+    // A keeper of stored codes made for the grid (UnlistedCells does it
+    // itself); the grid asks it of every cell it counts.
+    void AddKeeper(UnlistedCells* keeper);
 
     // --- cursor and block ---------------------------------------------
     int Row() const { return row_; }
@@ -218,6 +232,11 @@ public:
     // at the grid's foot.
     int ShownRows() const { return shownRows_; }
     void SetShownRows(int rows);
+    // Never narrower than its row headings, every column in view and the
+    // vertical scroll bar: at any width the layout gives it, no column is
+    // scrolled out of view. Off (the default): the width of the scroll area.
+    bool ShowsEveryColumn() const { return everyColumn_; }
+    void SetShowsEveryColumn(bool on);
     int TopRow() const;          // first row in view
     void SetTopRow(int row);
     int32_t RowItemData(int row) const;
@@ -249,7 +268,9 @@ public:
     // --- clipboard (plain text: TAB between cells, CR LF after each row) ---
     QString CopyText(int col, int row, int col2, int row2) const;
     // Writes text from (col,row) on; locked and static cells are passed over;
-    // the grid does not grow. Raises Change for each changed cell.
+    // the grid does not grow. Raises Change for each changed cell, then
+    // Pasted for each cell written, changed or not (a paste of the text a
+    // cell shows is the surveyor's entry all the same).
     void PasteText(int col, int row, const QString& text, int maxCol = -1, int maxRow = -1);
 
     // The pop-up of the right button (made by the grid, shown by forms).
@@ -265,6 +286,8 @@ public:
 
 Q_SIGNALS:
     void Change(int col, int row);
+    // A paste wrote the cell (after the paste's Change signals).
+    void Pasted(int col, int row);
     void LeaveCell(int col, int row, int newCol, int newRow, bool& cancel);
     void ComboSelChange(int col, int row);
     void EditModeChanged(int col, int row, int mode, bool changeMade);
@@ -351,8 +374,12 @@ private:
     // fits, or not even the top row does.
     int footBelowWholeRows(int height) const;
 
+    // A keeper keeps a stored code in the row (in any of its columns).
+    bool keepsCodeIn(int row) const;
+
     SpreadModel* model_;
     SpreadDelegate* delegate_;
+    std::vector<QPointer<UnlistedCells>> keepers_;
     SpreadHeader* header_;
     QMenu* menu_ = nullptr;
     int row_ = 1, col_ = 1, row2_ = 1, col2_ = 1, destRow_ = 1, destCol_ = 1;
@@ -362,6 +389,7 @@ private:
     int editEnterAction_ = 0;
     int operationMode_ = OperationNormal;
     int shownRows_ = 0;
+    bool everyColumn_ = false;
     bool placingGeometry_ = false;  // updateGeometries at work (the viewport's resizes it causes call it again)
     bool revertingCurrent_ = false;
     bool rowsSelected_ = false;  // the selection was made on the row headers

@@ -12,6 +12,7 @@ namespace fendle {
 UnlistedCells::UnlistedCells(SpreadGrid* grid, std::vector<int> cols, std::function<int64_t(int row)> rowKey, std::function<bool()> loading)
     : QObject(grid), grid_(grid), cols_(std::move(cols)), rowKey_(std::move(rowKey)), loading_(std::move(loading))
 {
+    grid_->AddKeeper(this);
 }
 
 bool UnlistedCells::watched(int col) const { return cols_.empty() || std::find(cols_.begin(), cols_.end(), col) != cols_.end(); }
@@ -20,6 +21,13 @@ void UnlistedCells::Watch(std::function<bool(int col, int row)> deletes)
 {
     connect(grid_, &SpreadGrid::Change, this, [this](int col, int row) {
         if (!loading_() && watched(col)) Drop(row, col);
+    });
+    // A paste of the text a cell shows changes nothing in the grid (no Change
+    // follows) and is the user's entry all the same.
+    connect(grid_, &SpreadGrid::Pasted, this, [this](int col, int row) {
+        if (loading_() || !watched(col) || !Holds(row, col)) return;
+        Drop(row, col);
+        Q_EMIT grid_->Change(col, row);
     });
     connect(grid_, &SpreadGrid::KeyDown, this, [this, deletes = std::move(deletes)](int& keyCode, int shift) {
         const int col = grid_->ActiveCol(), row = grid_->ActiveRow();
@@ -80,6 +88,15 @@ bool UnlistedCells::Keeps(int row, int col) const
     if (key == 0) return false;
     const auto kept = kept_.find({key, col});
     return kept != kept_.end() && grid_->ComboCurSelAt(col, row) == kept->second.sel && grid_->GetText(col, row) == kept->second.text;
+}
+
+bool UnlistedCells::KeepsInRow(int row) const
+{
+    const int64_t key = rowKey_(row);
+    if (key == 0) return false;
+    for (auto it = kept_.lower_bound({key, std::numeric_limits<int>::min()}); it != kept_.end() && it->first.first == key; ++it)
+        if (Keeps(row, it->first.second)) return true;
+    return false;
 }
 
 int32_t UnlistedCells::Code(int row, int col, int32_t shown) const

@@ -8,10 +8,17 @@
 // codes; 0 names no row.
 //
 // The one rule of when a cell counts as given a value of its own: once it
-// is changed. A choice in its list (also of the entry it shows), a paste,
-// typing, or Delete in it drops the kept code; while nothing did, Keeps() is
-// true, and what follows the cell (a free text beside it that its rule would
-// empty, a required check) takes the kept code as given.
+// is changed. A choice in its list (also of the entry it shows), a paste
+// (also of the text it shows), typing, or Delete in it drops the kept code;
+// while nothing did, Keeps() is true, and what follows the cell (a free text
+// beside it that its rule would empty, a required check) takes the kept code
+// as given.
+//
+// A keeper tells its grid it is there (SpreadGrid::AddKeeper): a cell that
+// keeps a code holds data even when it shows nothing, so the grid's row
+// tests and row counts (SpreadGrid::RowHasData, DataRowCnt, and the
+// foundation's RowHasData, ColumnsHaveData, ColumnRangeHasData) count its
+// row, and no save, delete or list sizing passes over it as an empty row.
 
 #include <QObject>
 #include <QString>
@@ -33,9 +40,9 @@ public:
     UnlistedCells(SpreadGrid* grid, std::vector<int> cols, std::function<int64_t(int row)> rowKey, std::function<bool()> loading);
 
     // Watches the cells: a change drops the kept code, and so does a choice
-    // in a cell's drop-down of the entry it shows (reported as a change of
-    // the cell, the grid's Change signal, so the owner marks itself
-    // changed). Delete in a cell that keeps a code drops it and reports a
+    // in a cell's drop-down of the entry it shows or a paste of the text it
+    // shows (each reported as a change of the cell, the grid's Change
+    // signal, so the owner marks itself changed). Delete in a cell that keeps a code drops it and reports a
     // change of the cell; with deletes, only in the cells where it holds
     // (those whose choice the owner's Delete empties).
     void Watch(std::function<bool(int col, int row)> deletes = nullptr);
@@ -51,6 +58,8 @@ public:
     // The cell keeps a stored code: held, and the cell shows what it showed
     // when the code was kept.
     bool Keeps(int row, int col) const;
+    // A cell of the row keeps a stored code.
+    bool KeepsInRow(int row) const;
     // The code to save for the cell: the kept code while the cell keeps one,
     // else shown (the code of the cell's choice, or none).
     int32_t Code(int row, int col, int32_t shown) const;

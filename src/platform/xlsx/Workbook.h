@@ -49,14 +49,17 @@ public:
     // rename (the earlier file stays as it was, nothing of the new one is
     // left), and false too when the new file took the target's name but its
     // folder could not be synced: the earlier file is then gone and the new
-    // one is in place (the reason says the file was saved). A caller that
-    // goes on with a file in place takes saveTo.
+    // one is in place (the reason says the file was saved, as
+    // os::PlacedNotSyncedText words it). A caller that goes on with a file in
+    // place takes saveTo.
     bool saveAs(const QString& path, QString* error = nullptr);
     // The same save, saying how far it came: Unchanged when it failed before
     // its file took the target's name (the earlier file stays as it was),
     // PlacedNotSynced when the file took the name but its folder could not be
     // synced (the earlier file is gone, the workbook belongs to the path and
-    // the reason says the file was saved), Done when it was saved.
+    // the reason says the file was saved, as os::PlacedNotSyncedText words
+    // it), Done when it was saved. Every caller counts PlacedNotSynced as
+    // saved and tells the reason as it is.
     os::ReplaceResult saveTo(const QString& path, QString* error = nullptr);
     // saveAs to the file the workbook belongs to (false when it has none).
     bool save(QString* error = nullptr);

@@ -623,7 +623,11 @@ bool Worksheet::isMerged(int r, int c) const { return !mergeArea(r, c).isSingle(
 
 double Worksheet::rowHeight(int r) const
 {
-    if (r >= 1 && r <= int(rows_.size()) && rows_[size_t(r - 1)].height >= 0) return rows_[size_t(r - 1)].height;
+    if (r >= 1 && r <= int(rows_.size())) {
+        const RowInfo& row = rows_[size_t(r - 1)];
+        if (row.hidden) return 0;
+        if (row.height >= 0) return row.height;
+    }
     return defaultRowHeight_;
 }
 

@@ -113,6 +113,10 @@ public:
     const std::vector<CellRect>& merges() const { return merges_; }
 
     // --- rows and columns ---
+    // A hidden row reads 0 points, as the object model reads it; the height
+    // it keeps for when it is shown again goes into the file with it. A row
+    // given 0 points is hidden in the file (written with the sheet's default
+    // height and hidden, as the spreadsheet programs write a hidden row).
     double rowHeight(int r) const;  // points
     void setRowHeight(int r, double pt);
     bool rowHidden(int r) const;

@@ -731,12 +731,13 @@ void sheetXml(const Worksheet& ws, const Workbook& wb, SharedStrings& sst, bool 
         const int r = int(ri + 1);
         o << "<row r=\"" << r << "\"";
         if (row.style >= 0) o << " s=\"" << row.style << "\" customFormat=\"1\"";
+        // A row of no height is written hidden, with the sheet's default
+        // height, as spreadsheet programs store a hidden row: some readers
+        // give a row of height 0 their default height, others refuse it.
         if (row.height >= 0) {
             o << " ht=\"";
-            o.num(row.height) << "\" customHeight=\"1\"";
+            o.num(row.height > 0 ? row.height : ws.defaultRowHeight()) << "\" customHeight=\"1\"";
         }
-        // A row of no height is written hidden too, as spreadsheet programs
-        // store it; some readers otherwise give it their default height.
         if (row.hidden || row.height == 0) o << " hidden=\"1\"";
         o << ">";
         for (size_t ci = 0; ci < row.cells.size(); ++ci) {
@@ -1114,7 +1115,7 @@ bool Workbook::write(const QString& path, QString* error, os::ReplaceResult* pla
         path_ = fi.absoluteFilePath();
         saved_ = true;
         if (result == os::ReplaceResult::PlacedNotSynced) {
-            if (error) *error = QStringLiteral("ファイルは保存しましたが、ディスクへの書き込みを確認できませんでした: ") + path + QStringLiteral("\n") + why;
+            if (error) *error = why;  // in place: the warning as the replace words it
             return false;
         }
         return true;

@@ -192,9 +192,10 @@ os::ReplaceResult savePart(xlsx::Workbook& book, const QString& target, QString*
         return os::ReplaceResult::Unchanged;
     }
     const os::ReplaceResult placed = book.saveTo(target, why);
-    // The reason without the writer's first line, which names the file again.
+    // A failure's reason without the writer's first line, which names the
+    // file again; a file in place keeps the warning as the save words it.
     const qsizetype lineEnd = why->indexOf(u'\n');
-    if (lineEnd >= 0) *why = why->mid(lineEnd + 1);
+    if (placed == os::ReplaceResult::Unchanged && lineEnd >= 0) *why = why->mid(lineEnd + 1);
     return placed;
 }
 
@@ -257,7 +258,7 @@ bool CheckOutputSettings(int16_t yosiki, int16_t mode)
         // An empty root would put the reports at the top of the file system.
         if (root.trimmed().isEmpty()) return fail(badRoot + root + u']');
         root = os::WithSlash(root);
-        if (!os::EnsureFolder(root, false, false)) return fail(badRoot + root + u']');
+        if (!os::EnsureFolder(root, false)) return fail(badRoot + root + u']');
         // The survey management number names a folder: one path component only.
         const QString kanri = ReportLib.KihonData.調査管理番号;
         if (!IsSinglePathComponent(kanri))
@@ -354,8 +355,9 @@ bool CreateChohyoFiles(int16_t yosiki, const QList<ChohyoEntry>& entries, QStrin
                 ReportLogLine(QStringLiteral("ページに収まらない行をページの高さで切りました：") + cut);
             }
             if (placed == os::ReplaceResult::PlacedNotSynced) {
-                reportRunUnsyncedParts() << QStringLiteral("「%1」（%2）").arg(e.帳票名, why);
-                ReportLogLine(QStringLiteral("「%1」は作成しましたが、ディスクへの書き込みを確認できませんでした（%2）。").arg(e.帳票名, why));
+                // Listed by name in the last message; the log keeps the warning as the save words it.
+                reportRunUnsyncedParts() << QStringLiteral("「%1」").arg(e.帳票名);
+                ReportLogLine(QStringLiteral("「%1」: ").arg(e.帳票名) + why);
             } else if (built && placed == os::ReplaceResult::Unchanged) {
                 notMade(e, QStringLiteral("「%1」を保存できませんでした（%2）。前のファイルはそのままです。").arg(e.帳票名, why));
             }

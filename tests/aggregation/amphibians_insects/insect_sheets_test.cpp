@@ -44,18 +44,19 @@ protected:
     }
 };
 
-// The sample as entered: one sheet per district and round, the columns of
-// each sheet's methods and communities, the taxa with their totals and their
-// counts per column, the note of the taxon that has one.
+// The sample as entered: one sheet per district and round (a round of one
+// day dated with that day), the columns of each sheet's methods and
+// communities, the taxa with their totals and their counts per column, the
+// note of the taxon that has one.
 TEST_P(InsectSheetsTest, TheSampleFillsTheIdentificationRecords)
 {
     ScriptedMessages boxes;
     ASSERT_EQ(run(), 1) << runLog.text().toStdString();
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(record(1, QStringLiteral("出力順, 調査地区, 地区番号, 地区名, 調査回, 調査年月日"), QStringLiteral("出力順")),
-              (QStringList{QStringLiteral("1|1|A-1|石狩大橋|1|2026年05月11日～2026年05月11日"),
-                           QStringLiteral("2|1|A-1|石狩大橋|2|2026年08月11日～2026年08月11日"),
-                           QStringLiteral("3|2|A-2|当別川合流点|1|2026年05月12日～2026年05月12日")}));
+              (QStringList{QStringLiteral("1|1|A-1|石狩大橋|1|2026年05月11日"),
+                           QStringLiteral("2|1|A-1|石狩大橋|2|2026年08月11日"),
+                           QStringLiteral("3|2|A-2|当別川合流点|1|2026年05月12日")}));
     // sheet 1: 任意採集法, ライトトラップ法 and the pitfall in 沈水植物群落; sheet 2 none; sheet 3 the pitfall
     EXPECT_EQ(record(2, QStringLiteral("整理番号, 出力順, 調査地区, 調査回, 採集方法コード, 採集方法, 群落コード, 設置環境")),
               (QStringList{QStringLiteral("1|1|1|1|1|①|0|"), QStringLiteral("1|2|1|1|2|②|0|"),
@@ -137,7 +138,7 @@ TEST_P(InsectSheetsTest, TheRecordsEdgeCases)
     ASSERT_EQ(edit(), 1) << runLog.text().toStdString();
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(record(1, QStringLiteral("調査年月日"), QStringLiteral("出力順")),
-              (QStringList{QStringLiteral("2026年05月11日"), QStringLiteral("2026年08月11日～2026年08月11日"), QString()}));
+              (QStringList{QStringLiteral("2026年05月11日"), QStringLiteral("2026年08月11日"), QString()}));
     // both pitfall communities share ③
     EXPECT_EQ(record(2, QStringLiteral("整理番号, 採集方法, 群落コード, 設置環境")),
               (QStringList{QStringLiteral("1|①|0|"), QStringLiteral("1|②|0|"), QStringLiteral("1|③|1|沈水植物群落"),
@@ -215,18 +216,9 @@ TEST_P(InsectSheetsTest, AColumnPastTheLastCountedOne)
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("<Hensyu_Kon_DoteiKekka_3>"))) << boxes.last().text.toStdString();
 }
 
-TEST(InsectRecordTexts, DatesLabelsRemarksAndTemperatures)
+// The survey days: FormatSyuDayRange (tests/aggregation/core/format_test.cpp).
+TEST(InsectRecordTexts, LabelsRemarksAndTemperatures)
 {
-    const Value first(QDateTime(QDate(2016, 7, 5), QTime())), other(QDateTime(QDate(2016, 7, 8), QTime()));
-    const struct {
-        Value a, b;
-        const char* text;
-    } dates[] = {{first, Value(), "2016年07月05日"},
-                 {first, first, "2016年07月05日～2016年07月05日"},
-                 {first, other, "2016年07月05日～2016年07月08日"},
-                 {Value::null(), first, ""},
-                 {Value(QStringLiteral("未定")), first, ""}};
-    for (const auto& d : dates) EXPECT_EQ(KonDoteiDateText(d.a, d.b), QString::fromUtf8(d.text));
     EXPECT_EQ(KonDoteiMethodLabel(0), QString());
     EXPECT_EQ(KonDoteiMethodLabel(1), QStringLiteral("①"));
     EXPECT_EQ(KonDoteiMethodLabel(10), QStringLiteral("⑩"));

@@ -30,6 +30,31 @@ TEST(SyuFormat, DateRanges)
             << c.from << " " << c.to;
 }
 
+// The survey days of the plankton and insect identification records, as
+// stored dates (DATETIME values) and as the texts the forms store.
+TEST(SyuFormat, DayRanges)
+{
+    const Value first(QDateTime(QDate(2016, 7, 5), QTime())), other(QDateTime(QDate(2016, 7, 8), QTime()));
+    const struct {
+        Value a, b;
+        const char* text;
+    } cases[] = {
+        {first, Value(), "2016年07月05日"},
+        {first, Value::null(), "2016年07月05日"},
+        {first, first, "2016年07月05日"},  // a range of one day is that day
+        {first, Value(QStringLiteral("2016/07/05")), "2016年07月05日"},
+        {first, other, "2016年07月05日～2016年07月08日"},
+        {Value(QStringLiteral("2015/07/01")), Value(QStringLiteral("2015/07/03")), "2015年07月01日～2015年07月03日"},
+        {Value(QStringLiteral("2015/12/30")), Value(QStringLiteral("2016/01/02")), "2015年12月30日～2016年01月02日"},
+        {first, Value(QStringLiteral("未定")), "2016年07月05日"},  // a second that is no date is left off
+        {Value::null(), first, ""},
+        {Value(QStringLiteral("未定")), first, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatSyuDayRange(c.a, c.b), QString::fromUtf8(c.text)) << vb::CStr(vb::Nz(c.a)).toStdString() << " "
+                                                                          << vb::CStr(vb::Nz(c.b)).toStdString();
+}
+
 TEST(SyuFormat, ValueAndKmRanges)
 {
     struct Case {

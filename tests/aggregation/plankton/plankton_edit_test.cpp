@@ -21,12 +21,9 @@ namespace {
 
 // ---- conversions -----------------------------------------------------------
 
-TEST(PlanktonSheetConversions, DatesMonthsStaffAndQualityTexts)
+// The sample dates: FormatSyuDayRange (tests/aggregation/core/format_test.cpp).
+TEST(PlanktonSheetConversions, MonthsStaffAndQualityTexts)
 {
-    EXPECT_EQ(PtnSampleDateText(Value("2015/07/01"), Value("2015/07/03")), QStringLiteral("2015年07月01日～2015年07月03日"));
-    EXPECT_EQ(PtnSampleDateText(Value("2015/07/01"), Value::null()), QStringLiteral("2015年07月01日"));
-    EXPECT_EQ(PtnSampleDateText(Value::null(), Value("2015/07/03")), QString());
-
     EXPECT_EQ(PtnMonthText(Value("2016/06/10"), Value("2016/07/02")), QStringLiteral("6月～7月"));
     EXPECT_EQ(PtnMonthText(Value("2016/06/10"), Value("2016/06/12")), QStringLiteral("6月～6月"));
     EXPECT_EQ(PtnMonthText(Value("2016/06/10"), Value::null()), QStringLiteral("6月"));

@@ -24,6 +24,7 @@
 #include "support/RenumberedKeys.h"
 #include "support/SampleSurvey.h"
 #include "support/SetPlacementTable.h"
+#include "support/TestFiles.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -196,6 +197,18 @@ public:
         f_Main* w = startFresh(out);
         SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
         return w;
+    }
+    // The sample's fish project imported once through the window, committed,
+    // with its backup left behind (its removal after the commit fails, as a
+    // run cut off there leaves it): the backup's name.
+    QString importLeavingTheBackup(f_Main* w)
+    {
+        SetInportFailureHookForTest([](const QString& step) { return step == QStringLiteral("keep"); });
+        EXPECT_EQ(importThroughWindow(w, project.kanri), QStringLiteral("終了しました。"));
+        SetInportFailureHookForTest({});
+        const QString backup = ProjectBackupFolder(project.kanri);
+        EXPECT_TRUE(QFileInfo(backup).isDir());
+        return backup;
     }
     f_Inport* openImport(f_Main* w)
     {
@@ -1096,13 +1109,10 @@ TEST_P(ImportRunTest, ABackupIsPutBackOnlyWhenItsImportDidNotCommit)
     ASSERT_TRUE(w);
     const QString K = project.kanri;
     const QString dataK = AppConfig.DataPath + K + u'/';
-    const QString backup = ProjectBackupFolder(K);
 
     // The first import commits; the backup's removal after it fails.
-    SetInportFailureHookForTest([](const QString& step) { return step == QStringLiteral("keep"); });
-    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
-    SetInportFailureHookForTest({});
-    ASSERT_TRUE(QFileInfo(backup).isDir());
+    const QString backup = importLeavingTheBackup(w);
+    if (HasFailure()) return;
     const QMap<QString, long> committed = RowCounts();
     const QMap<QString, qint64> imported = FilesBelow(dataK);
     ASSERT_FALSE(imported.isEmpty());
@@ -1131,6 +1141,134 @@ TEST_P(ImportRunTest, ABackupIsPutBackOnlyWhenItsImportDidNotCommit)
     EXPECT_EQ(RowCounts(), committed);
     EXPECT_EQ(FilesBelow(dataK), imported);
     EXPECT_EQ(FilesBelow(backup), (QMap<QString, qint64>{{QStringLiteral("Photo/old.jpg"), 3}}));
+}
+
+// Every way the import takes its backup away or puts it back, while the disk
+// does not confirm the data folder's sync: the backup kept after the commit,
+// put back after a failure, and settled by the next start of the tool
+// (put back when its import did not commit, only removed when it did).
+// Afterwards the data folder or the backup stands as each says, the step is
+// said in the one wording, and nothing hidden is left in the data folder.
+TEST_P(ImportRunTest, TheBackupStandsAsItSaysWhenTheDataFoldersSyncFails)
+{
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    f_Main* w = startFreshOnExport(out);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(w);
+    const QString K = project.kanri;
+    const QString dataK = AppConfig.DataPath + K + u'/';
+    const QString backup = ProjectBackupFolder(K);
+    const QString dataFolder = QFileInfo(os::WithoutSlash(AppConfig.DataPath)).absoluteFilePath();
+    bool failing = false;
+    os::SetSyncFailureForTest([&](const QString& path) { return failing && QFileInfo(path).absoluteFilePath() == dataFolder; });
+    const auto said = [&](const QString& start, const QString& part) {
+        return std::any_of(boxes.calls().begin(), boxes.calls().end(), [&](const auto& b) { return b.text.startsWith(start) && b.text.contains(part); });
+    };
+    const QString removedHead = QStringLiteral("[%1]は削除しましたが、ディスクへの書き込みを確認できませんでした（");
+    const QString savedHead = QStringLiteral("[%1]は保存しましたが、ディスクへの書き込みを確認できませんでした（");
+    // The tool started again while the data folder's sync fails.
+    const auto restart = [&] {
+        stopTool();
+        failing = true;
+        boxes.clear();
+        w = start();
+        failing = false;
+        return w != nullptr;
+    };
+    // No backup and nothing hidden is left in the data folder.
+    const auto nothingLeft = [&] {
+        EXPECT_FALSE(QFileInfo::exists(backup));
+        EXPECT_EQ(HiddenNamesIn({AppConfig.DataPath}), QStringList{});
+    };
+
+    {
+        SCOPED_TRACE("kept after the commit");
+        SetInportFailureHookForTest([&](const QString& step) {
+            if (step == QStringLiteral("keep")) failing = true;
+            return false;
+        });
+        EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
+        SetInportFailureHookForTest({});
+        failing = false;
+        EXPECT_TRUE(QFileInfo::exists(dataK + QStringLiteral("output/魚類_確認状況.xlsx")));
+        nothingLeft();
+    }
+    {
+        SCOPED_TRACE("put back after a failure");
+        // The project's files change after the commit; the next import fails.
+        ASSERT_TRUE(WriteFileBytes(dataK + QStringLiteral("output/魚類_確認状況.xlsx"), "changed after the import"));
+        const QMap<QString, qint64> before = FilesBelow(dataK);
+        SetInportFailureHookForTest([&](const QString& step) {
+            if (step != QStringLiteral("excel")) return false;
+            failing = true;
+            return true;
+        });
+        EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
+        SetInportFailureHookForTest({});
+        failing = false;
+        EXPECT_EQ(FilesBelow(dataK), before);
+        EXPECT_EQ(FileBytes(dataK + QStringLiteral("output/魚類_確認状況.xlsx")), QByteArray("changed after the import"));
+        nothingLeft();
+        // The put-back the disk did not confirm is said, in the one wording.
+        EXPECT_TRUE(said(QStringLiteral("[%1]を取込の前の状態に戻しました。").arg(dataK), removedHead.arg(os::WithoutSlash(dataK))));
+        EXPECT_TRUE(said(QStringLiteral("[%1]を取込の前の状態に戻しました。").arg(dataK), savedHead.arg(os::WithoutSlash(dataK))));
+    }
+    {
+        SCOPED_TRACE("removed at the next start: its import committed");
+        ASSERT_EQ(importLeavingTheBackup(w), backup);
+        if (HasFailure()) return;
+        const QMap<QString, qint64> imported = FilesBelow(dataK);
+        ASSERT_TRUE(restart());
+        EXPECT_EQ(FilesBelow(dataK), imported);
+        nothingLeft();
+        EXPECT_TRUE(said(QStringLiteral("前回中断した処理の後始末をしました。"), removedHead.arg(os::WithoutSlash(backup))))
+            << (boxes.count() ? boxes.last().text.toStdString() : std::string("(no box)"));
+    }
+    {
+        SCOPED_TRACE("put back at the next start: its import did not commit");
+        ASSERT_TRUE(QDir().mkpath(backup + QStringLiteral("Photo")));
+        ASSERT_TRUE(WriteFileBytes(backup + QStringLiteral("Photo/kept.jpg"), "kept"));
+        ASSERT_TRUE(WriteFileBytes(backup + QStringLiteral(".import-mark"), "0123456789abcdef"));
+        ASSERT_TRUE(WriteFileBytes(dataK + QStringLiteral("Photo/half.jpg"), "half-imported"));
+        ASSERT_TRUE(restart());
+        EXPECT_EQ(FilesBelow(dataK), (QMap<QString, qint64>{{QStringLiteral("Photo/kept.jpg"), 4}}));
+        nothingLeft();
+        EXPECT_TRUE(said(QStringLiteral("前回中断した処理の後始末をしました。"), savedHead.arg(os::WithoutSlash(dataK))))
+            << (boxes.count() ? boxes.last().text.toStdString() : std::string("(no box)"));
+    }
+}
+
+// A backup of an import that did not commit, found while the tool already
+// runs (its put-back failed): an export of the project settles it before it
+// copies anything, so the set carries the files from before that import.
+TEST_P(ImportRunTest, AnExportPutsBackAnUncommittedImportsFilesBeforeItCopiesThem)
+{
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    f_Main* w = startFreshOnExport(out);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(w);
+    const QString K = project.kanri;
+    ASSERT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
+    const int32_t code = importedCode(K);
+    ASSERT_GT(code, 0);
+    const QString dataK = AppConfig.DataPath + K + u'/';
+    const QString workbook = QStringLiteral("output/魚類_確認状況.xlsx");
+    const QByteArray committed = FileBytes(dataK + workbook);
+    ASSERT_FALSE(committed.isEmpty());
+    // The backup an import made before it changed the workbook, and never committed.
+    const QString backup = ProjectBackupFolder(K);
+    ASSERT_TRUE(os::CopyFolderTree(dataK, backup));
+    ASSERT_TRUE(WriteFileBytes(backup + QStringLiteral(".import-mark"), "0123456789abcdef"));
+    ASSERT_TRUE(WriteFileBytes(dataK + workbook, "an uncommitted import's workbook"));
+
+    const QString again = data.file(QStringLiteral("Again")) + u'/';
+    ASSERT_TRUE(QDir().mkpath(again));
+    boxes.clear();
+    ASSERT_TRUE(ExportMain(ExportCodeList{0, code}, again, nullptr, true));
+    EXPECT_EQ(FileBytes(again + K + QStringLiteral("/Apri/") + workbook), committed);
+    EXPECT_EQ(FileBytes(dataK + workbook), committed);
+    EXPECT_FALSE(QFileInfo::exists(backup));
+    EXPECT_EQ(HiddenNamesIn({AppConfig.DataPath}), QStringList{});
 }
 
 // A database set built before the table of import marks existed: the first

@@ -362,6 +362,45 @@ TEST_F(BenthicCategoryTest, DuplicateNumberIsRefusedOnLeavingAndEmptyGridsSaveAP
 // A qualitative row whose stored detail the list does not offer keeps its
 // stored 上記以外の環境 text on display and through a save of another cell; a
 // detail chosen then applies the rule (a detail other than その他 empties it).
+// A stored qualitative row that holds nothing but codes its lists do not
+// offer (an environment 77 and a detail 77, as an imported file set may hold)
+// is a row of the grid, not passed over as empty: a save for another edit
+// asks for the water area the environment does not give, and writes nothing;
+// 行削除 is open on the row.
+TEST_F(BenthicCategoryTest, AQualitativeRowOfNothingButKeptCodesIsARowOfTheGrid)
+{
+    district(1, 0);
+    round(QStringLiteral("T_底生調査回"), 1, 1);
+    storedRow(QStringLiteral("T_底生調査箇所"), 1, 1010, 0, 1, 101);
+    exec(QStringLiteral("INSERT INTO T_底生調査箇所 (業務コード, 調査地区, 調査回, 箇所番号, 底生調査区分コード, 水域環境区分コード, 底生環境区分コード, 整列番号) "
+                        "VALUES (?, 1, 1, 1, 1, 77, 77, 5)"),
+         {Value(kProject)});
+    const auto stored = [this] {
+        QStringList rows;
+        auto rs = db.input().OpenRecordset(QStringLiteral("SELECT 水域環境区分コード, 底生環境区分コード, 整列番号, Nz(全体の面積, -1) FROM T_底生調査箇所 "
+                                                          "WHERE 業務コード = ? AND 底生調査区分コード = 1 ORDER BY 整列番号"),
+                                           kRsReadOnly, {Value(kProject)});
+        for (; !rs->Eof(); rs->MoveNext())
+            rows << QStringLiteral("%1|%2|%3|%4").arg(rs->Fields(0).StrOr(), rs->Fields(1).StrOr(), rs->Fields(2).StrOr(), rs->Fields(3).StrOr());
+        return rows;
+    };
+    const QStringList before = stored();
+    open(2, false);
+    ScriptedMessages boxes;
+    auto* f = show<Tei_G_Kasyo>(kStageField);
+    SpreadGrid* q = f->SS_Teisei;
+    const auto& k = f->QC();
+    f->SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(q->MaxRows(), 3);
+    EXPECT_EQ(q->ComboCurSelAt(k.category, 2), -1);
+    TypeCell(q, k.whole, 1, QStringLiteral("3"));
+    q->SetActiveCell(k.category, 2);
+    EXPECT_TRUE(f->Command1[4]->isEnabled()) << "行削除 on the row";
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("データを入力して下さい。")});
+    EXPECT_EQ(stored(), before);
+}
+
 TEST_F(BenthicCategoryTest, TheOtherTextOfAnUnlistedDetailStaysUntilADetailIsChosen)
 {
     district(1, 0);

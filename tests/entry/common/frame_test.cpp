@@ -1,6 +1,7 @@
-// The entry-form frame (buttons, the unsaved state of 保存, the questions on
-// leaving a unit and on closing, Enter and Delete) and the picture helper
-// (checked folder and names, staged copies put in place or dropped).
+// The entry-form frame (buttons, the unsaved state of 保存 and its offer for
+// a unit as shown, the questions on leaving a unit and on closing, Enter and
+// Delete) and the picture helper (checked folder and names, staged copies
+// put in place or dropped).
 
 #include "CommonFixture.h"
 #include "entry/common/EntryForm.h"
@@ -51,6 +52,10 @@ public:
     {
         return LeaveUnit([saves] { return saves; }, [this] { ++recoloured; }, cancel);
     }
+    void offerAsShown() { OfferSaveAsShown(); }
+    void markUnsaved() { MarkUnsaved(); }
+    bool unsaved() const { return HasUnsavedChanges(); }
+    bool offered() const { return OffersSaveAsShown(); }
 
     QLineEdit* first = nullptr;
     QComboBox* kind = nullptr;
@@ -115,6 +120,69 @@ TEST_F(FrameTest, SaveIsTheUnsavedStateAndTheQuestionsKeepOrDropTheEdits)
     EXPECT_FALSE(opener->isEnabled());
     boxes.answer(vbYes);
     f->close();
+    EXPECT_TRUE(opener->isEnabled());
+    EXPECT_EQ(FormStackDepth(), 0);
+    delete opener;
+}
+
+// 保存 offered for a unit as shown is no change: leaving and closing ask
+// nothing, also after the window was disabled and enabled again (as while a
+// window it opened is open); a change, or 保存 turned off and on again by the
+// form, makes the unit unsaved.
+TEST_F(FrameTest, SaveOfferedForAUnitAsShownIsNoChangeUntilAChangeOrUntilSaveGoesOff)
+{
+    ScriptedMessages boxes;
+    auto* opener = new QWidget;
+    opener->show();
+    auto* f = new Zz_G_Test;
+    f->ShowFrom(opener);
+    QPushButton* save = f->Command1[0];
+    save->setEnabled(false);
+
+    f->offerAsShown();
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_TRUE(f->offered());
+    EXPECT_FALSE(f->unsaved());
+    EXPECT_EQ(f->leave(true), EntryForm::LeaveResult::Unchanged);
+    bool cancel = false;
+    EXPECT_TRUE(f->leaveUnit(true, cancel));
+    EXPECT_FALSE(cancel);
+    EXPECT_EQ(f->recoloured, 0);
+    EXPECT_TRUE(save->isEnabled()) << "leaving an offered unit leaves 保存 as it was";
+    f->setEnabled(false);
+    f->setEnabled(true);
+    EXPECT_TRUE(f->offered()) << "a window disabled and enabled again keeps the offer";
+    EXPECT_FALSE(f->unsaved());
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+
+    // A change makes it unsaved: leaving asks.
+    f->markUnsaved();
+    EXPECT_TRUE(f->unsaved());
+    EXPECT_FALSE(f->offered());
+    boxes.answer(vbNo);
+    EXPECT_EQ(f->leave(true), EntryForm::LeaveResult::Dropped);
+    EXPECT_EQ(boxes.count(), 1);
+    // An offer does not hide unsaved changes.
+    f->offerAsShown();
+    EXPECT_TRUE(f->unsaved());
+    EXPECT_FALSE(f->offered());
+
+    // 保存 turned off ends the offer: the form's own enable is a change again.
+    save->setEnabled(false);
+    f->offerAsShown();
+    ASSERT_TRUE(f->offered());
+    save->setEnabled(false);
+    EXPECT_FALSE(f->offered());
+    save->setEnabled(true);
+    EXPECT_TRUE(f->unsaved());
+
+    // Closing an offered unit asks nothing.
+    save->setEnabled(false);
+    f->offerAsShown();
+    ASSERT_TRUE(f->offered());
+    boxes.clear();
+    f->close();
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
     EXPECT_TRUE(opener->isEnabled());
     EXPECT_EQ(FormStackDepth(), 0);
     delete opener;

@@ -20,12 +20,15 @@
 // その他 text (or the measured count) beside it is shown and open to edits;
 // another cell is typed into and 保存 pressed, and every row still holds the
 // code and its text and the typed cell reads back as typed; Delete in the
-// cell (where Delete empties a choice there), then 保存, empties the code of
-// the unit shown (and the text beside it), and of it only.
+// cell (where Delete empties a choice there), then the cell typed again and
+// 保存, empties the code of the unit shown (and the text beside it), and of
+// it only, and the cell typed again reads back, or, where the cell is
+// required, is refused and writes nothing (the cell typed again neither).
 
 #include "entry/common/RoundForm.h"
 #include "support/GridTyping.h"
 #include "support/KeptSeasonCases.h"
+#include "support/PlannedRounds.h"
 #include "support/SampleWindowsFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/StageWindowWalk.h"
@@ -110,29 +113,7 @@ protected:
     // of the survey ticked); its round, or 0 when the project has no period.
     int32_t addUnlistedPeriod(const QString& periods, const QString& rounds, int32_t project)
     {
-        const SqlParams key = {Value(project)};
-        const auto rs = db->input().OpenRecordset(QStringLiteral("SELECT * FROM ") + periods + QStringLiteral(" WHERE 業務コード = ? ORDER BY 調査回"), kRsReadOnly, key);
-        if (!rs || rs->Eof()) return 0;
-        const auto last = [&](const QString& t) {
-            return vb::CLng(db->input().Scalar(QStringLiteral("SELECT Nz(Max(調査回), 0) FROM ") + t + QStringLiteral(" WHERE 業務コード = ?"), key));
-        };
-        const int32_t round = static_cast<int32_t>(std::max(last(periods), last(rounds)) + 1);
-        QStringList cols, marks;
-        SqlParams values;
-        for (int i = 0; i < rs->FieldCount(); ++i) {
-            const QString name = rs->Fields(i).Name();
-            cols << name;
-            marks << QStringLiteral("?");
-            if (name == QStringLiteral("調査回")) values.push_back(Value(round));
-            else if (name == QStringLiteral("季節コード")) values.push_back(Value(kUnlistedSeason));
-            else if (name.startsWith(QStringLiteral("調査項目コード"))) values.push_back(Value(QStringLiteral("1")));
-            else values.push_back(rs->Fields(i).Value());
-        }
-        EXPECT_EQ(db->input().Execute(QStringLiteral("INSERT INTO ") + periods + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) +
-                                          QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
-                                      values),
-                  1);
-        return round;
+        return AddPlannedPeriod(db->input(), periods, rounds, project, Value(kUnlistedSeason));
     }
 };
 
@@ -443,8 +424,9 @@ TEST_P(UnlistedCodesTest, SeasonsTheRoundListsDoNotOfferStayAsStoredUntilDeleted
 }
 
 // A round not stored yet of a period whose season the list does not offer
-// takes the period's season as a change to save: 保存 is open, and the save
-// (with what else the window needs) writes the season.
+// takes the period's season: 保存 is open for the round as shown (where the
+// window does not wait for a change), and the save (with what else the
+// window needs) writes the season.
 TEST_P(UnlistedCodesTest, ANewRoundTakesItsPeriodsSeasonTheListDoesNotOffer)
 {
     holdUnlistedPeriodSeasons();
@@ -468,7 +450,7 @@ TEST_P(UnlistedCodesTest, ANewRoundTakesItsPeriodsSeasonTheListDoesNotOffer)
         EXPECT_EQ(f->Combo3->currentIndex(), -1) << f->Combo3->currentText().toStdString();
         QPushButton* save = SaveButton(f);
         ASSERT_NE(save, nullptr);
-        EXPECT_TRUE(save->isEnabled()) << "the period's season is a change to save";
+        EXPECT_EQ(save->isEnabled(), !f->PreselectsPeriodSeason()) << "the round can be stored as shown";
         for (const auto& [name, text] : c.newRound) {
             auto* box = f->findChild<QWidget*>(QString::fromUtf8(name));
             ASSERT_NE(box, nullptr) << name;
@@ -516,13 +498,15 @@ struct UnlistedGridWindow {
     // The first cell is required: after Delete there, 保存 is refused and
     // nothing is written.
     bool firstRequired = false;
+    // Typed into the cell after Delete, so that 保存 saves the unit again.
+    const char* retouchText = "再々保存";
 };
 
 const std::vector<UnlistedGridWindow>& unlistedGridWindows()
 {
     static const std::vector<UnlistedGridWindow> windows = {
         {"Ryo_Kai_T", Editions::Both, "T_両爬哺調査回T", "SS", 6, 1, "21.5", "設置気温",
-         {{4, 2, "見回り天候コード1", 77}, {5, 3, "見回り風の状況コード2", 77}, {4, 1, "設置天候コード", 77}}},
+         {{4, 2, "見回り天候コード1", 77}, {5, 3, "見回り風の状況コード2", 77}, {4, 1, "設置天候コード", 77}}, "", true, "業務コード = ?", "", false, "22.5"},
         {"Tei_G_Kasyo", Editions::Both, "T_底生調査箇所", "vaSpread1", 17, 1, "再保存", "備考",
          {{9, 1, "河床材料コード1", 77}, {6, 1, "水域環境河床型コード", 77}, {12, 1, "礫の状況コード1", 77}}, " AND 底生調査区分コード = 2"},
         // The qualitative rows: 上記以外の環境 beside a kept detail, which is
@@ -607,16 +591,18 @@ TEST_P(UnlistedCodesTest, CodesTheGridCellsDoNotOfferStayAsStoredUntilDeleted)
             TypeCell(grid, c.touchCol, c.touchRow, QString::fromUtf8(c.touchText));
             const QString typed = grid->GetText(c.touchCol, c.touchRow);  // the typing joins the cell's text
             EXPECT_TRUE(typed.contains(QString::fromUtf8(c.touchText))) << typed.toStdString();
+            // The rows of the project whose touched column holds text.
+            const auto holdingTouched = [&](const QString& text) {
+                return vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where + QStringLiteral(" AND ") + QString::fromUtf8(c.touchColumn) +
+                                                       QStringLiteral(" = ?"),
+                                                   {Value(project->code), Value(text)}));
+            };
+            const auto touchedRows = [&] { return rowTexts(QStringLiteral("SELECT ") + QString::fromUtf8(c.touchColumn) + where, key).toStdString(); };
             EXPECT_TRUE(PressSaveButton(save));
             EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
             EXPECT_EQ(vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where, key)), rows) << "the unit shown was not a stored one";
             // The save wrote the row: the cell typed reads back from the table.
-            EXPECT_EQ(vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*)") + where + QStringLiteral(" AND ") + QString::fromUtf8(c.touchColumn) +
-                                                      QStringLiteral(" = ?"),
-                                                  {Value(project->code), Value(typed)})),
-                      1)
-                << c.touchColumn << " as typed: " << typed.toStdString() << "; the rows hold "
-                << rowTexts(QStringLiteral("SELECT ") + QString::fromUtf8(c.touchColumn) + where, key).toStdString();
+            EXPECT_EQ(holdingTouched(typed), 1) << c.touchColumn << " as typed: " << typed.toStdString() << "; the rows hold " << touchedRows();
             for (const UnlistedGridCell& cell : c.cells) expectHeld(cell, 0, "after a save of another cell");
 
             const UnlistedGridCell& first = c.cells.front();
@@ -627,17 +613,23 @@ TEST_P(UnlistedCodesTest, CodesTheGridCellsDoNotOfferStayAsStoredUntilDeleted)
                 EXPECT_EQ(grid->GetText(first.otherCol, first.row), QString()) << first.other << " after Delete";
                 EXPECT_FALSE(grid->IsEditable(first.otherCol, first.row)) << first.other << " after Delete";
             }
-            TypeCell(grid, c.touchCol, c.touchRow, QStringLiteral("再々保存"));
+            TypeCell(grid, c.touchCol, c.touchRow, QString::fromUtf8(c.retouchText));
+            const QString retyped = grid->GetText(c.touchCol, c.touchRow);
+            EXPECT_TRUE(retyped.contains(QString::fromUtf8(c.retouchText))) << retyped.toStdString();
             if (c.firstRequired) {
                 // The cell shows nothing and keeps nothing: the save is refused and writes nothing.
                 EXPECT_FALSE(PressSaveButton(save));
                 EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("データを入力して下さい。")});
+                EXPECT_EQ(holdingTouched(retyped), 0) << c.touchColumn << " written by a refused save; the rows hold " << touchedRows();
+                EXPECT_EQ(holdingTouched(typed), 1) << c.touchColumn << " as saved before; the rows hold " << touchedRows();
                 for (const UnlistedGridCell& cell : c.cells) expectHeld(cell, 0, "after Delete and a refused save");
                 CloseWalked(o);
                 return;
             }
             EXPECT_TRUE(PressSaveButton(save));
             EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+            // The second save wrote the row too: the cell typed again reads back.
+            EXPECT_EQ(holdingTouched(retyped), 1) << c.touchColumn << " as typed again: " << retyped.toStdString() << "; the rows hold " << touchedRows();
             expectHeld(first, c.deleteEmpties ? 1 : 0, "after Delete");
             for (size_t i = 1; i < c.cells.size(); ++i) expectHeld(c.cells[i], 0, "after Delete in another cell");
             CloseWalked(o);

@@ -276,44 +276,30 @@ TEST_F(FishPeriodTest, AMovedOrRenumberedRowKeepsASeasonTheListDoesNotOffer)
 }
 
 // The period shown keeps a stored season the lake list does not offer
-// (support/KeptSeasonCases.h).
+// (support/KeptSeasonCases.h), in the fish and the benthic lake lists.
 TEST_F(FishPeriodTest, TheShownPeriodsKeptSeasonCountsAsGivenUntilASeasonIsChosen)
 {
-    const auto stored = [this] {
-        QStringList rows;
-        auto rs = db.input().OpenRecordset(QStringLiteral("SELECT 調査回, 季節コード, 季節その他, 時期 FROM T_魚類時期設定_ダム湖 WHERE 業務コード = ? ORDER BY 調査回"),
-                                           kRsReadOnly, {Value(kProject)});
-        for (; !rs->Eof(); rs->MoveNext()) {
-            QStringList cells;
-            for (int i = 0; i < 4; ++i) cells << rs->Fields(i).StrOr(QStringLiteral("NULL"));
-            rows << cells.join(u'|');
+    int worked = 0;
+    for (const int group : {1, 2}) {
+        CurrentGyomu.分野コード = static_cast<int16_t>(group);
+        SurveyContext.分野コード = static_cast<int16_t>(group);
+        const QString table = group == 2 ? QStringLiteral("T_底生時期設定_ダム湖") : QStringLiteral("T_魚類時期設定_ダム湖");
+        for (const fendle::test::KeptSeasonCase& c : fendle::test::KeptSeasonCases()) {
+            SCOPED_TRACE((table + QStringLiteral(": ") + QString::fromUtf8(c.what)).toStdString());
+            fendle::test::StoreKeptSeasonRows(db.input(), table, QStringLiteral("時期"), kProject, c, QStringLiteral(", 選定根拠"), QStringLiteral(", '定期調査'"));
+            ScriptedMessages boxes;
+            auto* f = open();
+            ASSERT_EQ(f->TableName(), table);
+            fendle::test::WorkKeptSeasonCase({f->SS_List, f->Cmb_Kisetu, f->Text1, f->Txt_Jiki, f->Command1[0], f->Command1[2]}, c, boxes,
+                                             [&] { return fendle::test::KeptSeasonRows(db.input(), table, QStringLiteral("時期"), kProject); });
+            f->setAttribute(Qt::WA_DeleteOnClose, false);
+            delete f;
+            FormStack().reset();
+            delete opener.data();
+            ++worked;
         }
-        return rows;
-    };
-    for (const fendle::test::KeptSeasonCase& c : fendle::test::KeptSeasonCases()) {
-        SCOPED_TRACE(c.what);
-        exec(QStringLiteral("DELETE FROM T_魚類時期設定_ダム湖"));
-        for (const auto& r : c.stored)
-            exec(QStringLiteral("INSERT INTO T_魚類時期設定_ダム湖 (業務コード, 調査回, 季節コード, 季節その他, 時期, 選定根拠) VALUES (?, ?, ?, ?, ?, '定期調査')"),
-                 {Value(kProject), Value(r.round), Value(r.season), Value(fendle::test::kKeptSeasonText), Value(QString::fromUtf8(r.dates))});
-        ScriptedMessages boxes;
-        auto* f = open();
-        EXPECT_EQ(f->Cmb_Kisetu->currentIndex(), -1);
-        EXPECT_EQ(f->Text1->text(), fendle::test::kKeptSeasonText);
-        EXPECT_TRUE(f->Text1->isEnabled());
-        if (!c.choose.isEmpty()) {
-            chooseSeason(f, c.choose);
-            EXPECT_FALSE(f->Text1->isEnabled());
-        }
-        f->Txt_Jiki->setText(QStringLiteral("5月中旬"));
-        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
-        EXPECT_EQ(boxes.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
-        EXPECT_EQ(stored(), c.after);
-        f->setAttribute(Qt::WA_DeleteOnClose, false);
-        delete f;
-        FormStack().reset();
-        delete opener.data();
     }
+    EXPECT_EQ(worked, static_cast<int>(2 * fendle::test::KeptSeasonCases().size()));
 }
 
 TEST_F(FishPeriodTest, FailedSaveKeepsTheEditsAndTheList)

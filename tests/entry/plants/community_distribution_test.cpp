@@ -7,7 +7,7 @@
 // that cannot be written.
 
 #include "PlantFixture.h"
-#include "RawSql.h"
+#include "support/RawSql.h"
 #include "entry/plants/CommunityDistribution.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridTyping.h"
@@ -250,6 +250,37 @@ TEST_F(CommunityDistributionTest, StoredDistancesKeepEveryDigitThroughASaveOfANa
     EXPECT_EQ(tributaries(), QStringList{QStringLiteral("810101|1|1234.567|1234.567|810102|1|1")});
     EXPECT_EQ(municipalities(), QStringList{QStringLiteral("810101|1234.567|2345.678|1|当別町")});
     EXPECT_EQ(structures(), QStringList{QStringLiteral("810101|3456.789|1|石狩頭首工|1")});
+}
+
+// A stored row that holds nothing but a code its list does not offer (a
+// bank 3 and no distances or name, as an imported file set may hold) is a row
+// of the list: it is shown with the empty row below it, a save for another
+// edit asks for what it lacks instead of dropping it, and 行削除 deletes it.
+TEST_F(CommunityDistributionTest, ARowOfNothingButAKeptCodeIsARowOfItsList)
+{
+    openProject(2, false);
+    const SqlParams river = {Value(kProject), Value(kIshikari)};
+    exec(QStringLiteral("INSERT INTO T_河川沿い市区町村名 (業務コード, 河川コード, 距離1, 距離2, 左右岸コード, 市区町村名) VALUES (?, ?, 0, 12.5, 1, '石狩市')"), river);
+    exec(QStringLiteral("INSERT INTO T_河川沿い市区町村名 (業務コード, 河川コード, 左右岸コード) VALUES (?, ?, 3)"), river);
+    ScriptedMessages boxes;
+    Syok_Bunpu* f = show<Syok_Bunpu>(kStageField);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->SS_Siku->MaxRows(), 3);
+    EXPECT_EQ(f->SS_Siku->ComboCurSelAt(Syok_Bunpu::SikuBank, 2), -1);
+    TypeCell(f->SS_Siku, Syok_Bunpu::SikuName, 1, QStringLiteral("当別町"));
+    click(f->Command1[0]);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("データを入力して下さい。"));
+    EXPECT_EQ(municipalities(), (QStringList{QStringLiteral("810101|0|12.5|1|石狩市"), QStringLiteral("810101|NULL|NULL|3|NULL")}));
+    // The row goes only by 行削除.
+    f->SS_Siku->SetActiveCell(Syok_Bunpu::SikuFrom, 2);
+    boxes.answer(vbOK);
+    click(f->btn_RowDel[0]);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("2行目を削除します。"));
+    EXPECT_EQ(f->SS_Siku->MaxRows(), 2);
+    click(f->Command1[0]);
+    EXPECT_EQ(boxes.count(), 2) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(municipalities(), QStringList{QStringLiteral("810101|0|12.5|1|当別町")});
 }
 
 TEST_F(CommunityDistributionTest, AFailedSaveChangesNothing)

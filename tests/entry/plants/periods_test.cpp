@@ -6,6 +6,7 @@
 #include "entry/plants/PlantPeriodForm.h"
 #include "foundation/UpdateNotices.h"
 #include "platform/ui/SpreadGrid.h"
+#include "support/KeptSeasonCases.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -110,6 +111,30 @@ TEST_F(PlantPeriodTest, PeriodsOneAndThreeBecomeOneAndTwoWithTheirRounds)
     EXPECT_EQ(numbers(QStringLiteral("T_植物時期設定")), (QList<int>{1, 2}));
 }
 
+// The rows that name a round beside their key follow it too: the results of
+// a cross-section round (read back by the section and its 調査回) and the
+// records of species confirmed outside the districts.
+TEST_F(PlantPeriodTest, CrossSectionResultsAndOutsideRecordsFollowTheirRound)
+{
+    openProject(1, false);
+    period(1, 1, QStringLiteral("5月"));
+    period(3, 4, QStringLiteral("10月"));
+    exec(QStringLiteral("INSERT INTO T_植生断面調査回 (業務コード, 調査地区, 調査回, GISリンクキー) VALUES (?, 1, 3, 'RSD0001')"), {Value(kProject)});
+    const Value section = db.input().Scalar(QStringLiteral("SELECT 調査断面ID FROM T_植生断面調査回 WHERE 業務コード = ?"), {Value(kProject)});
+    exec(QStringLiteral("INSERT INTO T_植生断面調査結果 (調査断面ID, 調査地区, 調査回, 種名) VALUES (?, 1, 3, 'ヨシ')"), {section});
+    exec(QStringLiteral("INSERT INTO T_調査地区外確認状況 (業務コード, 入力順2, 種名, 調査回, 季節コード) VALUES (?, 1, 'オギ', 3, 4)"), {Value(kProject)});
+    ScriptedMessages boxes;
+    auto* f = show<Syo_JikiItiran>(kStageField);
+    f->SS_List->SetActiveCell(1, 2);
+    f->Txt_Konkyo->setText(QStringLiteral("結実期"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(numbers(QStringLiteral("T_植物時期設定")), (QList<int>{1, 2}));
+    EXPECT_EQ(numbers(QStringLiteral("T_植生断面調査回")), QList<int>{2});
+    EXPECT_EQ(vb::CLng(db.input().Scalar(QStringLiteral("SELECT 調査回 FROM T_植生断面調査結果 WHERE 調査断面ID = ?"), {section})), 2);
+    EXPECT_EQ(numbers(QStringLiteral("T_調査地区外確認状況")), QList<int>{2});
+}
+
 TEST_F(PlantPeriodTest, DeletedPeriodLeavesAGapUntilTheNextSave)
 {
     openProject(1, false);
@@ -172,6 +197,34 @@ TEST_F(PlantPeriodTest, BaseMapDuplicatesAreRefusedWhateverTheirOtherSeasonTextO
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
     EXPECT_EQ(rows(QStringLiteral("T_植物時期設定")), 2);
+}
+
+// The period shown keeps a stored season the plant list does not offer
+// (support/KeptSeasonCases.h), in a flora and a base-map project.
+TEST_F(PlantPeriodTest, TheShownPeriodsKeptSeasonCountsAsGivenUntilASeasonIsChosen)
+{
+    int worked = 0;
+    for (const int kind : {1, 2}) {
+        for (const fendle::test::KeptSeasonCase& c : fendle::test::KeptSeasonCases()) {
+            SCOPED_TRACE(QStringLiteral("kind %1: %2").arg(kind).arg(QString::fromUtf8(c.what)).toStdString());
+            exec(QStringLiteral("DELETE FROM T_調査基本情報"));
+            exec(QStringLiteral("DELETE FROM T_調査対象河川流域"));
+            openProject(kind, false);
+            fendle::test::StoreKeptSeasonRows(db.input(), QStringLiteral("T_植物時期設定"), QStringLiteral("調査時期"), kProject, c,
+                                              QStringLiteral(", 選定根拠, 調査項目コード1, 調査項目コード2, 調査項目コード4, 調査項目コード5, 調査項目コード6"),
+                                              QStringLiteral(", '開花期', '0', '0', '0', '0', '0'"));
+            ScriptedMessages boxes;
+            auto* f = show<Syo_JikiItiran>(kStageField);
+            fendle::test::WorkKeptSeasonCase({f->SS_List, f->Cmb_Kisetu, f->Text1, f->Txt_Jiki, f->Command1[0], f->Command1[2]}, c, boxes,
+                                             [&] { return fendle::test::KeptSeasonRows(db.input(), QStringLiteral("T_植物時期設定"), QStringLiteral("調査時期"), kProject); });
+            f->setAttribute(Qt::WA_DeleteOnClose, false);
+            delete f;
+            FormStack().reset();
+            delete opener.data();
+            ++worked;
+        }
+    }
+    EXPECT_EQ(worked, static_cast<int>(2 * fendle::test::KeptSeasonCases().size()));
 }
 
 }  // namespace

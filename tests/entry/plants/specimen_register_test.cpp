@@ -12,7 +12,7 @@
 #include "foundation/InputAssist.h"
 #include "foundation/UpdateNotices.h"
 #include "species/NameCheck.h"
-#include "RawSql.h"
+#include "support/RawSql.h"
 #include "support/GridTyping.h"
 
 #include <QPushButton>

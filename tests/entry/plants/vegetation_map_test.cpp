@@ -8,7 +8,7 @@
 #include "PlantFixture.h"
 #include "entry/plants/VegetationMap.h"
 #include "platform/ui/SpreadGrid.h"
-#include "RawSql.h"
+#include "support/RawSql.h"
 #include "support/GridTyping.h"
 
 #include <QGroupBox>

@@ -1,6 +1,7 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/Settings.h"
 #include "platform/ini/IniFile.h"
+#include "platform/os/FileSync.h"
 #include "platform/text/Cp932.h"
 #include "support/ProcessState.h"
 #include "support/ScriptedMessages.h"
@@ -22,7 +23,7 @@ protected:
         SetAppPath(dir.path());
     }
     void TearDown() override { SetAppPath(QString()); }
-    void write(const char* name, const QString& text) { ASSERT_TRUE(cp932::writeFile(dir.file(name), text, false)); }
+    void write(const char* name, const QString& text) { ASSERT_EQ(os::WriteFileReplacing(dir.file(name), cp932::encode(text)), os::ReplaceResult::Done); }
     QString folder() const { return dir.path() + u'/'; }
 
     test::ProgramStateKept kept;  // AppConfig as the case found it

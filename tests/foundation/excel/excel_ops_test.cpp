@@ -164,7 +164,6 @@ TEST_F(ExcelOpsTest, ASaveInPlaceWithItsFolderNotSyncedCountsAsSaved)
     struct SyncsBack {
         ~SyncsBack() { os::SetSyncFailureForTest({}); }
     } syncsBack;
-    const QString notSynced = QStringLiteral("ファイルは保存しましたが、ディスクへの書き込みを確認できませんでした: ");
 
     // SaveWorkbook: to a new file, then to the file the workbook belongs to.
     const QString path = tmp_.file(QStringLiteral("saved.xlsx"));
@@ -195,8 +194,9 @@ TEST_F(ExcelOpsTest, ASaveInPlaceWithItsFolderNotSyncedCountsAsSaved)
 
     EXPECT_EQ(msgs_.count(), 0);
     const QString logged = log.text();
-    EXPECT_EQ(logged.count(QStringLiteral("SaveWorkbook: ") + notSynced + path), 2) << logged.toStdString();
-    EXPECT_EQ(logged.count(QStringLiteral("ExlSheetCountSave: ") + notSynced + counted), 1) << logged.toStdString();
+    // The warning as the one wording gives it, under the routine's tag.
+    EXPECT_EQ(logged.count(QStringLiteral("SaveWorkbook: ") + os::PlacedNotSyncedText(path, QString())), 2) << logged.toStdString();
+    EXPECT_EQ(logged.count(QStringLiteral("ExlSheetCountSave: ") + os::PlacedNotSyncedText(counted, QString())), 1) << logged.toStdString();
 }
 
 TEST_F(ExcelOpsTest, SheetNamesAreCleanedAndMadeUnique)

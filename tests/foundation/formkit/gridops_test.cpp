@@ -1,5 +1,6 @@
 #include "foundation/GridOps.h"
 #include "platform/ui/GridTestForm.h"
+#include "platform/ui/UnlistedCells.h"
 #include "support/ScriptedMessages.h"
 
 #include <QClipboard>
@@ -261,6 +262,46 @@ TEST(GridOps, DeleteSelectedRowsKeepsOneEmptyRowAfterTheData)
     EXPECT_FALSE(RowHasData(f.grid, 3));
     EXPECT_TRUE(ColumnsHaveData(f.grid, 1, {3, 1}));
     EXPECT_FALSE(ColumnsHaveData(f.grid, 1, {2, 3}));
+}
+
+// A row that holds nothing but a stored code its cell's list does not offer
+// (the cell shows nothing) holds data for every row test of the form kit, and
+// so does each of its columns the code stands in; DeleteSelectedGridRows keeps
+// it above the empty row. The rows' keys are their item data, so such a row
+// has no text at all.
+TEST(GridOps, ARowOfNothingButAKeptCodeHoldsDataForEveryRowTest)
+{
+    WiredForm f;
+    f.showActive();
+    SpreadGrid* g = f.grid;
+    g->SetMaxRows(4);
+    g->SetRow(-1);
+    g->SetCol(2);
+    g->SetCellType(CellTypeComboBox);
+    g->SetTypeComboBoxList(QStringLiteral("晴れ\t雨"));
+    for (int r = 1; r <= 3; ++r) g->SetRowItemData(r, 20 + r);
+    g->SetText(1, 1, QStringLiteral("一"));
+    bool loading = true;
+    auto* cells = new UnlistedCells(g, {2}, [g](int row) { return static_cast<int64_t>(g->RowItemData(row)); }, [&loading] { return loading; });
+    cells->Keep(3, 2, 77);
+    loading = false;
+    EXPECT_FALSE(RowHasData(g, 2));
+    EXPECT_TRUE(RowHasData(g, 3));
+    EXPECT_TRUE(ColumnsHaveData(g, 3, {2}));
+    EXPECT_FALSE(ColumnsHaveData(g, 3, {1, 3}));
+    EXPECT_TRUE(ColumnRangeHasData(g, 3, 1, 3));
+    EXPECT_FALSE(ColumnRangeHasData(g, 3, 3, 5));
+    EXPECT_EQ(LastRowWhere(g, [g](int32_t r) { return RowHasData(g, r); }), 3);
+    // Row 2 deleted: the kept row moves up with its key and stays above the empty row.
+    g->SetCol(1);
+    g->SetCol2(5);
+    g->SetRow(2);
+    g->SetRow2(2);
+    g->SetAction(ActionSelectBlock);
+    DeleteSelectedGridRows(g);
+    EXPECT_EQ(g->MaxRows(), 3);
+    EXPECT_TRUE(RowHasData(g, 2));
+    EXPECT_EQ(cells->Code(2, 2, -1), 77);
 }
 
 TEST(GridOps, SmallUtilities)

@@ -1,4 +1,5 @@
 #include "platform/ini/IniFile.h"
+#include "platform/os/FileSync.h"
 #include "platform/text/Cp932.h"
 #include "support/TestEnv.h"
 
@@ -8,7 +9,7 @@
 using namespace fendle;
 
 namespace {
-void writeRaw(const QString& path, const QString& text) { ASSERT_TRUE(cp932::writeFile(path, text, false)); }
+void writeRaw(const QString& path, const QString& text) { ASSERT_EQ(os::WriteFileReplacing(path, cp932::encode(text)), os::ReplaceResult::Done); }
 QString readRaw(const QString& path)
 {
     QString t;

@@ -4,6 +4,7 @@
 // with no box shown (the caller shows it).
 
 #include "platform/os/FileOps.h"
+#include "platform/os/FileSync.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
@@ -71,32 +72,23 @@ TEST(FileOps, CreateDirRetriesElevenFailuresThenGivesItsReason)
     EXPECT_EQ(boxes.count(), 0) << "the caller shows the reason";
 }
 
-TEST(FileOps, EnsureFolderMakesAFolderOnlyWhenAskedTo)
+TEST(FileOps, EnsureFolderMakesAFolderOnlyWhenAskedToAndAsksNothing)
 {
     test::TempFolder dir;
     test::ScriptedMessages boxes;
-    EXPECT_FALSE(os::EnsureFolder("", true, false));
-    EXPECT_FALSE(os::EnsureFolder("   ", true, false));
-    EXPECT_FALSE(os::EnsureFolder(dir.path(), true, false));  // no final separator
-    EXPECT_TRUE(os::EnsureFolder(dir.path() + u'/', false, false));
-    EXPECT_FALSE(os::EnsureFolder(dir.file("n1/"), false, false));
+    EXPECT_FALSE(os::EnsureFolder("", true));
+    EXPECT_FALSE(os::EnsureFolder("   ", true));
+    EXPECT_FALSE(os::EnsureFolder(dir.path(), true));  // no final separator
+    EXPECT_TRUE(os::EnsureFolder(dir.path() + u'/', false));
+    EXPECT_FALSE(os::EnsureFolder(dir.file("n1/"), false));
     EXPECT_FALSE(QFileInfo::exists(dir.file("n1")));
     put(dir.file("plain"), "file");
-    EXPECT_FALSE(os::EnsureFolder(dir.file("plain/"), true, false));  // a file of that name
-
-    boxes.answer(vbNo);
-    EXPECT_FALSE(os::EnsureFolder(dir.file("n2/"), true, true));
-    EXPECT_FALSE(QFileInfo::exists(dir.file("n2")));
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, dir.file("n2/") + QStringLiteral("が存在しません。\r\n新規にフォルダを作成しますか？"));
-    EXPECT_EQ(boxes.last().title, QStringLiteral("新規フォルダ作成"));
-    EXPECT_EQ(boxes.last().style, vbYesNo | vbQuestion);
-
-    boxes.answer(vbYes);
-    EXPECT_TRUE(os::EnsureFolder(dir.file("n2/"), true, true));
+    EXPECT_FALSE(os::EnsureFolder(dir.file("plain/"), true));  // a file of that name
+    EXPECT_TRUE(os::EnsureFolder(dir.file("n2/"), true));
     EXPECT_TRUE(QFileInfo(dir.file("n2")).isDir());
-    EXPECT_TRUE(os::EnsureFolder(dir.file("n3/sub/"), true, false));
+    EXPECT_TRUE(os::EnsureFolder(dir.file("n3/sub/"), true));
     EXPECT_TRUE(QFileInfo(dir.file("n3/sub")).isDir());
+    EXPECT_EQ(boxes.count(), 0) << "the os layer asks nothing";
 }
 
 TEST(FileOps, PathHelpers)
@@ -161,8 +153,9 @@ TEST(FileOps, EveryFailureGivesAReasonNamingThePathAndShowsNoBox)
          QStringLiteral("[%1/src]はフォルダのため、ファイルとして削除できません。").arg(base)},
         {"a file in a folder that may not change", [&](QString* why) { return os::FileDelete(base + QStringLiteral("/locked/loose.txt"), why); },
          QStringLiteral("[%1/locked/loose.txt]を削除できません（").arg(base), true},
-        {"a folder whose file may not go", [&](QString* why) { return os::FolderDelete(base + QStringLiteral("/locked/inner/"), why); },
-         QStringLiteral("[%1/locked/inner/file.txt]の削除に失敗しました。").arg(base), true},
+        {"a folder in a folder that may not change",
+         [&](QString* why) { return os::RemoveEntry(base + QStringLiteral("/locked/inner"), why) != os::ReplaceResult::Unchanged; },
+         QStringLiteral("[%1/locked/inner]を[%1/locked/.inner.saving-").arg(base), true},
         {"a copy without its source", copied(base + QStringLiteral("/src/none.txt"), base + QStringLiteral("/x.txt")),
          QStringLiteral("[%1/src/none.txt]が見つかりません。").arg(base)},
         {"a copy onto a folder", copied(base + QStringLiteral("/src/a.txt"), base + QStringLiteral("/in-the-way/a.txt")),
@@ -267,17 +260,21 @@ TEST(FileOps, DeletionRemovesLinksAndNeverWhatTheyPointTo)
 
     test::ScriptedMessages boxes;
     QString why;
-    ASSERT_TRUE(os::FolderDelete(set, &why)) << why.toStdString();
+    // A folder goes away in one synced rename before anything of it is removed (os::RemoveEntry).
+    ASSERT_EQ(os::RemoveEntry(os::WithoutSlash(set), &why), os::ReplaceResult::Done) << why.toStdString();
     EXPECT_FALSE(QFileInfo::exists(set));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{QStringLiteral("filelink"), QStringLiteral("folderlink"), QStringLiteral("outside")}))
+        << "nothing of the folder is left beside its name";
     // a link given as the folder itself: the link goes
-    ASSERT_TRUE(os::FolderDelete(tmp.path() + QStringLiteral("/folderlink/"), &why)) << why.toStdString();
+    ASSERT_EQ(os::RemoveEntry(tmp.path() + QStringLiteral("/folderlink"), &why), os::ReplaceResult::Done) << why.toStdString();
     EXPECT_FALSE(QFileInfo(tmp.path() + QStringLiteral("/folderlink")).isSymLink());
     ASSERT_TRUE(os::FileDelete(tmp.path() + QStringLiteral("/filelink"), &why)) << why.toStdString();
     EXPECT_FALSE(QFileInfo(tmp.path() + QStringLiteral("/filelink")).isSymLink());
     EXPECT_EQ(test::FileBytes(outside + QStringLiteral("secret.txt")), "s");
     EXPECT_EQ(test::FileBytes(outside + QStringLiteral("deep/kept.txt")), "k");
     // what is not there counts as deleted
-    EXPECT_TRUE(os::FolderDelete(set));
+    EXPECT_EQ(os::RemoveEntry(os::WithoutSlash(set)), os::ReplaceResult::Done);
     EXPECT_TRUE(os::FileDelete(set + QStringLiteral("a.txt")));
     EXPECT_EQ(boxes.count(), 0);
 }

@@ -129,7 +129,7 @@ std::vector<OnDiskWriter> onDiskWriters()
          QStringLiteral("TovSys.ini")},
         {"a whole file written anew (settings, printed forms, map checks)",
          [](const QString& f) { return test::WriteFileBytes(f + QStringLiteral("/結果.csv"), QByteArray("earlier\r\n")); },
-         [](const QString& f, QString* error) { return os::WriteFileReplacing(f + QStringLiteral("/結果.csv"), lotsOfText(200).toUtf8(), error); },
+         [](const QString& f, QString* error) { return os::WriteFileReplacing(f + QStringLiteral("/結果.csv"), lotsOfText(200).toUtf8(), error) == os::ReplaceResult::Done; },
          QStringLiteral("結果.csv")},
         {"a workbook",
          [](const QString& f) {
@@ -223,7 +223,7 @@ TEST(FileSync, ASaveWhoseFileTheDiskCannotSyncIsReportedAndLeavesTheEarlierFileA
     test::TempFolder tmp;
     os::SetSyncFailureForTest([](const QString& path) { return !QFileInfo(path).isDir(); });
     QString error;
-    const bool saved = os::WriteFileReplacing(tmp.file(QStringLiteral("a.csv")), "a", &error);
+    const bool saved = os::WriteFileReplacing(tmp.file(QStringLiteral("a.csv")), "a", &error) != os::ReplaceResult::Unchanged;
     os::SetSyncFailureForTest({});
     EXPECT_FALSE(saved);
     EXPECT_TRUE(error.contains(QStringLiteral("ディスクに書き込めませんでした"))) << error.toStdString();
@@ -274,13 +274,13 @@ TEST(FileSync, WriteFileReplacingKeepsTheEarlierFilesPermissionsAndWritesThrough
     ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner));
     ASSERT_TRUE(QFile::link(real, link));
     QString error;
-    ASSERT_TRUE(os::WriteFileReplacing(link, "new", &error)) << error.toStdString();
+    ASSERT_EQ(os::WriteFileReplacing(link, "new", &error), os::ReplaceResult::Done) << error.toStdString();
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(test::FileBytes(real), QByteArray("new"));
     EXPECT_EQ(QFile::permissions(real) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOwner | QFile::ReadOwner),
               QFile::ReadOwner | QFile::WriteOwner);
     // Into a folder that does not exist: a reason, nothing made.
-    EXPECT_FALSE(os::WriteFileReplacing(tmp.file(QStringLiteral("no/such/x.ini")), "x", &error));
+    EXPECT_EQ(os::WriteFileReplacing(tmp.file(QStringLiteral("no/such/x.ini")), "x", &error), os::ReplaceResult::Unchanged);
     EXPECT_FALSE(error.isEmpty());
 }
 
@@ -335,17 +335,19 @@ TEST(FileSync, ReplaceSaysWhetherNothingChangedOrTheNewFileIsInPlaceWithoutItsFo
         EXPECT_EQ(test::FileBytes(target), c.newInPlace ? QByteArray("new") : QByteArray("earlier"));
         EXPECT_EQ(namesIn(folder), QStringList{QStringLiteral("帳票.xlsx")}) << "no temporary file stays";
         EXPECT_EQ(error.isEmpty(), result == os::ReplaceResult::Done) << error.toStdString();
+        // The new file in place is said so, in the one wording, and the reason follows.
+        const QString inPlace = QStringLiteral("[%1]は保存しましたが、ディスクへの書き込みを確認できませんでした（").arg(QDir::toNativeSeparators(target));
+        EXPECT_EQ(error.startsWith(inPlace), result == os::ReplaceResult::PlacedNotSynced) << error.toStdString();
+        if (result == os::ReplaceResult::PlacedNotSynced) EXPECT_TRUE(error.contains(QStringLiteral("をディスクに書き込めませんでした"))) << error.toStdString();
         // A whole new file written beside the target says the same by its result and reason.
         ASSERT_TRUE(test::WriteFileBytes(target, "earlier"));
         os::SetFileFailureForTest([&](os::FileStep s, const QString& p, const QString&) { return c.fails(s, QFileInfo(p).absoluteFilePath(), folder); });
         error.clear();
-        const bool written = os::WriteFileReplacing(target, "new", &error);
+        const os::ReplaceResult written = os::WriteFileReplacing(target, "new", &error);
         os::SetFileFailureForTest({});
-        EXPECT_EQ(written, result == os::ReplaceResult::Done);
+        EXPECT_EQ(written, result);
         EXPECT_EQ(test::FileBytes(target), c.newInPlace ? QByteArray("new") : QByteArray("earlier"));
-        EXPECT_EQ(error.startsWith(QStringLiteral("ファイル[%1]は書き込みましたが、").arg(QDir::toNativeSeparators(target))),
-                  result == os::ReplaceResult::PlacedNotSynced)
-            << error.toStdString();
+        EXPECT_EQ(error.startsWith(inPlace), result == os::ReplaceResult::PlacedNotSynced) << error.toStdString();
         EXPECT_EQ(namesIn(folder), QStringList{QStringLiteral("帳票.xlsx")});
     }
 }
@@ -375,7 +377,7 @@ TEST(FileSync, AWriteRemovesTheTemporaryFilesACutOffWriteOfTheSameTargetLeftAndN
     ASSERT_EQ(::flock(heldFd, LOCK_EX), 0);
 
     QString error;
-    ASSERT_TRUE(os::WriteFileReplacing(target, "new", &error)) << error.toStdString();
+    ASSERT_EQ(os::WriteFileReplacing(target, "new", &error), os::ReplaceResult::Done) << error.toStdString();
     ::close(heldFd);
     EXPECT_EQ(test::FileBytes(target), QByteArray("new"));
     for (const QString& name : stale) EXPECT_FALSE(QFileInfo::exists(folder + name)) << name.toStdString();
@@ -651,7 +653,7 @@ TEST(FileSync, WritersOfOneFileAtOnceHaveEverySaveTaken)
                 for (int i = 0; i < kSaves; ++i) {
                     QString error;
                     const QByteArray bytes = QStringLiteral("[Path]\r\nWriter=%1\r\nSave=%2\r\n").arg(w).arg(i).toUtf8();
-                    if (!os::WriteFileReplacing(target, bytes, &error)) refused << error;
+                    if (os::WriteFileReplacing(target, bytes, &error) != os::ReplaceResult::Done) refused << error;
                 }
                 return refused;
             }));
@@ -773,7 +775,7 @@ TEST(FileSync, ATemporaryWhoseLockIsRefusedIsNotMadeAndLeavesNothing)
         const QStringList namesAfterCreate = namesIn(folder);
         bool written = false;
         QString writeError;
-        if (c.kind == os::Temporary::Kind::File) written = os::WriteFileReplacing(target, "new", &writeError);
+        if (c.kind == os::Temporary::Kind::File) written = os::WriteFileReplacing(target, "new", &writeError) != os::ReplaceResult::Unchanged;
         os::SetFileFailureForTest({});
         os::SetTemporaryFilesByNameForTest(false);
         EXPECT_GE(locks, 1) << "the lock step was not reached";

@@ -1,8 +1,9 @@
 // Codes a grid's combo cells do not offer, kept under the row's stored key
 // (a hidden cell) and the column: what a save takes for each cell, and what
 // drops a kept code (a choice, also of the entry the cell shows, a paste,
-// Delete in the cell) or moves it (rows deleted above, a save that renumbers
-// the rows).
+// also of the text it shows, Delete in the cell) or moves it (rows deleted
+// above, a save that renumbers the rows); and a cell that keeps a code holds
+// data for the grid's row tests and row counts.
 
 #include "platform/ui/UnlistedCells.h"
 #include "platform/ui/SpreadGrid.h"
@@ -133,16 +134,22 @@ TEST(UnlistedCells, AChoiceAPasteOrDeleteInTheCellDropsItsCodeAndNoOtherCellsCod
 
 // A stored value the cell shows as one of its entries (a stored 0 shown as
 // the first entry) is kept until the cell is changed, whatever it is changed
-// to: a pick of the entry it shows changes nothing in the grid, yet it is the
-// user's choice and the cell reports a change. So is a pick in a cell that
-// shows no choice.
-TEST(UnlistedCells, APickInTheDropDownDropsTheKeptCodeAlsoOfTheEntryTheCellShows)
+// to: a pick of the entry it shows, or a paste of the text it shows, changes
+// nothing in the grid, yet it is the user's entry and the cell reports a
+// change (one, also where the grid reports the paste's change itself). So is
+// a pick in a cell that shows no choice.
+TEST(UnlistedCells, APickOrAPasteDropsTheKeptCodeAlsoOfTheEntryTheCellShows)
 {
     const struct {
         const char* name;
-        int shown;  // the choice the cell shows while it keeps the code
-        int picked;
-    } cases[] = {{"shown entry picked again", 0, 0}, {"shown entry, another picked", 0, 2}, {"no choice, an entry picked", -1, 1}};
+        int shown;            // the choice the cell shows while it keeps the code
+        int picked;           // the choice it shows after
+        const char* pasted;   // given by a paste of this text, else picked in the drop-down
+    } cases[] = {{"shown entry picked again", 0, 0, nullptr},
+                 {"shown entry, another picked", 0, 2, nullptr},
+                 {"no choice, an entry picked", -1, 1, nullptr},
+                 {"shown entry pasted", 0, 0, "晴れ"},
+                 {"shown entry, another pasted", 0, 2, "雨"}};
     int worked = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,7 +162,19 @@ TEST(UnlistedCells, APickInTheDropDownDropsTheKeptCodeAlsoOfTheEntryTheCellShows
         g.loading = false;
         EXPECT_TRUE(g.cells->Keeps(2, kCellWeather));
         EXPECT_EQ(g.cells->Code(2, kCellWeather, 10 + c.shown), 0);
-        g.pick(kCellWeather, 2, c.picked);
+        if (c.pasted) {
+            int pasted = 0;
+            QObject::connect(&g.grid, &SpreadGrid::Pasted, &g.grid, [&pasted](int col, int row) {
+                EXPECT_EQ(col, kCellWeather);
+                EXPECT_EQ(row, 2);
+                ++pasted;
+            });
+            g.grid.SetActiveCell(kCellWeather, 2);
+            g.grid.PasteText(kCellWeather, 2, QString::fromUtf8(c.pasted));
+            EXPECT_EQ(pasted, 1);
+        } else {
+            g.pick(kCellWeather, 2, c.picked);
+        }
         EXPECT_EQ(g.changes, 1);
         EXPECT_FALSE(g.cells->Holds(2, kCellWeather));
         EXPECT_EQ(g.grid.ComboCurSelAt(kCellWeather, 2), c.picked);
@@ -163,7 +182,7 @@ TEST(UnlistedCells, APickInTheDropDownDropsTheKeptCodeAlsoOfTheEntryTheCellShows
         EXPECT_EQ(g.cells->Code(3, kCellWeather, -1), 73);
         ++worked;
     }
-    EXPECT_EQ(worked, 3);
+    EXPECT_EQ(worked, 5);
 }
 
 TEST(UnlistedCells, DeleteDropsAKeptCodeOnlyWhereTheOwnerLetsDeleteEmptyTheCell)
@@ -222,6 +241,60 @@ TEST(UnlistedCells, CodesFollowTheirStoredRowsWhenRowsMoveAndWhenASaveRenumbersT
     EXPECT_EQ(g.cells->Code(2, kCellWeather, -1), 72);
     EXPECT_EQ(g.cells->Code(1, kCellWind, -1), 73);
     EXPECT_EQ(g.cells->Code(1, kCellWeather, -1), -1);
+}
+
+// A cell that keeps a code holds data though it shows nothing: its row counts
+// for the grid's row tests and row counts, and stops counting once the code
+// is dropped. Here the rows' keys are their item data, so a row of nothing
+// but a kept code has no text at all.
+TEST(UnlistedCells, ACellThatKeepsACodeHoldsDataForTheGridsRowTestsAndCounts)
+{
+    SpreadGrid grid;
+    grid.SetMaxCols(3);
+    grid.SetMaxRows(5);
+    grid.SetRow(-1);
+    grid.SetCol(2);
+    grid.SetCellType(CellTypeComboBox);
+    grid.SetTypeComboBoxList(QStringLiteral("晴れ\t曇り\t雨"));
+    for (int r = 1; r <= 4; ++r) grid.SetRowItemData(r, 10 + r);
+    grid.SetText(1, 1, QStringLiteral("一"));
+    grid.SetText(3, 2, QStringLiteral("二"));
+    bool loading = true;
+    auto* cells = new UnlistedCells(&grid, {2}, [&grid](int row) { return static_cast<int64_t>(grid.RowItemData(row)); }, [&loading] { return loading; });
+    cells->Watch();
+    EXPECT_EQ(grid.DataRowCnt(), 2);
+    cells->Keep(3, 2, 77);  // row 3 holds nothing but the kept code
+    cells->Keep(4, 2, 78);  // and so does row 4, the last
+    cells->Keep(5, 2, 79);  // the spare row names no stored row: nothing kept
+    loading = false;
+    EXPECT_TRUE(grid.CellHasData(2, 3));
+    EXPECT_FALSE(grid.CellHasData(1, 3));
+    EXPECT_FALSE(grid.CellHasData(2, 5));
+    EXPECT_TRUE(grid.RowHasData(3));
+    EXPECT_TRUE(grid.RowHasData(4));
+    EXPECT_FALSE(grid.RowHasData(5));
+    EXPECT_EQ(grid.DataRowCnt(), 4);
+    EXPECT_EQ(grid.DataColCnt(), 3);
+    // A choice in the last row's cell is data of its own; Delete there empties the
+    // cell and drops the code: the row holds nothing.
+    fendle::test::ChooseCell(&grid, 2, 4, 1);
+    EXPECT_FALSE(cells->Holds(4, 2));
+    EXPECT_TRUE(grid.RowHasData(4));
+    grid.SetRow(4);
+    grid.SetCol(2);
+    grid.SetTypeComboBoxCurSel(-1);
+    Q_EMIT grid.Change(2, 4);
+    EXPECT_FALSE(grid.RowHasData(4));
+    EXPECT_EQ(grid.DataRowCnt(), 3);
+    // The keeper's rows move with their keys.
+    grid.SetRow(1);
+    grid.SetRow2(1);
+    grid.SetAction(ActionDeleteRow);
+    EXPECT_TRUE(grid.RowHasData(2));  // stored 13, now row 2
+    EXPECT_FALSE(grid.RowHasData(3));
+    EXPECT_EQ(grid.DataRowCnt(), 2);
+    cells->Clear();
+    EXPECT_EQ(grid.DataRowCnt(), 1);
 }
 
 }  // namespace

@@ -34,9 +34,11 @@ def side(s):
 
 
 def package_errors(z):
-    """Checks what makes a spreadsheet program repair a file: every XML part
-    well formed, every relationship target present, every part typed, and
-    drawing object ids unique."""
+    """Checks what makes a spreadsheet program repair a file, or another
+    reader refuse a part: every XML part well formed, every relationship
+    target present, every part typed, drawing object ids unique, and every
+    row height above 0 (a hidden row keeps a height and says hidden; some
+    readers assert on a row of height 0)."""
     import posixpath
     import xml.etree.ElementTree as ET
     errors = []
@@ -76,6 +78,12 @@ def package_errors(z):
             ids = re.findall(r'<xdr:cNvPr id="(\d+)"', z.read(n).decode("utf-8"))
             if len(ids) != len(set(ids)):
                 errors.append(n + ": drawing object ids repeat")
+    for n in sorted(names):
+        if n.startswith("xl/worksheets/sheet") and n.endswith(".xml"):
+            xml = z.read(n).decode("utf-8")
+            flat = [r for r, ht in re.findall(r'<row r="(\d+)"[^>]*?\sht="([^"]*)"', xml) if not float(ht) > 0]
+            if flat:
+                errors.append("%s: rows of height 0 (%d, from row %s)" % (n, len(flat), flat[0]))
     return errors
 
 
@@ -124,7 +132,8 @@ def view(path):
             "cells": cells,
             "merges": sorted(str(m) for m in ws.merged_cells.ranges),
             "widths": {k: v.width for k, v in ws.column_dimensions.items() if v.width},
-            "heights": {str(k): v.height for k, v in ws.row_dimensions.items() if v.height},
+            # the height a row prints with: a hidden row has none
+            "heights": {str(k): v.height for k, v in ws.row_dimensions.items() if v.height and not v.hidden},
             "hiddenRows": [k for k, v in ws.row_dimensions.items() if v.hidden],
             "page": {
                 "orientation": ps.orientation, "paperSize": ps.paperSize, "scale": ps.scale,

@@ -153,7 +153,7 @@ TEST(TemplateBuild, AWorkbookInPlaceWithItsFolderNotSyncedIsBuiltWithAWarning)
     const QString written = BuildTemplateFile(src, bin.path(), &err);
     os::SetSyncFailureForTest({});
     EXPECT_EQ(QFileInfo(written).absoluteFilePath(), target) << err.toStdString();
-    EXPECT_TRUE(err.startsWith(QStringLiteral("ファイルは保存しましたが、ディスクへの書き込みを確認できませんでした: "))) << err.toStdString();
+    EXPECT_TRUE(err.startsWith(os::PlacedNotSyncedText(target, QString()))) << err.toStdString();
     auto wb = Workbook::open(target);
     ASSERT_TRUE(wb);
     EXPECT_EQ(wb->sheet(QStringLiteral("表"))->text(1, 1), QStringLiteral("一覧"));

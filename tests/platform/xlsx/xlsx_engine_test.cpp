@@ -7,6 +7,8 @@
 #include "platform/xlsx/Zip.h"
 #include "support/TestEnv.h"
 #include "platform/xlsx/OpenpyxlDump.h"
+#include "platform/print/WorkbookPrint.h"
+#include "support/PrintedCells.h"
 
 #include <QFile>
 #include <QImage>
@@ -902,4 +904,88 @@ TEST(XlsxEngine, ReadsAWorkbookOfAnotherWriter)
     const QJsonObject d = test::openpyxlDump(again);
     ASSERT_FALSE(d.contains(QStringLiteral("error"))) << d.value(QStringLiteral("error")).toString().toStdString();
     EXPECT_EQ(cellOf(d, QStringLiteral("外部"), QStringLiteral("A1")).value(QStringLiteral("v")).toString(), QStringLiteral("見出し"));
+}
+
+// A hidden row goes into the file as the spreadsheet programs write one:
+// hidden, with a height above 0 (its own, or the sheet's default for a row
+// given 0 points), so that a reader that refuses a row of height 0 takes
+// the file. The engine reads a hidden row as 0 points and gives it its own
+// height back when it is shown again; the independent reader sees the rows
+// hidden, with their heights.
+TEST(XlsxEngine, HiddenRowsAreWrittenHiddenWithAHeight)
+{
+    test::TempFolder tmp;
+    QString err;
+    auto wb = Workbook::create();
+    Worksheet* ws = wb->sheet(1);
+    for (int r = 1; r <= 8; ++r) ws->cells(r, 1).setText(QStringLiteral("行%1").arg(r));
+    ws->setRowHeight(3, 0);  // a row given no height
+    ws->setRowHeight(5, 20);
+    ws->setRowHidden(5, true);  // a row hidden that keeps its height
+    ws->setRowHidden(7, true);  // a hidden row of the default height
+    ws->setRowHeight(2, 18);
+    EXPECT_DOUBLE_EQ(ws->rowHeight(3), 0);
+    EXPECT_DOUBLE_EQ(ws->rowHeight(5), 0);
+    EXPECT_DOUBLE_EQ(ws->rowTop(6) - ws->rowTop(2), 18 + ws->defaultRowHeight());
+    const QString path = tmp.file(QStringLiteral("hidden.xlsx"));
+    ASSERT_TRUE(wb->saveAs(path, &err)) << err.toStdString();
+
+    QMap<QString, QByteArray> members;
+    ASSERT_TRUE(readZip(path, &members, &err)) << err.toStdString();
+    const QString xml = QString::fromUtf8(members.value(QStringLiteral("xl/worksheets/sheet1.xml")));
+    auto rowElement = [&](int r) {
+        const qsizetype at = xml.indexOf(QStringLiteral("<row r=\"%1\"").arg(r));
+        return at < 0 ? QString() : xml.mid(at, xml.indexOf(u'>', at) - at);
+    };
+    const QString defaultHeight = QString::number(ws->defaultRowHeight());
+    EXPECT_TRUE(rowElement(3).contains(QStringLiteral("ht=\"%1\"").arg(defaultHeight))) << rowElement(3).toStdString();
+    EXPECT_TRUE(rowElement(3).contains(QStringLiteral("hidden=\"1\""))) << rowElement(3).toStdString();
+    EXPECT_TRUE(rowElement(5).contains(QStringLiteral("ht=\"20\""))) << rowElement(5).toStdString();
+    EXPECT_TRUE(rowElement(5).contains(QStringLiteral("hidden=\"1\""))) << rowElement(5).toStdString();
+    EXPECT_TRUE(rowElement(7).contains(QStringLiteral("hidden=\"1\""))) << rowElement(7).toStdString();
+    EXPECT_FALSE(rowElement(7).contains(QStringLiteral("ht=\"0\""))) << rowElement(7).toStdString();
+    EXPECT_FALSE(rowElement(2).contains(QStringLiteral("hidden"))) << rowElement(2).toStdString();
+    EXPECT_FALSE(xml.contains(QStringLiteral("ht=\"0\"")));
+
+    auto back = Workbook::open(path, &err);
+    ASSERT_TRUE(back) << err.toStdString();
+    Worksheet* b = back->sheet(1);
+    for (int r : {3, 5, 7}) {
+        EXPECT_TRUE(b->rowHidden(r)) << r;
+        EXPECT_DOUBLE_EQ(b->rowHeight(r), 0) << r;
+    }
+    EXPECT_FALSE(b->rowHidden(4));
+    EXPECT_DOUBLE_EQ(b->rowHeight(2), 18);
+    EXPECT_DOUBLE_EQ(b->rowTop(6) - b->rowTop(2), 18 + b->defaultRowHeight());
+    b->setRowHidden(5, false);
+    EXPECT_DOUBLE_EQ(b->rowHeight(5), 20);
+
+    // The independent reader: no complaint, the three rows hidden, each with a height above 0.
+    const QJsonObject d = test::openpyxlDump(path);
+    ASSERT_FALSE(d.contains(QStringLiteral("error"))) << d.value(QStringLiteral("error")).toString().toStdString();
+    EXPECT_EQ(sheetOf(d, QStringLiteral("Sheet1")).value(QStringLiteral("hiddenRows")).toArray(), (QJsonArray{3, 5, 7}));
+    const test::ReaderRun heights = test::runReaderScript(QStringLiteral(R"(
+import sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).active
+print(",".join("%d:%s:%s" % (r, ws.row_dimensions[r].hidden, ws.row_dimensions[r].height) for r in (3, 5)))
+)"),
+                                                          {path}, true);
+    ASSERT_TRUE(heights.ok) << heights.error.toStdString();
+    const QStringList seen = QString::fromUtf8(heights.output).trimmed().split(u',');
+    ASSERT_EQ(seen.size(), 2) << heights.output.toStdString();
+    EXPECT_EQ(seen[0].section(u':', 0, 1), QStringLiteral("3:True"));
+    EXPECT_DOUBLE_EQ(seen[0].section(u':', 2).toDouble(), ws->defaultRowHeight());
+    EXPECT_EQ(seen[1], QStringLiteral("5:True:20.0"));
+
+    // LibreOffice prints the rows shown and leaves the hidden ones out, on one page.
+    ASSERT_FALSE(print::FindPdfConverter().isEmpty()) << "LibreOffice is not installed (scripts/test installs it)";
+    QString pdf;
+    ASSERT_TRUE(print::ConvertWorkbookToPdf(path, tmp.path(), &pdf, &err)) << err.toStdString();
+    test::KeepOutput(pdf, QStringLiteral("xlsx_hidden_rows.pdf"));
+    const std::vector<std::vector<test::PrintedWord>> pages = test::PdfWordsByPage(pdf, &err);
+    ASSERT_EQ(pages.size(), 1u) << err.toStdString();
+    QStringList printed;
+    for (const test::PrintedWord& w : pages[0]) printed << w.text;
+    EXPECT_EQ(printed, (QStringList{QStringLiteral("行1"), QStringLiteral("行2"), QStringLiteral("行4"), QStringLiteral("行6"),
+                                    QStringLiteral("行8")}));
 }

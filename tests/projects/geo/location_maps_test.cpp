@@ -272,7 +272,7 @@ TEST_F(MapPictureTest, AMapWhoseFolderCannotBeSyncedAfterTheRenameIsSavedWithIts
     // The picture took its name: the row naming it is written too, and the
     // surveyor is told the folder may not be on the disk.
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("写真ファイルは置き換えましたが、ディスクへの書き込みを確認できませんでした。")))
+    EXPECT_TRUE(boxes.last().text.startsWith(os::PlacedNotSyncedText(folder() + QStringLiteral("area.jpg"), QString())))
         << boxes.last().text.toStdString();
     EXPECT_EQ(CStr(storedName()), QStringLiteral("area.jpg"));
     EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("area.jpg")));

@@ -3,7 +3,9 @@
 #include "projects/ConfirmationSheets.h"
 #include "support/GridTyping.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QMenu>
 #include <QPushButton>
 
 namespace fendle::test {
@@ -382,15 +384,25 @@ TEST_F(KakuninTest, CodesTheListsDoNotOfferStayAsStoredOnSave)
 }
 
 // A season stored as 0 shows the first season and stays 0 through a save of
-// another edit (above); once the surveyor picks a season in the cell's
-// drop-down the row takes it, also the first season itself, the entry the
-// cell already shows, and keeps it through the next save and reload.
-TEST_F(KakuninTest, ARowStoredWithSeasonZeroTakesTheFirstSeasonPickedInItsList)
+// another edit (above); once the surveyor gives the cell a season, by a pick
+// in its drop-down or a paste through the grid's menu, the row takes it, also
+// the first season itself, the entry the cell already shows, and keeps it
+// through the next save and reload.
+TEST_F(KakuninTest, ARowStoredWithSeasonZeroTakesTheSeasonGivenInItsCell)
 {
+    struct Step {
+        int pick;            // an entry picked in the drop-down, or -1
+        const char* paste;   // else a text pasted through 貼付け
+    };
     const struct {
         const char* name;
-        std::vector<int> picks;  // entries picked in the drop-down, in turn
-    } cases[] = {{"the first season picked", {0}}, {"another season, then the first", {2, 0}}};
+        std::vector<Step> steps;
+        const char* shows;
+        const char* code;
+    } cases[] = {{"the first season picked", {{0, nullptr}}, "春季", "1"},
+                 {"another season, then the first", {{2, nullptr}, {0, nullptr}}, "春季", "1"},
+                 {"the season shown pasted", {{-1, "春季"}}, "春季", "1"},
+                 {"another season pasted", {{-1, "夏季"}}, "夏季", "3"}};
     const QString season = QStringLiteral("SELECT 季節コード FROM T_調査地区外確認状況 WHERE 業務コード = ?");
     int worked = 0;
     for (const auto& c : cases) {
@@ -403,29 +415,41 @@ TEST_F(KakuninTest, ARowStoredWithSeasonZeroTakesTheFirstSeasonPickedInItsList)
         ASSERT_NE(f, nullptr);
         SpreadGrid* g = f->vaSpread1;
         ASSERT_EQ(g->GetText(7, 1), QStringLiteral("春季"));
-        for (int pick : c.picks) {
+        for (const Step& step : c.steps) {
             g->SetActiveCell(7, 1);
+            if (step.paste) {
+                QApplication::clipboard()->setText(QString::fromUtf8(step.paste));
+                QMenu* m = RightClickCell(g, 7, 1);
+                ASSERT_NE(m, nullptr) << "a right click on the sheet opens no menu";
+                QAction* paste = MenuAction(m, QStringLiteral("貼付け"));
+                ASSERT_NE(paste, nullptr);
+                paste->trigger();
+                m->hide();
+                QApplication::clipboard()->clear();
+                QApplication::processEvents();
+                continue;
+            }
             g->SetEditMode(true);
             QComboBox* list = nullptr;
             for (QComboBox* cb : g->viewport()->findChildren<QComboBox*>())
                 if (cb->isVisible()) list = cb;
             ASSERT_NE(list, nullptr);
-            list->setCurrentIndex(pick);
-            Q_EMIT list->activated(pick);
+            list->setCurrentIndex(step.pick);
+            Q_EMIT list->activated(step.pick);
             QApplication::processEvents();
         }
-        EXPECT_EQ(g->GetText(7, 1), QStringLiteral("春季"));
-        ASSERT_TRUE(pressSave(f)) << "the pick leaves 保存 greyed out";
-        EXPECT_EQ(rows(season, {Value(kPhotoProject)}), QStringList{QStringLiteral("1")});
+        EXPECT_EQ(g->GetText(7, 1), QString::fromUtf8(c.shows));
+        ASSERT_TRUE(pressSave(f)) << "the season given leaves 保存 greyed out";
+        EXPECT_EQ(rows(season, {Value(kPhotoProject)}), QStringList{QString::fromUtf8(c.code)});
         // Saved again for another edit after a reload, the season stays.
         typeCell(g, 10, 1, QStringLiteral("瀬"));
         ASSERT_TRUE(pressSave(f));
-        EXPECT_EQ(rows(season, {Value(kPhotoProject)}), QStringList{QStringLiteral("1")});
+        EXPECT_EQ(rows(season, {Value(kPhotoProject)}), QStringList{QString::fromUtf8(c.code)});
         f->close();
         QApplication::processEvents();
         ++worked;
     }
-    EXPECT_EQ(worked, 2);
+    EXPECT_EQ(worked, 4);
 }
 
 TEST_F(KakuninTest, AssistOnEnteringTheSpeciesColumnAndCtrlE)

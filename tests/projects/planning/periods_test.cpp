@@ -3,11 +3,14 @@
 #include "foundation/ComboFillers.h"
 #include "projects/SurveyPeriods.h"
 #include "support/KeptSeasonCases.h"
+#include "support/RawSql.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace fendle::test {
 namespace {
@@ -98,32 +101,112 @@ TEST_F(PeriodsTest, ARenumberedRowKeepsASeasonTheListDoesNotOffer)
 }
 
 // The row shown keeps a stored season its list does not offer
-// (support/KeptSeasonCases.h).
+// (support/KeptSeasonCases.h), in the period list of every group: the lists
+// that compare 選定根拠 and 時期 (birds, insects) work the cases that hold for
+// their rule too.
 TEST_F(PeriodsTest, TheShownRowsKeptSeasonCountsAsGivenUntilASeasonIsChosen)
 {
-    const QString t = QStringLiteral("T_魚類時期設定");
-    for (const KeptSeasonCase& c : KeptSeasonCases()) {
-        SCOPED_TRACE(c.what);
-        exec(QStringLiteral("DELETE FROM [%1]").arg(t));
-        for (const auto& r : c.stored) addPeriod(t, r.round, r.season, QString::fromUtf8(r.dates), QString(), kKeptSeasonText);
-        auto* f = openFish();
-        ASSERT_NE(f, nullptr);
-        EXPECT_EQ(f->Cmb_Kisetu->currentIndex(), -1);
-        EXPECT_EQ(f->Text1->text(), kKeptSeasonText);
-        EXPECT_TRUE(f->Text1->isEnabled());
-        if (!c.choose.isEmpty()) {
-            choose(f, c.choose);
-            EXPECT_FALSE(f->Text1->isEnabled());
+    int worked = 0, listed = 0;
+    for (int group : {1, 2, 5, 7, 4, 6}) {
+        openProject(group);
+        const QString t = PeriodTableName(group);
+        const bool choKon = group == 4 || group == 6;
+        for (const KeptSeasonCase& c : KeptSeasonCases()) {
+            if (choKon && !c.everyRule) continue;
+            ++listed;
+            SCOPED_TRACE(QStringLiteral("%1: %2").arg(t, QString::fromUtf8(c.what)).toStdString());
+            StoreKeptSeasonRows(in(), t, QStringLiteral("時期"), kProject, c);
+            auto* f = open<JikiItiran>(PeriodFormName(group));
+            ASSERT_NE(f, nullptr);
+            f->activateWindow();
+            WorkKeptSeasonCase({f->SS_List, f->Cmb_Kisetu, f->Text1, f->Txt_Jiki, f->Command1[0], f->Command1[2]}, c, boxes,
+                               [&] { return KeptSeasonRows(in(), t, QStringLiteral("時期"), kProject); });
+            if (!c.message.isEmpty()) boxes.answer(vbYes);  // the edit left unsaved is given up
+            f->close();
+            ++worked;
         }
-        setText(f->Txt_Jiki, QStringLiteral("5月中旬"));
-        boxes.clear();
-        EXPECT_EQ(f->SaveClicked(), c.message.isEmpty());
-        EXPECT_EQ(boxes.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
-        EXPECT_EQ(rows(QStringLiteral("SELECT 調査回, 季節コード, 季節その他, 時期 FROM [%1] WHERE 業務コード = ? ORDER BY 調査回").arg(t), {Value(kProject)}),
-                  c.after);
-        if (!c.message.isEmpty()) boxes.answer(vbYes);  // the edit left unsaved is given up
-        f->close();
     }
+    const auto& cases = KeptSeasonCases();
+    const long everyRule = std::count_if(cases.begin(), cases.end(), [](const KeptSeasonCase& c) { return c.everyRule; });
+    EXPECT_EQ(listed, static_cast<int>(4 * cases.size() + 2 * everyRule));
+    EXPECT_EQ(worked, listed);
+}
+
+// Periods 1, 3 (a season the list does not offer, nothing else) and 4, the
+// rounds of district 1 stored under 3 and 4 with their spot, setting and
+// staff: a change of period 1's 時期 renumbers the periods 1, 2, 3, and each
+// round goes with its period. When any step of it fails (here the staff
+// rows refuse to move), nothing is saved and the box tells why.
+class RenumberedRoundsTest : public PeriodsTest {
+protected:
+    void SetUp() override
+    {
+        PeriodsTest::SetUp();
+        exec(QStringLiteral("DELETE FROM T_魚類時期設定"));
+        exec(QStringLiteral("INSERT INTO T_魚類時期設定 (業務コード, 調査回, 季節コード, 時期) VALUES (?, 1, 1, '5月')"), {Value(kProject)});
+        exec(QStringLiteral("INSERT INTO T_魚類時期設定 (業務コード, 調査回, 季節コード) VALUES (?, 3, ?)"), {Value(kProject), Value(kUnlistedSeason)});
+        exec(QStringLiteral("INSERT INTO T_魚類時期設定 (業務コード, 調査回, 季節コード, 時期) VALUES (?, 4, 3, '8月')"), {Value(kProject)});
+        for (int round : {3, 4}) {
+            const SqlParams pr = {Value(kProject), Value(round)};
+            exec(QStringLiteral("INSERT INTO T_魚類調査回 (業務コード, 調査地区, 調査回, 季節コード) VALUES (?, 1, ?, ?)"),
+                 {Value(kProject), Value(round), Value(round == 3 ? kUnlistedSeason : 3)});
+            exec(QStringLiteral("INSERT INTO T_魚類調査箇所 (業務コード, 調査地区, 調査回, 箇所番号) VALUES (?, 1, ?, 1)"), pr);
+            exec(QStringLiteral("INSERT INTO T_魚類調査設定 (業務コード, 調査地区, 調査回, 箇所番号) VALUES (?, 1, ?, 1)"), pr);
+            exec(QStringLiteral("INSERT INTO T_調査担当者一覧 (業務コード, 調査地区, 調査回, 箇所番号, テーブル番号, 氏名) VALUES (?, 1, ?, 1, 3008, '調査員')"), pr);
+        }
+    }
+    // Each table's rounds as "調査回:季節コード of its round row".
+    QStringList rounds()
+    {
+        QStringList out;
+        for (const char* t : {"T_魚類調査回", "T_魚類調査箇所", "T_魚類調査設定", "T_調査担当者一覧"})
+            for (const QString& r : rows(QStringLiteral("SELECT t.調査回, k.季節コード FROM %1 AS t LEFT JOIN T_魚類調査回 AS k ON k.業務コード = t.業務コード "
+                                                        "AND k.調査地区 = t.調査地区 AND k.調査回 = t.調査回 WHERE t.業務コード = ? ORDER BY t.調査回")
+                                             .arg(QString::fromUtf8(t)),
+                                         {Value(kProject)}))
+                out << QString::fromUtf8(t) + u' ' + r;
+        return out;
+    }
+    QStringList roundsAt(const QString& three, const QString& four)
+    {
+        QStringList out;
+        for (const char* t : {"T_魚類調査回", "T_魚類調査箇所", "T_魚類調査設定", "T_調査担当者一覧"})
+            for (const QString& r : {three, four}) out << QString::fromUtf8(t) + u' ' + r;
+        return out;
+    }
+};
+
+TEST_F(RenumberedRoundsTest, EachRoundGoesWithItsPeriod)
+{
+    auto* f = openFish();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Renumber());
+    setText(f->Txt_Jiki, QStringLiteral("5月中旬"));
+    boxes.clear();
+    ASSERT_TRUE(f->SaveClicked());
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(KeptSeasonRows(in(), QStringLiteral("T_魚類時期設定"), QStringLiteral("時期"), kProject),
+              (QStringList{QStringLiteral("1|1|NULL|5月中旬"), QStringLiteral("2|77|NULL|NULL"), QStringLiteral("3|3|NULL|8月")}));
+    EXPECT_EQ(rounds(), roundsAt(QStringLiteral("2|77"), QStringLiteral("3|3")));
+    EXPECT_TRUE(stamped(QStringLiteral("T_魚類調査回")));
+    EXPECT_TRUE(stamped(QStringLiteral("T_調査担当者一覧")));
+}
+
+TEST_F(RenumberedRoundsTest, AStepThatFailsLeavesPeriodsAndRoundsAsStored)
+{
+    RawInputSql(QStringLiteral("CREATE TRIGGER 担当者の移動を拒む BEFORE UPDATE OF 調査回 ON T_調査担当者一覧 BEGIN SELECT RAISE(ABORT, '担当者を動かせません'); END"));
+    auto* f = openFish();
+    ASSERT_NE(f, nullptr);
+    setText(f->Txt_Jiki, QStringLiteral("5月中旬"));
+    boxes.clear();
+    EXPECT_FALSE(f->SaveClicked());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("担当者を動かせません"))) << boxes.last().text.toStdString();
+    EXPECT_EQ(KeptSeasonRows(in(), QStringLiteral("T_魚類時期設定"), QStringLiteral("時期"), kProject),
+              (QStringList{QStringLiteral("1|1|NULL|5月"), QStringLiteral("3|77|NULL|NULL"), QStringLiteral("4|3|NULL|8月")}));
+    EXPECT_EQ(rounds(), roundsAt(QStringLiteral("3|77"), QStringLiteral("4|3")));
+    EXPECT_EQ(f->Txt_Jiki->text(), QStringLiteral("5月中旬"));
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
 }
 
 TEST_F(PeriodsTest, AMovedRowIsStoredAtItsNewPositionWithTheEditFields)

@@ -257,7 +257,7 @@ TEST_F(TemplateFolderTest, AWorkbookInPlaceWithItsFolderNotSyncedIsBuiltWithAWar
     const QString path = build(&error);
     os::SetSyncFailureForTest({});
     EXPECT_EQ(path, root.file(QStringLiteral("bin/フォームExl/試験Frm.xlsx"))) << error.toStdString();
-    EXPECT_TRUE(error.startsWith(QStringLiteral("ファイルは保存しましたが、ディスクへの書き込みを確認できませんでした: "))) << error.toStdString();
+    EXPECT_TRUE(error.startsWith(os::PlacedNotSyncedText(path, QString()))) << error.toStdString();
     auto wb = xlsx::Workbook::open(path);
     ASSERT_TRUE(wb);
     EXPECT_EQ(wb->sheet(QStringLiteral("表"))->text(1, 1), QStringLiteral("表"));

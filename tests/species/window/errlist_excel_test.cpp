@@ -199,7 +199,7 @@ TEST_F(ErrListExcelTest, TheListIsWrittenOnceAndAFolderNotSyncedAfterItsRenameIs
     EXPECT_TRUE(OutputErrList(window->session()));
     os::SetSyncFailureForTest({});
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("エラー種名一覧は保存しましたが、ディスクへの書き込みを確認できませんでした: ") + path))
+    EXPECT_TRUE(boxes.last().text.startsWith(os::PlacedNotSyncedText(path, QString())))
         << boxes.last().text.toStdString();
     EXPECT_EQ(opened, QStringList{path});
     EXPECT_TRUE(xlsx::Workbook::open(path));

@@ -433,6 +433,48 @@ TEST_F(FisheryYearTest, UnitsTheListDoesNotOfferStayAsStoredUntilDeleted)
     EXPECT_EQ(units(), QStringLiteral("0|NULL|1"));
 }
 
+// An amount stored as Null (a set brought in) shows empty, not 0, and is
+// saved back as Null through saves of another row, also after the first
+// renumbered the rows; typed over it is the number typed, and a typed
+// amount emptied again is the sheet's empty (-1).
+TEST_F(FisheryYearTest, AnAmountStoredAsNullStaysNullUntilItsCellIsTyped)
+{
+    storeCoop(1, QStringLiteral("石狩漁協"));
+    storeYear(1, 5, 2010, QStringLiteral("アユ"));
+    storeYear(1, 7, 2011, QStringLiteral("ウグイ"));
+    struct Case {
+        const char* typed;  // into 卵放流 of the アユ row; nullptr: untouched
+        const char* after;  // 漁獲量|卵放流 of that row after each save
+    };
+    for (const Case& c : {Case{nullptr, "NULL|NULL"}, Case{"12", "NULL|12"}, Case{"0", "NULL|0"}, Case{"", "NULL|-1"}}) {
+        SCOPED_TRACE(c.typed ? c.typed : "untouched");
+        exec(QStringLiteral("UPDATE T_漁業実態調査整理2 SET 漁獲量 = NULL, 卵放流 = NULL, 整列番号 = 5 WHERE 魚介類名 = 'アユ'"));
+        exec(QStringLiteral("UPDATE T_漁業実態調査整理2 SET 整列番号 = 7 WHERE 魚介類名 = 'ウグイ'"));
+        ScriptedMessages boxes;
+        Gyo_JituNen* f = openSheet();
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->SS1->GetText(Gyo_JituNen::ColName, 1), QStringLiteral("アユ"));
+        for (int col : Gyo_JituNen::kAmountCols) EXPECT_EQ(f->SS1->GetText(col, 1), QString()) << col;
+        if (c.typed) {
+            fendle::test::TypeCell(f->SS1, 6, 1, *c.typed ? QString::fromUtf8(c.typed) : QStringLiteral("7"));
+            if (!*c.typed) fendle::test::ClearCell(f->SS1, 6, 1);
+            EXPECT_EQ(f->SS1->GetText(6, 1), QString::fromUtf8(c.typed));
+        }
+        for (const QString& remark : {QStringLiteral("一回目"), QStringLiteral("二回目")}) {
+            put(f, Gyo_JituNen::ColRemarks, 2, remark);
+            QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+            ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+            auto rs = db.input().OpenRecordset(QStringLiteral("SELECT 漁獲量, 卵放流, 整列番号 FROM T_漁業実態調査整理2 WHERE 魚介類名 = 'アユ'"), kRsReadOnly);
+            ASSERT_FALSE(rs->Eof());
+            EXPECT_EQ(rs->Fields(0).StrOr(QStringLiteral("NULL")) + u'|' + rs->Fields(1).StrOr(QStringLiteral("NULL")), QString::fromUtf8(c.after))
+                << remark.toStdString();
+            EXPECT_EQ(rs->Fields(2).Lng(), 1);
+        }
+        f->close();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(FisheryYearTest, SpeciesPickerOnColumnTwo)
 {
     storeCoop(1, QStringLiteral("石狩漁協"));

@@ -1,0 +1,498 @@
+#include "projects/PeriodList.h"
+
+#include "foundation/ChangeTracking.h"
+#include "foundation/CollectionNumberSeries.h"
+#include "foundation/ComboFillers.h"
+#include "foundation/DbAccess.h"
+#include "foundation/DeleteCascade.h"
+#include "foundation/ErrorBox.h"
+#include "foundation/GridOps.h"
+#include "foundation/InputChecks.h"
+#include "foundation/ScopedTransaction.h"
+#include "foundation/SharedState.h"
+#include "platform/db/Database.h"
+#include "platform/text/Vb.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/SpreadGrid.h"
+#include "platform/ui/UnlistedCells.h"
+#include "platform/ui/UnlistedCodes.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <optional>
+#include <set>
+
+namespace fendle {
+
+namespace period_list {
+
+constexpr int kTextColumns = 4;
+
+Database& inputDb() { return *AppDb.InputDb; }
+
+}  // namespace period_list
+
+using period_list::inputDb;
+using period_list::kTextColumns;
+
+const std::array<std::pair<const char*, int>, 5>& PlantPeriodItems()
+{
+    static const std::array<std::pair<const char*, int>, 5> items = {
+        {{"調査項目コード1", 0}, {"調査項目コード2", 1}, {"調査項目コード4", 3}, {"調査項目コード5", 2}, {"調査項目コード6", 4}}};
+    return items;
+}
+
+PeriodList::PeriodList(QWidget* owner, PeriodTableSpec spec, const PeriodListWidgets& widgets)
+    : QObject(owner), spec_(std::move(spec)), w_(widgets)
+{
+    SpreadGrid* list = w_.list;
+    list->SetMaxCols(ColumnCount());
+    if (spec_.itemBoxes) {
+        const QStringList headers = {QStringLiteral("植生図作成調査"), QStringLiteral("群落組成調査"), QStringLiteral("植生断面調査"),
+                                     QStringLiteral("水域調査"), QStringLiteral("構造物調査")};
+        for (int c = kTextColumns + 1; c <= ColumnCount(); ++c) {
+            list->SetHeaderText(0, c, headers[c - kTextColumns - 1]);
+            list->SetColWidth(c, 10);
+            // Of the item columns only 植生断面調査 is shown.
+            if (c != kTextColumns + 3) {
+                list->SetCol(c);
+                list->SetColHidden(true);
+            }
+        }
+    }
+    // The season cells are never edited (a row's season comes from the
+    // fields, and a save reads the list again), so they are not watched; the
+    // keeper still tells the list which rows hold a kept season.
+    const auto loading = [this] { return !tracking_; };
+    cells_ = new UnlistedCells(list, {1}, [list](int row) { return static_cast<int64_t>(list->RowItemData(row)); }, loading);
+    chosen_ = new UnlistedCodes(this, [this] { edited(); }, loading);
+
+    connect(list, &SpreadGrid::LeaveCell, this, [this](int, int row, int, int newRow, bool& cancel) {
+        if (quietGrid_ || newRow == row) return;
+        leaveCell(row, newRow, cancel);
+    });
+    connect(w_.season, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        if (!tracking_) return;
+        otherRule();
+        edited();
+    });
+    chosen_->Watch({w_.season}, [this] { otherRule(); });
+    for (QLineEdit* e : {w_.other, w_.dates, w_.reason}) connect(e, &QLineEdit::textChanged, this, [this] { edited(); });
+    if (spec_.itemBoxes)
+        for (QCheckBox* box : w_.items)
+            if (box) connect(box, &QCheckBox::toggled, this, [this] { edited(); });
+}
+
+int PeriodList::ColumnCount() const { return spec_.itemBoxes ? kTextColumns + 5 : kTextColumns; }
+
+bool PeriodList::isOther(const QString& season) const
+{
+    return season == QStringLiteral("その他") || (spec_.shortOther && season == QStringLiteral("他"));
+}
+
+// A kept season the list does not offer leaves the text beside it as stored.
+void PeriodList::otherRule()
+{
+    const bool other = isOther(w_.season->currentText()) || chosen_->Keeps(w_.season);
+    if (!other) w_.other->clear();
+    w_.other->setEnabled(other);
+    if (w_.otherLabel) w_.otherLabel->setEnabled(other);
+}
+
+void PeriodList::edited()
+{
+    if (!tracking_) return;
+    dirty_ = true;
+    UpdateSaveButton();
+}
+
+void PeriodList::UpdateSaveButton() { w_.save->setEnabled(dirty_ || moved_); }
+
+void PeriodList::setActive(int row)
+{
+    quietGrid_ = true;
+    w_.list->SetActiveCell(1, row);
+    quietGrid_ = false;
+}
+
+void PeriodList::setMoveButtons(int row)
+{
+    quietGrid_ = true;
+    SetMoveButtons(row, w_.list, {w_.moves[0], w_.moves[1]});
+    quietGrid_ = false;
+}
+
+int PeriodList::lastDataRow() const { return w_.list->DataRowCnt(); }
+
+void PeriodList::Init(int row)
+{
+    tracking_ = false;
+    FillSeasonCombo(w_.season);
+    w_.season->setCurrentIndex(-1);
+    dirty_ = moved_ = renumber_ = false;
+    otherRule();
+    Load();
+    setActive(row > 0 && row <= w_.list->MaxRows() ? row : 1);
+    Show(w_.list->ActiveRow());
+    setMoveButtons(w_.list->ActiveRow());
+    UpdateSaveButton();
+}
+
+void PeriodList::setStoredSeason(int row, const Value& season)
+{
+    const int i = season.isNull() ? -1 : w_.season->findData(static_cast<int>(season.rawNumber()));
+    w_.list->SetText(1, row, i >= 0 ? w_.season->itemText(i) : QString());
+    if (i < 0 && !season.isNull()) cells_->Keep(row, 1, static_cast<int32_t>(season.rawNumber()));
+    else cells_->Drop(row, 1);
+}
+
+bool PeriodList::Load()
+{
+    SpreadGrid* list = w_.list;
+    bool result = false;
+    quietGrid_ = true;
+    list->SetReDraw(false);
+    list->SetMaxRows(0);
+    cells_->Clear();
+    chosen_->Clear();
+    int b = 0;
+    try {
+        RecordsetPtr rs;
+        if (OpenRecordset(spec_.table, rs, QStringLiteral("SELECT * FROM [") + spec_.table + QStringLiteral("] WHERE 業務コード = ? ORDER BY 調査回"), false,
+                          kRsReadOnly, {Value(static_cast<int>(CurrentGyomu.業務コード))})) {
+            for (; !rs->Eof(); rs->MoveNext()) {
+                ++b;
+                list->SetMaxRows(b);
+                const int32_t stored = rs->Fields(QStringLiteral("調査回")).LngOr(0);
+                if (stored != b) renumber_ = true;
+                list->SetRowItemData(b, stored);
+                setStoredSeason(b, rs->Fields(QStringLiteral("季節コード")).Value());
+                list->SetText(2, b, rs->Fields(QStringLiteral("季節その他")).StrOr());
+                list->SetText(3, b, rs->Fields(spec_.dateColumn).StrOr());
+                list->SetText(4, b, rs->Fields(QStringLiteral("選定根拠")).StrOr());
+                if (spec_.itemBoxes) {
+                    int c = kTextColumns;
+                    for (const auto& [column, box] : PlantPeriodItems()) list->SetText(++c, b, rs->Fields(QString::fromUtf8(column)).StrOr());
+                }
+                result = true;
+            }
+            CloseRecordset(rs);
+        }
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+    }
+    // One empty row below the last period: a period that holds only a kept
+    // season is a period too.
+    list->SetMaxRows(list->DataRowCnt() + 1);
+    list->SetRowItemData(list->MaxRows(), 0);
+    list->SetReDraw(true);
+    quietGrid_ = false;
+    return result;
+}
+
+void PeriodList::Show(int row)
+{
+    tracking_ = false;
+    shownRow_ = row;
+    SpreadGrid* list = w_.list;
+    const QString shown = list->GetText(1, row);
+    w_.season->setCurrentIndex(shown.isEmpty() ? -1 : w_.season->findText(shown));
+    chosen_->Keep(w_.season, cells_->Code(row, 1, -1));
+    otherRule();
+    w_.other->setText(list->GetText(2, row));
+    w_.dates->setText(list->GetText(3, row));
+    w_.reason->setText(list->GetText(4, row));
+    if (spec_.itemBoxes) {
+        int c = kTextColumns;
+        for (const auto& [column, box] : PlantPeriodItems()) w_.items[box]->setChecked(list->GetText(++c, row).toInt() != 0);
+    }
+    dirty_ = false;
+    w_.moves[0]->setEnabled(true);
+    w_.moves[1]->setEnabled(true);
+    w_.deleteRow->setEnabled(RowHasData(list, row));
+    tracking_ = true;
+}
+
+int32_t PeriodList::season() const { return chosen_->Code(w_.season); }
+
+int32_t PeriodList::rowSeason(int row) const
+{
+    const int i = w_.season->findText(w_.list->GetText(1, row));
+    return cells_->Code(row, 1, i >= 0 ? w_.season->itemData(i).toInt() : -1);
+}
+
+// The item texts of a list row ("1"/"0" each); only items 1, 2 and 4 for the duplicate rule.
+QString PeriodList::itemsOfRow(int row, bool duplicateOnly) const
+{
+    QString out;
+    for (int c = kTextColumns + 1; c <= kTextColumns + (duplicateOnly ? 3 : 5); ++c)
+        out += w_.list->GetText(c, row).toInt() != 0 ? QLatin1Char('1') : QLatin1Char('0');
+    return out;
+}
+
+// Whether the list row repeats the fields (items: the fields' items 1, 2 and 4).
+bool PeriodList::duplicateOf(int row, const QString& items) const
+{
+    const SpreadGrid* list = w_.list;
+    const bool sameDates = list->GetText(3, row) == w_.dates->text();
+    const bool sameReason = list->GetText(4, row) == w_.reason->text();
+    switch (spec_.duplicate) {
+    case PeriodTableSpec::Duplicate::ReasonAndDates: return sameReason && sameDates;
+    case PeriodTableSpec::Duplicate::SeasonDatesReasonAndItems:
+        if (!sameReason || (spec_.itemBoxes && itemsOfRow(row, true) != items)) return false;
+        [[fallthrough]];
+    case PeriodTableSpec::Duplicate::SeasonAndDates: return sameDates && rowSeason(row) == season();
+    }
+    return false;
+}
+
+bool PeriodList::Check()
+{
+    if (!chosen_->Keeps(w_.season) && !RequireText(w_.season)) return false;
+    if (!CheckTextLength(w_.dates, true)) return false;
+    if (!CheckTextLength(w_.reason, spec_.reasonRequired)) return false;
+    QString items;
+    if (spec_.itemBoxes)
+        for (int i : {0, 1, 3}) items += w_.items[i]->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+    const bool byReason = spec_.duplicate == PeriodTableSpec::Duplicate::ReasonAndDates;
+    for (int r = 1; r <= w_.list->MaxRows(); ++r) {
+        if (r == shownRow_ || !RowHasData(w_.list, r) || !duplicateOf(r, items)) continue;
+        ShowErrorMessage(byReason ? QStringLiteral("内容が重複している行があります。") : QStringLiteral("その調査時期はすでに登録されています。"));
+        FocusField(byReason ? static_cast<QWidget*>(w_.reason) : w_.season);
+        return false;
+    }
+    return true;
+}
+
+bool PeriodList::carryRounds(const std::map<int32_t, int32_t>& oldToNew)
+{
+    const int p = static_cast<int>(CurrentGyomu.業務コード);
+    // Rounds whose number no stored period had: they keep their number, so no period may move onto it.
+    std::set<int32_t> periodless;
+    for (const QString& table : spec_.roundTables) {
+        if (!inputDb().TableExists(table)) continue;
+        RecordsetPtr rs;
+        if (!OpenRecordset(table, rs, QStringLiteral("SELECT DISTINCT 調査回 FROM ") + table + QStringLiteral(" WHERE 業務コード = ?"), false,
+                           kRsReadOnly, {Value(p)}))
+            throw VbError(3021, table + QStringLiteral("を開けませんでした。"));
+        for (; !rs->Eof(); rs->MoveNext()) {
+            const int32_t n = rs->Fields(QStringLiteral("調査回")).LngOr(0);
+            if (!oldToNew.count(n)) periodless.insert(n);
+        }
+        CloseRecordset(rs);
+    }
+    for (const auto& [from, to] : oldToNew)
+        if (from != to && periodless.count(to)) {
+            ShowErrorMessage(QStringLiteral("調査回[") + QString::number(to) +
+                             QStringLiteral("]には調査時期のない調査回が登録されているため、調査時期の番号を付け直せません。") +
+                             QStringLiteral("\r\n") + QStringLiteral("調査回を確認してください。"));
+            return false;
+        }
+    for (const PeriodTableSpec::Carried& c : spec_.carried) {
+        if (!inputDb().TableExists(c.table)) continue;
+        SqlParams extra;
+        if (!c.staffOwner.isEmpty()) {
+            TableRegistryRow owner;
+            if (LookupTableRegistry(c.staffOwner, owner) != 1)
+                throw VbError(3021, QStringLiteral("テーブル名称マスタに") + c.staffOwner + QStringLiteral("がありません。"));
+            extra.push_back(Value(static_cast<int>(owner.テーブル番号)));
+        } else if (!c.where.isEmpty()) {
+            extra.push_back(Value(p));
+        }
+        const QString where = c.staffOwner.isEmpty() ? c.where : QStringLiteral(" AND テーブル番号 = ?");
+        const QString project = c.project.isEmpty() ? QStringLiteral("業務コード = ?") : c.project;
+        // Two steps through negative numbers, so a permutation never meets itself.
+        long moved = 0;
+        for (const auto& [from, to] : oldToNew) {
+            if (from == to) continue;
+            SqlParams params = {Value(static_cast<int>(-to)), Value(p), Value(static_cast<int>(from))};
+            params.insert(params.end(), extra.begin(), extra.end());
+            moved += inputDb().Execute(QStringLiteral("UPDATE ") + c.table + QStringLiteral(" SET 調査回 = ? WHERE ") + project + QStringLiteral(" AND 調査回 = ?") + where,
+                                       params);
+        }
+        SqlParams params = {Value(p)};
+        params.insert(params.end(), extra.begin(), extra.end());
+        inputDb().Execute(QStringLiteral("UPDATE ") + c.table + QStringLiteral(" SET 調査回 = -調査回 WHERE ") + project + QStringLiteral(" AND 調査回 < 0") + where,
+                          params);
+        if (c.roundSeries) RenumberRoundNumberSeries(c.table, p, oldToNew);
+        if (moved > 0) {
+            const std::optional<int32_t> key = ProjectStampKey(c.table);
+            if (!key || !MarkTableUpdated(c.table, *key)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        }
+    }
+    return true;
+}
+
+bool PeriodList::Save()
+{
+    const SpreadGrid* list = w_.list;
+    const int p = static_cast<int>(CurrentGyomu.業務コード);
+    const int t = shownRow_ > 0 ? shownRow_ : list->ActiveRow();
+    const QString table = QStringLiteral("[") + spec_.table + QStringLiteral("]");
+    QString columns = QStringLiteral("業務コード, 調査回, 季節コード, 季節その他, ") + spec_.dateColumn + QStringLiteral(", 選定根拠");
+    QString marks = QStringLiteral("?, ?, ?, ?, ?, ?");
+    QString sets = QStringLiteral("季節コード = ?, 季節その他 = ?, ") + spec_.dateColumn + QStringLiteral(" = ?, 選定根拠 = ?");
+    if (spec_.itemBoxes)
+        for (const auto& [column, box] : PlantPeriodItems()) {
+            columns += QStringLiteral(", ") + QString::fromUtf8(column);
+            marks += QStringLiteral(", ?");
+            sets += QStringLiteral(", ") + QString::fromUtf8(column) + QStringLiteral(" = ?");
+        }
+    const auto code = [](int32_t c) { return c < 0 ? Value::null() : Value(c); };
+    try {
+        WorkspaceTransaction tx;
+        tx.require();
+        if (moved_ || renumber_) {
+            // Every row that holds data (a kept season too) is written again
+            // at its place in the list, 1 … the last such row.
+            std::map<int32_t, int32_t> oldToNew;
+            const int last = lastDataRow();
+            for (int i = 1; i <= last; ++i)
+                if (RowHasData(list, i) && list->RowItemData(i) > 0) oldToNew[list->RowItemData(i)] = i;
+            if (!carryRounds(oldToNew)) return false;  // the guard rolls back
+            inputDb().Execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE 業務コード = ?"), {Value(p)});
+            for (int i = 1; i <= last; ++i) {
+                if (!RowHasData(list, i)) continue;
+                // a season the list does not offer shows an empty cell and is written back as stored
+                SqlParams row = {Value(p), Value(i), code(rowSeason(i)), TextOrNull(list->GetText(2, i)), TextOrNull(list->GetText(3, i)),
+                                 TextOrNull(list->GetText(4, i))};
+                if (spec_.itemBoxes)
+                    for (int c = kTextColumns + 1; c <= kTextColumns + 5; ++c)
+                        row.push_back(Value(list->GetText(c, i).toInt() != 0 ? QStringLiteral("1") : QStringLiteral("0")));
+                inputDb().Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns + QStringLiteral(") VALUES (") + marks + QStringLiteral(")"),
+                                  row);
+            }
+        }
+        // the shown row's season, the kept one while the combo keeps it
+        SqlParams values = {code(season()), TextOrNull(w_.other->text()), Value(w_.dates->text()), TextOrNull(w_.reason->text())};
+        // A project whose item frame is hidden stores "0" for every item.
+        if (spec_.itemBoxes)
+            for (const auto& [column, box] : PlantPeriodItems())
+                values.push_back(Value(spec_.itemBoxesShown && w_.items[box]->isChecked() ? QStringLiteral("1") : QStringLiteral("0")));
+        const bool exists = vb::CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + table + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"),
+                                                      {Value(p), Value(t)})) > 0;
+        long written = 0;
+        if (exists) {
+            SqlParams all = values;
+            all.push_back(Value(p));
+            all.push_back(Value(t));
+            written = inputDb().Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"),
+                                        all);
+        } else {
+            SqlParams all = {Value(p), Value(t)};
+            all.insert(all.end(), values.begin(), values.end());
+            written = inputDb().Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns + QStringLiteral(") VALUES (") + marks +
+                                            QStringLiteral(")"),
+                                        all);
+        }
+        if (written != 1) throw VbError(3021, QStringLiteral("調査時期の行を書き込めませんでした。"));
+        if (!MarkTableUpdated(spec_.table, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        tx.commit();
+        return true;
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
+}
+
+bool PeriodList::SaveClicked()
+{
+    const int row = shownRow_;
+    if (!Check() || !Save()) return false;
+    Init(row);
+    return true;
+}
+
+bool PeriodList::deleteRow()
+{
+    SpreadGrid* list = w_.list;
+    const int row = list->ActiveRow();
+    if (row < 1) return false;
+    if (MsgBox(QString::number(row) + QStringLiteral("行目を削除します。"), vbOKCancel | vbCritical, QStringLiteral("行削除")) != vbOK) return false;
+    const int32_t stored = list->RowItemData(row);
+    const SqlParams key = {Value(static_cast<int>(CurrentGyomu.業務コード)), Value(static_cast<int>(stored))};
+    if (stored > 0) {
+        try {
+            long used = 0;
+            for (const QString& table : spec_.roundTables)
+                if (inputDb().TableExists(table))
+                    used += vb::CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + table + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"), key));
+            if (used > 0) {
+                ShowErrorMessage(spec_.inUseMessage);
+                return false;
+            }
+        } catch (const VbError& e) {
+            ShowErrorMessage(&e.info(), QString());
+            return false;
+        }
+        if (!DeleteRecords(spec_.table, QStringLiteral("SELECT * FROM [") + spec_.table + QStringLiteral("] WHERE 業務コード = ? AND 調査回 = ?"), -1, true, -1,
+                           key))
+            return false;
+    }
+    // The rows below move up with their stored numbers (and the seasons kept under them).
+    quietGrid_ = true;
+    const int max = list->MaxRows();
+    for (int r = row; r < max; ++r) {
+        for (int c = 1; c <= ColumnCount(); ++c) list->SetText(c, r, list->GetText(c, r + 1));
+        list->SetRowItemData(r, list->RowItemData(r + 1));
+    }
+    for (int c = 1; c <= ColumnCount(); ++c) list->SetText(c, max, QString());
+    list->SetRowItemData(max, 0);
+    list->SetMaxRows(lastDataRow() + 1);
+    list->SetRowItemData(list->MaxRows(), 0);
+    list->SetActiveCell(1, std::min(row, list->MaxRows()));
+    quietGrid_ = false;
+    return true;
+}
+
+bool PeriodList::DeleteClicked()
+{
+    if (!deleteRow()) return false;
+    renumber_ = true;
+    Show(w_.list->ActiveRow());
+    UpdateSaveButton();
+    setMoveButtons(w_.list->ActiveRow());
+    return true;
+}
+
+void PeriodList::MoveClicked(int index)
+{
+    const int from = w_.list->ActiveRow();
+    quietGrid_ = true;
+    MoveGridRow(index == 1, w_.list, {w_.moves[0], w_.moves[1]});
+    quietGrid_ = false;
+    if (w_.list->ActiveRow() == from) return;
+    // The shown details travel with their row.
+    if (shownRow_ == from) shownRow_ = w_.list->ActiveRow();
+    moved_ = true;
+    UpdateSaveButton();
+}
+
+void PeriodList::leaveCell(int oldRow, int newRow, bool& cancel)
+{
+    if (oldRow <= 0 || newRow <= 0 || oldRow == newRow) return;
+    if (dirty_) {
+        const int answer = AskSaveChanges();
+        if (answer == vbYes) {
+            if (!(Check() && Save())) {
+                cancel = true;
+                return;
+            }
+            Init(-1);
+            setActive(newRow);
+        } else if (answer == vbCancel) {
+            cancel = true;
+            return;
+        }
+    }
+    Show(newRow);
+    UpdateSaveButton();
+    setMoveButtons(newRow);
+}
+
+}  // namespace fendle
