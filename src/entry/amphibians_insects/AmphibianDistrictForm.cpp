@@ -589,7 +589,7 @@ void AmphibianDistrictForm::applyCrossingRule()
 void AmphibianDistrictForm::applyAreaRule(int i)
 {
     const bool on = Check2[i]->isChecked();
-    if (!on) ImNumber5[i]->SetValue(Value::null());
+    if (!on) ImNumber5[i]->SetStoredValue(Value::null());
     ImNumber5[i]->setEnabled(on);
     AreaLabel[i]->setEnabled(on);
 }
@@ -597,7 +597,7 @@ void AmphibianDistrictForm::applyAreaRule(int i)
 void AmphibianDistrictForm::ResetHabitatAreas()
 {
     for (int i = 0; i < 6; ++i) {
-        ImNumber5[i]->SetValue(Value::null());
+        ImNumber5[i]->SetStoredValue(Value::null());
         ImNumber5[i]->setEnabled(false);
         AreaLabel[i]->setEnabled(false);
     }
@@ -742,8 +742,8 @@ void AmphibianDistrictForm::ClearTikuForm()
     Text3->clear();
     Text4->clear();
     Check1->setChecked(false);
-    for (NumberEdit* n : ImNumber1) n->SetValue(Value(0));
-    ImNumber2->SetValue(Value::null());
+    for (NumberEdit* n : ImNumber1) n->SetStoredValue(Value(0));
+    ImNumber2->SetStoredValue(Value::null());
     for (QComboBox* c : {Combo1, Combo3, Combo4})
         if (c) {
             const QSignalBlocker b(c);

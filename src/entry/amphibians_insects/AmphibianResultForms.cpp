@@ -39,6 +39,12 @@ int64_t amphCellId(const QString& t) { return t.trimmed().isEmpty() ? 0 : static
 int32_t amphCellLayer(const QString& t) { return t.trimmed().isEmpty() ? -1 : vb::CLng(Value(t.trimmed())); }
 QString amphCheck(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 QString oneDecimal(double v) { return QString::number(v, 'f', 1); }
+// A stored measurement's number: one decimal, or all its places where it has more.
+QString storedDecimals(double v)
+{
+    const QString one = oneDecimal(v);
+    return one.toDouble() == v ? one : vb::NumberText(v);
+}
 
 // A plain decimal number (sign allowed), as typed into a measurement cell.
 bool plainNumber(const QString& text, double& v)
@@ -242,8 +248,8 @@ QString MeasureText(double stored)
 {
     if (stored == 0) return QStringLiteral("-");
     if (std::fabs(stored - kNotGained) < 1e-6) return QStringLiteral("NG");
-    if (stored < 0) return QLatin1Char('(') + oneDecimal(-stored) + QLatin1Char(')');
-    return oneDecimal(stored);
+    if (stored < 0) return QLatin1Char('(') + storedDecimals(-stored) + QLatin1Char(')');
+    return storedDecimals(stored);
 }
 
 bool MeasureValue(const QString& text, double& stored)
@@ -260,7 +266,6 @@ bool MeasureValue(const QString& text, double& stored)
     const bool bracketed = t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')')) && t.size() > 2;
     double v = 0;
     if (!plainNumber(bracketed ? t.mid(1, t.size() - 2).trimmed() : t, v)) return false;
-    v = std::round(std::fabs(v) * 10) / 10 * (v < 0 ? -1 : 1);
     if (std::fabs(v) >= kMeasureLimit) return false;
     stored = bracketed ? -std::fabs(v) : std::max(v, 0.0);
     return true;
@@ -293,6 +298,11 @@ bool NormaliseMeasureText(const QString& text, QString& tidied)
         return true;
     }
     if (!MeasureValue(t, v)) return false;
+    if (v != kNotGained) {
+        // a typed number keeps one decimal
+        v = std::round(std::fabs(v) * 10) / 10 * (v < 0 ? -1 : 1);
+        if (std::fabs(v) >= kMeasureLimit) return false;
+    }
     if (v == 0 && t.startsWith(QLatin1Char('('))) tidied = QStringLiteral("(0.0)");
     else tidied = v == kNotGained ? QStringLiteral("NG") : (v < 0 ? QLatin1Char('(') + oneDecimal(-v) + QLatin1Char(')') : oneDecimal(v));
     return true;
@@ -307,7 +317,8 @@ Ryo_G_Kekka_T::Ryo_G_Kekka_T(QWidget* parent)
 {
     Frame1_1 = resultFrame_;
     setUpGrid();
-    connect(vaSpread1, &SpreadGrid::LeaveCell, this, [this](int col, int row, int, int, bool&) { tidyMeasureCell(col, row); });
+    // A measurement typed (or pasted) is tidied; one passed through keeps its stored text.
+    connect(vaSpread1, &SpreadGrid::Change, this, [this](int col, int row) { tidyMeasureCell(col, row); });
     // Typing into a measurement replaces it, as in a number cell.
     connect(vaSpread1, &SpreadGrid::EditModeChanged, this, [this](int col, int, int, bool) {
         if (col >= ColHeadBody && col <= ColWeight) vaSpread1->SetEditModeReplace(true);
@@ -498,8 +509,8 @@ void Ryo_G_Kekka_T::ShowRowOf(int r, const KekkaTRecord& k)
     // A stored code the list does not offer shows no choice and is kept for the save.
     if (sex < 0 && k.性別コード != -1) unlistedCells_->Keep(r, ColSex, k.性別コード);
     for (int i = 0; i < 5; ++i) vaSpread1->SetText(ColHeadBody + i, r, MeasureText(k.計測[i]));
-    vaSpread1->SetText(ColForeLength, r, MeasuredCellText(k.前趾長, 1));
-    vaSpread1->SetText(ColForeWidth, r, MeasuredCellText(k.前趾幅, 1));
+    vaSpread1->SetText(ColForeLength, r, MeasuredCellText(k.前趾長));
+    vaSpread1->SetText(ColForeWidth, r, MeasuredCellText(k.前趾幅));
     for (int i = 0; i < 3; ++i) vaSpread1->SetText(ColOrder1 + i, r, QString::number(k.入力順[i]));
     vaSpread1->SetText(ColPhoto, r, amphCheck(k.写真の有無));
     vaSpread1->SetText(ColSpecimen, r, amphCheck(k.標本の有無));

@@ -25,15 +25,18 @@
 namespace fendle {
 
 // The coded trap measurements: a stored 0 shows as "-", 99999.9 as "NG", a
-// negative value in parentheses, anything else with one decimal; and back.
+// negative value in parentheses, anything else with one decimal, or with
+// all its places where it has more (a stored value is shown, and goes back,
+// as it is); and back.
 QString MeasureText(double stored);
 // The stored value of a measurement cell's text ("", "-" → 0; "NG"/"ng" →
-// 99999.9; "(v)" → −v); false for a text that is no measurement or whose
-// number is 10000 or more.
+// 99999.9; "(v)" → −v), every place kept; false for a text that is no
+// measurement or whose number is 10000 or more.
 bool MeasureValue(const QString& text, double& stored);
-// The tidied text of a measurement cell as it is left ("ng" → "NG", "12.34"
+// The tidied text of a measurement cell typed into ("ng" → "NG", "12.34"
 // → "12.3", "(5)" → "(5.0)", a negative number → "0.0"); false (text kept)
-// for a text that is no measurement or a number of 10000 or more.
+// for a text that is no measurement or a number of 10000 or more. The one
+// decimal is the rule of what is typed: a stored text is not tidied.
 bool NormaliseMeasureText(const QString& text, QString& tidied);
 // The same keeping an empty cell apart: "" is Null (nothing entered), "-" the
 // coded 0 (not measurable); a stored Null shows as an empty cell.
