@@ -61,11 +61,13 @@
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -653,6 +655,25 @@ inline QStringList GridStrips(QWidget* window)
         }
     }
     return strips;
+}
+
+// Looks at a window as it shows itself and at each other enabled page of
+// its tab widgets (where: "" for the window as it opened, "tab n: " for a
+// page), turning each back to the page it showed.
+inline void LookAtEveryTabPage(QWidget* window, const std::function<void(const QString& where)>& look)
+{
+    look(QString());
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisible()) continue;
+        const int shown = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == shown || !tabs->isTabEnabled(i)) continue;
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            look(QStringLiteral("tab %1: ").arg(i));
+        }
+        tabs->setCurrentIndex(shown);
+    }
 }
 
 // The characters a box with a length limit shows at the least: as many as

@@ -8,7 +8,6 @@
 #include "display/WindowChecks.h"
 #include "support/ScriptedMessages.h"
 
-#include <QTabWidget>
 
 namespace fendle::test {
 namespace {
@@ -42,18 +41,7 @@ TEST_P(LeastSizeBoxesTest, EveryBoxTakesAWordOfItsTextAtTheWindowsLeastSize)
             for (QLineEdit* e : w->findChildren<QLineEdit*>())
                 if (e->isVisible() && e->property("MaxLength").toInt() >= 2) ++measured;
         };
-        look(QString());
-        for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
-            if (!tabs->isVisible()) continue;
-            const int shown = tabs->currentIndex();
-            for (int i = 0; i < tabs->count(); ++i) {
-                if (i == shown || !tabs->isTabEnabled(i)) continue;
-                tabs->setCurrentIndex(i);
-                QApplication::processEvents();
-                look(QStringLiteral("tab %1: ").arg(i));
-            }
-            tabs->setCurrentIndex(shown);
-        }
+        LookAtEveryTabPage(w, look);
         CloseWalked(o);
     });
     EXPECT_GT(windows, 50);

@@ -37,6 +37,14 @@ protected:
         window->show();
         ASSERT_TRUE(WaitExposed(window.get()));
     }
+    // A widget of the window under a name, at a place.
+    template <class W>
+    W* placed(W* w, const char* name, const QRect& g)
+    {
+        w->setObjectName(QString::fromUtf8(name));
+        w->setGeometry(g);
+        return w;
+    }
     // The lines of a check that name a widget.
     static QStringList naming(const QStringList& lines, const QString& name)
     {
@@ -480,15 +488,9 @@ TEST_F(WindowChecksTest, ArrowsFindAnArrowInAHiddenStepsPlaceAndNeighboursNoArro
 // with a blank inside, or its blanks on both sides alike, does not.
 TEST_F(WindowChecksTest, CentredFindsACaptionLineLedByBlanks)
 {
-    auto* led = new QPushButton(QStringLiteral("　　     調査時期\r\n(現地調査様式1-1)入力"), window.get());
-    led->setObjectName(QStringLiteral("Command1(12)"));
-    led->setGeometry(20, 20, 200, 49);
-    auto* inside = new QPushButton(QStringLiteral("帳　票\nプレビュー"), window.get());
-    inside->setObjectName(QStringLiteral("cmdPreview"));
-    inside->setGeometry(20, 80, 200, 49);
-    auto* both = new QPushButton(QStringLiteral("　作成　"), window.get());
-    both->setObjectName(QStringLiteral("cmdBoth"));
-    both->setGeometry(20, 140, 200, 49);
+    auto* led = placed(new QPushButton(QStringLiteral("　　     調査時期\r\n(現地調査様式1-1)入力"), window.get()), "Command1(12)", QRect(20, 20, 200, 49));
+    placed(new QPushButton(QStringLiteral("帳　票\nプレビュー"), window.get()), "cmdPreview", QRect(20, 80, 200, 49));
+    placed(new QPushButton(QStringLiteral("　作成　"), window.get()), "cmdBoth", QRect(20, 140, 200, 49));
     show();
     const QStringList off = CaptionsOffCentre(window.get());
     ASSERT_EQ(off.size(), 1) << text(off);
@@ -502,13 +504,8 @@ TEST_F(WindowChecksTest, CentredFindsACaptionLineLedByBlanks)
 // outside it, none.
 TEST_F(WindowChecksTest, BordersFindAButtonAcrossTheBorderOfItsFrame)
 {
-    auto* frame = new QFrame(window.get());
-    frame->setObjectName(QStringLiteral("Frame2"));
-    frame->setFrameShape(QFrame::Box);
-    frame->setGeometry(20, 20, 400, 300);
-    auto* exit = new QPushButton(QStringLiteral("終了"), window.get());
-    exit->setObjectName(QStringLiteral("Command1(12)"));
-    exit->setGeometry(380, 250, 80, 49);
+    placed(new QFrame(window.get()), "Frame2", QRect(20, 20, 400, 300))->setFrameShape(QFrame::Box);
+    auto* exit = placed(new QPushButton(QStringLiteral("終了"), window.get()), "Command1(12)", QRect(380, 250, 80, 49));
     show();
     EXPECT_EQ(text(AcrossFrames(window.get())), "Command1(12) (at 380,250 80x49) stands across the border of Frame2 (at 20,20 400x300)");
     exit->move(300, 250);
@@ -518,19 +515,13 @@ TEST_F(WindowChecksTest, BordersFindAButtonAcrossTheBorderOfItsFrame)
 }
 
 // Tick boxes side by side whose heights differ (a caption of another
-// font's height): the lower box's tick stands off the line; boxes kept
-// level (KeepTickBoxLevel) and boxes on different lines, none.
+// font's height): the lower box's tick stands off the line; boxes of one
+// height, and boxes on different lines, none.
 TEST_F(WindowChecksTest, TicksFindATickBoxWhoseTickStandsOffTheLine)
 {
-    auto* a = new QCheckBox(QStringLiteral("魚類"), window.get());
-    a->setObjectName(QStringLiteral("Che_Bunya_0"));
-    a->setGeometry(10, 40, 60, 20);
-    auto* b = new QCheckBox(QStringLiteral("プランクトン"), window.get());
-    b->setObjectName(QStringLiteral("Che_Bunya_7"));
-    b->setGeometry(80, 40, 110, 16);
-    auto* below = new QCheckBox(QStringLiteral("底生"), window.get());
-    below->setObjectName(QStringLiteral("Che_Below"));
-    below->setGeometry(10, 90, 60, 16);
+    placed(new QCheckBox(QStringLiteral("魚類"), window.get()), "Che_Bunya_0", QRect(10, 40, 60, 20));
+    auto* b = placed(new QCheckBox(QStringLiteral("プランクトン"), window.get()), "Che_Bunya_7", QRect(80, 40, 110, 16));
+    placed(new QCheckBox(QStringLiteral("底生"), window.get()), "Che_Below", QRect(10, 90, 60, 16));
     show();
     const QStringList off = TickBoxesOffLine(window.get());
     ASSERT_EQ(off.size(), 1) << text(off);
@@ -579,14 +570,9 @@ TEST_F(WindowChecksTest, StripsFindAGridShowingAStripOfAnEmptyRow)
 // characters; wide enough, or holding fewer characters, none.
 TEST_F(WindowChecksTest, NarrowFindsABoxNarrowerThanAWordOfItsText)
 {
-    auto* other = new QLineEdit(window.get());
-    other->setObjectName(QStringLiteral("Text4"));
+    auto* other = placed(new QLineEdit(window.get()), "Text4", QRect(20, 20, 50, 24));
     other->setProperty("MaxLength", 20);
-    other->setGeometry(20, 20, 50, 24);
-    auto* code = new QLineEdit(window.get());
-    code->setObjectName(QStringLiteral("Text9"));
-    code->setProperty("MaxLength", 4);
-    code->setGeometry(20, 60, 50, 24);
+    placed(new QLineEdit(window.get()), "Text9", QRect(20, 60, 50, 24))->setProperty("MaxLength", 4);
     show();
     const QStringList narrow = BoxesNarrow(window.get());
     ASSERT_EQ(narrow.size(), 1) << text(narrow);

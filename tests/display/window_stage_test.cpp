@@ -55,7 +55,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
-#include <QTabWidget>
 
 #include <iostream>
 #include <map>
@@ -317,18 +316,7 @@ TEST_P(WindowStageTest, EveryWindowShowsItsWholeContentInsideTheScreen)
                 KeepOutput(prog.file(file), file);
             }
         };
-        look(QString());
-        for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
-            if (!tabs->isVisible()) continue;
-            const int shownTab = tabs->currentIndex();
-            for (int i = 0; i < tabs->count(); ++i) {
-                if (i == shownTab || !tabs->isTabEnabled(i)) continue;
-                tabs->setCurrentIndex(i);
-                QApplication::processEvents();
-                look(QStringLiteral("tab %1: ").arg(i));
-            }
-            tabs->setCurrentIndex(shownTab);
-        }
+        LookAtEveryTabPage(w, look);
     });
     tour.Run();
     // Every window the program registers but the other edition's, and every
