@@ -65,14 +65,16 @@ void SpeciesPicker::ShowFor(QWidget* window, const AssistPlace& place)
     if (!place.cell.isNull() && !place.area.isEmpty() &&
         (!isVisible() || geometry().marginsAdded(place.frame).intersects(place.clearOf))) {
         const QSize outer = (isVisible() ? size() : preferred_).grownBy(place.frame);
-        const QRect frame = PlaceBeside(outer, place.cell, place.clearOf, place.area);
-        setGeometry(frame.marginsRemoved(place.frame));
+        setGeometry(PlaceBeside(outer, place.cell, place.clearOf, place.area).marginsRemoved(place.frame));
     }
     show();
 }
 
-QRect SpeciesPicker::PlaceBeside(const QSize& outer, const QRect& cell, const QRect& clearOf, const QRect& area)
+QRect SpeciesPicker::PlaceBeside(const QSize& outer, const QRect& cell, const QRect& clearOf, const QRect& screenArea)
 {
+    // Clear of the screen's edges too: a window system may take a frame
+    // that touches an edge for one it must place itself.
+    const QRect area = screenArea.adjusted(kGap, kGap, -kGap, -kGap);
     const QRect grid = clearOf.isNull() ? cell : clearOf;
     const auto clampX = [&](int x, int w) { return std::max(area.left(), std::min(x, area.right() + 1 - w)); };
     const auto clampY = [&](int y, int h) { return std::max(area.top(), std::min(y, area.bottom() + 1 - h)); };

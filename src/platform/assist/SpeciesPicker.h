@@ -74,8 +74,8 @@ public:
     // that was hidden, or that now covers the grid, comes up beside its cell.
     void ShowFor(QWidget* window, const AssistPlace& place = {});
 
-    // The frame of a picker of outer size beside a cell, inside area and
-    // clear of the grid: to the right of the grid, else to its left, at the
+    // The frame of a picker of outer size beside a cell, inside area (kGap
+    // in from its edges) and clear of the grid: to the right of the grid, else to its left, at the
     // cell's height; else below the grid, else above it, at the cell's
     // column; else narrower (never below kLeastWidth) on the wider side;
     // else beside the cell itself, over the grid but clear of the cell.

@@ -125,7 +125,7 @@ TEST_F(AssistTest, FetchingSendsEscapeToTheEntryControlWhichKeepsTheFocus)
 }
 
 // Where a picker of 260 x 440 (its frame) comes up for a cell of a grid,
-// on a screen area of 1600 x 1000: beside the grid at the cell's height,
+// on a screen area of 1600 x 1000 (kept 4 px in from its edges): beside the grid at the cell's height,
 // below or above it at the cell's column, narrower beside a wide grid,
 // over the grid beside the cell when nothing else is left.
 TEST(AssistPlacement, ThePickerComesUpBesideTheCellAndClearOfTheGridWhereverThereIsRoom)
@@ -140,19 +140,19 @@ TEST(AssistPlacement, ThePickerComesUpBesideTheCellAndClearOfTheGridWhereverTher
     };
     const Case cases[] = {
         {"room on the right", QRect(450, 113, 720, 366), QRect(460, 160, 120, 20), QRect(1174, 160, 260, 440), true},
-        {"the cell low on the screen: kept on it", QRect(450, 500, 720, 400), QRect(460, 880, 120, 20), QRect(1174, 560, 260, 440), true},
+        {"the cell low on the screen: kept on it", QRect(450, 500, 720, 400), QRect(460, 880, 120, 20), QRect(1174, 556, 260, 440), true},
         {"room on the left only", QRect(300, 100, 1290, 300), QRect(320, 140, 120, 20), QRect(36, 140, 260, 440), true},
         {"no side: below", QRect(100, 50, 1450, 400), QRect(900, 80, 120, 20), QRect(900, 454, 260, 440), true},
-        {"no side, at the right: below, kept on the screen", QRect(100, 50, 1450, 400), QRect(1500, 80, 40, 20), QRect(1340, 454, 260, 440), true},
+        {"no side, at the right: below, kept on the screen", QRect(100, 50, 1450, 400), QRect(1500, 80, 40, 20), QRect(1336, 454, 260, 440), true},
         {"no side, no room below: above", QRect(100, 500, 1450, 450), QRect(400, 600, 120, 20), QRect(400, 56, 260, 440), true},
-        {"a wide and high grid: narrower on the wider side", QRect(200, 100, 1200, 800), QRect(300, 300, 120, 20), QRect(1404, 300, 196, 440), true},
+        {"a wide and high grid: narrower on the wider side", QRect(200, 100, 1200, 800), QRect(300, 300, 120, 20), QRect(1404, 300, 192, 440), true},
         {"nothing left: over the grid beside the cell", QRect(50, 100, 1500, 800), QRect(300, 300, 120, 20), QRect(424, 300, 260, 440), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QRect placed = SpeciesPicker::PlaceBeside(outer, c.cell, c.grid, area);
         EXPECT_EQ(placed, c.expected);
-        EXPECT_TRUE(area.contains(placed));
+        EXPECT_TRUE(area.adjusted(4, 4, -4, -4).contains(placed));
         EXPECT_EQ(placed.intersects(c.grid), !c.clear);
         EXPECT_FALSE(placed.intersects(c.cell));
     }
