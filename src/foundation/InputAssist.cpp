@@ -50,11 +50,14 @@ AssistPlace placeFor(QWidget* field, const SpeciesPicker* picker)
         place.clearOf = place.cell = global(field, field->rect());
     }
     place.area = ScreenAreaOf(field->window());
-    const QWindow* own = picker->windowHandle();
-    place.frame = own ? own->frameMargins() : QMargins();
-    if (place.frame.isNull()) {
-        const QRect inner = field->window()->geometry(), outer = field->window()->frameGeometry();
-        place.frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    // The frame the window system reports: the picker's own once it was
+    // framed, else the asking window's (a window system frames the two alike).
+    for (const QWindow* w : {static_cast<const QWindow*>(picker->windowHandle()), static_cast<const QWindow*>(field->window()->windowHandle())}) {
+        const QMargins m = w ? w->frameMargins() : QMargins();
+        if (!m.isNull() && m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0) {
+            place.frame = m;
+            break;
+        }
     }
     return place;
 }
