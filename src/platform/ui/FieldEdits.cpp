@@ -46,6 +46,15 @@ void SetMaxLength(QWidget* box, int bytes)
     if (auto* le = qobject_cast<QLineEdit*>(box)) {
         le->setMaxLength(bytes > 0 ? bytes : 32767);
         if (!watched) QObject::connect(le, &QLineEdit::textEdited, le, [le] { dropHalfCharacterAtCut(le); });
+        // Never narrower than a word of what the limit holds, at any size
+        // the layout gives it (a layout squeezes a box to a few characters
+        // at its window's least size): as many full-width characters as the
+        // limit holds, up to kLeastWordCharacters.
+        const int characters = std::min(std::max(0, bytes) / 2, kLeastWordCharacters);
+        if (characters > 0) {
+            const int least = LineEditSizeFor(le, QString(characters, QChar(0x6F22))).width();
+            le->setMinimumWidth(std::min(std::max(le->minimumWidth(), least), le->maximumWidth()));
+        }
     }
 }
 

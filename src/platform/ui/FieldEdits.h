@@ -12,8 +12,11 @@ namespace fendle {
 // --- text-box properties -------------------------------------------------
 // MaxLength: the field's limit in CP932 bytes (0 = none). The box also stops
 // typing at that many characters, as the forms' text boxes did; the byte
-// check itself is CheckTextLength's.
+// check itself is CheckTextLength's. A one-line box is never made narrower
+// than a word of its text: as many full-width characters as the limit
+// holds, up to kLeastWordCharacters (in the box's font as it is then).
 void SetMaxLength(QWidget* box, int bytes);
+constexpr int kLeastWordCharacters = 5;
 int MaxLength(const QWidget* box);
 void SetTag(QWidget* box, const QString& tag);
 QString Tag(const QWidget* box);
