@@ -46,7 +46,12 @@ bool readDateTime(const QString& text, QDateTime& out)
     return false;
 }
 
-QString timeText(const QDateTime& d) { return vb::Format(Value(d), QStringLiteral("h:nn")); }
+// A time as "h:nn"; a time with seconds keeps them ("h:nn:ss"): a check
+// never changes a stored time.
+QString timeText(const QDateTime& d)
+{
+    return vb::Format(Value(d), d.time().second() != 0 ? QStringLiteral("h:nn:ss") : QStringLiteral("h:nn"));
+}
 
 int32_t wholeNumber(const QString& text)
 {

@@ -19,31 +19,40 @@ bool isNotGained(double v) { return std::fabs(v - kNotGained) < 1e-6; }
 // A number to one decimal, a half rounded up on the value as typed.
 QString oneDecimal(double v) { return vb::Format(Value(v), QStringLiteral("0.0")); }
 
-QString bracketed(double v) { return QLatin1Char('(') + oneDecimal(v) + QLatin1Char(')'); }
+// A number with the places asked for: one decimal, or (AsStored) all its
+// places where it has more, so that the text reads back as the value.
+QString number(double v, TrapMeasurePlaces places)
+{
+    const QString one = oneDecimal(v);
+    return places == TrapMeasurePlaces::One || one.toDouble() == v ? one : vb::NumberText(v);
+}
+
+// A typed number to one decimal, a half rounded up.
+double typedPlaces(double v) { return std::round(std::fabs(v) * 10) / 10 * (v < 0 ? -1 : 1); }
 
 // A plain decimal number (sign allowed), as typed into a measurement cell.
 bool plainNumber(const QString& text, double& v)
 {
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
-    if (!number.match(text).hasMatch()) return false;
+    static const QRegularExpression pattern(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    if (!pattern.match(text).hasMatch()) return false;
     v = text.toDouble();
     return true;
 }
 
 }  // namespace
 
-QString TrapMeasureText(double stored)
+QString TrapMeasureText(double stored, TrapMeasurePlaces places)
 {
     if (stored == 0) return QStringLiteral("-");
     if (isNotGained(stored)) return QStringLiteral("NG");
-    if (stored < 0) return bracketed(-stored);
-    return oneDecimal(stored);
+    if (stored < 0) return QLatin1Char('(') + number(-stored, places) + QLatin1Char(')');
+    return number(stored, places);
 }
 
-QString TrapMeasureText(const Value& stored)
+QString TrapMeasureText(const Value& stored, TrapMeasurePlaces places)
 {
     const Value m = StoredMeasure(stored);
-    return m.isNull() ? QString() : TrapMeasureText(m.rawNumber());
+    return m.isNull() ? QString() : TrapMeasureText(m.rawNumber(), places);
 }
 
 bool TrapMeasureValue(const QString& text, double& stored)
@@ -60,7 +69,6 @@ bool TrapMeasureValue(const QString& text, double& stored)
     const bool inBrackets = t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')')) && t.size() > 2;
     double v = 0;
     if (!plainNumber(inBrackets ? t.mid(1, t.size() - 2).trimmed() : t, v)) return false;
-    v = std::round(std::fabs(v) * 10) / 10 * (v < 0 ? -1 : 1);
     if (std::fabs(v) >= kMeasureLimit) return false;
     stored = inBrackets ? -std::fabs(v) : std::max(v, 0.0);
     return true;
@@ -87,9 +95,15 @@ bool NormaliseTrapMeasureText(const QString& text, QString& tidied)
     }
     double v = 0;
     if (!TrapMeasureValue(t, v)) return false;
+    if (isNotGained(v)) {
+        tidied = QStringLiteral("NG");
+        return true;
+    }
+    v = typedPlaces(v);
+    if (std::fabs(v) >= kMeasureLimit) return false;
     // A typed 0 stays a number here ("0.0", "(0.0)"); stored, it shows as "-".
-    if (v == 0) tidied = t.startsWith(QLatin1Char('(')) ? bracketed(0) : oneDecimal(0);
-    else tidied = TrapMeasureText(v);
+    if (v == 0) tidied = t.startsWith(QLatin1Char('(')) ? QStringLiteral("(0.0)") : oneDecimal(0);
+    else tidied = TrapMeasureText(v, TrapMeasurePlaces::One);
     return true;
 }
 

@@ -754,9 +754,8 @@ bool KakuninSheet::writeRows()
                 case K::GisKey: continue;  // given when the row is added, never rewritten
                 case K::RiverZero: v = Value(sel < 0 ? 0 : GetProjectRiverCode(sel).toInt()); break;
                 case K::DistanceText: v = t.isEmpty() ? Value::null() : Value(t); break;
-                case K::DateText:
-                    v = t.isEmpty() ? Value::null() : Value(vb::CDate(Value(t)).date().toString(QStringLiteral("yyyy/MM/dd")));
-                    break;
+                // a typed date was normalised by its cell; a stored text goes back as it was read
+                case K::DateText: v = t.isEmpty() ? Value::null() : Value(t); break;
                 case K::CheckBool: v = Value(t == QStringLiteral("1")); break;
                 case K::RoundCombo: v = Value(sel < 0 || sel >= static_cast<int>(rounds_.size()) ? 0 : rounds_[static_cast<size_t>(sel)].round); break;
                 case K::RoundSeason: {

@@ -506,10 +506,11 @@ void All_Pic_Hyo::showRow(int r)
     loading_ = true;
     SS_Seiri->SetReDraw(false);
     const QString no = SS_Seiri->GetText(cNo, r);
-    Num_Seiri->SetValue(Value(no.isEmpty() ? 0 : no.toInt()));
+    Num_Seiri->SetStoredValue(Value(no.isEmpty() ? 0 : no.toInt()));
     const QString d = SS_Seiri->GetText(cDate, r);
-    // a date the box cannot show leaves it empty (never the date of the row shown before)
-    if (d.isEmpty() || !imDate1->SetValue(Value(QDate::fromString(d, QStringLiteral("yyyyMMdd"))))) imDate1->SetValue(Value::null());
+    // the stored date, whatever the range typing takes (never the date of the row shown before)
+    const QDate date = QDate::fromString(d, QStringLiteral("yyyyMMdd"));
+    imDate1->SetStoredValue(date.isValid() ? Value(date) : Value::null());
     Cmb_tiku->setCurrentIndex(Cmb_tiku->findText(SS_Seiri->GetText(cTiku, r), Qt::MatchExactly));
     Cmb_Taisyo->setCurrentIndex(Cmb_Taisyo->findText(SS_Seiri->GetText(cTaisyo, r), Qt::MatchExactly));
     Cmb_SKubun->setCurrentIndex(Cmb_SKubun->findText(SS_Seiri->GetText(cKubun, r), Qt::MatchExactly));
@@ -537,13 +538,13 @@ void All_Pic_Hyo::clearPanel()
 {
     const bool was = loading_;
     loading_ = true;
-    Num_Seiri->SetValue(Value(0));
-    imDate1->SetValue(Value::null());
+    Num_Seiri->SetStoredValue(Value(0));
+    imDate1->SetStoredValue(Value::null());
     Cmb_tiku->setCurrentIndex(-1);
     unlisted_->Clear();
     Txt_TName->clear();
     const bool emptyDistances = group_ == kBunyaPlant && kind_ != 1;
-    for (NumberEdit* n : Num_Kyori) n->SetValue(emptyDistances ? Value::null() : Value(0));
+    for (NumberEdit* n : Num_Kyori) n->SetStoredValue(emptyDistances ? Value::null() : Value(0));
     Cmb_Taisyo->setCurrentIndex(-1);
     Text4->clear();
     Cmb_SKubun->setCurrentIndex(-1);
@@ -582,8 +583,8 @@ void All_Pic_Hyo::districtLookup()
         const bool wasLoading = loading_;
         if (rs->Eof()) {
             loading_ = true;
-            Num_Kyori[0]->SetValue(Value::null());
-            Num_Kyori[1]->SetValue(Value::null());
+            Num_Kyori[0]->SetStoredValue(Value::null());
+            Num_Kyori[1]->SetStoredValue(Value::null());
             Txt_TName->clear();
             loading_ = wasLoading;
             markChanged();

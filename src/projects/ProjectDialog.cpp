@@ -122,7 +122,7 @@ int GyomuSet::ChosenItemCode() const { return Cmb_Bunya->currentIndex() < 0 ? 0 
 void GyomuSet::InitProjectDialog()
 {
     lastBunya_ = -1;
-    ImNum_TDate->SetValue(Value(static_cast<int>(CurrentGyomu.調査年度)));
+    ImNum_TDate->SetStoredValue(Value(static_cast<int>(CurrentGyomu.調査年度)));
     Cmb_Bunya->clear();
     for (size_t i = 1; i < SurveyItemCache().size(); ++i) {
         const SurveyItemRecord& r = SurveyItemCache()[i];

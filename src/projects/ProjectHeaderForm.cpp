@@ -366,7 +366,7 @@ void GyomuInput::LoadHeaderForm()
     }
     if (isNew) {
         Label12->setText(QStringLiteral("新規"));
-        ImNum_Nendo[0]->SetValue(Value(QDate::currentDate().year()));
+        ImNum_Nendo[0]->SetStoredValue(Value(QDate::currentDate().year()));
         const int last = g.分野コード % 10;
         Txt_SysCode->setText(last == 1 ? QStringLiteral("1") : last == 2 ? QStringLiteral("2") : QString());
         warnningLabel1->show();
@@ -377,8 +377,8 @@ void GyomuInput::LoadHeaderForm()
         ImNum_Nendo[0]->setEnabled(false);
         Label12->setText(QString::number(g.業務コード));
         Txt_GName->setText(g.業務名);
-        ImNum_Nendo[0]->SetValue(g.調査開始年度 ? Value(static_cast<int>(g.調査開始年度)) : Value::null());
-        ImNum_Nendo[1]->SetValue(g.調査終了年度 ? Value(static_cast<int>(g.調査終了年度)) : Value::null());
+        ImNum_Nendo[0]->SetStoredValue(g.調査開始年度 ? Value(static_cast<int>(g.調査開始年度)) : Value::null());
+        ImNum_Nendo[1]->SetStoredValue(g.調査終了年度 ? Value(static_cast<int>(g.調査終了年度)) : Value::null());
         Txt_Gyosya->setText(g.入力業者名);
         Txt_Syozoku->setText(g.入力者所属);
         Txt_Tantou->setText(g.入力者氏名);

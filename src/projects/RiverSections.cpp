@@ -13,6 +13,7 @@
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "platform/db/Recordset.h"
+#include "platform/text/Vb.h"
 #include "platform/ui/SpreadGrid.h"
 #include "platform/ui/WindowForward.h"
 #include "projects/PlanningCommon.h"
@@ -33,7 +34,8 @@ namespace {
 constexpr double kNoDistance = 10000;
 const QString kRiverSectionsTable = QStringLiteral("T_区間設定");
 
-QString distanceText(double d) { return d == kNoDistance ? QString() : QString::number(d); }
+// A stored distance as it is, every place kept (the cell shows one decimal).
+QString distanceText(double d) { return d == kNoDistance ? QString() : vb::NumberText(d); }
 
 struct HourGlass {
     HourGlass() { QApplication::setOverrideCursor(Qt::WaitCursor); }

@@ -354,7 +354,7 @@ void TTaisyoksn::clearFields()
 {
     filling_ = true;
     Lst_Kasen->setCurrentRow(-1);
-    for (NumberEdit* b : {ImN_RMen, ImN_REn, ImN_SKukan, ImN_EKukan}) b->SetValue(Value::null());
+    for (NumberEdit* b : {ImN_RMen, ImN_REn, ImN_SKukan, ImN_EKukan}) b->SetStoredValue(Value::null());
     Cmb_KKubun->setCurrentIndex(-1);
     filling_ = false;
 }

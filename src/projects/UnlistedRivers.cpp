@@ -43,7 +43,7 @@ void ForceZeroAtOrBelow(NumberEdit* e)
     QObject::connect(e, &NumberEdit::ValueChanged, e, [e] {
         const Value v = e->GetValue();
         if (v.isNullOrEmpty() || CDbl(v) < 0 || (CDbl(v) == 0 && e->text() != e->FormattedText(0)))
-            e->SetValue(Value(0));
+            e->SetStoredValue(Value(0));
     });
 }
 
@@ -52,7 +52,7 @@ NumberEdit* MakeNumber(const QString& format, double max, QWidget* parent)
     auto* e = new NumberEdit(parent);
     e->SetFormat(format);
     e->SetRange(0, max);
-    e->SetValue(Value(0));
+    e->SetStoredValue(Value(0));
     return e;
 }
 
@@ -123,7 +123,7 @@ Add_Suikei::Add_Suikei(QWidget* parent) : FormStackWindow(parent)
 
 void Add_Suikei::Form_Load()
 {
-    imNumber1->SetValue(Value(0));
+    imNumber1->SetStoredValue(Value(0));
     const int n = static_cast<int>(RegionList.size()) - 1;
     SS_Tiken->SetMaxRows(std::max(n, 0));
     for (int i = 1; i <= n; ++i) {
@@ -193,13 +193,13 @@ void Add_Suikei::showSystemRow(int row)
 {
     if (row < 1 || row > SS_Suikei->MaxRows()) {
         Text1->clear();
-        imNumber1->SetValue(Value(0));
+        imNumber1->SetStoredValue(Value(0));
         Command1[1]->setEnabled(false);
         Command1[2]->setEnabled(false);
         return;
     }
     Text1->setText(SS_Suikei->GetText(1, row));
-    imNumber1->SetValue(Value(SS_Suikei->GetText(2, row).toInt()));
+    imNumber1->SetStoredValue(Value(SS_Suikei->GetText(2, row).toInt()));
     Command1[1]->setEnabled(rowEditable(row));
     Command1[2]->setEnabled(rowEditable(row));
 }
@@ -394,7 +394,7 @@ Add_Kasen::Add_Kasen(QWidget* parent) : FormStackWindow(parent)
 void Add_Kasen::Form_Load()
 {
     Frame3->setEnabled(false);
-    for (int i = 1; i <= 6; ++i) imNumber[i]->SetValue(Value(0));
+    for (int i = 1; i <= 6; ++i) imNumber[i]->SetStoredValue(Value(0));
     for (auto* l : entryLabels) l->setEnabled(false);
     for (auto* b : Command1) b->setEnabled(false);
     Combo1->clear();
@@ -433,7 +433,7 @@ void Add_Kasen::ChooseRegion(int comboIndex)
     Combo1->setCurrentIndex(comboIndex);
     for (auto* l : entryLabels) l->setEnabled(true);
     Command1[0]->setEnabled(true);
-    for (int i = 1; i <= 6; ++i) imNumber[i]->SetValue(Value(0));
+    for (int i = 1; i <= 6; ++i) imNumber[i]->SetStoredValue(Value(0));
     systems_.clear();
     const bool ok = LoadWaterSystemTable(systems_, chosenRegion());
     const int n = ok && !systems_.empty() ? static_cast<int>(systems_.size()) - 1 : 0;
@@ -454,7 +454,7 @@ void Add_Kasen::ChooseRegion(int comboIndex)
         SS_Kasen->SetMaxRows(0);
         Frame3->setEnabled(false);
         Command1[0]->setEnabled(false);
-        for (int i = 1; i <= 6; ++i) imNumber[i]->SetValue(Value(0));
+        for (int i = 1; i <= 6; ++i) imNumber[i]->SetStoredValue(Value(0));
         for (auto* l : entryLabels) l->setEnabled(false);
         Text7->clear();
         setRowButtons(0);
@@ -465,12 +465,12 @@ void Add_Kasen::MoveToSystem(int row)
 {
     if (row < 1 || row > SS_Suikei->MaxRows()) return;
     if (SS_Suikei->GetText(1, row).isEmpty()) {
-        imNumber[2]->SetValue(Value(0));
-        imNumber[3]->SetValue(Value(0));
+        imNumber[2]->SetStoredValue(Value(0));
+        imNumber[3]->SetStoredValue(Value(0));
         return;
     }
-    imNumber[2]->SetValue(Value(SS_Suikei->GetText(3, row).toInt()));
-    imNumber[3]->SetValue(Value(SS_Suikei->GetText(2, row).toInt()));
+    imNumber[2]->SetStoredValue(Value(SS_Suikei->GetText(3, row).toInt()));
+    imNumber[3]->SetStoredValue(Value(SS_Suikei->GetText(2, row).toInt()));
     rivers_.clear();
     if (LoadRiverListBySystem(rivers_, SS_Suikei->GetText(2, row).toInt(), chosenRegion())) {
         fillRivers();
@@ -506,7 +506,7 @@ void Add_Kasen::fillRivers()
 
 void Add_Kasen::clearRiverEntry()
 {
-    for (int i : {1, 4, 5, 6}) imNumber[i]->SetValue(Value(0));
+    for (int i : {1, 4, 5, 6}) imNumber[i]->SetStoredValue(Value(0));
     Text7->clear();
     setRowButtons(0);
 }
@@ -527,13 +527,13 @@ void Add_Kasen::showRiverRow(int row)
 {
     if (row < 1 || row > SS_Kasen->MaxRows()) return;
     Text7->setText(SS_Kasen->GetText(1, row));
-    imNumber[4]->SetValue(Value(SS_Kasen->GetText(2, row).toInt()));
-    imNumber[5]->SetValue(Value(SS_Kasen->GetText(3, row).toInt()));
-    imNumber[2]->SetValue(Value(chosenRegion()));
-    imNumber[3]->SetValue(Value(activeSystemCode()));
+    imNumber[4]->SetStoredValue(Value(SS_Kasen->GetText(2, row).toInt()));
+    imNumber[5]->SetStoredValue(Value(SS_Kasen->GetText(3, row).toInt()));
+    imNumber[2]->SetStoredValue(Value(chosenRegion()));
+    imNumber[3]->SetStoredValue(Value(activeSystemCode()));
     const QString detail = SS_Kasen->GetText(4, row);
-    imNumber[1]->SetValue(Value(detail.mid(0, 1).toInt()));
-    imNumber[6]->SetValue(Value(detail.mid(17, 1).toInt()));
+    imNumber[1]->SetStoredValue(Value(detail.mid(0, 1).toInt()));
+    imNumber[6]->SetStoredValue(Value(detail.mid(17, 1).toInt()));
     setRowButtons(row);
 }
 

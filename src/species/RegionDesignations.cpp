@@ -228,7 +228,7 @@ void Add_Kubun::ShowDesignation(int col, int row)
     ImNumber2->setEnabled(entry);
     for (int i = 0; i < 6; ++i) Text1[i]->setText(any ? SS1->GetText(i + 1, row) : QString());
     const QString year = any ? SS1->GetText(ColYear, row) : QString();
-    ImNumber2->SetValue(year.isEmpty() ? Value() : Value(year.toDouble()));
+    ImNumber2->SetStoredValue(year.isEmpty() ? Value() : Value(year.toDouble()));
 }
 
 bool Add_Kubun::RequireRegionName()

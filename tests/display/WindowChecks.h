@@ -47,6 +47,9 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QStyleOptionButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,11 +61,13 @@
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -438,6 +443,57 @@ inline bool BetweenSteps(const QRect& r, const QRect& a, const QRect& b)
     return stacked || sideBySide;
 }
 
+// Step arrows that stand in the place of a step the menu hides (a button
+// of the window not shown, as the edition leaves it out).
+inline QStringList ArrowsIntoHiddenSteps(QWidget* window)
+{
+    QStringList astray;
+    static const QStringList arrays = {QStringLiteral("Image2"), QStringLiteral("Image3"), QStringLiteral("Image4")};
+    for (QLabel* l : window->findChildren<QLabel*>()) {
+        if (!l->isVisible() || !arrays.contains(l->property("ControlArray").toString())) continue;
+        const QRect r = RectInWindow(l, window);
+        for (QPushButton* b : window->findChildren<QPushButton*>())
+            if (b->isHidden() && b->parentWidget() == l->parentWidget() && b->geometry().intersects(l->geometry()))
+                astray << QStringLiteral("%1 (at %2) stands in the place of the hidden %3").arg(l->objectName(), RectText(r), WidgetName(b));
+    }
+    return astray;
+}
+
+// Buttons of a column of steps, one right below the other, that no arrow
+// joins while arrows join other neighbours of the column.
+inline QStringList StepsNotJoined(QWidget* window)
+{
+    QStringList loose;
+    static const QStringList arrays = {QStringLiteral("Image2"), QStringLiteral("Image3"), QStringLiteral("Image4")};
+    std::vector<QRect> arrows;
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (l->isVisible() && arrays.contains(l->property("ControlArray").toString())) arrows.push_back(RectInWindow(l, window));
+    if (arrows.empty()) return loose;
+    std::vector<QPushButton*> buttons;
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        if (b->isVisible() && !InItemView(b, window)) buttons.push_back(b);
+    // Columns: equal left and width.
+    std::map<std::pair<int, int>, std::vector<QPushButton*>> columns;
+    for (QPushButton* b : buttons) columns[{RectInWindow(b, window).left(), b->width()}].push_back(b);
+    for (auto& [key, column] : columns) {
+        std::sort(column.begin(), column.end(), [&](QPushButton* a, QPushButton* b) { return a->y() < b->y(); });
+        std::vector<std::pair<QPushButton*, QPushButton*>> neighbours;
+        int joined = 0;
+        std::vector<std::pair<QPushButton*, QPushButton*>> open;
+        for (size_t i = 0; i + 1 < column.size(); ++i) {
+            const QRect a = RectInWindow(column[i], window), b = RectInWindow(column[i + 1], window);
+            const int gap = b.top() - a.bottom() - 1;
+            if (gap <= 0 || gap >= std::min(a.height(), b.height())) continue;  // on one another, or room for a step between
+            const bool any = std::any_of(arrows.begin(), arrows.end(), [&](const QRect& r) { return BetweenSteps(r, a, b); });
+            if (any) ++joined;
+            else open.emplace_back(column[i], column[i + 1]);
+        }
+        if (joined == 0) continue;
+        for (const auto& [a, b] : open) loose << QStringLiteral("no arrow joins %1 and %2").arg(WidgetName(a), WidgetName(b));
+    }
+    return loose;
+}
+
 inline QStringList ArrowsAstray(QWidget* window)
 {
     QStringList astray;
@@ -471,7 +527,178 @@ inline QStringList ArrowsAstray(QWidget* window)
                 between = between || BetweenSteps(r, a.second, b.second);
         if (!between) astray << QStringLiteral("%1 stands between no two steps").arg(where);
     }
+    astray << ArrowsIntoHiddenSteps(window) << StepsNotJoined(window);
     return astray;
 }
 
+// Whether a character is a blank a caption may start or end with.
+inline bool CaptionBlank(QChar c) { return c == u' ' || c == u'\u3000'; }
+
+// Push buttons whose caption lines stand off their centre: a button centres
+// each line with its blanks, so a line that starts or ends with blanks shows
+// its words off the middle (more than 2 px: half the difference between the
+// leading and the trailing blanks).
+inline QStringList CaptionsOffCentre(QWidget* window)
+{
+    QStringList off;
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        if (!b->isVisible() || b->text().isEmpty() || InItemView(b, window)) continue;
+        const QFontMetrics fm(b->font());
+        const QStringList lines = QString(b->text()).remove(u'\r').split(u'\n');
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString& line = lines[i];
+            int first = 0, last = int(line.size()) - 1;
+            while (first <= last && CaptionBlank(line[first])) ++first;
+            while (last >= first && CaptionBlank(line[last])) --last;
+            if (first > last) continue;
+            const int lead = fm.horizontalAdvance(line.left(first)), trail = fm.horizontalAdvance(line.mid(last + 1));
+            const int shift = (lead - trail) / 2;
+            if (std::abs(shift) > 2)
+                off << QStringLiteral("%1 line %2 \"%3\" stands %4 px %5 of its centre")
+                           .arg(WidgetName(b))
+                           .arg(i + 1)
+                           .arg(line)
+                           .arg(std::abs(shift))
+                           .arg(shift > 0 ? QStringLiteral("right") : QStringLiteral("left"));
+        }
+    }
+    return off;
+}
+
+// Widgets that stand across the border of a frame beside them: a widget of
+// the same parent as a framed box (a frame drawn round, a group box) that
+// reaches both inside and outside it.
+inline QStringList AcrossFrames(QWidget* window)
+{
+    QStringList across;
+    const auto framed = [](const QWidget* w) {
+        if (qobject_cast<const QGroupBox*>(w)) return true;
+        const auto* f = qobject_cast<const QFrame*>(w);
+        return f && f->frameShape() != QFrame::NoFrame && !qobject_cast<const QLabel*>(w) && !qobject_cast<const QAbstractScrollArea*>(w);
+    };
+    for (QWidget* frame : window->findChildren<QWidget*>()) {
+        if (!frame->isVisible() || !framed(frame) || InItemView(frame, window) || !frame->parentWidget()) continue;
+        const QRect border = frame->geometry();
+        for (QObject* o : frame->parentWidget()->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || w == frame || !w->isVisible() || w->isWindow()) continue;
+            const QRect r = w->geometry();
+            if (!r.intersects(border) || border.contains(r) || r.contains(border)) continue;
+            across << QStringLiteral("%1 (at %2) stands across the border of %3 (at %4)").arg(WidgetName(w), RectText(r), WidgetName(frame), RectText(border));
+        }
+    }
+    return across;
+}
+
+// Tick boxes side by side on one line whose ticks do not stand on one line:
+// boxes of one parent whose heights overlap by half the lower one, each tick
+// (the style's indicator rectangle) at another height than the first's.
+inline QStringList TickBoxesOffLine(QWidget* window)
+{
+    QStringList off;
+    struct Tick {
+        QAbstractButton* box;
+        QRect rect, tick;
+    };
+    std::map<QWidget*, std::vector<Tick>> byParent;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || InItemView(b, window)) continue;
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        QStyle::SubElement element;
+        if (qobject_cast<QCheckBox*>(b)) element = QStyle::SE_CheckBoxIndicator;
+        else if (qobject_cast<QRadioButton*>(b)) element = QStyle::SE_RadioButtonIndicator;
+        else continue;
+        const QRect tick = b->style()->subElementRect(element, &opt, b).translated(RectInWindow(b, window).topLeft());
+        byParent[b->parentWidget()].push_back({b, RectInWindow(b, window), tick});
+    }
+    for (auto& [parent, ticks] : byParent) {
+        std::sort(ticks.begin(), ticks.end(), [](const Tick& a, const Tick& b) { return a.rect.x() < b.rect.x(); });
+        for (size_t i = 0; i < ticks.size(); ++i)
+            for (size_t j = i + 1; j < ticks.size(); ++j) {
+                const Tick &a = ticks[i], &b = ticks[j];
+                const int common = std::min(a.rect.bottom(), b.rect.bottom()) - std::max(a.rect.top(), b.rect.top()) + 1;
+                if (common * 2 < std::min(a.rect.height(), b.rect.height()) || a.rect.intersects(b.rect)) continue;
+                if (a.tick.center().y() != b.tick.center().y())
+                    off << QStringLiteral("%1's tick stands %2 px %3 %4's").arg(WidgetName(b.box)).arg(std::abs(b.tick.center().y() - a.tick.center().y()))
+                               .arg(b.tick.center().y() < a.tick.center().y() ? QStringLiteral("above") : QStringLiteral("below"), WidgetName(a.box));
+            }
+    }
+    return off;
+}
+
+// Grids that show a strip of an empty row: the rows area reaches below the
+// last row by less than a row's height (all rows in view), or cuts an
+// empty row at its foot with no scroll bar to bring the rest into view.
+inline QStringList GridStrips(QWidget* window)
+{
+    QStringList strips;
+    for (SpreadGrid* g : window->findChildren<SpreadGrid*>()) {
+        if (!g->isVisible() || g->MaxRows() < 1 || g->MaxCols() < 1) continue;
+        const int height = g->viewport()->height();
+        int last = -1;
+        for (int r = g->MaxRows() - 1; r >= 0; --r)
+            if (!g->isRowHidden(r)) {
+                last = r;
+                break;
+            }
+        if (last < 0) continue;
+        const int bottom = g->rowViewportPosition(last) + g->rowHeight(last);
+        if (bottom <= height && g->rowViewportPosition(0) >= 0 && height - bottom > 0 && height - bottom < g->verticalHeader()->defaultSectionSize())
+            strips << QStringLiteral("%1 shows a strip of %2 px below its last row").arg(g->objectName()).arg(height - bottom);
+        // A row cut at the foot with no scroll bar to bring it into view.
+        const int foot = g->rowAt(height - 1);
+        if (foot >= 0 && !g->verticalScrollBar()->isVisible() && g->rowViewportPosition(foot) + g->rowHeight(foot) > height) {
+            bool empty = true;
+            for (int c = 1; c <= g->MaxCols() && empty; ++c) empty = g->IsColHidden(c) || g->GetText(c, foot + 1).isEmpty();
+            if (empty) strips << QStringLiteral("%1 cuts its empty row %2 at its foot").arg(g->objectName()).arg(foot + 1);
+        }
+    }
+    return strips;
+}
+
+// Looks at a window as it shows itself and at each other enabled page of
+// its tab widgets (where: "" for the window as it opened, "tab n: " for a
+// page), turning each back to the page it showed.
+inline void LookAtEveryTabPage(QWidget* window, const std::function<void(const QString& where)>& look)
+{
+    look(QString());
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisible()) continue;
+        const int shown = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == shown || !tabs->isTabEnabled(i)) continue;
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            look(QStringLiteral("tab %1: ").arg(i));
+        }
+        tabs->setCurrentIndex(shown);
+    }
+}
+
+// The characters a box with a length limit shows at the least: as many as
+// the limit holds, up to a word of five full-width characters (the その他
+// boxes hold ten).
+constexpr int kLeastBoxCharacters = 5;
+
+// Boxes narrower than their text: a one-line text box with a length limit
+// (a byte count, MaxLength) whose room does not take as many full-width
+// characters as the limit holds, up to kLeastBoxCharacters. Held to the
+// window at its least size.
+inline QStringList BoxesNarrow(QWidget* window)
+{
+    QStringList narrow;
+    for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+        if (!e->isVisible() || InItemView(e, window) || qobject_cast<QAbstractSpinBox*>(e->parentWidget()) || qobject_cast<QComboBox*>(e->parentWidget()))
+            continue;
+        const int bytes = e->property("MaxLength").toInt();
+        if (bytes < 2) continue;
+        const QString word(std::min(bytes / 2, kLeastBoxCharacters), QChar(0x6F22));
+        const int need = QFontMetrics(e->font()).horizontalAdvance(word) + 1;
+        const int room = LineEditTextRoom(e);
+        if (need > room)
+            narrow << QStringLiteral("%1 (%2 bytes) needs %3 px for %4 characters, has %5").arg(WidgetName(e)).arg(bytes).arg(need).arg(word.size()).arg(room);
+    }
+    return narrow;
+}
 }  // namespace fendle::test

@@ -265,6 +265,8 @@ KeySym symbolOf(Key key)
     case Key::Digit1: return XK_1;
     case Key::Digit2: return XK_2;
     case Key::Digit3: return XK_3;
+    case Key::LetterE: return XK_e;
+    case Key::LetterX: return XK_x;
     }
     return NoSymbol;
 }
@@ -372,6 +374,28 @@ bool PressKey(Key key)
     return ok;
 }
 
+bool PressKeyWithControl(Key key)
+{
+    Display* x = stage().x;
+    if (!x) return false;
+    const KeyCode control = XKeysymToKeycode(x, XK_Control_L), code = XKeysymToKeycode(x, symbolOf(key));
+    if (control == 0 || code == 0) return false;
+    const bool ok = XTestFakeKeyEvent(x, control, True, CurrentTime) && XTestFakeKeyEvent(x, code, True, CurrentTime) &&
+                    XTestFakeKeyEvent(x, code, False, CurrentTime) && XTestFakeKeyEvent(x, control, False, CurrentTime);
+    XSync(x, False);
+    return ok;
+}
+
+bool ClickAt(int px, int py)
+{
+    Display* x = stage().x;
+    if (!x) return false;
+    const bool ok = XTestFakeMotionEvent(x, DefaultScreen(x), px, py, CurrentTime) && XTestFakeButtonEvent(x, 1, True, CurrentTime) &&
+                    XTestFakeButtonEvent(x, 1, False, CurrentTime);
+    XSync(x, False);
+    return ok;
+}
+
 QString KeyName(Key key)
 {
     switch (key) {
@@ -383,6 +407,8 @@ QString KeyName(Key key)
     case Key::Digit1: return QStringLiteral("1");
     case Key::Digit2: return QStringLiteral("2");
     case Key::Digit3: return QStringLiteral("3");
+    case Key::LetterE: return QStringLiteral("e");
+    case Key::LetterX: return QStringLiteral("x");
     }
     return QString();
 }

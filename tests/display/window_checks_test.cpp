@@ -10,7 +10,10 @@
 #include "support/TestEnv.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
@@ -21,6 +24,7 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace fendle::test {
@@ -32,6 +36,14 @@ protected:
     {
         window->show();
         ASSERT_TRUE(WaitExposed(window.get()));
+    }
+    // A widget of the window under a name, at a place.
+    template <class W>
+    W* placed(W* w, const char* name, const QRect& g)
+    {
+        w->setObjectName(QString::fromUtf8(name));
+        w->setGeometry(g);
+        return w;
     }
     // The lines of a check that name a widget.
     static QStringList naming(const QStringList& lines, const QString& name)
@@ -420,6 +432,153 @@ TEST_F(WindowChecksTest, ArrowsFindAnArrowOverAButtonAndOneBetweenNoSteps)
     button("Command1(3)", QRect(40, 140, 200, 49));
     window->findChild<QPushButton*>(QStringLiteral("Command1(3)"))->show();
     EXPECT_EQ(text(ArrowsAstray(window.get())), "Command1(1) overlaps Command1(3)");
+}
+
+// An arrow in the place of a hidden step, and two neighbour steps of a
+// joined column that no arrow joins; nothing once the steps close up and
+// each neighbour has its arrow.
+TEST_F(WindowChecksTest, ArrowsFindAnArrowInAHiddenStepsPlaceAndNeighboursNoArrowJoins)
+{
+    std::map<QString, QPushButton*> steps;
+    const auto button = [&](const char* name, int top) {
+        auto* b = new QPushButton(QString::fromLatin1(name), window.get());
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(40, top, 200, 43);
+        steps[b->objectName()] = b;
+        return b;
+    };
+    QPixmap picture(40, 24);
+    picture.fill(Qt::darkGreen);
+    const auto arrow = [&](int index, int top) {
+        auto* l = new QLabel(window.get());
+        l->setObjectName(QStringLiteral("Image3(%1)").arg(index));
+        l->setProperty("ControlArray", QStringLiteral("Image3"));
+        l->setScaledContents(true);
+        l->setPixmap(picture);
+        l->setGeometry(130, top, 20, 12);
+        l->show();
+        return l;
+    };
+    // A column at a pitch of 57 px: steps 0, 1, [2 hidden], 3, 4.
+    button("Command1(0)", 40);
+    button("Command1(1)", 97);
+    button("Command1(2)", 154)->hide();
+    button("Command1(3)", 211);
+    button("Command1(4)", 268);
+    arrow(0, 84);               // 0 → 1
+    QLabel* into = arrow(1, 170);  // in the long gap 1 → 3, over the hidden step's place
+    show();
+    QStringList astray = ArrowsAstray(window.get());
+    astray.sort();
+    ASSERT_EQ(astray.size(), 2) << text(astray);
+    EXPECT_EQ(astray[0], QStringLiteral("Image3(1) (at 130,170 20x12) stands in the place of the hidden Command1(2)"));
+    EXPECT_EQ(astray[1], QStringLiteral("no arrow joins Command1(3) and Command1(4)"));
+    // The column closed up (3 and 4 one pitch higher), each neighbour joined.
+    steps["Command1(3)"]->move(40, 154);
+    steps["Command1(4)"]->move(40, 211);
+    into->move(130, 141);
+    arrow(2, 198);
+    EXPECT_TRUE(ArrowsAstray(window.get()).isEmpty()) << text(ArrowsAstray(window.get()));
+    // A column no arrow joins at all is no chain: nothing.
+    for (QLabel* l : window->findChildren<QLabel*>()) l->hide();
+    EXPECT_TRUE(ArrowsAstray(window.get()).isEmpty()) << text(ArrowsAstray(window.get()));
+}
+
+// A caption whose first line leads with blanks stands off the middle; one
+// with a blank inside, or its blanks on both sides alike, does not.
+TEST_F(WindowChecksTest, CentredFindsACaptionLineLedByBlanks)
+{
+    auto* led = placed(new QPushButton(QStringLiteral("　　     調査時期\r\n(現地調査様式1-1)入力"), window.get()), "Command1(12)", QRect(20, 20, 200, 49));
+    placed(new QPushButton(QStringLiteral("帳　票\nプレビュー"), window.get()), "cmdPreview", QRect(20, 80, 200, 49));
+    placed(new QPushButton(QStringLiteral("　作成　"), window.get()), "cmdBoth", QRect(20, 140, 200, 49));
+    show();
+    const QStringList off = CaptionsOffCentre(window.get());
+    ASSERT_EQ(off.size(), 1) << text(off);
+    EXPECT_TRUE(off[0].startsWith(QStringLiteral("Command1(12) line 1 \"　　     調査時期\" stands "))) << off[0].toStdString();
+    EXPECT_TRUE(off[0].endsWith(QStringLiteral(" px right of its centre"))) << off[0].toStdString();
+    led->setText(QStringLiteral("調査時期\r\n(現地調査様式1-1)入力"));
+    EXPECT_TRUE(CaptionsOffCentre(window.get()).isEmpty()) << text(CaptionsOffCentre(window.get()));
+}
+
+// A button across the border of the frame beside it; inside it, or wholly
+// outside it, none.
+TEST_F(WindowChecksTest, BordersFindAButtonAcrossTheBorderOfItsFrame)
+{
+    placed(new QFrame(window.get()), "Frame2", QRect(20, 20, 400, 300))->setFrameShape(QFrame::Box);
+    auto* exit = placed(new QPushButton(QStringLiteral("終了"), window.get()), "Command1(12)", QRect(380, 250, 80, 49));
+    show();
+    EXPECT_EQ(text(AcrossFrames(window.get())), "Command1(12) (at 380,250 80x49) stands across the border of Frame2 (at 20,20 400x300)");
+    exit->move(300, 250);
+    EXPECT_TRUE(AcrossFrames(window.get()).isEmpty()) << text(AcrossFrames(window.get()));
+    exit->move(440, 250);
+    EXPECT_TRUE(AcrossFrames(window.get()).isEmpty()) << text(AcrossFrames(window.get()));
+}
+
+// Tick boxes side by side whose heights differ (a caption of another
+// font's height): the lower box's tick stands off the line; boxes of one
+// height, and boxes on different lines, none.
+TEST_F(WindowChecksTest, TicksFindATickBoxWhoseTickStandsOffTheLine)
+{
+    placed(new QCheckBox(QStringLiteral("魚類"), window.get()), "Che_Bunya_0", QRect(10, 40, 60, 20));
+    auto* b = placed(new QCheckBox(QStringLiteral("プランクトン"), window.get()), "Che_Bunya_7", QRect(80, 40, 110, 16));
+    placed(new QCheckBox(QStringLiteral("底生"), window.get()), "Che_Below", QRect(10, 90, 60, 16));
+    show();
+    const QStringList off = TickBoxesOffLine(window.get());
+    ASSERT_EQ(off.size(), 1) << text(off);
+    EXPECT_EQ(off[0], QStringLiteral("Che_Bunya_7's tick stands 2 px above Che_Bunya_0's"));
+    b->setGeometry(80, 40, 110, 20);
+    EXPECT_TRUE(TickBoxesOffLine(window.get()).isEmpty()) << text(TickBoxesOffLine(window.get()));
+}
+
+// A grid whose rows all stand in view over a room a few pixels lower than
+// a row shows a strip of an empty row; a grid with a row's room or more
+// below, or the rows' area ended at the last row, none.
+TEST_F(WindowChecksTest, StripsFindAGridShowingAStripOfAnEmptyRow)
+{
+    auto* g = new SpreadGrid(window.get());
+    g->setObjectName(QStringLiteral("vaSpread1"));
+    g->SetMaxCols(1);
+    g->SetMaxRows(5);
+    show();
+    const int rows = g->verticalHeader()->length();
+    const int chrome = g->height() - g->viewport()->height();
+    const int row = g->verticalHeader()->defaultSectionSize();
+    // What the grid itself leaves below its last row when the room is lower than a row.
+    g->resize(200, chrome + rows + row / 2);
+    QApplication::processEvents();
+    EXPECT_TRUE(GridStrips(window.get()).isEmpty()) << "the grid ends its rows' area at its last row: " << text(GridStrips(window.get()));
+    EXPECT_EQ(g->viewport()->height(), rows);
+    // Held to a made-up view: the same grid with the rows' area reaching below them.
+    struct Reaching : SpreadGrid {
+        using SpreadGrid::SpreadGrid;
+        void updateGeometries() override { QTableView::updateGeometries(); }
+    };
+    auto* r = new Reaching(window.get());
+    r->setObjectName(QStringLiteral("vaSpread2"));
+    r->SetMaxCols(1);
+    r->SetMaxRows(5);
+    r->setGeometry(250, 0, 200, chrome + rows + row / 2);
+    r->show();
+    QApplication::processEvents();
+    EXPECT_EQ(text(GridStrips(window.get())), QStringLiteral("vaSpread2 shows a strip of %1 px below its last row").arg(row / 2).toStdString());
+    r->resize(200, chrome + rows + row * 2);
+    QApplication::processEvents();
+    EXPECT_TRUE(GridStrips(window.get()).isEmpty()) << text(GridStrips(window.get()));
+}
+
+// A text box of a length limit narrower than a word of five full-width
+// characters; wide enough, or holding fewer characters, none.
+TEST_F(WindowChecksTest, NarrowFindsABoxNarrowerThanAWordOfItsText)
+{
+    auto* other = placed(new QLineEdit(window.get()), "Text4", QRect(20, 20, 50, 24));
+    other->setProperty("MaxLength", 20);
+    placed(new QLineEdit(window.get()), "Text9", QRect(20, 60, 50, 24))->setProperty("MaxLength", 4);
+    show();
+    const QStringList narrow = BoxesNarrow(window.get());
+    ASSERT_EQ(narrow.size(), 1) << text(narrow);
+    EXPECT_TRUE(narrow[0].startsWith(QStringLiteral("Text4 (20 bytes) needs "))) << narrow[0].toStdString();
+    other->resize(160, 24);
+    EXPECT_TRUE(BoxesNarrow(window.get()).isEmpty()) << text(BoxesNarrow(window.get()));
 }
 
 }  // namespace

@@ -19,7 +19,18 @@
 //  5. every step arrow of a menu stands between two steps, clear of every
 //     button, and no button lies over another (ArrowsAstray);
 //  6. every grid shows the headings its form sets, row and column, and
-//     hides those its form hides (GridHeadings.h, HeadingsAmiss).
+//     hides those its form hides (GridHeadings.h, HeadingsAmiss);
+//  7. every button caption stands centred, no line led or trailed by
+//     blanks that push it off the middle (CaptionsOffCentre);
+//  8. no widget stands across the border of a frame beside it
+//     (AcrossFrames);
+//  9. tick boxes side by side on one line have their ticks on one line
+//     (TickBoxesOffLine);
+// 10. no grid shows a strip of an empty row below its last row
+//     (GridStrips).
+// Check 5 also finds an arrow standing in the place of a step the menu
+// hides, and two neighbour steps of a column of joined steps that no
+// arrow joins.
 // The tour must reach every window the program registers (but the other
 // edition's), every window the checking tool registers, and every window it
 // claims beyond them.
@@ -44,7 +55,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
-#include <QTabWidget>
 
 #include <iostream>
 #include <map>
@@ -55,9 +65,9 @@
 namespace fendle::test {
 namespace {
 
-enum class StageCheck { Frame, Boxes, Captions, Pictures, Arrows, Headings };
-constexpr StageCheck kStageChecks[] = {StageCheck::Frame,    StageCheck::Boxes,  StageCheck::Captions,
-                                       StageCheck::Pictures, StageCheck::Arrows, StageCheck::Headings};
+enum class StageCheck { Frame, Boxes, Captions, Pictures, Arrows, Headings, Centred, Borders, Ticks, Strips };
+constexpr StageCheck kStageChecks[] = {StageCheck::Frame,    StageCheck::Boxes,   StageCheck::Captions, StageCheck::Pictures, StageCheck::Arrows,
+                                       StageCheck::Headings, StageCheck::Centred, StageCheck::Borders,  StageCheck::Ticks,    StageCheck::Strips};
 
 const char* checkTitle(StageCheck c)
 {
@@ -66,8 +76,14 @@ const char* checkTitle(StageCheck c)
     case StageCheck::Boxes: return "boxes and grid cells that do not show their whole value, grids without a data row";
     case StageCheck::Captions: return "headings and captions that are cut";
     case StageCheck::Pictures: return "title pictures missing, out of proportion or not the window's";
-    case StageCheck::Arrows: return "step arrows over a button or between no two steps, buttons over each other";
+    case StageCheck::Arrows:
+        return "step arrows over a button, between no two steps or in the place of a hidden step, neighbour steps no arrow joins, buttons over "
+               "each other";
     case StageCheck::Headings: return "grid headings not shown as the forms set them";
+    case StageCheck::Centred: return "button captions whose blanks put them off the middle";
+    case StageCheck::Borders: return "widgets that stand across the border of a frame";
+    case StageCheck::Ticks: return "tick boxes of one line whose ticks stand off it";
+    case StageCheck::Strips: return "grids that show a strip of an empty row below their rows";
     }
     return "";
 }
@@ -288,6 +304,10 @@ TEST_P(WindowStageTest, EveryWindowShowsItsWholeContentInsideTheScreen)
             note(StageCheck::Arrows, name, where, ArrowsAstray(w));
             std::set<QString> grids;
             note(StageCheck::Headings, name, where, HeadingsAmiss(w, hidden, &grids));
+            note(StageCheck::Centred, name, where, CaptionsOffCentre(w));
+            note(StageCheck::Borders, name, where, AcrossFrames(w));
+            note(StageCheck::Ticks, name, where, TickBoxesOffLine(w));
+            note(StageCheck::Strips, name, where, GridStrips(w));
             for (const auto& [grid, rowNumbers] : hidden)
                 if (grids.count(grid)) hiddenSeen.insert(name + u' ' + grid);
             if (keep) {
@@ -296,18 +316,7 @@ TEST_P(WindowStageTest, EveryWindowShowsItsWholeContentInsideTheScreen)
                 KeepOutput(prog.file(file), file);
             }
         };
-        look(QString());
-        for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
-            if (!tabs->isVisible()) continue;
-            const int shownTab = tabs->currentIndex();
-            for (int i = 0; i < tabs->count(); ++i) {
-                if (i == shownTab || !tabs->isTabEnabled(i)) continue;
-                tabs->setCurrentIndex(i);
-                QApplication::processEvents();
-                look(QStringLiteral("tab %1: ").arg(i));
-            }
-            tabs->setCurrentIndex(shownTab);
-        }
+        LookAtEveryTabPage(w, look);
     });
     tour.Run();
     // Every window the program registers but the other edition's, and every

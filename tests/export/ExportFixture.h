@@ -94,7 +94,7 @@ protected:
             for (size_t i = 1; i < RegionList.size(); ++i)
                 if (RegionList[i].地整都道府県コード == 81) s.SS_Tiken->SetActiveCell(1, static_cast<int>(i));
             s.Text1->setText(QStringLiteral("試験"));
-            s.imNumber1->SetValue(Value(91));
+            s.imNumber1->SetStoredValue(Value(91));
             QTest::mouseClick(s.Command1[0], Qt::LeftButton);
         }
         ASSERT_EQ(db.input().Scalar(QStringLiteral("SELECT Count(*) FROM 水系_未掲載")), Value(1));
@@ -108,10 +108,10 @@ protected:
                 k.MoveToSystem(row);
             }
             const auto enter = [&](int river, const QString& name) {
-                k.imNumber[1]->SetValue(Value(1));
-                k.imNumber[4]->SetValue(Value(river));
-                k.imNumber[5]->SetValue(Value(1));
-                k.imNumber[6]->SetValue(Value(0));
+                k.imNumber[1]->SetStoredValue(Value(1));
+                k.imNumber[4]->SetStoredValue(Value(river));
+                k.imNumber[5]->SetStoredValue(Value(1));
+                k.imNumber[6]->SetStoredValue(Value(0));
                 k.Text7->setText(name);
                 QTest::mouseClick(k.Command1[0], Qt::LeftButton);
             };

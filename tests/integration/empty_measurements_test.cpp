@@ -65,8 +65,9 @@ namespace {
 // reason (one that names what an emptied box leaves - 0, 10000, or the
 // message of a required value in parentheses - is worked to that outcome;
 // any other, a key or a year, leaves the box unworked), and what a stored 0
-// shows where the row pins it (a dash code, or a box's "0.0"; elsewhere the
-// text is read as a number).
+// shows where the row pins it (a dash code, a box's "0.0", a number cell's
+// zero with its places; elsewhere the text is read as a number). A cell's
+// text is read as it shows.
 struct ListedTarget {
     int editions;
     const char16_t* window;
@@ -197,8 +198,8 @@ const ListedTarget kListedTargets[] = {
     {kDam, u"Gyo_G_Kai_Dam", u"box ImNumber6", u"T_魚類調査回_ダム湖.気温", nullptr, u"0.0"},
     {kDam, u"Gyo_G_Kai_Dam", u"box imNumber3", u"T_魚類調査回_ダム湖.透明度", nullptr, u"0.0"},
     {kDam, u"Gyo_G_Kai_Dam", u"box imNumber4", u"T_魚類調査回_ダム湖.pH", nullptr, u"0.0"},
-    {kDam, u"Gyo_G_Kai_Dam", u"vaSpread1:1:水深(m)", u"T_魚類調査回状況.水深", nullptr, u"0"},
-    {kDam, u"Gyo_G_Kai_Dam", u"vaSpread1:2:水温(℃)", u"T_魚類調査回状況.水温", nullptr, u"0"},
+    {kDam, u"Gyo_G_Kai_Dam", u"vaSpread1:1:水深(m)", u"T_魚類調査回状況.水深", nullptr, u"0.0"},
+    {kDam, u"Gyo_G_Kai_Dam", u"vaSpread1:2:水温(℃)", u"T_魚類調査回状況.水温", nullptr, u"0.0"},
     {kDam, u"Gyo_G_Kasyo", u"box ImNumber1", u"T_魚類調査箇所.気温", nullptr, u"0.0"},
     {kBoth, u"Gyo_G_Kasyo", u"box ImNumber5", u"T_魚類調査箇所.水深", nullptr, u"0.0"},
     {kBoth, u"Gyo_G_Kasyo", u"box ImNumber6", u"T_魚類調査箇所.水温", nullptr, u"0.0"},
@@ -510,8 +511,8 @@ const ListedTarget kListedTargets[] = {
     {kDam, u"Tei_G_Kai_Dam", u"box ImNumber7_0", u"T_底生調査回_ダム湖.底質の性状1", nullptr, u"0"},
     {kDam, u"Tei_G_Kai_Dam", u"box ImNumber7_1", u"T_底生調査回_ダム湖.底質の性状2", nullptr, u"0"},
     {kDam, u"Tei_G_Kai_Dam", u"box ImNumber9", u"T_底生調査回_ダム湖.酸化層厚", nullptr, u"0.0"},
-    {kDam, u"Tei_G_Kai_Dam", u"vaSpread1:1:水深(m)", u"T_底生調査回状況.水深", nullptr, u"0"},
-    {kDam, u"Tei_G_Kai_Dam", u"vaSpread1:2:水温(℃)", u"T_底生調査回状況.水温", nullptr, u"0"},
+    {kDam, u"Tei_G_Kai_Dam", u"vaSpread1:1:水深(m)", u"T_底生調査回状況.水深", nullptr, u"0.0"},
+    {kDam, u"Tei_G_Kai_Dam", u"vaSpread1:2:水温(℃)", u"T_底生調査回状況.水温", nullptr, u"0.0"},
     {kDam, u"Tei_G_Kai_Dam", u"vaSpread2:10://そだ沈床", u"T_底生調査回_ダム湖.水際の状況110", nullptr},
     {kDam, u"Tei_G_Kai_Dam", u"vaSpread2:11://その他の根固め", u"T_底生調査回_ダム湖.水際の状況111", nullptr},
     {kDam, u"Tei_G_Kai_Dam", u"vaSpread2:12:植生/草本/抽水植物", u"T_底生調査回_ダム湖.水際の状況112", nullptr},
@@ -541,21 +542,21 @@ const ListedTarget kListedTargets[] = {
     {kDam, u"Tei_G_Kai_Dam", u"vaSpread2:7://その他の護岸等", u"T_底生調査回_ダム湖.水際の状況107", nullptr},
     {kDam, u"Tei_G_Kai_Dam", u"vaSpread2:8:根固め//コンクリートブロック", u"T_底生調査回_ダム湖.水際の状況108", nullptr},
     {kDam, u"Tei_G_Kai_Dam", u"vaSpread2:9://木工沈床", u"T_底生調査回_ダム湖.水際の状況109", nullptr},
-    {kBoth, u"Tei_G_Kasyo", u"SS_Teisei:8:採集面積(㎡)", u"T_底生調査箇所.採集面積", nullptr, u"0"},
+    {kBoth, u"Tei_G_Kasyo", u"SS_Teisei:8:採集面積(㎡)", u"T_底生調査箇所.採集面積", nullptr, u"0.00"},
     {kBoth, u"Tei_G_Kasyo", u"SS_Teisei:9:環境全体の面積(㎡)", u"T_底生調査箇所.全体の面積", nullptr},
-    {kBoth, u"Tei_G_Kasyo", u"vaSpread1:15:水深 （cm）", u"T_底生調査箇所.水深", nullptr, u"0"},
-    {kBoth, u"Tei_G_Kasyo", u"vaSpread1:16:湿重量（mg）", u"T_底生調査箇所.湿重量", nullptr, u"0"},
+    {kBoth, u"Tei_G_Kasyo", u"vaSpread1:15:水深 （cm）", u"T_底生調査箇所.水深", nullptr, u"0.0"},
+    {kBoth, u"Tei_G_Kasyo", u"vaSpread1:16:湿重量（mg）", u"T_底生調査箇所.湿重量", nullptr, u"0.00"},
     {kBoth, u"Tei_G_Kasyo", u"vaSpread1:1:コドラート番号", u"T_底生調査箇所.コドラート番号 T_底生調査設定.コドラート番号", u"a key or number of the row, not a measurement"},
     {kBoth, u"Tei_G_Kasyo", u"vaSpread1:2:規格 （cm）", u"T_底生調査箇所.規格1", u"required: the window asks for a value (データを入力して下さい。)"},
     {kBoth, u"Tei_G_Kasyo", u"vaSpread1:3:規格 （cm）", u"T_底生調査箇所.規格2", u"required: the window asks for a value (データを入力して下さい。)"},
     {kBoth, u"Tei_G_Kasyo", u"vaSpread1:4:規格 （回）", u"T_底生調査箇所.規格3", u"required: the window asks for a value (データを入力して下さい。)"},
-    {kBoth, u"Tei_G_Kasyo", u"vaSpread1:8:流速 （cm/s）", u"T_底生調査箇所.流速", nullptr, u"0"},
-    {kDam, u"Tei_G_Kasyo_Dam", u"SS_Teisei:6:採集面積(㎡)", u"T_底生調査箇所_ダム湖.採集面積", nullptr, u"0"},
+    {kBoth, u"Tei_G_Kasyo", u"vaSpread1:8:流速 （cm/s）", u"T_底生調査箇所.流速", nullptr, u"0.0"},
+    {kDam, u"Tei_G_Kasyo_Dam", u"SS_Teisei:6:採集面積(㎡)", u"T_底生調査箇所_ダム湖.採集面積", nullptr, u"0.00"},
     {kDam, u"Tei_G_Kasyo_Dam", u"vaSpread1:1:採集番号", u"T_底生調査箇所_ダム湖.コドラート番号 T_底生調査設定.コドラート番号", u"a key or number of the row, not a measurement"},
     {kDam, u"Tei_G_Kasyo_Dam", u"vaSpread1:4:規格 （cm）", u"T_底生調査箇所_ダム湖.規格1", u"required: the window asks for a value (データを入力して下さい。)"},
     {kDam, u"Tei_G_Kasyo_Dam", u"vaSpread1:5:規格 （cm）", u"T_底生調査箇所_ダム湖.規格2", u"required: the window asks for a value (データを入力して下さい。)"},
     {kDam, u"Tei_G_Kasyo_Dam", u"vaSpread1:6:規格 （回）", u"T_底生調査箇所_ダム湖.規格3", u"required: the window asks for a value (データを入力して下さい。)"},
-    {kDam, u"Tei_G_Kasyo_Dam", u"vaSpread1:7:湿重量(mg)", u"T_底生調査箇所_ダム湖.湿重量", nullptr, u"0"},
+    {kDam, u"Tei_G_Kasyo_Dam", u"vaSpread1:7:湿重量(mg)", u"T_底生調査箇所_ダム湖.湿重量", nullptr, u"0.00"},
     {kBoth, u"Tei_G_Kekka", u"vaSpread1:2:個体数", u"T_底生調査結果.個体数", u"required: a count the table keeps never Null, which the window asks for (データを入力して下さい。)"},
     {kDam, u"Tei_G_Kekka_Dam", u"vaSpread1:2:個体数", u"T_底生調査結果_ダム湖.個体数", u"required: a count the table keeps never Null, which the window asks for (データを入力して下さい。)"},
     {kBoth, u"Tei_G_Tiku", u"box ImNumber2", u"T_底生調査地区.河床勾配", nullptr},
@@ -666,7 +667,8 @@ std::optional<QString> shownText(QWidget* w, const Target& t)
     }
     SpreadGrid* g = gridOf(w, t);
     if (!g) return std::nullopt;
-    return g->GetText(t.col, 1);
+    // a number cell shows its text with the cell's places
+    return g->model()->index(0, t.col - 1).data(Qt::DisplayRole).toString();
 }
 // Types text over the target as a person does (an empty text: the Delete key).
 bool typeInto(QWidget* w, const Target& t, const QString& text)

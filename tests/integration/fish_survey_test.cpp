@@ -64,8 +64,8 @@ protected:
                     Q_EMIT f->List_Kasen->itemClicked(f->List_Kasen->currentItem());
                 }
                 f->Txt_GName->insert(dam ? QStringLiteral("豊平峡ダム魚類調査") : QStringLiteral("石狩川魚類調査"));
-                f->ImNum_Nendo[0]->SetValue(Value(2026));
-                f->ImNum_Nendo[1]->SetValue(Value(2026));
+                f->ImNum_Nendo[0]->SetStoredValue(Value(2026));
+                f->ImNum_Nendo[1]->SetStoredValue(Value(2026));
                 for (QLineEdit* b : {f->Txt_Gyosya, f->Txt_Tantou, f->Txt_Syozoku, f->Txt_Renraku, f->Txt_Tel, f->Txt_FAX, f->Txt_Mail})
                     b->insert(QStringLiteral("試験"));
                 ChooseText(f->Cmb_SysSyubetsu, QStringLiteral("その他"));
@@ -159,7 +159,7 @@ protected:
     void addDistrict(Gyo_G_Tiku* f, int no)
     {
         OnModal<All_AddData>([no](All_AddData* d) {
-            d->imNumber1[0]->SetValue(Value(no));
+            d->imNumber1[0]->SetStoredValue(Value(no));
             QTest::mouseClick(d->Command1[0], Qt::LeftButton);
         });
         QTest::mouseClick(f->Command2, Qt::LeftButton);
@@ -175,8 +175,8 @@ protected:
         typeBox(f->Text3, number);
         typeBox(f->Text4, name);
         if (!lake) {
-            f->imNumber1[0]->SetValue(Value(10.0));
-            f->imNumber1[1]->SetValue(Value(12.5));
+            f->imNumber1[0]->SetStoredValue(Value(10.0));
+            f->imNumber1[1]->SetStoredValue(Value(12.5));
         }
     }
     // Periods of the river-type districts: one spring round.
@@ -266,7 +266,7 @@ protected:
         OnModal<All_AddData>([](All_AddData* d) {
             d->Combo1[2]->setCurrentIndex(0);
             d->Combo2->setCurrentIndex(0);
-            d->imNumber1[2]->SetValue(Value(1));
+            d->imNumber1[2]->SetStoredValue(Value(1));
             QTest::mouseClick(d->Command1[0], Qt::LeftButton);
         });
         QTest::mouseClick(f->Command2, Qt::LeftButton);

@@ -11,6 +11,13 @@
 // A box the walk finds that the table does not list, a listed box the walk
 // does not reach or that shows nothing, a listed window without its other
 // field: each fails. A box that stores nothing is listed with the reason.
+//
+// The grids' stored numbers, dates and times are worked the same way, by the
+// second table (kStoredCells): every stored number of a listed column is
+// moved by 100 1/16 (a Null becomes a number), so that it has more places
+// than its cell shows and more than six significant digits; a time gets
+// seconds and a date is written without leading zeros. After the save of another field every row of the column holds what
+// it held before the save.
 
 #include "foundation/SharedState.h"
 #include "platform/ui/FieldEdits.h"
@@ -21,6 +28,7 @@
 #include "support/StageWindowWalk.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -38,13 +46,17 @@ namespace {
 
 // A number box of a window: window, box ("<objectName>", "[i]" added when
 // several boxes share the name), its "table.column", and for a box that
-// stores nothing the reason.
+// stores nothing the reason. A window whose checks tie the value to other
+// stored values gets each row's own value moved (an SQL expression of the
+// column) in place of one value for every row; every row then holds after
+// the save what it held before.
 struct StoredBox {
     int editions;
     const char16_t* window;
     const char16_t* box;
     const char16_t* column;
     const char16_t* notStored = nullptr;
+    const char16_t* moved = nullptr;
 };
 
 const StoredBox kStoredBoxes[] = {
@@ -68,8 +80,9 @@ const StoredBox kStoredBoxes[] = {
     {kBoth, u"Gyo_G_Tiku", u"ImNumber2", u"T_魚類調査地区.河床勾配"},
     {kBoth, u"Gyo_G_Tiku", u"imNumber1(0)", u"T_魚類調査地区.距離1"},
     {kBoth, u"Gyo_G_Tiku", u"imNumber1(1)", u"T_魚類調査地区.距離2"},
-    {kRiver, u"Gyo_Ryutei", u"imnKyori1", u"", u"the range of distances the window shows, not stored"},
-    {kRiver, u"Gyo_Ryutei", u"imnKyori2", u"", u"the range of distances the window shows, not stored"},
+    // the stretch widened by 1/16 at both ends: the profile's points stay inside it
+    {kRiver, u"Gyo_Ryutei", u"imnKyori1", u"T_河川基本設定.距離1", nullptr, u"[距離1] - 0.0625"},
+    {kRiver, u"Gyo_Ryutei", u"imnKyori2", u"T_河川基本設定.距離2", nullptr, u"[距離2] + 0.0625"},
     {kBoth, u"Kon_G_Kai", u"ImNumber2", u"T_昆虫調査回.気温"},
     {kBoth, u"Kon_G_Tiku", u"ImNumber1(0)", u"T_昆虫調査地区.距離1"},
     {kBoth, u"Kon_G_Tiku", u"ImNumber1(1)", u"T_昆虫調査地区.距離2"},
@@ -118,6 +131,68 @@ const StoredBox kStoredBoxes[] = {
     {kBoth, u"Tei_G_Tiku", u"imNumber1(1)", u"T_底生調査地区.距離2"},
 };
 
+// A stored value in a grid: window, grid (object name), column, row (0:
+// every data row, one table row each; else the cell of that row), the
+// table's column, and what is stored there.
+enum class CellKind { Number, TimeWithSeconds, DateWithoutZeros };
+struct StoredCell {
+    int editions;
+    const char16_t* window;
+    const char16_t* grid;
+    int col;
+    int row;
+    const char16_t* column;
+    CellKind kind = CellKind::Number;
+};
+
+const StoredCell kStoredCells[] = {
+    {kBoth, u"Cho_G_Idou", u"vaSpread1", 8, 0, u"T_鳥類移動.調査年月日1", CellKind::DateWithoutZeros},
+    {kBoth, u"Cho_Syuryo", u"SS1", 4, 0, u"T_鳥類狩猟.距離1"},
+    {kBoth, u"Cho_Syuryo", u"SS1", 5, 0, u"T_鳥類狩猟.距離2"},
+    {kBoth, u"Gyo_G_Kekka", u"vaSpread1", 5, 0, u"T_魚類調査結果.最大長"},
+    {kBoth, u"Gyo_G_Kekka", u"vaSpread1", 6, 0, u"T_魚類調査結果.最小長"},
+    {kDam, u"Gyo_G_Kekka_Dam", u"vaSpread1", 5, 0, u"T_魚類調査結果_ダム湖.最大長"},
+    {kDam, u"Gyo_G_Kekka_Dam", u"vaSpread1", 6, 0, u"T_魚類調査結果_ダム湖.最小長"},
+    {kBoth, u"Gyo_Sanran", u"SS1", 3, 0, u"T_魚類放流産卵場所禁漁区間.距離"},
+    {kRiver, u"GyomuKukan", u"vaSpread1", 2, 0, u"T_区間設定.距離1"},
+    {kRiver, u"GyomuKukan", u"vaSpread1", 3, 0, u"T_区間設定.距離2"},
+    {kBoth, u"Kon_G_Hohou", u"vaSpread1", 5, 0, u"T_昆虫調査採集.調査時刻1", CellKind::TimeWithSeconds},
+    {kBoth, u"Kon_G_Hohou", u"vaSpread1", 6, 0, u"T_昆虫調査採集.調査時刻2", CellKind::TimeWithSeconds},
+    {kDam, u"Ptn_G_Hohou", u"vaSpread1", 7, 0, u"T_プランクトン調査方法.試料採取量1"},
+    {kDam, u"Ptn_G_Kai", u"vaSpread1", 1, 2, u"T_プランクトン調査回.水温"},
+    {kDam, u"Ptn_G_Kai", u"vaSpread1", 1, 5, u"T_プランクトン調査回.透明度"},
+    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1", 4, 0, u"T_両爬哺調査結果T.頭胴長"},
+    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1", 8, 0, u"T_両爬哺調査結果T.体重"},
+    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1", 9, 0, u"T_両爬哺調査結果T.前趾長"},
+    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1", 10, 0, u"T_両爬哺調査結果T.前趾幅"},
+    {kBoth, u"Sho_Danmen", u"vaSpread1", 5, 0, u"T_植生断面調査結果.距離1"},
+    {kBoth, u"Sho_Danmen", u"vaSpread1", 6, 0, u"T_植生断面調査結果.距離2"},
+    {kBoth, u"Syo_G_Tiku_Sosei", u"vaSpread1", 3, 1, u"T_植物組成調査地区.高さ1a"},
+    {kBoth, u"Syo_G_Tiku_Sosei", u"vaSpread1", 4, 1, u"T_植物組成調査地区.高さ1b"},
+    {kBoth, u"Syo_G_Tiku_Sosei", u"vaSpread1", 6, 1, u"T_植物組成調査地区.胸高直径1a"},
+    {kRiver, u"Syok_Menseki", u"SS_Chiten", 3, 0, u"T_植生面積.距離"},
+    {kRiver, u"Syok_Menseki", u"SS_Menseki", 5, 0, u"T_植生面積.面積"},
+    {kRiver, u"Syok_Menseki_Zen", u"SS_Chiten", 3, 0, u"T_植生前回面積.距離"},
+    {kRiver, u"Syok_Menseki_Zen", u"SS_Menseki", 5, 0, u"T_植生前回面積.面積"},
+};
+
+// The field a person changes in a grid window (or a box window without a
+// text box) before 保存: a cell of the first row of one of its grids, typed
+// over (or set to its next entry).
+struct OtherCell {
+    const char16_t* window;
+    const char16_t* grid;
+    int col;
+};
+
+const OtherCell kOtherCells[] = {
+    {u"Cho_G_Idou", u"vaSpread1", 9},  {u"Cho_Syuryo", u"SS1", 7},        {u"Gyo_G_Kekka", u"vaSpread1", 15},
+    {u"Gyo_G_Kekka_Dam", u"vaSpread1", 15}, {u"Gyo_Ryutei", u"SS_HyoKo", 2}, {u"GyomuKukan", u"vaSpread1", 4},
+    {u"Kon_G_Hohou", u"vaSpread1", 9},
+    {u"Ptn_G_Hohou", u"vaSpread1", 3}, {u"Ryo_G_Kekka_T", u"vaSpread1", 16}, {u"Sho_Danmen", u"vaSpread1", 1},
+    {u"Syok_Menseki", u"SS_Menseki", 4}, {u"Syok_Menseki_Zen", u"SS_Menseki", 4},
+};
+
 // The field a person changes in each window before 保存: the object name of
 // a text box (QLineEdit or a multi-line box) and the text typed over it, or
 // of a drop-down, set to its next entry.
@@ -149,6 +224,7 @@ const OtherField kOtherFields[] = {
     {u"Tei_G_Kai", u"Text1", u"再保存"},
     {u"Tei_G_Kai_Dam", u"Text1", u"再保存"},
     {u"Tei_G_Tiku", u"Text4", u"再保存"},
+    {u"Gyo_Sanran", u"Text1(4)", u"再保存"},
 };
 
 QString boxKey(const QString& name, int index, int sameNamed)
@@ -214,6 +290,13 @@ public:
         for (const QStringList& r : rows(QStringLiteral("SELECT \"%1\" FROM \"%2\"").arg(column, table))) out << r.value(0);
         return out;
     }
+    // Every row of the table with its value of the column, "rowid|value".
+    QStringList keyedValues(const QString& table, const QString& column) const
+    {
+        QStringList out;
+        for (const QStringList& r : rows(QStringLiteral("SELECT rowid, \"%1\" FROM \"%2\" ORDER BY rowid").arg(column, table))) out << r.join(u'|');
+        return out;
+    }
 
 private:
     std::vector<QStringList> rows(const QString& sql) const
@@ -269,14 +352,52 @@ public:
         return true;
     }
 
+    // Each unit of the window's unit list in turn, shown (the window as it
+    // opened when it has no list), up to the eighth.
+    static void forEachUnit(QWidget* w, const std::function<void()>& work)
+    {
+        SpreadGrid* units = UnitList(w);
+        const int unitCount = units ? std::min(units->MaxRows(), 8) : 0;
+        for (int unit = units ? 1 : 0; unit <= unitCount && !HasFatalFailure(); ++unit) {
+            SCOPED_TRACE(unit);
+            ShowUnit(w, unit);
+            work();
+        }
+    }
+
+    // Changes the window's other field as a person does (its cell of
+    // kOtherCells, else its field of kOtherFields) and presses 保存: no box
+    // comes up.
+    static void changeOtherAndSave(QWidget* w, const QString& name, ScriptedMessages& messages)
+    {
+        const OtherCell* cell = nullptr;
+        for (const OtherCell& o : kOtherCells)
+            if (QString::fromUtf16(o.window) == name) cell = &o;
+        const OtherField* box = nullptr;
+        for (const OtherField& o : kOtherFields)
+            if (QString::fromUtf16(o.window) == name) box = &o;
+        const std::string texts = textBoxesOf(w).join(u' ').toStdString();
+        if (cell) {
+            ASSERT_TRUE(changeOtherCell(w, *cell)) << "no cell to change in " << QString::fromUtf16(cell->grid).toStdString();
+        } else {
+            ASSERT_NE(box, nullptr) << "no other field listed; its text boxes: " << texts;
+            ASSERT_TRUE(changeOther(w, *box)) << "no field " << QString::fromUtf16(box->box).toStdString() << "; its text boxes: " << texts;
+        }
+        QPushButton* save = SaveButton(w);
+        ASSERT_NE(save, nullptr);
+        ASSERT_TRUE(save->isEnabled()) << "the change did not enable 保存; its text boxes: " << texts;
+        messages.clear();
+        QTest::mouseClick(save, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(messages.count(), 0) << (messages.count() ? messages.calls().first().text.toStdString() : std::string());
+    }
+
     void sweep()
     {
         const int edition = dam() ? kDam : kRiver;
         std::map<QString, std::vector<const StoredBox*>> listed;  // window -> its boxes
         for (const StoredBox& b : kStoredBoxes)
             if (b.editions & edition) listed[QString::fromUtf16(b.window)].push_back(&b);
-        std::map<QString, const OtherField*> others;
-        for (const OtherField& o : kOtherFields) others[QString::fromUtf16(o.window)] = &o;
         std::set<QString> walked;
         ScriptedMessages boxes;
         WalkStageWindows(db->survey(), dam(), [&](const QString& name, const std::function<WalkedWindow()>& open) {
@@ -286,6 +407,7 @@ public:
             std::set<QString> listedKeys;
             std::map<QString, const StoredBox*> stored;  // box key -> its row
             std::map<const StoredBox*, QString> want;    // what its column holds
+            std::map<const StoredBox*, QStringList> wantRows;  // a moved column's rows
             if (l != listed.end())
                 for (const StoredBox* b : l->second) {
                     listedKeys.insert(QString::fromUtf16(b->box));
@@ -295,22 +417,22 @@ public:
                     const QString column = QString::fromUtf16(b->column).section(u'.', 1);
                     const QString type = InputFile(AppConfig.InputDbPath).typeOf(table, column);
                     ASSERT_FALSE(type.isEmpty()) << "no column " << QString::fromUtf16(b->column).toStdString();
-                    db->input().Execute(QStringLiteral("UPDATE [%1] SET [%2] = ?").arg(table, column), {Value(storedFor(column, type))});
+                    if (b->moved)
+                        db->input().Execute(QStringLiteral("UPDATE [%1] SET [%2] = %3").arg(table, column, QString::fromUtf16(b->moved)));
+                    else
+                        db->input().Execute(QStringLiteral("UPDATE [%1] SET [%2] = ?").arg(table, column), {Value(storedFor(column, type))});
                     const QStringList now = InputFile(AppConfig.InputDbPath).values(table, column);
                     if (now.isEmpty()) continue;  // no row here: another project's copy of the window works it
                     want[b] = now.value(0);
+                    if (b->moved) wantRows[b] = InputFile(AppConfig.InputDbPath).keyedValues(table, column);
                     stored[QString::fromUtf16(b->box)] = b;
                 }
             WalkedWindow o = open();
             if (!o.window) return;
             // each unit of its list in turn, until every box it shows was worked
-            SpreadGrid* units = UnitList(o.window);
-            const int unitCount = units ? std::min(units->MaxRows(), 8) : 0;
-            for (int unit = units ? 1 : 0; unit <= unitCount && o.window; ++unit) {
-                SCOPED_TRACE(unit);
-                ShowUnit(o.window, unit);
+            forEachUnit(o.window, [&] {
                 const std::map<QString, NumberEdit*> found = boxesOf(o.window);
-                if (found.empty()) continue;
+                if (found.empty()) return;
                 walked.insert(name);
                 std::vector<const StoredBox*> here;
                 for (const auto& [key, box] : found) {
@@ -320,37 +442,148 @@ public:
                     EXPECT_FALSE(box->text().isEmpty()) << key.toStdString() << " shows nothing";
                     here.push_back(it->second);
                 }
-                if (here.empty()) continue;
-                const auto other = others.find(name);
-                ASSERT_NE(other, others.end()) << "no other field listed; its text boxes: " << textBoxesOf(o.window).join(u' ').toStdString();
-                ASSERT_TRUE(changeOther(o.window, *other->second))
-                    << "no field " << QString::fromUtf16(other->second->box).toStdString() << "; its text boxes: " << textBoxesOf(o.window).join(u' ').toStdString();
-                QPushButton* save = SaveButton(o.window);
-                ASSERT_NE(save, nullptr);
-                ASSERT_TRUE(save->isEnabled()) << "changing " << QString::fromUtf16(other->second->box).toStdString()
-                                               << " did not enable 保存; its text boxes: " << textBoxesOf(o.window).join(u' ').toStdString();
-                boxes.clear();
-                QTest::mouseClick(save, Qt::LeftButton);
-                QApplication::processEvents();
-                EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.calls().first().text.toStdString() : std::string());
+                if (here.empty()) return;
+                changeOtherAndSave(o.window, name, boxes);
+                if (HasFatalFailure()) return;
                 // Every row holds the stored value, the unit's own among them;
                 // a row is Null only where the window's rule for the unit
                 // closes and empties the box (a dam lake district's gradient).
                 for (const StoredBox* b : here) {
                     const QString table = QString::fromUtf16(b->column).section(u'.', 0, 0);
                     const QString column = QString::fromUtf16(b->column).section(u'.', 1);
+                    if (b->moved) {
+                        EXPECT_EQ(InputFile(AppConfig.InputDbPath).keyedValues(table, column), wantRows[b]) << QString::fromUtf16(b->column).toStdString() << " after 保存";
+                        worked_.insert(b);
+                        continue;
+                    }
                     const QStringList after = InputFile(AppConfig.InputDbPath).values(table, column);
                     EXPECT_TRUE(after.contains(want[b])) << QString::fromUtf16(b->column).toStdString() << " after 保存";
                     for (const QString& v : after)
                         if (v != QStringLiteral("NULL")) EXPECT_EQ(v, want[b]) << QString::fromUtf16(b->column).toStdString() << " after 保存";
                     worked_.insert(b);
                 }
-            }
+            });
             CloseWalked(o);
         });
     }
 
     std::set<const StoredBox*> worked_;
+
+    // What a listed cell's column is given before the window opens.
+    static void storeCellValues(Database& in, const StoredCell& c)
+    {
+        const QString table = QString::fromUtf16(c.column).section(u'.', 0, 0);
+        const QString column = QString::fromUtf16(c.column).section(u'.', 1);
+        switch (c.kind) {
+        case CellKind::Number:
+            // 100 1/16 more, so that every value has places its cell does
+            // not show and seven significant digits; a Null (or the -1 older
+            // saves left for empty) becomes 102 1/16; a coded value of 9000
+            // and more ("NG") stays.
+            in.Execute(QStringLiteral("UPDATE [%1] SET [%2] = CASE WHEN [%2] Is Null OR [%2] < 0 THEN 102.0625 WHEN [%2] >= 9000 THEN [%2] "
+                                      "ELSE [%2] + 100.0625 END")
+                           .arg(table, column));
+            break;
+        case CellKind::TimeWithSeconds:
+            in.Execute(QStringLiteral("UPDATE [%1] SET [%2] = ?").arg(table, column), {Value(QDateTime(QDate(1899, 12, 30), QTime(9, 5, 30)))});
+            break;
+        case CellKind::DateWithoutZeros:
+            in.Execute(QStringLiteral("UPDATE [%1] SET [%2] = '2016/4/1'").arg(table, column));
+            break;
+        }
+    }
+
+    // Whether a cell shows the stored look the column was given.
+    static bool showsStoredLook(const StoredCell& c, const QString& text)
+    {
+        switch (c.kind) {
+        case CellKind::Number: return text.contains(u'.') && text.section(u'.', 1).size() >= 3;  // more places than any cell shows
+        case CellKind::TimeWithSeconds: return text.endsWith(QStringLiteral(":30"));
+        case CellKind::DateWithoutZeros: return text == QStringLiteral("2016/4/1");
+        }
+        return false;
+    }
+
+    static SpreadGrid* gridOf(QWidget* w, const QString& name)
+    {
+        for (SpreadGrid* g : w->findChildren<SpreadGrid*>()) {
+            if (g->objectName() != name) continue;
+            ShowTabPage(w, TabPageOf(w, g));
+            return g;
+        }
+        return nullptr;
+    }
+
+    // The listed cell's rows that show the stored look, and whether any does.
+    static bool cellShowsStored(QWidget* w, const StoredCell& c)
+    {
+        SpreadGrid* g = gridOf(w, QString::fromUtf16(c.grid));
+        if (!g) return false;
+        if (c.row > 0) return showsStoredLook(c, g->GetText(c.col, c.row));
+        for (int r = 1; r <= g->MaxRows(); ++r)
+            if (showsStoredLook(c, g->GetText(c.col, r))) return true;
+        return false;
+    }
+
+    // Changes the window's other field: a cell of a grid typed over or set
+    // to its next entry, else its text box or drop-down.
+    static bool changeOtherCell(QWidget* w, const OtherCell& other)
+    {
+        SpreadGrid* g = gridOf(w, QString::fromUtf16(other.grid));
+        if (!g || !g->IsEditable(other.col, 1)) return false;
+        if (g->CellTypeAt(other.col, 1) == CellTypeComboBox) {
+            const int n = static_cast<int>(g->ComboListAt(other.col, 1).size());
+            ChooseCell(g, other.col, 1, (g->ComboCurSelAt(other.col, 1) + 1) % std::max(1, n), true);
+        } else {
+            const int type = g->CellTypeAt(other.col, 1);
+            TypeCell(g, other.col, 1, type == CellTypeInteger || type == CellTypeFloat ? QStringLiteral("9") : QStringLiteral("再保存"));
+        }
+        return true;
+    }
+
+    void cellSweep()
+    {
+        const int edition = dam() ? kDam : kRiver;
+        std::map<QString, std::vector<const StoredCell*>> listed;
+        for (const StoredCell& c : kStoredCells)
+            if (c.editions & edition) listed[QString::fromUtf16(c.window)].push_back(&c);
+        ScriptedMessages messages;
+        WalkStageWindows(db->survey(), dam(), [&](const QString& name, const std::function<WalkedWindow()>& open) {
+            const auto l = listed.find(name);
+            if (l == listed.end()) return;
+            SCOPED_TRACE(name.toStdString());
+            std::vector<const StoredCell*> todo;
+            for (const StoredCell* c : l->second)
+                if (!cellsWorked_.count(c)) todo.push_back(c);
+            if (todo.empty()) return;
+            std::map<const StoredCell*, QStringList> before;
+            for (const StoredCell* c : todo) {
+                storeCellValues(db->input(), *c);
+                const QString table = QString::fromUtf16(c->column).section(u'.', 0, 0);
+                before[c] = InputFile(AppConfig.InputDbPath).keyedValues(table, QString::fromUtf16(c->column).section(u'.', 1));
+            }
+            WalkedWindow o = open();
+            if (!o.window) return;
+            forEachUnit(o.window, [&] {
+                std::vector<const StoredCell*> here;
+                for (const StoredCell* c : todo)
+                    if (!cellsWorked_.count(c) && cellShowsStored(o.window, *c)) here.push_back(c);
+                if (here.empty()) return;
+                changeOtherAndSave(o.window, name, messages);
+                if (HasFatalFailure()) return;
+                for (const StoredCell* c : here) {
+                    SCOPED_TRACE(QString::fromUtf16(c->column).toStdString());
+                    const QString table = QString::fromUtf16(c->column).section(u'.', 0, 0);
+                    EXPECT_EQ(InputFile(AppConfig.InputDbPath).keyedValues(table, QString::fromUtf16(c->column).section(u'.', 1)), before[c])
+                        << "after 保存";
+                    cellsWorked_.insert(c);
+                }
+            });
+            CloseWalked(o);
+        });
+    }
+
+    std::set<const StoredCell*> cellsWorked_;
 };
 
 // Every project of the sample walked; then every box the table lists for
@@ -367,6 +600,22 @@ TEST_P(StoredDigitsTest, EveryNumberBoxKeepsAStoredValueThroughASaveOfAnotherFie
                                        << " was not worked";
     }
     EXPECT_EQ(static_cast<int>(worked_.size()), listed) << "the sweep worked fewer boxes than its table lists";
+}
+
+// Every project of the sample walked; every grid column the table lists for
+// the edition must have been shown with its stored look and saved around.
+TEST_P(StoredDigitsTest, EveryListedGridColumnKeepsItsStoredValuesThroughASaveOfAnotherField)
+{
+    cellSweep();
+    const int edition = dam() ? kDam : kRiver;
+    int listed = 0;
+    for (const StoredCell& c : kStoredCells) {
+        if (!(c.editions & edition)) continue;
+        ++listed;
+        EXPECT_TRUE(cellsWorked_.count(&c)) << QString::fromUtf16(c.window).toStdString() << " " << QString::fromUtf16(c.column).toStdString()
+                                            << " was not worked";
+    }
+    EXPECT_EQ(static_cast<int>(cellsWorked_.size()), listed) << "the sweep worked fewer grid columns than its table lists";
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, StoredDigitsTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),

@@ -252,6 +252,26 @@ TEST_F(HeaderFormTest, AnExistingProjectOpensLockedAndAsksTheRiverQuestionWhenDa
     EXPECT_EQ(text(QStringLiteral("SELECT 調査管理番号 FROM T_調査基本情報")), QStringLiteral("R2015_3_45_1_A1001"));
 }
 
+// Years stored beyond what the boxes take typed (0 to 9999) are shown and
+// saved as stored when only the project name changes; the locked start year
+// never asks to be typed.
+TEST_F(HeaderFormTest, StoredYearsBeyondTheTypedRangeComeBackAsStored)
+{
+    const int32_t code = storeProject(db.input(), QStringLiteral("R2015_3_45_1_A1001"));
+    db.input().Execute(QStringLiteral("UPDATE T_調査基本情報 SET 調査開始年度 = 12015, 調査終了年度 = 12016 WHERE 業務コード = ?"),
+                       {Value(static_cast<int>(code))});
+    loadCurrent(code, 11);
+    open(RiverProjectEdition(), 0, 11);
+    EXPECT_EQ(form->ImNum_Nendo[0]->text(), QStringLiteral("12015"));
+    EXPECT_EQ(form->ImNum_Nendo[1]->text(), QStringLiteral("12016"));
+    type(form->Txt_GName, QStringLiteral("変更後"));
+    ScriptedMessages boxes;
+    save();
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(text(QStringLiteral("SELECT 業務名 || '|' || 調査開始年度 || '|' || 調査終了年度 FROM T_調査基本情報")),
+              QStringLiteral("変更後|12015|12016"));
+}
+
 TEST_F(HeaderFormTest, AWaterSystemOfAnotherRegionKeepsTheProjectsRegionAndOffice)
 {
     open(RiverProjectEdition(), -1, 11);

@@ -123,7 +123,7 @@ TEST_F(ProjectDialogTest, NewThroughTheHeaderFormListsAndSelectsTheProject)
         Choose(f->Cmb_Suikei, QStringLiteral("閉伊川"));
         f->List_Kasen->setCurrentRow(0);
         f->Txt_GName->insert(QStringLiteral("新しい業務"));
-        f->ImNum_Nendo[1]->SetValue(Value(2030));
+        f->ImNum_Nendo[1]->SetStoredValue(Value(2030));
         for (QLineEdit* b : {f->Txt_Gyosya, f->Txt_Tantou, f->Txt_Syozoku, f->Txt_Renraku, f->Txt_Tel, f->Txt_FAX, f->Txt_Mail})
             b->insert(QStringLiteral("x"));
         Choose(f->Cmb_SysSyubetsu, QStringLiteral("Fendle"));

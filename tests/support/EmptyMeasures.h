@@ -91,9 +91,13 @@ inline std::function<void(QWidget*, const QString&)> CellEntry(std::function<Spr
         }
     };
 }
+// What a cell shows (a number cell its number with the cell's places).
 inline std::function<QString(QWidget*)> CellText(std::function<SpreadGrid*(QWidget*)> grid, int col, int row)
 {
-    return [grid, col, row](QWidget* form) { return grid(form)->GetText(col, row); };
+    return [grid, col, row](QWidget* form) {
+        SpreadGrid* g = grid(form);
+        return g->model()->index(row - 1, col - 1).data(Qt::DisplayRole).toString();
+    };
 }
 
 inline void CheckEmptyAndZeroMeasures(const MeasureForm& form, const std::vector<MeasureCase>& cases)

@@ -218,7 +218,7 @@ bool AmphibianPart::districts(StageMenu* genti)
     if (!f) return false;
     for (int32_t no : {1, 2}) {
         OnModal<All_AddData>([no](All_AddData* a) {
-            a->imNumber1[0]->SetValue(Value(no));
+            a->imNumber1[0]->SetStoredValue(Value(no));
             QTest::mouseClick(a->Command1[0], Qt::LeftButton);
             if (a->isVisible()) a->done(QDialog::Rejected);  // refused: the step fails below, the build never hangs
         });

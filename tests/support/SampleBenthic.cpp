@@ -336,7 +336,7 @@ bool BenthicPart::districts(StageMenu* genti)
     if (!f) return false;
     for (const BenthicDistrict& s : Districts(dam)) {
         OnModal<All_AddData>([&, s](All_AddData* a) {
-            a->imNumber1[0]->SetValue(Value(s.no));
+            a->imNumber1[0]->SetStoredValue(Value(s.no));
             QTest::mouseClick(a->Command1[0], Qt::LeftButton);
             if (a->isVisible()) a->done(QDialog::Rejected);  // refused: the step fails below, the build never hangs
         });
@@ -347,8 +347,8 @@ bool BenthicPart::districts(StageMenu* genti)
         if (f->Combo2->isEnabled() && f->Combo2->currentIndex() < 0 && !d.chooseIndex(f->Combo2, 0)) return false;
         d.typeBox(f->Text3, s.number);
         d.typeBox(f->Text4, s.name);
-        f->imNumber1[0]->SetValue(Value(s.from.toDouble()));
-        f->imNumber1[1]->SetValue(Value(s.to.toDouble()));
+        f->imNumber1[0]->SetStoredValue(Value(s.from.toDouble()));
+        f->imNumber1[1]->SetStoredValue(Value(s.to.toDouble()));
         if (!s.lake) {
             d.typeBox(f->ImNumber2, QStringLiteral("650"));
             if (f->Combo1->isEnabled() && !d.chooseIndex(f->Combo1, s.tidal ? 3 : 1)) return false;  // セグメント
@@ -488,7 +488,7 @@ bool BenthicPart::spots(StageMenu* genti, bool lake)
         OnModal<All_AddData>([&, s](All_AddData* a) {
             a->Combo1[2]->setCurrentIndex(a->Combo1[2]->findData(static_cast<int>(s.district)));
             a->Combo2->setCurrentIndex(a->Combo2->findData(static_cast<int>(s.round)));
-            a->imNumber1[2]->SetValue(Value(1));
+            a->imNumber1[2]->SetStoredValue(Value(1));
             QTest::mouseClick(a->Command1[0], Qt::LeftButton);
             if (a->isVisible()) a->done(QDialog::Rejected);
         });

@@ -265,7 +265,7 @@ bool BirdPart::districts(StageMenu* genti)
     if (!f) return false;
     for (const BirdDistrictSpec& s : BirdDistricts(dam)) {
         OnModal<All_AddData>([&, s](All_AddData* a) {
-            a->imNumber1[0]->SetValue(Value(s.no));
+            a->imNumber1[0]->SetStoredValue(Value(s.no));
             QTest::mouseClick(a->Command1[0], Qt::LeftButton);
             if (a->isVisible()) a->done(QDialog::Rejected);  // refused: the step fails below, the build never hangs
         });
@@ -369,7 +369,7 @@ bool BirdPart::spots(StageMenu* genti)
         OnModal<All_AddData>([&, s](All_AddData* a) {
             a->Combo1[2]->setCurrentIndex(a->Combo1[2]->findData(static_cast<int>(s.district)));
             a->Combo2->setCurrentIndex(a->Combo2->findData(static_cast<int>(s.round)));
-            a->imNumber1[2]->SetValue(Value(s.spot));
+            a->imNumber1[2]->SetStoredValue(Value(s.spot));
             QTest::mouseClick(a->Command1[0], Qt::LeftButton);
             if (a->isVisible()) a->done(QDialog::Rejected);  // refused: the step fails below, the build never hangs
         });

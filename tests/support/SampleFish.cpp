@@ -528,7 +528,7 @@ bool FishPart::districts(StageMenu* genti)
     if (!f) return false;
     for (const DistrictSpec& s : FishDistricts(dam)) {
         OnModal<All_AddData>([&, s](All_AddData* a) {
-            a->imNumber1[0]->SetValue(Value(s.no));
+            a->imNumber1[0]->SetStoredValue(Value(s.no));
             QTest::mouseClick(a->Command1[0], Qt::LeftButton);
             if (a->isVisible()) a->done(QDialog::Rejected);  // refused: the step fails below, the build never hangs
         });
@@ -544,8 +544,8 @@ bool FishPart::districts(StageMenu* genti)
         d.typeBox(f->Text3, s.number);
         d.typeBox(f->Text4, s.name);
         if (!s.lake) {
-            f->imNumber1[0]->SetValue(Value(s.from));
-            f->imNumber1[1]->SetValue(Value(s.to));
+            f->imNumber1[0]->SetStoredValue(Value(s.from));
+            f->imNumber1[1]->SetStoredValue(Value(s.to));
             if (f->Combo1->isEnabled() && !d.chooseIndex(f->Combo1, 1)) return false;  // セグメント
             if (f->Combo4->isEnabled() && !d.chooseIndex(f->Combo4, 0)) return false;  // 河川形態
         }
@@ -663,7 +663,7 @@ bool FishPart::spots(StageMenu* genti, const std::vector<SpotSpec>& list)
         OnModal<All_AddData>([&, s](All_AddData* a) {
             a->Combo1[2]->setCurrentIndex(a->Combo1[2]->findData(static_cast<int>(s.district)));
             a->Combo2->setCurrentIndex(a->Combo2->findData(static_cast<int>(s.round)));
-            a->imNumber1[2]->SetValue(Value(s.spot));
+            a->imNumber1[2]->SetStoredValue(Value(s.spot));
             QTest::mouseClick(a->Command1[0], Qt::LeftButton);
             if (a->isVisible()) a->done(QDialog::Rejected);  // refused: the step fails below, the build never hangs
         });
@@ -819,7 +819,7 @@ bool FishPart::photos(StageMenu* genti)
         const QString source = b.MakePicture(ph.file, ph.colour);
         SetPhotoFilePickerForTest([source](QWidget*, const QString&, const QString&, const QString&) { return source; });
         d.selectRow(f->SS_Seiri, 1, f->SS_Seiri->MaxRows());
-        f->Num_Seiri->SetValue(Value(no));
+        f->Num_Seiri->SetStoredValue(Value(no));
         d.typeBox(f->imDate1, QStringLiteral("2026/05/20"));
         if (f->Cmb_tiku->isEnabled() && f->Cmb_tiku->count() > 0 && !d.chooseIndex(f->Cmb_tiku, 0)) return false;
         if (!d.chooseIndex(f->Cmb_SKubun, ph.kubun)) return false;
@@ -1100,8 +1100,8 @@ bool FishPart::riverProfile(StageMenu* seiri)
         const QString river = f->SS_Kasen->GetText(Gyo_Ryutei::KasenName, r);
         d.selectRow(f->SS_Kasen, Gyo_Ryutei::KasenName, r);
         const bool main = river == QStringLiteral("石狩川");
-        f->imnKyori1->SetValue(Value(0.0));
-        f->imnKyori2->SetValue(Value(main ? 100.0 : 20.0));
+        f->imnKyori1->SetStoredValue(Value(0.0));
+        f->imnKyori2->SetStoredValue(Value(main ? 100.0 : 20.0));
         if (main) {
             f->optNone->click();
         } else {

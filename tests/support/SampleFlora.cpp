@@ -217,7 +217,7 @@ bool FloraPart::districts(StageMenu* genti)
     if (!f) return false;
     for (const FloraDistrict& s : FloraDistricts(dam)) {
         OnModal<All_AddData>([&, s](All_AddData* a) {
-            a->imNumber1[0]->SetValue(Value(s.no));
+            a->imNumber1[0]->SetStoredValue(Value(s.no));
             QTest::mouseClick(a->Command1[0], Qt::LeftButton);
             if (a->isVisible()) a->done(QDialog::Rejected);  // refused: the step fails below, the build never hangs
         });

@@ -222,7 +222,7 @@ bool PlanktonPart::districts(StageMenu* genti)
                                                                           {2, QStringLiteral("PL-2"), QStringLiteral("流入部")}};
     for (const auto& [no, number, name] : districts) {
         OnModal<All_AddData>([&, no = no](All_AddData* a) {
-            a->imNumber1[0]->SetValue(Value(no));
+            a->imNumber1[0]->SetStoredValue(Value(no));
             QTest::mouseClick(a->Command1[0], Qt::LeftButton);
             if (a->isVisible()) a->done(QDialog::Rejected);  // refused: the step fails below, the build never hangs
         });
@@ -270,7 +270,7 @@ bool PlanktonPart::rounds(StageMenu* genti)
         if (!r.planned) {
             OnModal<All_AddData>([&, r](All_AddData* a) {
                 a->Combo1[1]->setCurrentIndex(a->Combo1[1]->findData(static_cast<int>(r.district)));
-                a->imNumber1[1]->SetValue(Value(r.round));
+                a->imNumber1[1]->SetStoredValue(Value(r.round));
                 QTest::mouseClick(a->Command1[0], Qt::LeftButton);
                 if (a->isVisible()) a->done(QDialog::Rejected);
             });

@@ -149,7 +149,7 @@ bool PlantSectionsPart::period(StageMenu* genti)
 bool PlantSectionsPart::addNumber(QPushButton* add, int32_t no)
 {
     OnModal<All_AddData>([no](All_AddData* a) {
-        a->imNumber1[0]->SetValue(Value(no));
+        a->imNumber1[0]->SetStoredValue(Value(no));
         QTest::mouseClick(a->Command1[0], Qt::LeftButton);
         if (a->isVisible()) a->done(QDialog::Rejected);  // refused: the step fails below, the build never hangs
     });

@@ -151,8 +151,8 @@ bool SampleBuilder::CreateProject(const SampleProjectSpec& spec, SampleProject& 
                 }
             }
             f->Txt_GName->insert(spec.name);
-            f->ImNum_Nendo[0]->SetValue(Value(spec.year));
-            f->ImNum_Nendo[1]->SetValue(Value(spec.year));
+            f->ImNum_Nendo[0]->SetStoredValue(Value(spec.year));
+            f->ImNum_Nendo[1]->SetStoredValue(Value(spec.year));
             f->Txt_Gyosya->insert(QStringLiteral("北海道環境調査株式会社"));
             f->Txt_Tantou->insert(QStringLiteral("山田太郎"));
             f->Txt_Syozoku->insert(QStringLiteral("調査部"));

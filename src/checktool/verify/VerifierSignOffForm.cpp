@@ -144,7 +144,7 @@ void f_Shousa::LoadShousaData()
     if (!OpenRecordset(kTable, rs, kSelect, true, kRsReadOnly)) return;
     try {
         if (!rs->Eof()) {
-            deHSDate->SetValue(rs->Fields(QStringLiteral("照査日")).Value());
+            deHSDate->SetStoredValue(rs->Fields(QStringLiteral("照査日")).Value());
             loadName(txtHSName, rs->Fields(QStringLiteral("照査者")).StrOr());
             loadName(txtHTName, rs->Fields(QStringLiteral("担当者")).StrOr());
             loadName(txtHKName, rs->Fields(QStringLiteral("DB管理責任者")).StrOr());

@@ -16,6 +16,7 @@
 #include "platform/text/Vb.h"
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/TickBoxes.h"
 #include "projects/NumberDialog.h"
 
 #include <QApplication>
@@ -269,8 +270,10 @@ QWidget* AmphibianDistrictForm::buildSettingsTab()
             const int i = f * 2 + s;
             bg->addWidget(new QLabel(s == 0 ? QStringLiteral("左岸") : QStringLiteral("右岸"), box), s, 0);
             Check3[i] = new QCheckBox(QStringLiteral("護岸"), box);
+            KeepTickBoxLevel(Check3[i]);
             Check3[i]->setObjectName(QStringLiteral("Check3(%1)").arg(i));
             Check4[i] = new QCheckBox(QStringLiteral("植生"), box);
+            KeepTickBoxLevel(Check4[i]);
             Check4[i]->setObjectName(QStringLiteral("Check4(%1)").arg(i));
             VegComment[i] = new QLineEdit(box);
             VegComment[i]->setObjectName(commentName.arg(i));
@@ -334,6 +337,7 @@ QWidget* AmphibianDistrictForm::buildLandUseTab()
         for (int k = 0; k < 3; ++k) {
             const int i = s * 3 + k;
             Check2[i] = new QCheckBox(QString::fromUtf16(kinds[k]), FraOutside);
+            KeepTickBoxLevel(Check2[i]);
             Check2[i]->setObjectName(QStringLiteral("Check2(%1)").arg(i));
             ImNumber5[i] = new NumberEdit(FraOutside);
             ImNumber5[i]->setObjectName(QStringLiteral("ImNumber5(%1)").arg(i));
@@ -349,12 +353,15 @@ QWidget* AmphibianDistrictForm::buildLandUseTab()
             og->addLayout(cell, 2 + s, 1 + k * 2, 1, 2);
         }
         Check5[s == 0 ? 0 : 3] = new QCheckBox(QStringLiteral("河原"), FraOutside);
+        KeepTickBoxLevel(Check5[s == 0 ? 0 : 3]);
         Check5[s == 0 ? 0 : 3]->setObjectName(QStringLiteral("Check5(%1)").arg(s == 0 ? 0 : 3));
         og->addWidget(Check5[s == 0 ? 0 : 3], 2 + s, 7);
     }
     Check5[1] = new QCheckBox(QStringLiteral("中州"), FraOutside);
+    KeepTickBoxLevel(Check5[1]);
     Check5[1]->setObjectName(QStringLiteral("Check5(1)"));
     Check5[2] = new QCheckBox(QStringLiteral("河川横断施設の有無"), FraOutside);
+    KeepTickBoxLevel(Check5[2]);
     Check5[2]->setObjectName(QStringLiteral("Check5(2)"));
     Text5 = new QLineEdit(FraOutside);
     Text5->setObjectName(QStringLiteral("Text5(0)"));
@@ -589,7 +596,7 @@ void AmphibianDistrictForm::applyCrossingRule()
 void AmphibianDistrictForm::applyAreaRule(int i)
 {
     const bool on = Check2[i]->isChecked();
-    if (!on) ImNumber5[i]->SetValue(Value::null());
+    if (!on) ImNumber5[i]->SetStoredValue(Value::null());
     ImNumber5[i]->setEnabled(on);
     AreaLabel[i]->setEnabled(on);
 }
@@ -597,7 +604,7 @@ void AmphibianDistrictForm::applyAreaRule(int i)
 void AmphibianDistrictForm::ResetHabitatAreas()
 {
     for (int i = 0; i < 6; ++i) {
-        ImNumber5[i]->SetValue(Value::null());
+        ImNumber5[i]->SetStoredValue(Value::null());
         ImNumber5[i]->setEnabled(false);
         AreaLabel[i]->setEnabled(false);
     }
@@ -742,8 +749,8 @@ void AmphibianDistrictForm::ClearTikuForm()
     Text3->clear();
     Text4->clear();
     Check1->setChecked(false);
-    for (NumberEdit* n : ImNumber1) n->SetValue(Value(0));
-    ImNumber2->SetValue(Value::null());
+    for (NumberEdit* n : ImNumber1) n->SetStoredValue(Value(0));
+    ImNumber2->SetStoredValue(Value::null());
     for (QComboBox* c : {Combo1, Combo3, Combo4})
         if (c) {
             const QSignalBlocker b(c);

@@ -231,7 +231,8 @@ Ryo_G_Kekka_T::Ryo_G_Kekka_T(QWidget* parent)
 {
     Frame1_1 = resultFrame_;
     setUpGrid();
-    connect(vaSpread1, &SpreadGrid::LeaveCell, this, [this](int col, int row, int, int, bool&) { tidyMeasureCell(col, row); });
+    // A measurement typed (or pasted) is tidied; one passed through keeps its stored text.
+    connect(vaSpread1, &SpreadGrid::Change, this, [this](int col, int row) { tidyMeasureCell(col, row); });
     // Typing into a measurement replaces it, as in a number cell.
     connect(vaSpread1, &SpreadGrid::EditModeChanged, this, [this](int col, int, int, bool) {
         if (col >= ColHeadBody && col <= ColWeight) vaSpread1->SetEditModeReplace(true);
@@ -422,8 +423,8 @@ void Ryo_G_Kekka_T::ShowRowOf(int r, const KekkaTRecord& k)
     // A stored code the list does not offer shows no choice and is kept for the save.
     if (sex < 0 && k.性別コード != -1) unlistedCells_->Keep(r, ColSex, k.性別コード);
     for (int i = 0; i < 5; ++i) vaSpread1->SetText(ColHeadBody + i, r, TrapMeasureText(k.計測[i]));
-    vaSpread1->SetText(ColForeLength, r, MeasuredCellText(k.前趾長, 1));
-    vaSpread1->SetText(ColForeWidth, r, MeasuredCellText(k.前趾幅, 1));
+    vaSpread1->SetText(ColForeLength, r, MeasuredCellText(k.前趾長));
+    vaSpread1->SetText(ColForeWidth, r, MeasuredCellText(k.前趾幅));
     for (int i = 0; i < 3; ++i) vaSpread1->SetText(ColOrder1 + i, r, QString::number(k.入力順[i]));
     vaSpread1->SetText(ColPhoto, r, amphCheck(k.写真の有無));
     vaSpread1->SetText(ColSpecimen, r, amphCheck(k.標本の有無));

@@ -41,7 +41,8 @@ const QColor kLockedColour(0, 255, 255);
 
 Value whole(int64_t v) { return Value(static_cast<double>(v)); }
 
-// A stored date or time as the grid shows it; empty for Null.
+// A stored date or time as the grid shows it; empty for Null. A time with
+// seconds shows them, so that it goes back as it was stored.
 QString collectionDateText(const Value& v)
 {
     if (v.isNull() || v.isEmpty()) return QString();
@@ -50,7 +51,8 @@ QString collectionDateText(const Value& v)
 QString collectionTimeText(const Value& v)
 {
     if (v.isNull() || v.isEmpty()) return QString();
-    return vb::CDate(v).time().toString(QStringLiteral("HH:mm"));
+    const QTime t = vb::CDate(v).time();
+    return t.toString(t.second() != 0 ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
 }
 // A grid date or time as stored: Null when empty.
 Value collectionDateValue(const QString& text)

@@ -496,7 +496,7 @@ void BaseMapListForm::ShowSheet()
         SS_Tanto_->SetLoading(true);
         SS_Tanto_->ShowEntries(SheetStaff);
         SS_Tanto_->SetLoading(false);
-        for (int i = 0; i < 2; ++i) imD_Tyosa[i]->SetValue(Value((i == 0 ? StartDateText : EndDateText)));
+        for (int i = 0; i < 2; ++i) imD_Tyosa[i]->SetStoredValue(Value((i == 0 ? StartDateText : EndDateText)));
         if (Text1) Text1->setText(NotesText);
     }
     RefreshButtons();
@@ -819,8 +819,8 @@ void BaseMapListForm::deleteWhole()
     loading_ = true;
     ClearForm();
     if (imD_Tyosa[0]) {
-        imD_Tyosa[0]->SetValue(Value::null());
-        imD_Tyosa[1]->SetValue(Value::null());
+        imD_Tyosa[0]->SetStoredValue(Value::null());
+        imD_Tyosa[1]->SetStoredValue(Value::null());
     }
     if (Text1) Text1->clear();
     loading_ = was;

@@ -320,7 +320,7 @@ void Tei_G_Kai::applySedimentRule()
     Text6->setEnabled(other);
     for (NumberEdit* n : ImNumber7) {
         // The size range belongs to the sized sediment only; otherwise nothing is measured.
-        if (!sized) n->SetValue(Value::null());
+        if (!sized) n->SetStoredValue(Value::null());
         n->setEnabled(sized);
     }
 }

@@ -73,7 +73,7 @@ void enableOrClear(QWidget* w, bool on)
     if (auto* e = qobject_cast<QLineEdit*>(w)) e->clear();
     else if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentIndex(-1);
     else if (auto* k = qobject_cast<QCheckBox*>(w)) k->setChecked(false);
-    else if (auto* n = qobject_cast<NumberEdit*>(w)) n->SetValue(Value(0));
+    else if (auto* n = qobject_cast<NumberEdit*>(w)) n->SetStoredValue(Value(0));
 }
 
 }  // namespace
@@ -291,7 +291,7 @@ void DistrictForm::ApplyFieldRules()
     else Check1->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Combo3, Check2, Combo4, Check3}) enableOrClear(w, riverType);
     ImNumber2->setEnabled(riverType);
-    if (!riverType) ImNumber2->SetValue(Value::null());
+    if (!riverType) ImNumber2->SetStoredValue(Value::null());
     const bool distances = sheet >= 0;
     for (NumberEdit* n : imNumber1) enableOrClear(n, distances);
     LblDistance->setEnabled(distances);
@@ -370,8 +370,8 @@ void DistrictForm::ClearDistrictFields()
     for (QComboBox* c : {Combo1, Combo3, Combo4, Combo6, Combo5}) c->setCurrentIndex(-1);
     if (unlisted_) unlisted_->Clear();
     for (QCheckBox* c : {Check1, Check2, Check3}) c->setChecked(false);
-    for (NumberEdit* n : {imNumber1[0], imNumber1[1]}) n->SetValue(Value(0));
-    ImNumber2->SetValue(Value::null());
+    for (NumberEdit* n : {imNumber1[0], imNumber1[1]}) n->SetStoredValue(Value(0));
+    ImNumber2->SetStoredValue(Value::null());
     for (QLineEdit* e : {Text1, Text2, Text3, Text4, Text5, Txt_Konkyo, Txt_Tokutyo, Txt_Taiou, Txt_Taiou_All, Text6, Text7, Text8}) e->clear();
 }
 

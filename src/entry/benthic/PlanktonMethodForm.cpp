@@ -350,7 +350,7 @@ void Ptn_G_Hohou::FillPlanktonMethodGrid()
         }
         vaSpread1->SetText(ColEquipment, r, c.使用機材);
         vaSpread1->SetText(ColDepth, r, c.試料採取深1);
-        vaSpread1->SetText(ColVolume, r, MeasuredCellText(c.試料採取量1, 1));
+        vaSpread1->SetText(ColVolume, r, MeasuredCellText(c.試料採取量1));
         applyRowRules(r, false);
     }
     vaSpread1->SetReDraw(true);

@@ -99,7 +99,7 @@ Value WaterQualityGrid::Number(int row) const { return MeasuredCellValue(GetText
 
 void WaterQualityGrid::SetNumber(int row, const Value& v)
 {
-    SetText(1, row, MeasuredCellText(v, 1));
+    SetText(1, row, MeasuredCellText(v));
 }
 
 // --------------------------------------------------------------------------

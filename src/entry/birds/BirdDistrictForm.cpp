@@ -385,7 +385,7 @@ void Cho_G_Tiku::setDistanceGroup(bool on)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{Label1_7, ImNumber1[0], ImNumber1[1], Label1_9, Label1_10}) w->setEnabled(on);
     if (!on)
-        for (NumberEdit* n : ImNumber1) n->SetValue(Value(0));
+        for (NumberEdit* n : ImNumber1) n->SetStoredValue(Value(0));
 }
 
 void Cho_G_Tiku::setUsageGroup(bool on)
@@ -520,7 +520,7 @@ void Cho_G_Tiku::ClearDistrict()
     for (QPlainTextEdit* e : {Txt_Syurui, Txt_Bikou, Txt_Taiou, Txt_Taiou_All, Txt_Tokutyo, Txt_Konkyo}) e->clear();
     Check1->setChecked(false);
     for (QCheckBox* c : Chk_Keitai) c->setChecked(false);
-    for (NumberEdit* n : ImNumber1) n->SetValue(Value(0));
+    for (NumberEdit* n : ImNumber1) n->SetStoredValue(Value(0));
     Cmb_Houho->setEnabled(true);
     vaSpread1->ClearMarks();
     vaSpread3->ClearMarks();

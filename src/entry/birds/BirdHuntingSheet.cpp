@@ -31,7 +31,8 @@ namespace {
 const QString kBirdHuntingTable = QStringLiteral("T_鳥類狩猟");
 
 Value birdHuntingProject() { return Value(static_cast<int>(SurveyContext.業務コード)); }
-QString distanceText(double v) { return vb::Format(Value(v), QStringLiteral("0.00")); }
+// A distance as stored (the cell shows two decimals).
+QString distanceText(double v) { return vb::NumberText(v); }
 }  // namespace
 
 Cho_Syuryo::Cho_Syuryo(QWidget* parent) : EntryForm(QStringLiteral("Cho_Syuryo"), QStringLiteral("鳥類の狩猟及び保護等に関する一覧表"), parent)

@@ -442,6 +442,8 @@ bool Cho_G_Kekka::CheckResults()
         for (int c = ColMarkV; c <= ColMarkOther; ++c) marked = marked || vaSpread1->GetText(c, r) == QStringLiteral("1");
         if (!marked) {
             ShowErrorMessage(QStringLiteral("データを入力して下さい。"));
+            // As the other required checks do: the cursor on the row that lacks, at its first mark.
+            FocusGridCell(vaSpread1, ColMarkV, r);
             return false;
         }
         if (!CheckGridTextLength(vaSpread1, ColRemarks, r, false)) return false;

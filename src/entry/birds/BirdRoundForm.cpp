@@ -314,7 +314,7 @@ void Cho_G_Kai::ClearRoundFields()
     unlisted_->Clear();
     for (QLineEdit* e : {Text1, Txt_Tokki, Txt_Riyu, Txt_Higata, Txt_GISLinkKey}) e->clear();
     for (int i = 0; i < 2; ++i) {
-        imD_Tyosa[i]->SetValue(Value());
+        imD_Tyosa[i]->SetStoredValue(Value());
         imT_Tyosa[i]->clear();
     }
     ImNumber1_1->clear();

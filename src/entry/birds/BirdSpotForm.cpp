@@ -339,10 +339,10 @@ void Cho_G_Kasyo::ClearSpot()
     Chk_Yakan->setChecked(false);
     for (QLineEdit* e : {Text1, Text2, Txt_Tokki, Txt_GISLinkKey}) e->clear();
     for (int i = 0; i < 2; ++i) {
-        imD_Tyosa[i]->SetValue(Value());
+        imD_Tyosa[i]->SetStoredValue(Value());
         imT_Tyosa[i]->clear();
     }
-    ImNumber2->SetValue(Value::null());
+    ImNumber2->SetStoredValue(Value::null());
     SS_Tanto->ClearEntries();
     Command3->setEnabled(false);
     applyOtherRules();

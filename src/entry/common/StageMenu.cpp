@@ -32,20 +32,31 @@ QString flat(QString caption)
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\u3000'; }
 
-// The caption as the button draws it whole: a line wider than the room
-// breaks at its blanks (half or full width), each line taking as many words
+// A line without the blanks it starts and ends with (half or full width).
+QString withoutEdgeBlanks(const QString& line)
+{
+    int first = 0, last = int(line.size()) - 1;
+    while (first <= last && isBlank(line[first])) ++first;
+    while (last >= first && isBlank(line[last])) --last;
+    return line.mid(first, last - first + 1);
+}
+
+// The caption as the button draws it whole and centred: each line without
+// the blanks it starts and ends with (a button centres a line with its
+// blanks, so blanks in front would push the words off the middle); a line
+// wider than the room breaks at its blanks, each line taking as many words
 // as fit, the blanks at a break dropped; a line without a blank that fits
 // stays as it is.
 QString wrappedCaption(const QString& caption, const QFontMetrics& fm, int room)
 {
     QStringList lines;
-    for (const QString& line : caption.split(kCrLf)) {
+    for (const QString& edged : caption.split(kCrLf)) {
+        const QString line = withoutEdgeBlanks(edged);
         if (fm.horizontalAdvance(line) <= room) {
             lines << line;
             continue;
         }
-        // The words of the line, each with the blanks before it (the first
-        // keeps the line's leading blanks).
+        // The words of the line, each with the blanks before it.
         QStringList words;
         int i = 0;
         while (i < line.size()) {
@@ -396,8 +407,9 @@ void StageMenu::applyFrameLayout(const MenuFrameLayout& layout)
 
 // The title picture keeps its top and its left but is drawn at the banner's
 // own size and proportions (the box of the design would squeeze it into a
-// square); the exit button stands to its right, and the window is made wide
-// enough for both.
+// square); the exit button stands to its right, never across the border of
+// the step frame (one the move would put across it stands right of the
+// frame), and the window is made wide enough for both.
 void StageMenu::placeTitle()
 {
     const QPixmap& banner = PictureStore::instance().picture(PictureStore::Title);
@@ -409,7 +421,9 @@ void StageMenu::placeTitle()
         if (!s.target.isEmpty()) continue;
         QPushButton* exit = buttons_.value(s.index);
         const QRect g = TwipsOf(exit);
-        const QRect moved(std::max(g.left(), placed.left() + placed.width() + 150), g.top(), g.width(), g.height());
+        QRect moved(std::max(g.left(), placed.left() + placed.width() + 150), g.top(), g.width(), g.height());
+        const QRect frame = TwipsOf(frame_);
+        if (moved.intersects(frame) && !frame.contains(moved)) moved.moveLeft(frame.left() + frame.width() + 150);
         Place(exit, moved);
         right = std::max(right, moved.right());
     }

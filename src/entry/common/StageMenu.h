@@ -143,8 +143,10 @@ private:
     void runStep(const MenuStep& step);
     void applyFrameLayout(const MenuFrameLayout& layout);
     void placeTitle();
-    // A caption wider than its button breaks at its blanks onto as many
-    // lines as the button's width needs, as a command button wraps it.
+    // Each line of a caption stands centred, without the blanks it starts
+    // or ends with; a caption wider than its button breaks at its blanks
+    // onto as many lines as the button's width needs, as a command button
+    // wraps it.
     void wrapCaptions();
 
     int stage_;

@@ -278,7 +278,7 @@ void Gyo_G_Tiku::ApplyDistrictKindLayout()
     // Each label follows its control.
     for (QLabel* l : CharacterLabels) l->setEnabled(character);
     if (!character) {
-        ImNumber2->SetValue(Value::null());
+        ImNumber2->SetStoredValue(Value::null());
         if (unlisted_)
             for (const QComboBox* c : {Combo1, Combo3, Combo4}) unlisted_->Drop(c);
         Combo1->setCurrentIndex(-1);
@@ -290,7 +290,7 @@ void Gyo_G_Tiku::ApplyDistrictKindLayout()
     }
     for (NumberEdit* n : imNumber1) {
         n->setEnabled(distances);
-        if (!distances) n->SetValue(Value(0));
+        if (!distances) n->SetStoredValue(Value(0));
     }
     LblDistance->setEnabled(distances);
     for (QLabel* l : DistanceUnits) l->setEnabled(distances);
@@ -324,9 +324,9 @@ void Gyo_G_Tiku::ClearDistrictFields()
     Text3->clear();
     Text4->clear();
     Check1->setChecked(false);
-    imNumber1[0]->SetValue(Value(0));
-    imNumber1[1]->SetValue(Value(0));
-    ImNumber2->SetValue(Value::null());
+    imNumber1[0]->SetStoredValue(Value(0));
+    imNumber1[1]->SetStoredValue(Value(0));
+    ImNumber2->SetStoredValue(Value::null());
     Combo1->setCurrentIndex(-1);
     Text2->clear();
     Check2->setChecked(false);

@@ -190,8 +190,10 @@ std::vector<MenuStep> gentiDamSteps()
     int row = 0;
     for (const auto& [index, texts] : side) {
         MenuStep step{index, QString::fromUtf16(texts.first), {}, {}, QString::fromUtf16(texts.second), {}, true, true, S(row), {}, {}};
-        // Connectors of the side column (never gated).
+        // Connectors of the side column (never gated), each step joined to
+        // the one above it; その他の生物 by an arrow the design left out.
         if (row >= 1 && row <= 5) step.arrows.push_back(img3(3 + row, arrowAbove(S(row))));
+        if (row == 6) step.arrows.push_back(img3(15, arrowAbove(S(row))));
         s.push_back(step);
         ++row;
     }

@@ -45,7 +45,6 @@ const QColor kCyan(0, 255, 255);  // the lake form's empty effort-1 name
 
 constexpr int kGearLen = 60;     // 漁具等の規格, bytes
 constexpr int kRemarkLen = 60;   // 備考, bytes
-constexpr int kNameLen = 20;     // specification and effort names, bytes
 constexpr int kSpecTextLen = 10; // a specification value of the text kind, bytes
 
 Database& fishMethodInputDb() { return *AppDb.InputDb; }
@@ -193,10 +192,13 @@ void Gyo_G_Hohou::setupMethodGrid()
         g->SetLock(true);
         g->SetColHidden(true);
     }
+    // The specification and effort names are the master's labels of the
+    // chosen method: shown, never typed into, so a click and keys leave them
+    // (and what the save stores of them) as they are.
     for (int n = 1; n <= 6; ++n) {
         column(specNameCol(n));
-        g->SetCellType(CellTypeEdit);
-        g->SetTypeMaxEditLen(kNameLen);
+        g->SetCellType(CellTypeStaticText);
+        g->SetLock(true);
         g->SetColWidth(specNameCol(n), 12);
         column(specValueCol(n));
         g->SetCellType(CellTypeFloat);
@@ -207,8 +209,8 @@ void Gyo_G_Hohou::setupMethodGrid()
     }
     for (int n = 1; n <= 2; ++n) {
         column(effortNameCol(n));
-        g->SetCellType(CellTypeEdit);
-        g->SetTypeMaxEditLen(kNameLen);
+        g->SetCellType(CellTypeStaticText);
+        g->SetLock(true);
         g->SetColWidth(effortNameCol(n), 14);
         column(effortValueCol(n));
         g->SetCellType(CellTypeFloat);
@@ -370,7 +372,8 @@ void Gyo_G_Hohou::applyRowStates(int row)
     auto pair = [&](int nameCol) {
         const bool named = !g->GetText(nameCol, row).isEmpty();
         const QColor nameBack = (!named && IsLake() && nameCol == effortNameCol(1)) ? kCyan : kLightCyan;
-        setCellLook(g, nameCol, row, !named, nameBack);
+        // A name is a label, named or not: always locked.
+        setCellLook(g, nameCol, row, true, nameBack);
         if (!named) g->SetText(nameCol + 1, row, QString());
         setCellLook(g, nameCol + 1, row, !named, named ? kFishMethodWhite : kLightCyan);
     };

@@ -44,12 +44,14 @@ namespace {
 
 const QColor kWhite(255, 255, 255);
 
-// A length as the grid keeps it: one decimal, formatted "0.0" and read
-// back; Null (not measured) stays Null.
-Value oneDecimal(const Value& v)
+// A length typed (or pasted) keeps one decimal, formatted "0.0" and read
+// back; a stored length is shown, and saved, as it is.
+void keepTypedLengthToOneDecimal(SpreadGrid* g, int col, int row)
 {
-    if (v.isNull()) return v;
-    return Value(vb::Val(vb::Format(v, QStringLiteral("0.0"))));
+    const auto d = vb::ParseNumber(g->GetText(col, row).trimmed());
+    if (!d) return;
+    const double one = vb::Val(vb::Format(Value(*d), QStringLiteral("0.0")));
+    if (one != *d) g->SetText(col, row, vb::NumberText(one));
 }
 
 // A number typed into a cell; empty is 0.
@@ -96,6 +98,9 @@ Gyo_G_Kekka::Gyo_G_Kekka(Kind kind, QWidget* parent)
     methodTable_ = QStringLiteral("T_魚類調査方法") + lake;
     FrameKasyo = unitFrame_;
     setUpGrid();
+    connect(vaSpread1, &ResultGrid::CellEdited, this, [this](int col, int row) {
+        if (col == ColMaxLength || col == ColMinLength) keepTypedLengthToOneDecimal(vaSpread1, col, row);
+    });
 }
 
 void Gyo_G_Kekka::setUpGrid()
@@ -309,8 +314,8 @@ FishResultRow Gyo_G_Kekka::StoredRow(Recordset& rs) const
     if (!damEdition()) k.魚類生活型コード = rs.Fields(QStringLiteral("魚類生活型コード")).LngOr(-1);
     k.個体数Null = rs.Fields(QStringLiteral("個体数")).IsNull();
     k.個体数 = rs.Fields(QStringLiteral("個体数")).LngOr(0);
-    k.最大長 = oneDecimal(StoredMeasure(rs.Fields(QStringLiteral("最大長")).Value()));
-    k.最小長 = oneDecimal(StoredMeasure(rs.Fields(QStringLiteral("最小長")).Value()));
+    k.最大長 = StoredMeasure(rs.Fields(QStringLiteral("最大長")).Value());
+    k.最小長 = StoredMeasure(rs.Fields(QStringLiteral("最小長")).Value());
     k.写真 = rs.Fields(QStringLiteral("写真")).BoolOr(false);
     k.標本 = rs.Fields(QStringLiteral("標本")).BoolOr(false);
     k.目視観察 = rs.Fields(QStringLiteral("目視観察")).BoolOr(false);
@@ -341,9 +346,9 @@ void Gyo_G_Kekka::ShowRowOf(int r, const FishResultRow& k)
         if (!known) unlistedCells_->Keep(r, ColLife, k.魚類生活型コード);
     }
     vaSpread1->SetText(ColCount, r, k.個体数Null ? QString() : QString::number(k.個体数));
-    // A length: "" for Null, else one decimal ("0.0" for a typed 0).
-    vaSpread1->SetText(ColMaxLength, r, MeasuredCellText(k.最大長, 1));
-    vaSpread1->SetText(ColMinLength, r, MeasuredCellText(k.最小長, 1));
+    // A length: "" for Null, else as stored (the cell shows one decimal, "0.0" for a typed 0).
+    vaSpread1->SetText(ColMaxLength, r, MeasuredCellText(k.最大長));
+    vaSpread1->SetText(ColMinLength, r, MeasuredCellText(k.最小長));
     vaSpread1->SetText(ColPhoto, r, k.写真 ? QStringLiteral("1") : QStringLiteral("0"));
     vaSpread1->SetText(ColSpecimen, r, k.標本 ? QStringLiteral("1") : QStringLiteral("0"));
     vaSpread1->SetText(ColSight, r, k.目視観察 ? QStringLiteral("1") : QStringLiteral("0"));
@@ -363,8 +368,9 @@ FishResultRow Gyo_G_Kekka::GridRow(int r) const
             unlistedCells_->Code(r, ColLife, sel < 0 || sel + 1 > UBound(MasterCacheLists.魚類生活型マスタ) ? -1 : MasterCacheLists.魚類生活型マスタ[sel + 1].Code);
     }
     k.個体数 = cellLong(vaSpread1->GetText(ColCount, r));
-    k.最大長 = oneDecimal(MeasuredCellValue(vaSpread1->GetText(ColMaxLength, r)));
-    k.最小長 = oneDecimal(MeasuredCellValue(vaSpread1->GetText(ColMinLength, r)));
+    // as the cell holds it: a typed length was taken with the cell's one decimal
+    k.最大長 = MeasuredCellValue(vaSpread1->GetText(ColMaxLength, r));
+    k.最小長 = MeasuredCellValue(vaSpread1->GetText(ColMinLength, r));
     k.写真 = vaSpread1->GetText(ColPhoto, r) == QStringLiteral("1");
     k.標本 = vaSpread1->GetText(ColSpecimen, r) == QStringLiteral("1");
     k.目視観察 = vaSpread1->GetText(ColSight, r) == QStringLiteral("1");

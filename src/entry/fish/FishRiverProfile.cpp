@@ -157,7 +157,7 @@ void Gyo_Ryutei::build()
         box->SetFormat(QStringLiteral("###0.000"));
         box->SetRange(-9999.999, 9999.999);
         box->SetAllowNull(false);
-        box->SetValue(Value(0.0));
+        box->SetStoredValue(Value(0.0));
         connect(box, &NumberEdit::ValueChanged, this, [this] { upperControlChanged(); });
         return box;
     };
@@ -409,8 +409,8 @@ void Gyo_Ryutei::ClearProfile()
     SS_Kousaku->SetMaxRows(0);
     cboGKasen->setCurrentIndex(-1);
     cboGSaugan->setCurrentIndex(-1);
-    imnKyori1->SetValue(Value(0.0));
-    imnKyori2->SetValue(Value(0.0));
+    imnKyori1->SetStoredValue(Value(0.0));
+    imnKyori2->SetStoredValue(Value(0.0));
     loading_ = was;
 }
 
@@ -682,8 +682,8 @@ void Gyo_Ryutei::ShowRiverProfile()
 
     cboGKasen->setCurrentIndex(cboGKasen->findData(QVariant(static_cast<int>(settings_.合流先分派元河川コード))));
     // Through the shortest decimal text: a stored 1.2 shows as 1.2, not as the widened single.
-    imnKyori1->SetValue(Value(vb::Val(vb::SingleText(settings_.距離1))));
-    imnKyori2->SetValue(Value(vb::Val(vb::SingleText(settings_.距離2))));
+    imnKyori1->SetStoredValue(Value(vb::Val(vb::SingleText(settings_.距離1))));
+    imnKyori2->SetStoredValue(Value(vb::Val(vb::SingleText(settings_.距離2))));
     const int flag = settings_.合流分派フラグ;
     if (flag == FlagConfluence || flag == FlagBranch) {
         (flag == FlagConfluence ? optGoRyu : optBunpa)->setChecked(true);

@@ -466,11 +466,11 @@ void Gyo_G_Kasyo::ClearSpotFields()
         for (QComboBox* c : {Combo1, Combo2, Combo6, Combo7, Combo8}) c->setCurrentIndex(-1);
     }
     unlisted_->Clear();
-    for (NumberEdit* n : {ImNumber5, ImNumber6, imRyusoku1, ImNumber1}) n->SetValue(Value::null());
+    for (NumberEdit* n : {ImNumber5, ImNumber6, imRyusoku1, ImNumber1}) n->SetStoredValue(Value::null());
     for (int i = 0; i < 2; ++i) {
-        imDate1[i]->SetValue(Value::null());
+        imDate1[i]->SetStoredValue(Value::null());
         imDate1[i]->clear();
-        imTime1[i]->SetValue(Value::null());
+        imTime1[i]->SetStoredValue(Value::null());
         imTime1[i]->clear();
     }
     for (QLineEdit* e : {Text1, Text2, Text3, Text4, Text5, Txt_GISLinkKey}) e->clear();

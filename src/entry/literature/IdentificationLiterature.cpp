@@ -333,7 +333,7 @@ DBun_Input::DBun_Input(int32_t code, QWidget* owner) : QDialog(owner)
         }
         Txt_BName->setText(entry_.文献名);
         Txt_Hokoku->setText(entry_.著者名);
-        ImNum_Nendo->SetValue(entry_.発刊年１ == 0 ? Value() : Value(static_cast<int>(entry_.発刊年１)));
+        ImNum_Nendo->SetStoredValue(entry_.発刊年１ == 0 ? Value() : Value(static_cast<int>(entry_.発刊年１)));
         Txt_Hakkou->setText(entry_.発行機関);
         Txt_Bunrui->setText(entry_.分類群);
     }

@@ -260,8 +260,8 @@ bool Jyo_Kikitori::ReadRecords(std::vector<ListDetailRecord>& out)
 void Jyo_Kikitori::ShowDetails(const ListDetailRecord* r)
 {
     showing_ = true;
-    imTime1[0]->SetValue(r ? timeValue(r->from) : Value());
-    imTime1[1]->SetValue(r ? timeValue(r->to) : Value());
+    imTime1[0]->SetStoredValue(r ? timeValue(r->from) : Value());
+    imTime1[1]->SetStoredValue(r ? timeValue(r->to) : Value());
     Txt_Basyo->setText(r ? r->texts.value(0) : QString());
     Txt_Sidou->setPlainText(r ? r->texts.value(1) : QString());
     Txt_Jyokyou->setPlainText(r ? r->texts.value(2) : QString());

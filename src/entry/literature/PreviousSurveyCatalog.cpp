@@ -635,8 +635,8 @@ void Bun_Input::DispZenInput()
         Lbl_KCode->setText(GetRiverCodeDetail(rec_.水系コード, rec_.河川コード));
         Txt_GName->setText(rec_.業務名);
     }
-    ImNum_Nendo[0]->SetValue(rec_.調査開始年度 == 0 ? Value() : Value(static_cast<int>(rec_.調査開始年度)));
-    ImNum_Nendo[1]->SetValue(rec_.調査終了年度 == 0 ? Value() : Value(static_cast<int>(rec_.調査終了年度)));
+    ImNum_Nendo[0]->SetStoredValue(rec_.調査開始年度 == 0 ? Value() : Value(static_cast<int>(rec_.調査開始年度)));
+    ImNum_Nendo[1]->SetStoredValue(rec_.調査終了年度 == 0 ? Value() : Value(static_cast<int>(rec_.調査終了年度)));
     Label3->setText(QString::number(rec_.業務コード));
 }
 

@@ -53,7 +53,8 @@ void distanceCell(SpreadGrid* g, double min)
     g->SetTypeNumberMax(9999.9);
 }
 
-QString number(const Value& v) { return v.isNull() ? QString() : QString::number(vb::CDbl(v)); }
+// A stored number as it is, every place kept (the cell shows its own places).
+QString number(const Value& v) { return v.isNull() ? QString() : vb::NumberText(vb::CDbl(v)); }
 
 // The river's name in the project's river list; empty when it is not there.
 QString riverName(int32_t code)
@@ -347,7 +348,7 @@ bool Syok_Bunpu::showRiver(int row)
                 SS_KasenS->SetCol(TribFlow);
                 SS_KasenS->SetTypeComboBoxCurSel(flag == 0 || flag == 1 ? flag : -1);
                 const double d = rs->Fields(QStringLiteral("距離1")).DblOr(0);
-                SS_KasenS->SetText(TribDistance, n, d < 0 ? QString() : QString::number(d));
+                SS_KasenS->SetText(TribDistance, n, d < 0 ? QString() : vb::NumberText(d));
                 // The bank is kept as text: "", "-1" and Null are none.
                 const QString bank = rs->Fields(QStringLiteral("合流先分派元左右岸")).StrOr();
                 SS_KasenS->SetCol(TribBank);

@@ -76,13 +76,14 @@ void fillCodeCombo(QComboBox* combo, const MasterList<MasterCodeRecord>& list)
     combo->setCurrentIndex(-1);
 }
 
-// A layer cell as shown: Null empty, and so is the -1 older saves wrote for
-// a cell left empty.
-QString layerCellText(const Value& stored, int decimals)
+// A layer cell's text: Null empty, and so is the -1 older saves wrote for
+// a cell left empty; a value as stored, every place kept (the cell shows
+// its own places).
+QString layerCellText(const Value& stored)
 {
     const Value v = StoredMeasure(stored);
     if (v.isNull() || v.rawNumber() == -1) return QString();
-    return decimals == 0 ? QString::number(static_cast<int64_t>(v.rawNumber())) : QString::number(v.rawNumber(), 'f', decimals);
+    return MeasuredCellText(v);
 }
 
 // A layer value read back: Null for Null and for the -1 of older saves.
@@ -626,12 +627,12 @@ void Syo_G_Tiku_Sosei::ShowSoseiTiku()
     for (int i = 0; i < kLayers; ++i) {
         const SoseiLayer& l = r.layers[static_cast<size_t>(i)];
         vaSpread1->SetText(ColDominant, i + 1, l.優占種);
-        vaSpread1->SetText(ColHeight1, i + 1, layerCellText(l.高さa, 2));
-        vaSpread1->SetText(ColHeight2, i + 1, layerCellText(l.高さb, 2));
-        vaSpread1->SetText(ColCover, i + 1, layerCellText(l.植被率, 0));
+        vaSpread1->SetText(ColHeight1, i + 1, layerCellText(l.高さa));
+        vaSpread1->SetText(ColHeight2, i + 1, layerCellText(l.高さb));
+        vaSpread1->SetText(ColCover, i + 1, layerCellText(l.植被率));
     }
-    vaSpread1->SetText(ColTrunk1, 1, layerCellText(r.胸高直径a, 1));
-    vaSpread1->SetText(ColTrunk2, 1, layerCellText(r.胸高直径b, 1));
+    vaSpread1->SetText(ColTrunk1, 1, layerCellText(r.胸高直径a));
+    vaSpread1->SetText(ColTrunk2, 1, layerCellText(r.胸高直径b));
     applyBankRule();
     if (Combo3->isEnabled()) {
         unlisted_->Keep(Combo3, r.左右岸コード);
@@ -654,8 +655,8 @@ void Syo_G_Tiku_Sosei::ClearSoseiForm()
     for (QLineEdit* e : {Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10}) e->clear();
     Txt_Riyu->clear();
     Check1->setChecked(false);
-    for (NumberEdit* n : {ImNumber1[0], ImNumber1[1]}) n->SetValue(Value(0));
-    for (NumberEdit* n : {ImNumber2[0], ImNumber2[1], imNumber5}) n->SetValue(Value::null());
+    for (NumberEdit* n : {ImNumber1[0], ImNumber1[1]}) n->SetStoredValue(Value(0));
+    for (NumberEdit* n : {ImNumber2[0], ImNumber2[1], imNumber5}) n->SetStoredValue(Value::null());
     for (QComboBox* c : {Combo3, Combo4, Combo5, Combo6, Combo1, Combo7}) c->setCurrentIndex(-1);
     for (QComboBox* c : {Combo3, Combo4, Combo5, Combo6, Combo1}) applyOtherRule(c);
     fillCommunities();

@@ -332,8 +332,9 @@ void Sho_Danmen::ShowResults()
                 vaSpread1->SetTypeComboBoxCurSel(i - 1);
                 break;
             }
-        vaSpread1->SetText(ColDist1, r, vb::Format(Value(k.距離1), QStringLiteral("0.0")));
-        vaSpread1->SetText(ColDist2, r, vb::Format(Value(k.距離2), QStringLiteral("0.0")));
+        // as stored: the cells show one decimal
+        vaSpread1->SetText(ColDist1, r, vb::NumberText(k.距離1));
+        vaSpread1->SetText(ColDist2, r, vb::NumberText(k.距離2));
         vaSpread1->SetText(ColCommunityCode, r, QString::number(k.植生群落コード));
         vaSpread1->SetText(ColCode, r, QString::number(k.種コード));
         vaSpread1->SetText(ColCatalogLayer, r, QString::number(k.目録階層コード));

@@ -294,10 +294,10 @@ void Syo_G_Tiku_Sou::ClearDistrict()
     sectionClear_ = false;
     for (QLineEdit* e : {Text3, Text4, Text1, Txt_Konkyo, Txt_Tokutyo, Txt_Taiou, Txt_Taiou_All}) e->clear();
     Check1->setChecked(false);
-    ImNumber1[0]->SetValue(Value(0));
-    ImNumber1[1]->SetValue(Value(0));
+    ImNumber1[0]->SetStoredValue(Value(0));
+    ImNumber1[1]->SetStoredValue(Value(0));
     Combo3->setCurrentIndex(-1);
-    ImNumber2->SetValue(Value::null());
+    ImNumber2->SetStoredValue(Value::null());
     applyPositionRule();
 }
 

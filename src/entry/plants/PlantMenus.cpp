@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <map>
+
 namespace fendle {
 
 namespace {
@@ -125,13 +127,18 @@ std::vector<MenuStep> gentiSteps()
     results.arrows = {img(QStringLiteral("Image3"), 5, tw(2000, L(3).bottom() + 60, 255, 255), QStringLiteral("Kekka_Sou"), MenuArrow::kNoStep)};
     s.push_back(results);
 
-    // The shared sheets of the right column (never gated); connectors between them.
+    // The shared sheets of the right column (never gated); connectors
+    // between them, every step joined to the one above it. The dam edition
+    // puts the location map below 重要な位置情報, the column at its pitch
+    // from 同定文献 down.
     MenuStep map = step(3, u"調査地区位置図", {}, u"All_TikuItizu", R(0));
-    map.damTwips = tw(4500, 3960, 3000, 645);
+    map.damTwips = R(4);
+    map.arrows = {img(QStringLiteral("Image3"), 2, arrowAbove(R(0)), QString(), 4)};  // from 重要な位置情報 (dam)
     s.push_back(map);
     MenuStep important = step(4, u"重要な位置情報", {}, u"All_JyuyoIti", R(1));
     important.river = false;
-    important.damTwips = tw(4500, 3150, 3000, 645);
+    important.damTwips = R(3);
+    important.arrows = {img(QStringLiteral("Image3"), 1, arrowAbove(R(1)), QString(), 10)};  // from 標本管理
     s.push_back(important);
     MenuStep literature = step(9, u"同定文献", {}, u"Dou_Bunken", R(1));
     // From the location map, above it in the river edition only.
@@ -144,21 +151,22 @@ std::vector<MenuStep> gentiSteps()
     moving.dam = false;
     moving.arrows = {img3(10, arrowAbove(R(3)))};
     s.push_back(moving);
-    // The dam edition moves the summary down to 4815: the two steps after it
-    // follow it at the column's pitch, and the exit below them.
+    // The dam edition moves the summary below the map: the two steps after
+    // it follow it at the column's pitch, and the exit below them.
     MenuStep others = step(13, u"その他の生物", {}, u"Sonota_SKakuninHyo", R(5));
-    others.damTwips = tw(4500, 4815 + 855, 3000, 645);
+    others.damTwips = R(6);
     others.arrows = {img3(12, arrowAbove(R(5)))};
     s.push_back(others);
     MenuStep summary = step(14, u"現地調査結果の概要", {}, u"CyosaGaiyo", R(4));
-    summary.damTwips = tw(4500, 4815, 3000, 645);
+    summary.damTwips = R(5);
+    summary.arrows = {img3(11, arrowAbove(R(4)))};
     s.push_back(summary);
     MenuStep photos = step(15, u"写真の整理", {}, u"All_Pic_Hyo", R(6));
-    photos.damTwips = tw(4500, 4815 + 2 * 855, 3000, 645);
+    photos.damTwips = R(7);
     photos.arrows = {img3(13, arrowAbove(R(6)))};
     s.push_back(photos);
     MenuStep exit = exitStep(12, tw(6300, 7200, 1200, 735));
-    exit.damTwips = tw(6300, 4815 + 2 * 855 + 645 + 240, 1200, 735);
+    exit.damTwips = tw(6300, R(7).top() + 645 + 240, 1200, 735);
     s.push_back(exit);
     return s;
 }
@@ -230,22 +238,25 @@ std::vector<MenuStep> genti2Steps()
         {17, {u"調査地区位置図", u"All_TikuItizu"}}, {2, {u"移動中などの確認", u"CyosaTikugai"}},
         {13, {u"その他の生物", u"Sonota_SKakuninHyo"}}, {14, {u"現地調査結果の概要", u"CyosaGaiyo"}},
         {15, {u"写真の整理", u"All_Pic_Hyo"}}};
+    // The dam edition has no 移動中などの確認: the steps below it close up
+    // at the column's pitch (その他の生物, 写真の整理, 重要な位置情報, the
+    // summary last), each joined to the one above it, so that no arrow
+    // points into the place the hidden step leaves.
+    const std::map<int, int> damRows = {{13, 3}, {15, 4}, {18, 5}, {14, 6}};
     int row = 0;
     for (const auto& [index, texts] : side) {
         MenuStep st = step(index, texts.first, {}, texts.second, S(row));
         if (index == 17) st.damCaption = QStringLiteral("調査位置図");
         if (index == 2) st.dam = false;
-        if (index == 14) st.damTwips = tw(7500, 7245, 3000, 645);
-        // In the dam edition the photos take the place the summary leaves,
-        // above the important locations the edition puts at 6390.
-        if (index == 15) st.damTwips = S(row - 1);
+        if (const auto dam = damRows.find(index); dam != damRows.end()) st.damTwips = S(dam->second);
         if (row >= 1 && row <= 6) st.arrows.push_back(img3(8 + row, arrowAbove(S(row))));
         s.push_back(st);
         ++row;
     }
     MenuStep important = step(18, u"重要な位置情報", {}, u"All_JyuyoIti", S(row));
     important.river = false;
-    important.damTwips = tw(7020, 6390, 3000, 645);
+    important.damTwips = S(damRows.at(18));
+    important.arrows = {img3(15, arrowAbove(S(row)))};
     s.push_back(important);
     s.push_back(exitStep(12, tw(9300, 8200, 1200, 735)));
     return s;

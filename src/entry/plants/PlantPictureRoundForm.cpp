@@ -239,7 +239,7 @@ void PlantPictureRoundForm::ClearRoundFields()
     stored_ = false;
     chosenPath_.clear();
     for (DateEdit* d : imD_Tyosa) {
-        d->SetValue(Value::null());
+        d->SetStoredValue(Value::null());
         d->clear();
     }
     Txt_GISLinkKey->clear();

@@ -762,7 +762,8 @@ bool Syok_Menseki::loadPoints()
             if (bankCodes_[k] == bank) bankAt = static_cast<int>(k);
         chooseItem(SS_Chiten, PtBank, r, bankAt);
         SS_Chiten->SetText(PtStoredBank, r, QString::number(bank));
-        const QString distance = p.distance.isNull() ? QStringLiteral("0") : QString::number(vb::CDbl(p.distance));
+        // as stored, every place kept: the point's rows are found by it
+        const QString distance = p.distance.isNull() ? QStringLiteral("0") : vb::NumberText(vb::CDbl(p.distance));
         SS_Chiten->SetText(PtDistance, r, distance);
         SS_Chiten->SetText(PtStoredDistance, r, distance);
         const int32_t levee = p.levee.isNull() ? -1 : static_cast<int32_t>(vb::CLng(p.levee));
@@ -896,7 +897,7 @@ bool Syok_Menseki::loadAreas(int row)
                 SS_Menseki->SetText(ArOrder, r, order);
                 SS_Menseki->SetText(ArStoredOrder, r, order);
                 const double area = rs->Fields(3).DblOr(0);
-                SS_Menseki->SetText(ArArea, r, area > 0 ? QString::number(area) : QString());
+                SS_Menseki->SetText(ArArea, r, area > 0 ? vb::NumberText(area) : QString());
                 SS_Menseki->SetText(ArId, r, QString::number(static_cast<qint64>(rs->Fields(0).Value().rawNumber())));
                 // A community the list does not offer: class and name show
                 // none, and the stored community is kept for the save.
@@ -961,7 +962,7 @@ bool Syok_Menseki::CheckMensekiInput(int pointRow)
         return QStringLiteral("%1-%2-%3-%4")
             .arg(SS_Chiten->ComboCurSelAt(PtRiver, r))
             .arg(SS_Chiten->ComboCurSelAt(PtBank, r))
-            .arg(SS_Chiten->GetText(PtDistance, r).isEmpty() ? QStringLiteral("-1") : QString::number(SS_Chiten->GetText(PtDistance, r).toDouble()))
+            .arg(SS_Chiten->GetText(PtDistance, r).isEmpty() ? QStringLiteral("-1") : vb::NumberText(SS_Chiten->GetText(PtDistance, r).toDouble()))
             .arg(SS_Chiten->ComboCurSelAt(PtLevee, r));
     };
     const QString mine = keyText(p);
@@ -1059,7 +1060,7 @@ bool Syok_Menseki::SavePointAreas(int pointRow)
     loading_ = true;
     SS_Chiten->SetText(PtStoredRiver, p, QString::number(key.river));
     SS_Chiten->SetText(PtStoredBank, p, QString::number(key.bank));
-    SS_Chiten->SetText(PtStoredDistance, p, QString::number(key.distance));
+    SS_Chiten->SetText(PtStoredDistance, p, vb::NumberText(key.distance));
     SS_Chiten->SetText(PtStoredLevee, p, QString::number(key.levee));
     for (int r = 1; r <= n; ++r) {
         SS_Menseki->SetText(ArStoredOrder, r, QString::number(SS_Menseki->GetText(ArOrder, r).toInt()));

@@ -41,6 +41,7 @@ SpeciesPicker::SpeciesPicker(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::W
     lay->addWidget(lstNames, 1);
     lay->addWidget(lblPicked);
     resize(260, 420);
+    preferred_ = size();
     connect(txtSearch, &QLineEdit::textChanged, this, [this] { refresh(); });
     connect(lstNames, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { Pick(it->data(Qt::UserRole).toString()); });
     connect(lstNames, &QListWidget::itemActivated, this, [this](QListWidgetItem* it) { Pick(it->data(Qt::UserRole).toString()); });
@@ -54,14 +55,54 @@ void SpeciesPicker::StandOpen()
     show();
 }
 
-void SpeciesPicker::ShowFor(QWidget* window)
+void SpeciesPicker::ShowFor(QWidget* window, const AssistPlace& place)
 {
     if (window && window != this && std::find(forms_.begin(), forms_.end(), window) == forms_.end()) {
         forms_.push_back(window);
         window->installEventFilter(this);
         connect(window, &QObject::destroyed, this, [this](QObject* o) { formGone(o); });
     }
+    if (!place.cell.isNull() && !place.area.isEmpty() &&
+        (!isVisible() || geometry().marginsAdded(place.frame).intersects(place.clearOf))) {
+        const QSize outer = (isVisible() ? size() : preferred_).grownBy(place.frame);
+        setGeometry(PlaceBeside(outer, place.cell, place.clearOf, place.area).marginsRemoved(place.frame));
+    }
     show();
+}
+
+QRect SpeciesPicker::PlaceBeside(const QSize& outer, const QRect& cell, const QRect& clearOf, const QRect& screenArea)
+{
+    // Clear of the screen's edges too: a window system may take a frame
+    // that touches an edge for one it must place itself.
+    const QRect area = screenArea.adjusted(kGap, kGap, -kGap, -kGap);
+    const QRect grid = clearOf.isNull() ? cell : clearOf;
+    const auto clampX = [&](int x, int w) { return std::max(area.left(), std::min(x, area.right() + 1 - w)); };
+    const auto clampY = [&](int y, int h) { return std::max(area.top(), std::min(y, area.bottom() + 1 - h)); };
+    const int w = outer.width(), h = outer.height();
+    // Beside the grid, at the cell's height.
+    const int rightX = grid.right() + 1 + kGap, leftX = grid.left() - kGap - w;
+    const int sideY = clampY(cell.top(), h);
+    if (h <= area.height()) {
+        if (rightX + w <= area.right() + 1) return QRect(rightX, sideY, w, h);
+        if (leftX >= area.left()) return QRect(leftX, sideY, w, h);
+    }
+    // Below or above the grid, at the cell's column.
+    const int belowY = grid.bottom() + 1 + kGap, aboveY = grid.top() - kGap - h;
+    if (w <= area.width()) {
+        if (belowY + h <= area.bottom() + 1) return QRect(clampX(cell.left(), w), belowY, w, h);
+        if (aboveY >= area.top()) return QRect(clampX(cell.left(), w), aboveY, w, h);
+    }
+    // Narrower, on the wider side of the grid.
+    const int rightRoom = area.right() + 1 - rightX, leftRoom = grid.left() - kGap - area.left();
+    const int room = std::max(rightRoom, leftRoom);
+    if (room >= kLeastWidth && h <= area.height()) {
+        const int narrow = std::min(w, room);
+        return rightRoom >= leftRoom ? QRect(rightX, sideY, narrow, h) : QRect(grid.left() - kGap - narrow, sideY, narrow, h);
+    }
+    // Over the grid, beside the cell.
+    const int cellRight = cell.right() + 1 + kGap;
+    const int x = cellRight + w <= area.right() + 1 ? cellRight : clampX(cell.left() - kGap - w, w);
+    return QRect(x, sideY, std::min(w, area.width()), std::min(h, area.height()));
 }
 
 bool SpeciesPicker::eventFilter(QObject* o, QEvent* e)

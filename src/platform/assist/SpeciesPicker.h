@@ -9,13 +9,17 @@
 // Where the picker stands: beside the data menu for as long as input assist
 // is switched on (StandOpen); otherwise beside the forms that asked it for a
 // name (ShowFor), going back into hiding when the last of them closes. It
-// keeps its picked name while it is hidden.
+// keeps its picked name while it is hidden. Shown for a cell, it comes up
+// beside the cell and clear of the grid the cell is in (PlaceBeside), so
+// that the names it offers never cover the rows they go into.
 //
 // The four members the program uses: the database (which must see the
 // catalog tables "種" and "異名"), the picked name, the edition (0 river,
 // 1 dam) and the group flags (index 0-6 = group code - 1).
 
+#include <QMargins>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -29,6 +33,16 @@ class QListWidget;
 namespace fendle {
 
 class Database;
+
+// Where a picker shown for a cell comes up: the cell and the grid (or box)
+// it is in, in screen coordinates, the screen area it is kept in, and the
+// frame the window system puts round a window.
+struct AssistPlace {
+    QRect cell;
+    QRect clearOf;
+    QRect area;
+    QMargins frame;
+};
 
 class SpeciesPicker : public QWidget {
     Q_OBJECT
@@ -56,8 +70,18 @@ public:
     void StandOpen();
     bool StandsOpen() const { return standing_; }
     // Shown for window, a form that asked for a name; hidden again when the
-    // last such form closes (unless it stands open).
-    void ShowFor(QWidget* window);
+    // last such form closes (unless it stands open). With a place, a picker
+    // that was hidden, or that now covers the grid, comes up beside its cell.
+    void ShowFor(QWidget* window, const AssistPlace& place = {});
+
+    // The frame of a picker of outer size beside a cell, inside area (kGap
+    // in from its edges) and clear of the grid: to the right of the grid, else to its left, at the
+    // cell's height; else below the grid, else above it, at the cell's
+    // column; else narrower (never below kLeastWidth) on the wider side;
+    // else beside the cell itself, over the grid but clear of the cell.
+    static QRect PlaceBeside(const QSize& outer, const QRect& cell, const QRect& clearOf, const QRect& area);
+    static constexpr int kGap = 4;          // pixels between the grid and the picker's frame
+    static constexpr int kLeastWidth = 180;  // the narrowest the picker is made beside a wide grid
 
     static constexpr int kMaxRows = 300;
 
@@ -79,6 +103,7 @@ private:
     std::array<bool, 7> groups_{};
     bool standing_ = false;
     std::vector<QPointer<QWidget>> forms_;  // the forms it is shown for
+    QSize preferred_;                       // the size it comes up at beside a cell
 };
 
 }  // namespace fendle

@@ -28,11 +28,10 @@ Value StoredMeasure(const Value& stored)
     return Value(d);
 }
 
-QString MeasuredCellText(const Value& v, int decimals)
+QString MeasuredCellText(const Value& v)
 {
     const Value m = StoredMeasure(v);
-    if (m.isNull()) return QString();
-    return decimals < 0 ? vb::NumberText(m.rawNumber()) : QString::number(m.rawNumber(), 'f', decimals);
+    return m.isNull() ? QString() : vb::NumberText(m.rawNumber());
 }
 
 Value WholeMeasure(const Value& v)

@@ -27,9 +27,11 @@ Value MeasuredCellWhole(const QString& text);
 // number (a numeric text counts); any other value Null.
 Value StoredMeasure(const Value& stored);
 
-// The text of a measurement: "" for Null, else the number (decimals < 0: as
-// it is; else with that many decimal places).
-QString MeasuredCellText(const Value& v, int decimals = -1);
+// The text of a measurement: "" for Null, else the number as it is, every
+// place kept. A cell or box shows it with the places of its format; the text
+// is never rounded to them (a stored value loaded through a rounded text is
+// saved rounded).
+QString MeasuredCellText(const Value& v);
 
 // A whole-number measurement as stored in a 16/32-bit column: Null stays
 // Null, a number is rounded half to even to a Long.

@@ -46,6 +46,15 @@ void SetMaxLength(QWidget* box, int bytes)
     if (auto* le = qobject_cast<QLineEdit*>(box)) {
         le->setMaxLength(bytes > 0 ? bytes : 32767);
         if (!watched) QObject::connect(le, &QLineEdit::textEdited, le, [le] { dropHalfCharacterAtCut(le); });
+        // Never narrower than a word of what the limit holds, at any size
+        // the layout gives it (a layout squeezes a box to a few characters
+        // at its window's least size): as many full-width characters as the
+        // limit holds, up to kLeastWordCharacters.
+        const int characters = std::min(std::max(0, bytes) / 2, kLeastWordCharacters);
+        if (characters > 0) {
+            const int least = LineEditSizeFor(le, QString(characters, QChar(0x6F22))).width();
+            le->setMinimumWidth(std::min(std::max(le->minimumWidth(), least), le->maximumWidth()));
+        }
     }
 }
 
@@ -102,16 +111,17 @@ QString ControlText(const QWidget* control)
 void SetControlText(QWidget* control, const QString& text)
 {
     if (auto* le = qobject_cast<QLineEdit*>(control)) {
+        const Value v = text.isEmpty() ? Value::null() : Value(text);
         if (auto* ne = qobject_cast<NumberEdit*>(control)) {
-            ne->SetValue(text.isEmpty() ? Value::null() : Value(text));
+            ne->SetStoredValue(v);
             return;
         }
         if (auto* de = qobject_cast<DateEdit*>(control)) {
-            de->SetValue(text.isEmpty() ? Value::null() : Value(text));
+            de->SetStoredValue(v);
             return;
         }
         if (auto* te = qobject_cast<TimeEdit*>(control)) {
-            te->SetValue(text.isEmpty() ? Value::null() : Value(text));
+            te->SetStoredValue(v);
             return;
         }
         le->setText(text);
@@ -268,24 +278,10 @@ namespace {
 bool blankValue(const Value& v) { return v.isNullOrEmpty() || (v.isString() && v.rawString().isEmpty()); }
 }  // namespace
 
-bool NumberEdit::SetValue(const Value& v)
-{
-    Value nv;
-    if (blankValue(v)) {
-        nv = allowNull_ ? Value::null() : Value(0.0);
-    } else {
-        double d = 0;
-        if (!vb::TryCDbl(v, d) || d < min_ || d > max_) return false;
-        nv = Value(d);
-    }
-    show(nv);
-    return true;
-}
-
 bool NumberEdit::SetStoredValue(const Value& v)
 {
     if (blankValue(v)) {
-        show(Value::null());
+        show(allowNull_ ? Value::null() : Value(0.0));
         return true;
     }
     double d = 0;
@@ -431,14 +427,12 @@ Value DateEdit::GetValue() const
     return value_;
 }
 
-bool DateEdit::SetValue(const Value& v)
+bool DateEdit::takeTyped(const QString& text)
 {
     Value nv = Value::null();
-    if (!(v.isNullOrEmpty() || (v.isString() && v.rawString().trimmed().isEmpty()))) {
+    if (!text.trimmed().isEmpty()) {
         QDate d;
-        if (v.isDate()) d = v.rawDate().date();
-        else if (!parseDate(vb::CStr(v), d)) return false;
-        if (d < min_ || d > max_) return false;
+        if (!parseDate(text, d) || d < min_ || d > max_) return false;
         nv = Value(d);
     }
     const bool changed = nv.isNull() != value_.isNull() || (!nv.isNull() && nv.rawDate() != value_.rawDate());
@@ -506,7 +500,7 @@ void DateEdit::commitTyped()
 {
     // a box passed through keeps the text it was given (a stored one as stored)
     if (!edited_) return;
-    if (!SetValue(Value(text()))) SetValue(value_);  // no date: the previous value comes back
+    if (!takeTyped(text())) SetStoredValue(value_);  // no date in range: the previous value comes back
 }
 
 void DateEdit::focusOutEvent(QFocusEvent* e) { QLineEdit::focusOutEvent(e); }
@@ -537,13 +531,12 @@ Value TimeEdit::GetValue() const
     return value_;
 }
 
-bool TimeEdit::SetValue(const Value& v)
+bool TimeEdit::takeTyped(const QString& text)
 {
     Value nv = Value::null();
-    if (!(v.isNullOrEmpty() || (v.isString() && v.rawString().trimmed().isEmpty()))) {
+    if (!text.trimmed().isEmpty()) {
         QTime t;
-        if (v.isDate()) t = v.rawDate().time();
-        else if (!parseTime(vb::CStr(v), t)) return false;
+        if (!parseTime(text, t)) return false;
         nv = Value(QDateTime(QDate(1899, 12, 30), QTime(t.hour(), t.minute())));
     }
     const bool changed = nv.isNull() != value_.isNull() || (!nv.isNull() && nv.rawDate() != value_.rawDate());
@@ -586,7 +579,7 @@ void TimeEdit::takeForeignText()
 void TimeEdit::commitTyped()
 {
     if (!edited_) return;
-    if (!SetValue(Value(text()))) SetValue(value_);
+    if (!takeTyped(text())) SetStoredValue(value_);
 }
 
 void TimeEdit::focusOutEvent(QFocusEvent* e) { QLineEdit::focusOutEvent(e); }

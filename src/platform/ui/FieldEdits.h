@@ -12,8 +12,11 @@ namespace fendle {
 // --- text-box properties -------------------------------------------------
 // MaxLength: the field's limit in CP932 bytes (0 = none). The box also stops
 // typing at that many characters, as the forms' text boxes did; the byte
-// check itself is CheckTextLength's.
+// check itself is CheckTextLength's. A one-line box is never made narrower
+// than a word of its text: as many full-width characters as the limit
+// holds, up to kLeastWordCharacters (in the box's font as it is then).
 void SetMaxLength(QWidget* box, int bytes);
+constexpr int kLeastWordCharacters = 5;
 int MaxLength(const QWidget* box);
 void SetTag(QWidget* box, const QString& tag);
 QString Tag(const QWidget* box);
@@ -41,6 +44,13 @@ QSize LineEditSizeFor(const QLineEdit* box, const QString& text);
 // pointer or the text property is taken as a stored value, so the box never
 // keeps a value the text does not show.
 //
+// A value from code goes in as it is, through SetStoredValue; the range and
+// the format's places are for what a person types. There is no setter that
+// checks the range (SetValue is no member): one that refuses a value out of
+// range leaves the box with what it showed before (the previous record's
+// value, or empty), and a save of another field then writes that over what
+// was stored.
+//
 // The box selects its whole text whenever it takes the focus, by Tab, by a
 // check that puts the focus on it, or by a click (once the click is over,
 // unless the click's drag selected a part): typed digits replace the value.
@@ -49,6 +59,7 @@ class NumberEdit : public QLineEdit {
 public:
     explicit NumberEdit(QWidget* parent = nullptr);
     void setText(const QString&) = delete;
+    bool SetValue(const Value&) = delete;
 
     void SetFormat(const QString& format);
     QString Format() const { return format_; }
@@ -65,18 +76,17 @@ public:
 
     // Null when empty (and Null is allowed), else a Double.
     Value GetValue() const;
-    // Shows a value read from a table: Null (or Empty) as an empty box, a
-    // number as it is, even outside the box's range (a look never changes
-    // what is stored, and never leaves the previous record's value in view).
-    // False, with the box emptied, for a value that is no number.
+    // Shows a value read from a table, or given by the form (a default, a
+    // code, Null to empty the box): Null (or Empty) as an empty box (0 in a
+    // box that allows no Null), a number as it is, even outside the box's
+    // range (a look never changes what is stored, and never leaves the
+    // previous record's value in view). False, with the box emptied, for a
+    // value that is no number.
     bool SetStoredValue(const Value& v);
     // Only for a box whose empty means 0 (a count a table keeps never Null,
     // a code): the number, 0 when the box is empty. Never for a measurement:
     // it turns "not measured" into a measured 0.
     double NumberOrZero() const;
-    // A typed-in value: outside the range or no number leaves the box as it
-    // was; false then. Null (or Empty) empties the box.
-    bool SetValue(const Value& v);
     QString FormattedText(double v) const;
 
     // Never narrower than the widest number of its format and range.
@@ -106,19 +116,19 @@ private:
 
 // --- DateEdit --------------------------------------------------------------
 // Shows "yyyy/mm/dd"; typed text such as "2016/4/1" is accepted and shown
-// normalised when the field is left; a text that is no date reverts.
-// A stored date goes in with SetStoredValue (setText is no member of the
-// box; a text set through a QLineEdit pointer is taken as stored).
+// normalised when the field is left; a text that is no date, or a date
+// outside the range, reverts. A date from code goes in with SetStoredValue
+// (setText and SetValue are no members of the box, as of the number box; a
+// text set through a QLineEdit pointer is taken as stored).
 class DateEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit DateEdit(QWidget* parent = nullptr);
     void setText(const QString&) = delete;
+    bool SetValue(const Value&) = delete;
+    // The dates a person may type (a stored date outside them is shown as stored).
     void SetRange(const QDate& minDate, const QDate& maxDate);
     Value GetValue() const;  // Null or Date
-    // A typed-in or chosen date: outside the range or no date leaves the
-    // box as it was; false then.
-    bool SetValue(const Value& v);
     // Shows a date read from a table as it is stored: a date as
     // "yyyy/mm/dd", a text (the tables keep "yyyy/mm/dd" texts) as the text
     // itself, whatever the range, so that a form that saves text() writes
@@ -138,6 +148,9 @@ protected:
 
 private:
     void commitTyped();
+    // A typed text: a date in the range is taken and shown normalised; false
+    // for anything else (the box is left as it was).
+    bool takeTyped(const QString& text);
     void takeForeignText();
     QDate min_{1900, 1, 1};
     QDate max_{2999, 12, 31};
@@ -147,16 +160,15 @@ private:
 };
 
 // --- TimeEdit --------------------------------------------------------------
-// Shows "hh:nn"; "9:5" is accepted as 09:05. A stored time goes in with
-// SetStoredValue, as a DateEdit's date.
+// Shows "hh:nn"; "9:5" is accepted as 09:05 (a typed time has no seconds).
+// A time from code goes in with SetStoredValue, as a DateEdit's date.
 class TimeEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit TimeEdit(QWidget* parent = nullptr);
     void setText(const QString&) = delete;
+    bool SetValue(const Value&) = delete;
     Value GetValue() const;  // Null or Date (on 1899-12-30)
-    // A typed-in time (seconds dropped); false for a text that is no time.
-    bool SetValue(const Value& v);
     // Shows a time read from a table as it is stored: a time value as
     // "hh:mm" (its seconds kept in the value), a text as the text itself.
     // A text that is no time is shown and holds no time (false).
@@ -174,6 +186,9 @@ protected:
 
 private:
     void commitTyped();
+    // A typed text: a time is taken (seconds dropped) and shown "hh:mm";
+    // false for a text that is no time (the box is left as it was).
+    bool takeTyped(const QString& text);
     void takeForeignText();
     Value value_ = Value::null();
     bool settingText_ = false;

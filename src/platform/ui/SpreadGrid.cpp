@@ -1501,6 +1501,21 @@ void SpreadGrid::SetShownRows(int rows)
     updateGeometries();
 }
 
+int SpreadGrid::stripBelowLastRow(int height) const
+{
+    const QHeaderView* rows = verticalHeader();
+    if (MaxRows() < 1 || verticalScrollBar()->value() != verticalScrollBar()->minimum()) return 0;
+    // A horizontal scroll bar the columns now need but not yet shown takes
+    // its height from the rows' area once it comes up.
+    const QScrollBar* bar = horizontalScrollBar();
+    const Qt::ScrollBarPolicy policy = horizontalScrollBarPolicy();
+    const bool barNeeded = policy == Qt::ScrollBarAlwaysOn || (policy == Qt::ScrollBarAsNeeded && bar->maximum() > bar->minimum());
+    if (barNeeded && !bar->isVisible()) height -= bar->sizeHint().height();
+    const int length = rows->length();
+    const int room = height - length;
+    return length > 0 && room > 0 && room < rows->defaultSectionSize() ? room : 0;
+}
+
 int SpreadGrid::footBelowWholeRows(int height) const
 {
     const QHeaderView* rows = verticalHeader();
@@ -1523,15 +1538,15 @@ void SpreadGrid::updateGeometries()
     placingGeometry_ = true;
     // The table view's own placing: the rows' area down to the grid's foot.
     QTableView::updateGeometries();
-    if (shownRows_ > 0) {
-        const int foot = footBelowWholeRows(viewport()->height());
-        if (foot > 0) {
-            const QMargins m = viewportMargins();
-            setViewportMargins(m.left(), m.top(), m.right(), foot);
-            QRect headings = verticalHeader()->geometry();
-            headings.setHeight(viewport()->height());
-            verticalHeader()->setGeometry(headings);
-        }
+    const int height = viewport()->height();
+    const int whole = shownRows_ > 0 ? footBelowWholeRows(height) : 0;
+    const int foot = whole > 0 ? whole : stripBelowLastRow(height);
+    if (foot > 0) {
+        const QMargins m = viewportMargins();
+        setViewportMargins(m.left(), m.top(), m.right(), foot);
+        QRect headings = verticalHeader()->geometry();
+        headings.setHeight(viewport()->height());
+        verticalHeader()->setGeometry(headings);
     }
     placingGeometry_ = false;
 }

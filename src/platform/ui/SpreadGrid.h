@@ -321,7 +321,9 @@ protected:
     // With ShownRows: at least the height of the headings and that many rows.
     QSize sizeHint() const override;
     // With ShownRows: the rows' area ends below the last row in view that
-    // fits whole (the row headings with it).
+    // fits whole (the row headings with it). With every row in view and room
+    // below the last one lower than a row, the rows' area ends at the last
+    // row: no strip of an empty row shows under it.
     void updateGeometries() override;
 
 private:
@@ -373,6 +375,9 @@ private:
     // top row in view that fits whole; 0 when every row from the top row on
     // fits, or not even the top row does.
     int footBelowWholeRows(int height) const;
+    // With every row in view: the room below the last row when it is lower
+    // than a row (a strip that would look like an empty row), else 0.
+    int stripBelowLastRow(int height) const;
 
     // A keeper keeps a stored code in the row (in any of its columns).
     bool keepsCodeIn(int row) const;

@@ -72,7 +72,8 @@ f_XlsSelect::f_XlsSelect() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSiz
     connect(lstFormat, &QListWidget::itemSelectionChanged, this, &f_XlsSelect::EnableCreateButtons);
 
     const QRect buttonPlaces[] = {tw(360, 6540, 1365, 555), tw(1800, 6540, 1365, 555), tw(3240, 6540, 1365, 555)};
-    const char16_t* const buttonTexts[] = {u"帳票ファイル\n　　作成", u"帳票印刷", u"　帳　票\nプレビュー"};
+    // Each line stands centred on its button: no blanks in front of it.
+    const char16_t* const buttonTexts[] = {u"帳票ファイル\n作成", u"帳票印刷", u"帳　票\nプレビュー"};
     for (int i = 0; i < 3; ++i) {
         cmdCreateXls[i] = new QPushButton(QString::fromUtf16(buttonTexts[i]), this);
         cmdCreateXls[i]->setObjectName(QStringLiteral("cmdCreateXls_%1").arg(i));

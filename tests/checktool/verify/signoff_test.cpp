@@ -185,6 +185,22 @@ TEST_F(ShousaTest, ANameStoredTooLongIsLoadedWholeAndCaughtAtTheSave)
     EXPECT_EQ(cell(1, QStringLiteral("DB管理責任者")), Value(QString(101, u'x')));
 }
 
+// A date stored outside what the box takes typed (1900 to 2999) is shown and,
+// when only a name changes, saved as stored: the check asks for no date.
+TEST_F(ShousaTest, AStoredDateOutsideTheTypedRangeComesBackAsStored)
+{
+    AppDb.InputDb->Execute(QStringLiteral("INSERT INTO 一次チェック照査者 (整理番号, 照査日, 照査者) VALUES (1, ?, '照査　一郎')"),
+                           {Value(QDate(1850, 1, 1))});
+    f_Shousa* s = open();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->deHSDate->text(), QStringLiteral("1850/01/01"));
+    retype(s->txtHSName, QStringLiteral("照査　次郎"));
+    QTest::mouseClick(s->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(cell(1, QStringLiteral("照査者")), Value(QStringLiteral("照査　次郎")));
+    EXPECT_EQ(cell(1, QStringLiteral("照査日")), Value(QDate(1850, 1, 1)));
+}
+
 TEST_F(ShousaTest, AClearedNameIsStoredAsNullAndLoadsEmpty)
 {
     f_Shousa* s = open();

@@ -205,7 +205,7 @@ TEST_F(AmphibianDistrictFormTest, AClearedDistanceIsStoredAsZeroAndAClearedGradi
                                                                     {f->ImNumber5[0], QStringLiteral("堤外池の面積")}};
         for (const auto& [box, column] : cases) {
             SCOPED_TRACE(column.toStdString());
-            for (const auto& [other, unused] : cases) other->SetValue(Value(12));
+            for (const auto& [other, unused] : cases) other->SetStoredValue(Value(12));
             test::ClearBox(box);
             QTest::mouseClick(f->Command1[0], Qt::LeftButton);
             EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();

@@ -42,9 +42,9 @@ TEST_F(AmphibianMenuTest, GroupFiveOpensItsFieldStepsAsAChain)
 {
     auto* m = open<Ryo_M_Genti>(false);
     EXPECT_EQ(m->windowTitle(), QStringLiteral("両生類・爬虫類・哺乳類現地調査結果入力"));
-    EXPECT_EQ(m->Command1(1)->text(), QStringLiteral("        調査回入力\r\n（目撃法・ﾌｨｰﾙﾄﾞｻｲﾝ法）"));
-    EXPECT_EQ(m->Command1(2)->text(), QStringLiteral("調査回入力\r\n （ﾄﾗｯﾌﾟ法）"));
-    EXPECT_EQ(m->Command1(4)->text(), QStringLiteral("調査結果入力\r\n  （ﾄﾗｯﾌﾟ法）"));
+    EXPECT_EQ(m->Command1(1)->text(), QStringLiteral("調査回入力\r\n（目撃法・ﾌｨｰﾙﾄﾞｻｲﾝ法）"));
+    EXPECT_EQ(m->Command1(2)->text(), QStringLiteral("調査回入力\r\n（ﾄﾗｯﾌﾟ法）"));
+    EXPECT_EQ(m->Command1(4)->text(), QStringLiteral("調査結果入力\r\n（ﾄﾗｯﾌﾟ法）"));
     EXPECT_EQ(m->Command1(5)->text(), QStringLiteral("ﾄﾗｯﾌﾟの種類入力"));
     EXPECT_EQ(labelText(m, QStringLiteral("Label3")), QString::number(kProject));
     EXPECT_EQ(labelText(m, QStringLiteral("Label5")), QStringLiteral("両爬哺調査テスト業務"));
@@ -91,12 +91,18 @@ TEST_F(AmphibianMenuTest, GroupSixOpensEachStepOnItsOwnTable)
     addRow(QStringLiteral("INSERT INTO T_昆虫時期設定 (業務コード, 調査回, 季節コード) VALUES (?, 1, 1)"), QStringLiteral("T_昆虫時期設定"));
     EXPECT_TRUE(m->Command1(1)->isEnabled());
     EXPECT_FALSE(m->Command1(8)->isEnabled());
-    // River edition: 重要な位置情報 hidden, the right column moved up (its
-    // tops counted from the corner of the frame it stands in).
+    // River edition: 重要な位置情報 hidden, the right column closed up under
+    // 写真の整理 (its tops counted from the corner of the frame it stands in),
+    // 移動中などの確認 joined to the summary above it.
     EXPECT_FALSE(m->Command1(13)->isVisible());
     EXPECT_TRUE(m->Command1(6)->isVisible());
-    const std::pair<int, int> tops[] = {{12, 4005}, {10, 4950}, {6, 5895}, {9, 6840}};
+    const std::pair<int, int> tops[] = {{12, 3060}, {10, 4005}, {6, 4950}, {9, 5895}};
     for (auto [i, top] : tops) EXPECT_EQ(StageMenu::TwipsOf(m->Command1(i)).top() - StageMenu::TwipsOf(m->ButtonFrame()).top(), top) << i;
+    const QLabel* joining = m->Image(QStringLiteral("Image3"), 7);
+    ASSERT_NE(joining, nullptr);
+    EXPECT_TRUE(joining->isVisible());
+    EXPECT_EQ(m->ArrowSteps(joining), std::make_optional(std::make_pair(6, 10)));
+    EXPECT_EQ(m->ArrowSteps(m->Image(QStringLiteral("Image3"), 8)), std::make_optional(std::make_pair(11, 12)));
     screenshot(m, QStringLiteral("Kon_M_Genti_river.png"));
 }
 
@@ -114,7 +120,7 @@ TEST_F(AmphibianMenuTest, DamEditionMenusShowTheirOwnButtons)
     EXPECT_EQ(k->Command1(0)->text(), QStringLiteral("関連する河川の設定"));
     EXPECT_FALSE(k->Command1(2)->isVisible());
     EXPECT_FALSE(k->Image(QStringLiteral("Image3"), 4)->isVisible());
-    EXPECT_EQ(k->Command1(7)->text(), QStringLiteral("両生類・爬虫類・哺乳類\r\n          使用機材"));
+    EXPECT_EQ(k->Command1(7)->text(), QStringLiteral("両生類・爬虫類・哺乳類\r\n使用機材"));
     const std::pair<int, int> keikakuTops[] = {{7, 1620}, {1, 2565}, {3, 3510}, {4, 4455}};
     for (auto [i, top] : keikakuTops) EXPECT_EQ(StageMenu::TwipsOf(k->Command1(i)).top(), top) << i;
     EXPECT_EQ(StageMenu::TwipsOf(k->ButtonFrame()).height(), 5775);

@@ -565,6 +565,30 @@ TEST_F(BaseMapListTest, SaveStampsItsThreeTablesAndKeepsStaffWithTheList)
     EXPECT_EQ(text(QStringLiteral("SELECT 所属 FROM T_調査担当者一覧")), QStringLiteral("北海道水辺研究会"));
 }
 
+// The survey period goes back as it was stored when only the notes change:
+// a date written without leading zeros keeps its text, and a date before
+// what the boxes take typed (1900 on) is shown and kept.
+TEST_F(BaseMapListTest, TheStoredPeriodComesBackAsStoredThroughASaveOfTheNotes)
+{
+    openBaseMap(false);
+    ScriptedMessages boxes;
+    auto* f = open<Syo_Suikei1>();
+    tick(f->ssList, 2, 1);
+    TypeBox(f->imD_Tyosa[0], QStringLiteral("2026/07/01"));
+    TypeBox(f->Text1, QStringLiteral("増水後の調査"));
+    ASSERT_TRUE(save(f));
+    f->close();
+    exec(QStringLiteral("UPDATE T_植物水域調査_早瀬淵干潟_回 SET 調査開始年月日 = '2016/4/1', 調査終了年月日 = '1850/1/2'"));
+    f = open<Syo_Suikei1>();
+    EXPECT_EQ(f->imD_Tyosa[0]->text(), QStringLiteral("2016/4/1"));
+    EXPECT_EQ(f->imD_Tyosa[1]->text(), QStringLiteral("1850/1/2"));
+    TypeBox(f->Text1, QStringLiteral("減水後の調査"));
+    ASSERT_TRUE(save(f));
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(text(QStringLiteral("SELECT 特記事項 || '|' || 調査開始年月日 || '|' || 調査終了年月日 FROM T_植物水域調査_早瀬淵干潟_回")),
+              QStringLiteral("減水後の調査|2016/4/1|1850/1/2"));
+}
+
 // The dam edition's riverbed-type and waterside lists offer as 区分詳細 every
 // riverbed type flagged 利用_基図, in master order (seven with the shipped
 // master: the riffles and the pool types), a pool type chosen is stored by

@@ -138,10 +138,10 @@ TEST_F(BenthicMenuTest, DamFieldMenuOffersBothSheets)
     open(2, true);
     auto* m = show<Tei_M_Genti>(kStageField);
     EXPECT_EQ(m->objectName(), QStringLiteral("Tei_M_Genti2"));
-    EXPECT_EQ(m->Command1(13)->text(), QStringLiteral("　　     調査時期\r\n(現地調査様式1-1)入力"));
-    EXPECT_EQ(m->Command1(1)->text(), QStringLiteral("          調査回\r\n(現地調査様式1-2)入力"));
-    EXPECT_EQ(m->Command1(15)->text(), QStringLiteral("   調査対象環境区分\r\n(現地調査様式1-1)入力"));
-    EXPECT_EQ(m->Command1(3)->text(), QStringLiteral("　　　   調査結果\r\n(現地調査様式1-2)入力"));
+    EXPECT_EQ(m->Command1(13)->text(), QStringLiteral("調査時期\r\n(現地調査様式1-1)入力"));
+    EXPECT_EQ(m->Command1(1)->text(), QStringLiteral("調査回\r\n(現地調査様式1-2)入力"));
+    EXPECT_EQ(m->Command1(15)->text(), QStringLiteral("調査対象環境区分\r\n(現地調査様式1-1)入力"));
+    EXPECT_EQ(m->Command1(3)->text(), QStringLiteral("調査結果\r\n(現地調査様式1-2)入力"));
     EXPECT_EQ(enabled(m), (std::vector<int>{0, 4, 5, 6, 7, 8, 9, 10, 11, 17}));
     EXPECT_FALSE(arrowOpen(m, QStringLiteral("Image2"), 0));
 

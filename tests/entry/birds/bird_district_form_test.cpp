@@ -182,7 +182,7 @@ TEST_F(BirdDistrictFormTest, TheCensusMethodDecidesWhichRiverFieldsApply)
         f->Text2->setText(QStringLiteral("名"));
         f->Txt_Syurui->setPlainText(QStringLiteral("サギ類"));
         f->Txt_Taiou->setPlainText(QStringLiteral("前回St.2"));
-        f->ImNumber1[0]->SetValue(Value(1.5));
+        f->ImNumber1[0]->SetStoredValue(Value(1.5));
         f->vaSpread1->SetText(2, 1, QStringLiteral("30"));
         choose(f->Cmb_Houho, c.method);
         const std::string m = c.method.toStdString();
@@ -287,8 +287,8 @@ TEST_F(BirdDistrictFormTest, TheDamAreaDecidesTheLayoutAndAColonySiteSavesItsPla
     choose(f->Cmb_Judan_Kubun, f->Cmb_Judan_Kubun->itemText(0));
     EXPECT_EQ(f->Combo2->currentIndex(), 0);  // the first river goes with the area
     f->Text3->setText(QStringLiteral("K-6"));
-    f->ImNumber1[0]->SetValue(Value(0.5));
-    f->ImNumber1[1]->SetValue(Value(1.2));
+    f->ImNumber1[0]->SetStoredValue(Value(0.5));
+    f->ImNumber1[1]->SetStoredValue(Value(1.2));
     f->Txt_Higata->setText(QStringLiteral("約2ha"));
     f->Chk_Keitai[0]->setChecked(true);
     f->vaSpread3->SetText(4, 1, QStringLiteral("40"));

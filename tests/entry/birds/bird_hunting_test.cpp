@@ -167,7 +167,9 @@ TEST_F(BirdHuntingTest, AMiddleRowIsDeletedByItsIdAndOtherEditsStayPending)
     f->close();
 
     f = open(true);
-    EXPECT_EQ(f->SS1->GetText(Cho_Syuryo::ColDist1, 1), QStringLiteral("0.00"));  // a start of 0 shows
+    // a start of 0 shows, as the cell shows two decimals
+    EXPECT_EQ(f->SS1->GetText(Cho_Syuryo::ColDist1, 1), QStringLiteral("0"));
+    EXPECT_EQ(f->SS1->model()->index(0, Cho_Syuryo::ColDist1 - 1).data(Qt::DisplayRole).toString(), QStringLiteral("0.00"));
     EXPECT_EQ(f->SS1->GetText(Cho_Syuryo::ColDist2, 1), QString());               // an end of 0 does not
     EXPECT_EQ(f->SS1->GetText(Cho_Syuryo::ColDist2, 2), QStringLiteral("3.25"));
     TypeCell(f->SS1, Cho_Syuryo::ColRemark, 3, QStringLiteral("未保存"));

@@ -205,8 +205,8 @@ TEST_F(BirdMenuTest, ResultsMenuCaptionsAndTheDamLayout)
 {
     auto* r = open<Cho_M_Seiri>(kStageResults, false);
     EXPECT_EQ(r->windowTitle(), QStringLiteral("鳥類結果とりまとめ"));
-    EXPECT_EQ(r->Command1(0)->text(), QStringLiteral("     重要種及び\r\n集団分布地位置図"));
-    EXPECT_EQ(r->Command1(4)->text(), QStringLiteral("      集団分布地\r\n経年確認状況一覧表"));
+    EXPECT_EQ(r->Command1(0)->text(), QStringLiteral("重要種及び\r\n集団分布地位置図"));
+    EXPECT_EQ(r->Command1(4)->text(), QStringLiteral("集団分布地\r\n経年確認状況一覧表"));
     EXPECT_TRUE(r->Command1(0)->isVisible());
     EXPECT_EQ(labelText(r, QStringLiteral("Label4")), QString::number(kProject));
     screenshot(r, QStringLiteral("Cho_M_Seiri_river.png"));

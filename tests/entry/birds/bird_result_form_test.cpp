@@ -189,28 +189,37 @@ TEST_F(BirdResultFormTest, ChecksRefuseMissingNamesCountsAndMarks)
         QString name, count;
         bool mark;
         QString message;
+        int col;  // the cell the cursor is put on, in the row that lacks
     };
     const Case cases[] = {
-        {"no name", QString(), QStringLiteral("2"), true, QStringLiteral("データを入力")},
-        {"no count", QStringLiteral("カワセミ"), QString(), true, QStringLiteral("データを入力")},
-        {"no V/S/C/他", QStringLiteral("カワセミ"), QStringLiteral("2"), false, QStringLiteral("データを入力して下さい。")},
-        {"name over 160 bytes", QString(81, QChar(0x30A2)), QStringLiteral("2"), true, QStringLiteral("全角(80)文字に制限")},
-        {"remark over 100 bytes", QStringLiteral("カワセミ"), QStringLiteral("2"), true, QStringLiteral("全角(50)文字に制限")},
+        {"no name", QString(), QStringLiteral("2"), true, QStringLiteral("データを入力"), Cho_G_Kekka::ColName},
+        {"no count", QStringLiteral("カワセミ"), QString(), true, QStringLiteral("データを入力"), Cho_G_Kekka::ColCount},
+        {"no V/S/C/他", QStringLiteral("カワセミ"), QStringLiteral("2"), false, QStringLiteral("データを入力して下さい。"), Cho_G_Kekka::ColMarkV},
+        {"name over 160 bytes", QString(81, QChar(0x30A2)), QStringLiteral("2"), true, QStringLiteral("全角(80)文字に制限"), Cho_G_Kekka::ColName},
+        {"remark over 100 bytes", QStringLiteral("カワセミ"), QStringLiteral("2"), true, QStringLiteral("全角(50)文字に制限"), Cho_G_Kekka::ColRemarks},
     };
     for (const Case& c : cases) {
         f->vaSpread1->SetMaxRows(0);
-        f->vaSpread1->SetMaxRows(1);
+        f->vaSpread1->SetMaxRows(2);
         boxes.clear();
-        if (!c.name.isEmpty()) f->vaSpread1->SetText(Cho_G_Kekka::ColName, 1, c.name);
-        if (!c.count.isEmpty()) f->vaSpread1->SetText(Cho_G_Kekka::ColCount, 1, c.count);
-        f->vaSpread1->SetText(Cho_G_Kekka::ColMarkS, 1, c.mark ? QStringLiteral("1") : QStringLiteral("0"));
-        f->vaSpread1->SetText(Cho_G_Kekka::ColRemarks, 1, QString(c.message.contains(QStringLiteral("50")) ? 51 : 1, QChar(0x30A2)));
-        Q_EMIT f->vaSpread1->Change(Cho_G_Kekka::ColRemarks, 1);
+        // Row 1 is whole; row 2 lacks what the case leaves out.
+        f->vaSpread1->SetText(Cho_G_Kekka::ColName, 1, QStringLiteral("アオサギ"));
+        f->vaSpread1->SetText(Cho_G_Kekka::ColCount, 1, QStringLiteral("1"));
+        f->vaSpread1->SetText(Cho_G_Kekka::ColMarkV, 1, QStringLiteral("1"));
+        if (!c.name.isEmpty()) f->vaSpread1->SetText(Cho_G_Kekka::ColName, 2, c.name);
+        if (!c.count.isEmpty()) f->vaSpread1->SetText(Cho_G_Kekka::ColCount, 2, c.count);
+        f->vaSpread1->SetText(Cho_G_Kekka::ColMarkS, 2, c.mark ? QStringLiteral("1") : QStringLiteral("0"));
+        f->vaSpread1->SetText(Cho_G_Kekka::ColRemarks, 2, QString(c.message.contains(QStringLiteral("50")) ? 51 : 1, QChar(0x30A2)));
+        Q_EMIT f->vaSpread1->Change(Cho_G_Kekka::ColRemarks, 2);
+        // The cursor elsewhere when 保存 is clicked.
+        f->vaSpread1->SetActiveCell(Cho_G_Kekka::ColCount, 1);
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);
         ASSERT_EQ(boxes.count(), 1) << c.what;
         EXPECT_TRUE(boxes.last().text.contains(c.message)) << c.what << ": " << boxes.last().text.toStdString();
         EXPECT_TRUE(f->Command1[0]->isEnabled()) << c.what;
         EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_鳥類調査結果")), 0) << c.what;
+        EXPECT_EQ(f->vaSpread1->ActiveRow(), 2) << c.what;
+        EXPECT_EQ(f->vaSpread1->ActiveCol(), c.col) << c.what;
     }
 }
 

@@ -106,7 +106,7 @@ TEST_F(BirdSpotFormTest, ANewSpotSavesWithTheKeyOfItsMethodWhichThenStaysFixed)
     f->Chk_Yakan->setChecked(true);
     test::TypeBox(f->imD_Tyosa[0], QStringLiteral("2026/01/15"));
     test::TypeBox(f->imD_Tyosa[1], QStringLiteral("2026/01/15"));  // the same day is accepted
-    f->ImNumber2->SetValue(Value::null());  // no temperature taken
+    f->ImNumber2->SetStoredValue(Value::null());  // no temperature taken
     test::ChooseCell(f->SS_Tanto, SS_Tanto::ColRole, 1, 0, true);
     test::ChooseCell(f->SS_Tanto, SS_Tanto::ColName, 1, 0, true);
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
@@ -130,7 +130,7 @@ TEST_F(BirdSpotFormTest, ANewSpotSavesWithTheKeyOfItsMethodWhichThenStaysFixed)
               1);
 
     // A second save keeps the key; a temperature shows again.
-    f->ImNumber2->SetValue(Value(-2.5));
+    f->ImNumber2->SetStoredValue(Value(-2.5));
     Q_EMIT f->ImNumber2->ValueChanged();
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(vb::CStr(stored(QStringLiteral("GISリンクキー"), 2)), key);
@@ -156,7 +156,7 @@ TEST_F(BirdSpotFormTest, AMethodAndAFirstDateAreRequiredAndAFailedSaveKeepsTheEd
     EXPECT_EQ(f->Cmb_Houho->currentText(), QStringLiteral("船上センサス法"));
     EXPECT_FALSE(f->Cmb_Houho->isEnabled());
     EXPECT_TRUE(f->Combo3->isEnabled());
-    f->imD_Tyosa[0]->SetValue(Value());
+    f->imD_Tyosa[0]->SetStoredValue(Value());
     f->Txt_Tokki->setText(QStringLiteral("湖面結氷"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 1);
@@ -166,7 +166,7 @@ TEST_F(BirdSpotFormTest, AMethodAndAFirstDateAreRequiredAndAFailedSaveKeepsTheEd
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(boxes.last().text, QStringLiteral("期間の入力に不正があります。"));
     // A spot row that cannot be written: the error, no stamp, 保存 kept.
-    f->imD_Tyosa[1]->SetValue(Value());
+    f->imD_Tyosa[1]->SetStoredValue(Value());
     rawSql(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON T_鳥類調査箇所 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(boxes.count(), 3);

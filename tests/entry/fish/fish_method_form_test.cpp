@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <map>
+
 using namespace fendle;
 using fendle::test::ScriptedMessages;
 using fendle::test::TypeCell;
@@ -242,8 +244,12 @@ TEST_F(FishMethodFormTest, ChoosingAMethodFillsItsNamesAndKindsAndLocksTheGearTe
         EXPECT_TRUE(g->LockAt(col, 1)) << col;
         EXPECT_EQ(g->BackColorAt(col, 1), kLightCyan) << col;
     }
-    EXPECT_EQ(g->BackColorAt(4, 1), kLightCyan);
-    EXPECT_FALSE(g->LockAt(4, 1));  // a name may be edited
+    // The names are labels: locked, named or not.
+    for (int col : {4, 6, 8, 10, 12, 14, 16, 18}) {
+        EXPECT_EQ(g->BackColorAt(col, 1), kLightCyan) << col;
+        EXPECT_TRUE(g->LockAt(col, 1)) << col;
+        EXPECT_FALSE(g->IsEditable(col, 1)) << col;
+    }
 
     // Another method empties every value of the row; はえ縄 takes texts in 1 and 2.
     TypeCell(g, 5, 1, QStringLiteral("15"));
@@ -260,6 +266,69 @@ TEST_F(FishMethodFormTest, ChoosingAMethodFillsItsNamesAndKindsAndLocksTheGearTe
     EXPECT_TRUE(g->LockAt(16, 2));
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     EXPECT_EQ(boxes.count(), 0);
+}
+
+// A surveyor clicks into a specification name and types what was meant for
+// its value (the issue's 「目合い(mm)12x」): the names stay the master's, the
+// form counts no change, and the save stores the names as labels and the
+// values where they were typed; the lake form the same.
+TEST_F(FishMethodFormTest, AClickAndTypingInANameCellLeaveTheNameAndItsStoredTextAsTheyWere)
+{
+    district(1, 0);
+    riverRound(1, 1, 1, {1});
+    district(3, 1);
+    lakeRound(3, 1, 1);
+    for (const FishMethodKind kind : {FishMethodKind::River, FishMethodKind::Lake}) {
+        const bool lake = kind == FishMethodKind::Lake;
+        SCOPED_TRACE(lake ? "lake form" : "river form");
+        ScriptedMessages boxes;
+        Gyo_G_Hohou* f = open(kind, lake ? 1 : 0);
+        SpreadGrid* g = f->vaSpread1;
+        choose(g, 1, 6);  // 刺網: 目合い(mm), 網長(m), 網丈(m); 設置時間(時間), 設置回数(回)
+        TypeCell(g, 5, 1, QStringLiteral("12"));
+        TypeCell(g, 17, 1, QStringLiteral("3"));
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        ASSERT_FALSE(f->Command1[0]->isEnabled());
+        std::map<int, QString> names;
+        for (int col : {4, 6, 8, 10, 12, 14, 16, 18}) names[col] = g->GetText(col, 1);
+        ASSERT_EQ(names[4], QStringLiteral("目合い(mm)"));
+
+        // A click into each name, keys typed, a double click and F2 and more keys, Delete.
+        for (const auto& [col, name] : names) {
+            const QPoint at = g->visualRect(g->model()->index(0, col - 1)).center();
+            g->activateWindow();
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            TypeText(g->viewport(), QStringLiteral("12x"));
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : g, Qt::Key_F2);
+            TypeText(g->viewport(), QStringLiteral("12x"));
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : g, Qt::Key_Delete);
+            g->SetEditMode(false);
+            QApplication::processEvents();
+            EXPECT_EQ(g->GetText(col, 1), name) << "column " << col;
+        }
+        EXPECT_FALSE(f->Command1[0]->isEnabled()) << "typing into a name counts as a change";
+        EXPECT_EQ(g->GetText(5, 1), QStringLiteral("12"));
+
+        // Saved after a real change elsewhere: the names as the master gives them.
+        TypeCell(g, Gyo_G_Hohou::ColRemark, 1, QStringLiteral("岸寄り"));
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        const auto stored = rows(QStringLiteral("SELECT 規格1, 規格2, 規格3, 規格4, 努力量1, 努力量2, 規格_数1, 努力量_数1 FROM ") +
+                                 (lake ? QStringLiteral("T_魚類調査方法_ダム湖") : QStringLiteral("T_魚類調査方法")));
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(str(stored[0][0]), QStringLiteral("目合い(mm)"));
+        EXPECT_EQ(str(stored[0][1]), names[6]);
+        EXPECT_EQ(str(stored[0][2]), names[8]);
+        EXPECT_TRUE(stored[0][3].isNull());
+        EXPECT_EQ(str(stored[0][4]), names[16]);
+        EXPECT_EQ(str(stored[0][5]), names[18]);
+        EXPECT_EQ(str(stored[0][6]), QStringLiteral("12"));
+        EXPECT_DOUBLE_EQ(vb::CDbl(stored[0][7]), 3);
+        f->close();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(FishMethodFormTest, SavingWritesEveryColumnAndTheUnitTurnsBlue)
@@ -357,39 +426,55 @@ TEST_F(FishMethodFormTest, ChecksRefuseMissingMethodsBadMeshValuesAndDuplicateRo
     }
     exec(QStringLiteral("DELETE FROM T_魚類調査方法"));
     struct Case {
-        QString label, value;
+        int position;  // the method chosen
+        QString value;  // typed into the first value
+        QString label, stored;  // the first name as shown, the value stored
         bool refused;
     };
-    // "その他" takes texts as its first values; a name 目合い(mm) still asks for a number.
-    const Case cases[] = {{QStringLiteral("目合い(mm)"), QStringLiteral("12a"), true},
-                          {QStringLiteral("目合い(mm)"), QString(), true},
-                          {QStringLiteral("目合い(mm)"), QStringLiteral("12.5"), false},
-                          {QStringLiteral("網の種類"), QStringLiteral("12a"), false}};
+    // The names are the master's labels; 目合い(mm) asks for a number, a
+    // first value of another name takes any text (その他: 規格1, a text).
+    const Case cases[] = {{6, QString(), QStringLiteral("目合い(mm)"), QString(), true},
+                          {6, QStringLiteral("12.5"), QStringLiteral("目合い(mm)"), QStringLiteral("12.5"), false},
+                          {6, QStringLiteral("12a"), QStringLiteral("目合い(mm)"), QStringLiteral("12"), false},  // a number cell takes no letter
+                          {16, QStringLiteral("12a"), QStringLiteral("規格1"), QStringLiteral("12a"), false}};
     for (const Case& c : cases) {
         ScriptedMessages boxes;
         Gyo_G_Hohou* f = open(FishMethodKind::River);
-        choose(f->vaSpread1, 1, 16);  // その他
-        ASSERT_EQ(f->vaSpread1->GetText(4, 1), QStringLiteral("規格1"));
-        ASSERT_EQ(f->vaSpread1->CellTypeAt(5, 1), CellTypeEdit);
-        retypeCell(f->vaSpread1, 4, 1, c.label);
+        choose(f->vaSpread1, 1, c.position);
         ASSERT_EQ(f->vaSpread1->GetText(4, 1), c.label);
         if (!c.value.isEmpty()) TypeCell(f->vaSpread1, 5, 1, c.value);
-        ASSERT_EQ(f->vaSpread1->GetText(5, 1), c.value);
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);
         const QString what = c.label + QStringLiteral("/") + c.value;
         if (c.refused) {
             ASSERT_EQ(boxes.count(), 1) << what.toStdString();
             EXPECT_EQ(boxes.last().text, QStringLiteral("規格1の値には数値を入力して下さい。"));
+            EXPECT_EQ(f->vaSpread1->ActiveCol(), 5);
             EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査方法")), 0);
             f->Command1[0]->setEnabled(false);
         } else {
             EXPECT_EQ(boxes.count(), 0) << what.toStdString();
-            EXPECT_EQ(str(db.input().Scalar(QStringLiteral("SELECT 規格_数1 FROM T_魚類調査方法 WHERE 規格1 = ?"), {Value(c.label)})), c.value);
-            EXPECT_EQ(vb::CLng(db.input().Scalar(QStringLiteral("SELECT 魚類調査方法コード FROM T_魚類調査方法 WHERE 規格1 = ?"), {Value(c.label)})), 99);
+            EXPECT_EQ(str(db.input().Scalar(QStringLiteral("SELECT 規格_数1 FROM T_魚類調査方法 WHERE 規格1 = ?"), {Value(c.label)})), c.stored);
         }
         exec(QStringLiteral("DELETE FROM T_魚類調査方法"));
         f->close();
     }
+    // A row stored with the name 目合い(mm) over a text value (その他 once
+    // renamed so) is held to the number rule when it is saved again.
+    const long setting = settingId(1, 1, 1);
+    ASSERT_GT(setting, 0);
+    exec(QStringLiteral("INSERT INTO T_魚類調査方法 (調査設定ID, 魚類調査方法コード, 整列番号, 規格1, 規格_数1) VALUES (?, 99, 1, '目合い(mm)', '12a')"),
+         {Value(static_cast<int>(setting))});
+    ScriptedMessages boxes;
+    Gyo_G_Hohou* f = open(FishMethodKind::River);
+    ASSERT_EQ(f->vaSpread1->GetText(4, 1), QStringLiteral("目合い(mm)"));
+    ASSERT_EQ(f->vaSpread1->GetText(5, 1), QStringLiteral("12a"));
+    TypeCell(f->vaSpread1, Gyo_G_Hohou::ColRemark, 1, QStringLiteral("再保存"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("規格1の値には数値を入力して下さい。"));
+    EXPECT_TRUE(db.input().Scalar(QStringLiteral("SELECT 備考 FROM T_魚類調査方法")).isNull());
+    f->Command1[0]->setEnabled(false);
+    f->close();
 }
 
 TEST_F(FishMethodFormTest, DeletingTheSecondOfThreeTakesItsResultsAndTheRestKeepTheirIds)

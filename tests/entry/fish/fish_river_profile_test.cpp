@@ -113,8 +113,8 @@ protected:
     }
     static void setDistances(Gyo_Ryutei* f, double from, double to)
     {
-        f->imnKyori1->SetValue(Value(from));
-        f->imnKyori2->SetValue(Value(to));
+        f->imnKyori1->SetStoredValue(Value(from));
+        f->imnKyori2->SetStoredValue(Value(to));
     }
     // A structure row typed as a surveyor fills it.
     void typeStructure(Gyo_Ryutei* f, int row, const QString& distance, int kind, const QString& name)
@@ -214,6 +214,27 @@ TEST_F(RiverProfileTest, OpensOnTheFirstRiverAndShowsAStoredProfile)
     EXPECT_FALSE(f->Command1[0]->isEnabled());
     for (int i : {2, 3, 4}) EXPECT_TRUE(f->Command1[i]->isEnabled()) << i;
     screenshot(f, QStringLiteral("river_profile_stored.png"));
+}
+
+// A stretch stored beyond what the distance boxes take typed (up to
+// 9999.999) is shown, never the stretch of the river shown before, and a
+// save of an elevation keeps it.
+TEST_F(RiverProfileTest, AStoredStretchBeyondTheTypedRangeComesBackAsStored)
+{
+    storeHeader(kSorachi, 12345.5, 23456.25, Value(QStringLiteral("1")), Value(kIshikari), 0, 2);
+    storeElevation(kSorachi, 12400, 10.5);
+    ScriptedMessages boxes;
+    Gyo_Ryutei* f = openForm();
+    ASSERT_NE(f, nullptr);
+    f->SS_Kasen->SetActiveCell(1, 2);
+    QApplication::processEvents();
+    EXPECT_EQ(f->imnKyori1->text(), QStringLiteral("12345.500"));
+    EXPECT_EQ(f->imnKyori2->text(), QStringLiteral("23456.250"));
+    TypeCell(f->SS_HyoKo, Gyo_Ryutei::HyoKoElevation, 1, QStringLiteral("11"));
+    click(f->Command1[0]);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(header(kSorachi), QStringList{QStringLiteral("12345.5|23456.25|1|810101|0|2")});
+    EXPECT_EQ(elevations(kSorachi), QStringList{QStringLiteral("12400|11")});
 }
 
 TEST_F(RiverProfileTest, AProjectWithoutRiversOpensEmptyAndDisabled)
@@ -575,7 +596,7 @@ TEST_F(RiverProfileTest, AFailedSaveRollsBackEveryTableAndKeepsTheEdits)
         ScriptedMessages boxes;
         Gyo_Ryutei* f = openForm();
         ASSERT_NE(f, nullptr);
-        f->imnKyori2->SetValue(Value(20.0));
+        f->imnKyori2->SetStoredValue(Value(20.0));
         TypeCell(f->SS_HyoKo, Gyo_Ryutei::HyoKoElevation, 1, QStringLiteral("6"));
         typeElevation(f, 2, QStringLiteral("15"), QStringLiteral("7"));
         replaceCell(f->SS_Kousaku, Gyo_Ryutei::KousakuName, 1, QStringLiteral("B堰"));
@@ -663,7 +684,7 @@ TEST_F(RiverProfileTest, ChangingRiverWithEditsAsks)
     EXPECT_TRUE(f->Command1[0]->isEnabled());
 
     // Yes with a refused check stays too.
-    f->imnKyori1->SetValue(Value(6.0));
+    f->imnKyori1->SetStoredValue(Value(6.0));
     boxes.answer(vbYes);
     f->SS_Kasen->SetActiveCell(1, 2);
     QApplication::processEvents();
@@ -672,7 +693,7 @@ TEST_F(RiverProfileTest, ChangingRiverWithEditsAsks)
     EXPECT_EQ(profileRows(), 0);
 
     // Yes saves and moves on.
-    f->imnKyori1->SetValue(Value(1.0));
+    f->imnKyori1->SetStoredValue(Value(1.0));
     boxes.answer(vbYes);
     f->SS_Kasen->SetActiveCell(1, 2);
     QApplication::processEvents();

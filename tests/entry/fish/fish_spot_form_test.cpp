@@ -116,7 +116,7 @@ protected:
             if (roundsOffered)
                 for (int i = 0; i < dialog->Combo2->count(); ++i) *roundsOffered << dialog->Combo2->itemText(i);
             dialog->Combo2->setCurrentIndex(roundPos);
-            dialog->imNumber1[2]->SetValue(Value(number));
+            dialog->imNumber1[2]->SetStoredValue(Value(number));
             dialog->Add();
             if (dialog->isVisible()) dialog->reject();
         });

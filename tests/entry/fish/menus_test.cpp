@@ -90,8 +90,8 @@ TEST_F(FishMenuTest, PriorSurveyMenuCaptionsAndFisheryGate)
     for (bool dam : {false, true}) {
         auto* m = open<Gyo_M_BKikitori>(kStagePre, dam);
         EXPECT_EQ(m->windowTitle(), QStringLiteral("魚類 事前調査様式"));
-        EXPECT_EQ(m->Command1(2)->text(), QStringLiteral(" 回遊性魚類の\r\n遡上・降河状況"));
-        EXPECT_EQ(m->Command1(6)->text(), QStringLiteral("     魚類放流場所・\r\n産卵場所・禁漁区間等"));
+        EXPECT_EQ(m->Command1(2)->text(), QStringLiteral("回遊性魚類の\r\n遡上・降河状況"));
+        EXPECT_EQ(m->Command1(6)->text(), QStringLiteral("魚類放流場所・\r\n産卵場所・禁漁区間等"));
         EXPECT_EQ(m->Command1(1)->text(), dam ? QStringLiteral("助言・聞き取り  調査票") : QStringLiteral("助言・聞き取り等調査票"));
         EXPECT_EQ(m->Command1(7)->isVisible(), dam);
         EXPECT_EQ(m->Image(QStringLiteral("Image3"), 3)->isVisible(), dam);
@@ -138,9 +138,10 @@ TEST_F(FishMenuTest, FieldMenuDamEditionGatesBothChains)
     EXPECT_FALSE(m->Command1(1)->isEnabled());
     EXPECT_FALSE(m->Command1(15)->isEnabled());
     EXPECT_EQ(m->Command1(16), nullptr);
-    EXPECT_EQ(m->Command1(12)->text(), QStringLiteral("　　     調査時期\r\n(現地調査様式1-1)入力"));
-    EXPECT_EQ(m->Command1(15)->text(), QStringLiteral("          調査回\r\n (現地調査様式1-2)入力"));
-    EXPECT_EQ(m->Command1(2)->text(), QStringLiteral("   調査対象環境区分\r\n (現地調査様式1-1)入力"));
+    // The design's captions lead with blanks; each line is shown centred without them.
+    EXPECT_EQ(m->Command1(12)->text(), QStringLiteral("調査時期\r\n(現地調査様式1-1)入力"));
+    EXPECT_EQ(m->Command1(15)->text(), QStringLiteral("調査回\r\n(現地調査様式1-2)入力"));
+    EXPECT_EQ(m->Command1(2)->text(), QStringLiteral("調査対象環境区分\r\n(現地調査様式1-1)入力"));
     EXPECT_EQ(m->Command1(13)->text(), QStringLiteral("重要な位置情報"));
     screenshot(m, QStringLiteral("Gyo_M_Genti2_dam.png"));
 

@@ -94,6 +94,30 @@ TEST_F(IdentificationTest, AnEntrySavesAgainUnchangedButNotAsAnothersTwin)
     EXPECT_EQ(list->SS1->GetText(1, list->SS1->MaxRows()), QString::number(added));
 }
 
+// A year stored before what the box takes typed (1800 on) is shown and saved
+// as stored when only the publisher changes.
+TEST_F(IdentificationTest, AStoredYearBeforeTheTypedRangeComesBackAsStored)
+{
+    makeProject(1);
+    const int32_t code = storeDocument(QStringLiteral("本草図譜"), QStringLiteral("植物"), 1750);
+    ScriptedMessages boxes;
+    auto* list = open<DBun_Catalog>(QStringLiteral("DBun_Catalog"));
+    ASSERT_NE(list, nullptr);
+    list->SS1->SetActiveCell(2, list->SS1->MaxRows());
+    OnModal<DBun_Input>([&](DBun_Input* in) {
+        activate(in);
+        EXPECT_EQ(in->Label12->text(), QString::number(code));
+        EXPECT_EQ(in->ImNum_Nendo->text(), QStringLiteral("1750"));
+        TypeBox(in->Txt_Hakkou, QStringLiteral("別の出版社"));
+        QTest::mouseClick(in->Command1[1], Qt::LeftButton);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        in->close();
+    });
+    QTest::mouseClick(list->Command3[1], Qt::LeftButton);
+    EXPECT_EQ(rows(QStringLiteral("SELECT 発行機関, 発刊年1 FROM T_同定文献カタログ WHERE 文献コード = ?"), {Value(code)}),
+              QStringList{QStringLiteral("別の出版社|1750")});
+}
+
 TEST_F(IdentificationTest, AUsedEntryGoesWithItsUsesAfterTheQuestion)
 {
     makeProject(1);

@@ -100,6 +100,34 @@ TEST_F(InterviewTest, ARecordWithItsPersonsIsSavedInBothColumnPairs)
     EXPECT_FALSE(dam->Command1[0]->isEnabled());
 }
 
+// Times stored with seconds (the boxes show hours and minutes) keep them
+// when only the place changes.
+TEST_F(InterviewTest, StoredTimesKeepTheirSecondsThroughASaveOfThePlace)
+{
+    makeProject(2);
+    ScriptedMessages boxes;
+    auto* f = open<Jyo_Kikitori>(QStringLiteral("Jyo_Kikitori"));
+    ASSERT_NE(f, nullptr);
+    typeRecord(f, 1, QStringLiteral("2026/05/10"), QStringLiteral("鈴木一郎"), QStringLiteral("漁業協同組合"));
+    TypeBox(f->Txt_Basyo, QStringLiteral("組合事務所"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    f->close();
+    QApplication::processEvents();
+    const QDateTime from(QDate(1899, 12, 30), QTime(9, 5, 30)), to(QDate(1899, 12, 30), QTime(10, 40, 15));
+    exec(QStringLiteral("UPDATE T_指導助言聞き取り SET 時間1 = ?, 時間2 = ?"), {Value(from), Value(to)});
+    f = open<Jyo_Kikitori>(QStringLiteral("Jyo_Kikitori"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->imTime1[0]->text(), QStringLiteral("09:05"));
+    EXPECT_EQ(f->imTime1[1]->text(), QStringLiteral("10:40"));
+    TypeBox(f->Txt_Basyo, QStringLiteral("漁協の集会所"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(vb::CStr(scalar(QStringLiteral("SELECT 場所 FROM T_指導助言聞き取り"))), QStringLiteral("漁協の集会所"));
+    EXPECT_EQ(vb::CDate(scalar(QStringLiteral("SELECT 時間1 FROM T_指導助言聞き取り"))).time().toString(QStringLiteral("hh:mm:ss")), QStringLiteral("09:05:30"));
+    EXPECT_EQ(vb::CDate(scalar(QStringLiteral("SELECT 時間2 FROM T_指導助言聞き取り"))).time().toString(QStringLiteral("hh:mm:ss")), QStringLiteral("10:40:15"));
+}
+
 TEST_F(InterviewTest, TwinRecordsAndPersonsWithoutANameAreRefused)
 {
     makeProject(5);

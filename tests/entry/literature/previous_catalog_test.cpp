@@ -101,6 +101,30 @@ TEST_F(CatalogTest, ANewRowIsCheckedSavedOnceAndListedLast)
     EXPECT_TRUE(list->Command1[2]->isEnabled());
 }
 
+// Years stored before what the boxes take typed (1800 on) are shown and saved
+// as stored when only the name changes.
+TEST_F(CatalogTest, StoredYearsBeforeTheTypedRangeComeBackAsStored)
+{
+    makeProject(4);
+    const int32_t code = storeRow(QStringLiteral("古記録"), 1790, 1795);
+    ScriptedMessages boxes;
+    Bun_Catalog* list = openList();
+    ASSERT_NE(list, nullptr);
+    list->SS1->SetActiveCell(list->ColName(), 1);
+    OnModal<Bun_Input>([&](Bun_Input* in) {
+        activate(in);
+        EXPECT_EQ(in->ImNum_Nendo[0]->text(), QStringLiteral("1790"));
+        EXPECT_EQ(in->ImNum_Nendo[1]->text(), QStringLiteral("1795"));
+        TypeBox(in->Txt_ZenGName, QStringLiteral("古記録（改）"));
+        QTest::mouseClick(in->Command1[1], Qt::LeftButton);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        in->close();
+    });
+    QTest::mouseClick(list->Command3[1], Qt::LeftButton);
+    EXPECT_EQ(rows(QStringLiteral("SELECT 業務名, 調査開始年度, 調査終了年度 FROM T_前回調査 WHERE カタログコード = ?"), {Value(code)}),
+              QStringList{QStringLiteral("古記録（改）|1790|1795")});
+}
+
 TEST_F(CatalogTest, TheRiverSearchTakesTheFirstNameBeginningWithTheText)
 {
     makeProject(4);

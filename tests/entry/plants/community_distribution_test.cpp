@@ -228,6 +228,30 @@ TEST_F(CommunityDistributionTest, StoredCodesTheListsDoNotOfferAreKeptUntilChang
     EXPECT_EQ(structures(), QStringList{QStringLiteral("810101|26.3|77|石狩頭首工|NULL")});
 }
 
+// Distances of seven significant digits (the cells show one decimal) come
+// back as stored through a save of a municipality's name.
+TEST_F(CommunityDistributionTest, StoredDistancesKeepEveryDigitThroughASaveOfAName)
+{
+    openProject(2, false);
+    const SqlParams river = {Value(kProject), Value(kIshikari)};
+    exec(QStringLiteral("INSERT INTO T_河川基本設定 (業務コード, 河川コード, 整列番号, 距離1, 距離2, 合流先分派元河川コード, 合流先分派元左右岸, 合流分派フラグ) "
+                        "VALUES (?, ?, 1, 1234.567, 1234.567, 810102, '1', 1)"),
+         river);
+    exec(QStringLiteral("INSERT INTO T_河川沿い市区町村名 (業務コード, 河川コード, 距離1, 距離2, 左右岸コード, 市区町村名) VALUES (?, ?, 1234.567, 2345.678, 1, '石狩市')"),
+         river);
+    exec(QStringLiteral("INSERT INTO T_河川工作物 (業務コード, 河川コード, 距離, 作図コード, 名称, 左右岸コード) VALUES (?, ?, 3456.789, 1, '石狩頭首工', 1)"), river);
+    ScriptedMessages boxes;
+    Syok_Bunpu* f = show<Syok_Bunpu>(kStageField);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->SS_Siku->GetText(Syok_Bunpu::SikuTo, 1), QStringLiteral("2345.678"));
+    TypeCell(f->SS_Siku, Syok_Bunpu::SikuName, 1, QStringLiteral("当別町"));
+    click(f->Command1[0]);
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(tributaries(), QStringList{QStringLiteral("810101|1|1234.567|1234.567|810102|1|1")});
+    EXPECT_EQ(municipalities(), QStringList{QStringLiteral("810101|1234.567|2345.678|1|当別町")});
+    EXPECT_EQ(structures(), QStringList{QStringLiteral("810101|3456.789|1|石狩頭首工|1")});
+}
+
 // A stored row that holds nothing but a code its list does not offer (a
 // bank 3 and no distances or name, as an imported file set may hold) is a row
 // of the list: it is shown with the empty row below it, a save for another

@@ -76,7 +76,7 @@ protected:
     void addQuadrat(SoseiQuadratForm* f, int number)
     {
         OnModal<All_AddData>([number](All_AddData* d) {
-            d->imNumber1[0]->SetValue(Value(number));
+            d->imNumber1[0]->SetStoredValue(Value(number));
             d->Add();
         });
         QTest::mouseClick(f->Command2, Qt::LeftButton);

@@ -91,7 +91,7 @@ protected:
     {
         OnModal<All_AddData>([district, round](All_AddData* d) {
             d->Combo1[1]->setCurrentIndex(d->Combo1[1]->findText(QStringLiteral("D-%1").arg(district)));
-            d->imNumber1[1]->SetValue(Value(round));
+            d->imNumber1[1]->SetStoredValue(Value(round));
             d->Add();
         });
         QTest::mouseClick(f->Command2, Qt::LeftButton);

@@ -52,7 +52,7 @@ protected:
     void add(Syo_G_Tiku_Sou* f, int no)
     {
         OnModal<All_AddData>([no](All_AddData* d) {
-            d->imNumber1[0]->SetValue(Value(no));
+            d->imNumber1[0]->SetStoredValue(Value(no));
             QTest::mouseClick(d->Command1[0], Qt::LeftButton);
         });
         QTest::mouseClick(f->Command2, Qt::LeftButton);

@@ -393,7 +393,7 @@ TEST_F(FloraRoundTest, AStoredRoundWithoutPeriodIsListedUntilDeletedAndAddedRoun
     // 追加 offers a round of a district; the new one is selected, white, until saved.
     OnModal<All_AddData>([](All_AddData* d) {
         d->Combo1[1]->setCurrentIndex(d->Combo1[1]->findText(QStringLiteral("St.1")));
-        d->imNumber1[1]->SetValue(Value(4));
+        d->imNumber1[1]->SetStoredValue(Value(4));
         d->Add();
     });
     QTest::mouseClick(f->Command2, Qt::LeftButton);

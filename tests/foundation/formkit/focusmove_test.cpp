@@ -131,7 +131,7 @@ TEST(FocusMove, SelectAllTextOnTheFields)
     EXPECT_EQ(box.selectionStart(), 0);
     EXPECT_EQ(box.selectedText(), QStringLiteral("アユ12"));
     NumberEdit num;
-    num.SetValue(125);
+    num.SetStoredValue(125);
     SelectAllText(&num);
     EXPECT_EQ(num.selectedText(), QStringLiteral("125"));
 }

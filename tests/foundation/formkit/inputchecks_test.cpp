@@ -125,38 +125,45 @@ TEST(InputChecks, TableOfCases)
          },
          true, QString(), nullptr,
          [](CheckForm& f) { EXPECT_EQ(f.grid->GetText(2, 1), QStringLiteral("9:05")); }},
+        {"a stored time keeps its seconds",
+         [](CheckForm& f) {
+             f.grid->SetText(2, 1, QStringLiteral("09:05:30"));
+             return CheckGridDateCell(f.grid, 2, 1, true);
+         },
+         true, QString(), nullptr,
+         [](CheckForm& f) { EXPECT_EQ(f.grid->GetText(2, 1), QStringLiteral("9:05:30")); }},
         {"period, both required, start empty",
          [](CheckForm& f) {
-             f.start->SetValue(Value::null());
-             f.end->SetValue(Value(QStringLiteral("2016/6/1")));
+             f.start->SetStoredValue(Value::null());
+             f.end->SetStoredValue(Value(QStringLiteral("2016/6/1")));
              return CheckDatePeriod(f.start, true, f.end, true, true);
          },
          false, kRequired, [](CheckForm& f) { return f.start; }},
         {"period, both required, end empty",
          [](CheckForm& f) {
-             f.start->SetValue(Value(QStringLiteral("2016/6/1")));
-             f.end->SetValue(Value::null());
+             f.start->SetStoredValue(Value(QStringLiteral("2016/6/1")));
+             f.end->SetStoredValue(Value::null());
              return CheckDatePeriod(f.start, true, f.end, true, true);
          },
          false, kRequired, [](CheckForm& f) { return f.end; }},
         {"period, only start required, open end",
          [](CheckForm& f) {
-             f.start->SetValue(Value(QStringLiteral("2016/6/1")));
-             f.end->SetValue(Value::null());
+             f.start->SetStoredValue(Value(QStringLiteral("2016/6/1")));
+             f.end->SetStoredValue(Value::null());
              return CheckDatePeriod(f.start, true, f.end, false, false);
          },
          true, QString(), nullptr},
         {"period, equal dates with allow-equal",
          [](CheckForm& f) {
-             f.start->SetValue(Value(QStringLiteral("2016/6/1")));
-             f.end->SetValue(Value(QStringLiteral("2016/06/01")));
+             f.start->SetStoredValue(Value(QStringLiteral("2016/6/1")));
+             f.end->SetStoredValue(Value(QStringLiteral("2016/06/01")));
              return CheckDatePeriod(f.start, true, f.end, true, true);
          },
          true, QString(), nullptr},
         {"period, equal dates without allow-equal",
          [](CheckForm& f) {
-             f.start->SetValue(Value(QStringLiteral("2016/6/1")));
-             f.end->SetValue(Value(QStringLiteral("2016/6/1")));
+             f.start->SetStoredValue(Value(QStringLiteral("2016/6/1")));
+             f.end->SetStoredValue(Value(QStringLiteral("2016/6/1")));
              return CheckDatePeriod(f.start, true, f.end, true, false);
          },
          false, QStringLiteral("期間の入力に不正があります。"), [](CheckForm& f) { return f.end; }},
@@ -169,22 +176,22 @@ TEST(InputChecks, TableOfCases)
          false, QStringLiteral("期間の入力に不正があります。"), [](CheckForm& f) { return gridCell(f, 1, 4); }},
         {"velocity 3 and 3 with no-equal",
          [](CheckForm& f) {
-             f.from->SetValue(3);
-             f.to->SetValue(3);
+             f.from->SetStoredValue(3);
+             f.to->SetStoredValue(3);
              return CheckVelocityRange(f.from, true, f.to, true, true, true);
          },
          false, QStringLiteral("同一の流速は入力できません。"), [](CheckForm& f) { return f.to; }},
         {"velocity to below from",
          [](CheckForm& f) {
-             f.from->SetValue(5);
-             f.to->SetValue(3);
+             f.from->SetStoredValue(5);
+             f.to->SetStoredValue(3);
              return CheckVelocityRange(f.from, true, f.to, true, false, false);
          },
          false, QStringLiteral("流速の入力に不正があります。"), [](CheckForm& f) { return f.to; }},
         {"velocity open to value",
          [](CheckForm& f) {
-             f.from->SetValue(5);
-             f.to->SetValue(Value::null());
+             f.from->SetStoredValue(5);
+             f.to->SetStoredValue(Value::null());
              return CheckVelocityRange(f.from, true, f.to, false, false, false);
          },
          true, QString(), nullptr},
@@ -276,14 +283,14 @@ TEST(InputChecks, DistancePairsPassInBothEditions)
     const int saved = AppConfig.Systemflag;
     for (int edition : {0, 1}) {
         AppConfig.Systemflag = edition;
-        f.from->SetValue(5);
-        f.to->SetValue(3);
+        f.from->SetStoredValue(5);
+        f.to->SetStoredValue(3);
         EXPECT_TRUE(CheckDistanceRange(f.from, true, f.to, true, false, false));
         EXPECT_TRUE(CheckDistanceRange(f.from, true, f.to, true, false, true));
         f.grid->SetText(1, 1, QStringLiteral("5"));
         f.grid->SetText(5, 1, QStringLiteral("3"));
         EXPECT_TRUE(CheckGridDistanceRange(f.grid, 1, 1, true, 5, true, false, false));
-        f.from->SetValue(Value::null());
+        f.from->SetStoredValue(Value::null());
         EXPECT_TRUE(CheckDistanceRange(f.from, true, f.to, true, false, false)) << "required but empty";
     }
     AppConfig.Systemflag = saved;

@@ -6,6 +6,8 @@
 #include "foundation/InputAssist.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
+#include "foundation/WindowPlacement.h"
+#include "platform/ui/SpreadGrid.h"
 #include "platform/assist/SpeciesPicker.h"
 #include "platform/db/Database.h"
 #include "support/ScriptedMessages.h"
@@ -120,6 +122,81 @@ TEST_F(AssistTest, FetchingSendsEscapeToTheEntryControlWhichKeepsTheFocus)
     EXPECT_EQ(edit->escapes, 1);
     EXPECT_EQ(GetAssistText(false), QStringLiteral("テストウグイ"));
     EXPECT_EQ(edit->escapes, 1);
+}
+
+// Where a picker of 260 x 440 (its frame) comes up for a cell of a grid,
+// on a screen area of 1600 x 1000 (kept 4 px in from its edges): beside the grid at the cell's height,
+// below or above it at the cell's column, narrower beside a wide grid,
+// over the grid beside the cell when nothing else is left.
+TEST(AssistPlacement, ThePickerComesUpBesideTheCellAndClearOfTheGridWhereverThereIsRoom)
+{
+    const QRect area(0, 0, 1600, 1000);
+    const QSize outer(260, 440);
+    struct Case {
+        const char* what;
+        QRect grid, cell;
+        QRect expected;
+        bool clear;  // of the grid
+    };
+    const Case cases[] = {
+        {"room on the right", QRect(450, 113, 720, 366), QRect(460, 160, 120, 20), QRect(1174, 160, 260, 440), true},
+        {"the cell low on the screen: kept on it", QRect(450, 500, 720, 400), QRect(460, 880, 120, 20), QRect(1174, 556, 260, 440), true},
+        {"room on the left only", QRect(300, 100, 1290, 300), QRect(320, 140, 120, 20), QRect(36, 140, 260, 440), true},
+        {"no side: below", QRect(100, 50, 1450, 400), QRect(900, 80, 120, 20), QRect(900, 454, 260, 440), true},
+        {"no side, at the right: below, kept on the screen", QRect(100, 50, 1450, 400), QRect(1500, 80, 40, 20), QRect(1336, 454, 260, 440), true},
+        {"no side, no room below: above", QRect(100, 500, 1450, 450), QRect(400, 600, 120, 20), QRect(400, 56, 260, 440), true},
+        {"a wide and high grid: narrower on the wider side", QRect(200, 100, 1200, 800), QRect(300, 300, 120, 20), QRect(1404, 300, 192, 440), true},
+        {"nothing left: over the grid beside the cell", QRect(50, 100, 1500, 800), QRect(300, 300, 120, 20), QRect(424, 300, 260, 440), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect placed = SpeciesPicker::PlaceBeside(outer, c.cell, c.grid, area);
+        EXPECT_EQ(placed, c.expected);
+        EXPECT_TRUE(area.adjusted(4, 4, -4, -4).contains(placed));
+        EXPECT_EQ(placed.intersects(c.grid), !c.clear);
+        EXPECT_FALSE(placed.intersects(c.cell));
+    }
+}
+
+// Ctrl+E in a grid cell with input assist off: the hidden picker comes up
+// beside the cell, clear of the grid, inside the screen area; asked again
+// from a cell of another grid it now covers, it moves beside that one.
+TEST_F(AssistTest, CtrlEBringsThePickerUpBesideTheCellAndClearOfTheGrid)
+{
+    const QRect area(0, 0, 1600, 1000);
+    SetScreenAreaFunction([area](const QWidget*) { return area; });
+    AppConfig.InpAssist = 0;
+    QWidget form;
+    form.setGeometry(20, 40, 900, 500);
+    auto* grid = new SpreadGrid(&form);
+    grid->SetMaxCols(3);
+    grid->SetMaxRows(5);
+    grid->setGeometry(10, 10, 600, 300);
+    auto* wide = new SpreadGrid(&form);
+    wide->SetMaxCols(3);
+    wide->SetMaxRows(5);
+    wide->setGeometry(10, 320, 880, 170);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(fendle::test::WaitActive(&form));
+    ASSERT_TRUE(CreateInputAssist(1));
+    ASSERT_FALSE(InputAssist->isVisible());
+    const auto globalRect = [](const QWidget* w, const QRect& r) { return QRect(w->mapToGlobal(r.topLeft()), r.size()); };
+    for (SpreadGrid* g : {grid, wide}) {
+        SCOPED_TRACE(g == grid ? "the first grid" : "the wide grid");
+        g->SetActiveCell(2, 3);
+        g->setFocus();
+        QApplication::processEvents();
+        GetAssistText(true);
+        ASSERT_TRUE(InputAssist->isVisible());
+        const QRect picker = InputAssist->frameGeometry();
+        const QRect cell = globalRect(g->viewport(), g->visualRect(g->model()->index(2, 1)));
+        EXPECT_FALSE(picker.intersects(globalRect(g, g->rect()))) << picker.x() << "," << picker.y() << " " << picker.width() << "x" << picker.height();
+        EXPECT_TRUE(area.contains(picker));
+        // Beside the cell: level with it, or in its column below or above the grid.
+        EXPECT_TRUE((picker.top() <= cell.top() && cell.top() <= picker.bottom()) || (picker.left() <= cell.left() && cell.left() <= picker.right()));
+    }
+    SetScreenAreaFunction({});
 }
 
 TEST_F(AssistTest, AReleasedPickerIsMadeAgainOnDemand)

@@ -61,3 +61,29 @@ TEST(MeasuredValues, AZeroOnARowWithNothingElseIsAnOldSavesZero)
         EXPECT_EQ(IsOldSaveZero(c.stored, c.cells), c.oldZero);
     }
 }
+
+// A stored measurement goes into a cell as it is: every place kept (the cell
+// shows its own places), and read back it is the stored value again. There
+// are no places to round it to.
+template <class V>
+concept TakesPlacesToRoundTo = requires(const V& v) { MeasuredCellText(v, 1); };
+static_assert(!TakesPlacesToRoundTo<Value>);
+
+TEST(MeasuredValues, AStoredValueIsWrittenWithEveryPlace)
+{
+    const struct {
+        Value stored;
+        const char* text;
+    } cases[] = {
+        {Value::null(), ""},           {Value(0.0), "0"},           {Value(12.0), "12"},
+        {Value(12.34), "12.34"},       {Value(1.0625), "1.0625"},   {Value(1234.5678), "1234.5678"},
+        {Value(-0.05), "-0.05"},       {Value(QStringLiteral("7.25")), "7.25"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(MeasuredCellText(c.stored), QString::fromLatin1(c.text));
+        const Value back = MeasuredCellValue(MeasuredCellText(c.stored));
+        EXPECT_EQ(back.isNull(), c.stored.isNull());
+        if (!back.isNull()) EXPECT_EQ(back.rawNumber(), StoredMeasure(c.stored).rawNumber());
+    }
+}

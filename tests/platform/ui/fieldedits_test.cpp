@@ -27,7 +27,7 @@ TEST(NumberEdit, FormatsOfTheForms)
     for (const auto& c : cases) {
         NumberEdit e;
         e.SetFormat(c.format);
-        ASSERT_TRUE(e.SetValue(c.value)) << c.format.toStdString();
+        ASSERT_TRUE(e.SetStoredValue(c.value)) << c.format.toStdString();
         EXPECT_EQ(e.text(), c.text) << c.format.toStdString();
     }
 }
@@ -72,16 +72,17 @@ TEST(NumberEdit, NullRangeAndTyping)
     other->setFocus();
     EXPECT_EQ(e->text(), QStringLiteral("12.5"));
 
-    EXPECT_FALSE(e->SetValue(100000)) << "above 99999";
-    EXPECT_FALSE(e->SetValue(-10000)) << "below -9999.9";
-    EXPECT_DOUBLE_EQ(e->GetValue().rawNumber(), 12.5);
-    // typed out of range: the previous value comes back when the field is left
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, QStringLiteral("123456"));
-    other->setFocus();
-    EXPECT_EQ(e->text(), QStringLiteral("12.5"));
-    EXPECT_TRUE(e->SetValue(Value::null()));
+    // typed out of range (above 99999, below -9999.9): the previous value
+    // comes back when the field is left
+    for (const char* typed : {"123456", "-10000"}) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QString::fromLatin1(typed));
+        other->setFocus();
+        EXPECT_EQ(e->text(), QStringLiteral("12.5")) << typed;
+        EXPECT_DOUBLE_EQ(e->GetValue().rawNumber(), 12.5) << typed;
+    }
+    EXPECT_TRUE(e->SetStoredValue(Value::null()));
     EXPECT_TRUE(e->GetValue().isNull());
     EXPECT_EQ(ControlText(e), QString());
 }
@@ -118,7 +119,7 @@ TEST(NumberEdit, AStoredValueComesBackAsStoredAndEmptyStaysNull)
         box->SetRange(-99.9, 999.9);
         ASSERT_TRUE(f.active());
         // the previous record's value never stays in view
-        ASSERT_TRUE(box->SetValue(Value(88.0)));
+        ASSERT_TRUE(box->SetStoredValue(Value(88.0)));
         EXPECT_TRUE(box->SetStoredValue(c.stored));
         box->setFocus();
         if (c.typed) {
@@ -135,11 +136,18 @@ TEST(NumberEdit, AStoredValueComesBackAsStoredAndEmptyStaysNull)
     }
     // a value that is no number empties the box and says so
     NumberEdit box;
-    ASSERT_TRUE(box.SetValue(Value(5.0)));
+    ASSERT_TRUE(box.SetStoredValue(Value(5.0)));
     EXPECT_FALSE(box.SetStoredValue(Value(QStringLiteral("abc"))));
     EXPECT_TRUE(box.GetValue().isNull());
     // NumberOrZero is for boxes whose empty means 0
     EXPECT_EQ(box.NumberOrZero(), 0.0);
+    // a box that allows no Null shows a stored Null as the 0 it gives back
+    NumberEdit zero;
+    zero.SetAllowNull(false);
+    ASSERT_TRUE(zero.SetStoredValue(Value(5.0)));
+    EXPECT_TRUE(zero.SetStoredValue(Value::null()));
+    EXPECT_EQ(zero.text(), QStringLiteral("0"));
+    EXPECT_EQ(zero.GetValue().rawNumber(), 0.0);
 }
 
 namespace {
@@ -178,20 +186,23 @@ TEST(DateTimeEdit, NullableValuesAndTexts)
     EXPECT_EQ(d->text(), QStringLiteral("2016/04/01"));
     EXPECT_EQ(d->DateValue(), QDate(2016, 4, 1));
     EXPECT_EQ(dateChanged.count(), 1);
-    EXPECT_FALSE(d->SetValue(Value(QStringLiteral("2017/2/30"))));
-    EXPECT_EQ(d->text(), QStringLiteral("2016/04/01"));
-    d->setFocus();
-    d->selectAll();
-    QTest::keyClicks(d, QStringLiteral("2017/2/30"));
-    t->setFocus();
-    EXPECT_EQ(d->text(), QStringLiteral("2016/04/01")) << "a text that is no date reverts";
+    // a text that is no date, or a date outside the range (1900 to 2999),
+    // typed: the date from before comes back
+    for (const char* typed : {"2017/2/30", "1850/1/1", "3001/1/1"}) {
+        d->setFocus();
+        d->selectAll();
+        QTest::keyClicks(d, QString::fromLatin1(typed));
+        t->setFocus();
+        EXPECT_EQ(d->text(), QStringLiteral("2016/04/01")) << typed;
+        EXPECT_EQ(d->DateValue(), QDate(2016, 4, 1)) << typed;
+    }
 
     t->setFocus();
     QTest::keyClicks(t, QStringLiteral("9:5"));
     d->setFocus();
     EXPECT_EQ(t->text(), QStringLiteral("09:05"));
     EXPECT_EQ(t->TimeValue(), QTime(9, 5));
-    EXPECT_TRUE(t->SetValue(Value::null()));
+    EXPECT_TRUE(t->SetStoredValue(Value::null()));
     EXPECT_TRUE(t->GetValue().isNull());
 }
 
@@ -199,12 +210,19 @@ TEST(DateTimeEdit, NullableValuesAndTexts)
 // (a formatted text is the value rounded to what the box shows), and a
 // text set past that, through a QLineEdit pointer, the text property or
 // clear(), is what the box then holds, never the previous record's value.
+// Nor is there a setter that checks the range (SetValue): a value from code
+// goes in as it is (SetStoredValue), and the range is for typing.
 template <class Box>
 concept TakesText = requires(Box& box, const QString& s) { box.setText(s); };
 static_assert(TakesText<QLineEdit>);
 static_assert(!TakesText<NumberEdit>);
 static_assert(!TakesText<DateEdit>);
 static_assert(!TakesText<TimeEdit>);
+template <class Box>
+concept TakesCheckedValue = requires(Box& box, const Value& v) { box.SetValue(v); };
+static_assert(!TakesCheckedValue<NumberEdit>);
+static_assert(!TakesCheckedValue<DateEdit>);
+static_assert(!TakesCheckedValue<TimeEdit>);
 
 TEST(NumberEdit, ATextSetFromOutsideIsWhatTheBoxHolds)
 {
@@ -225,7 +243,7 @@ TEST(NumberEdit, ATextSetFromOutsideIsWhatTheBoxHolds)
         NumberEdit box;
         box.SetFormat(QStringLiteral("###0.0"));
         box.SetRange(0, 100);
-        ASSERT_TRUE(box.SetValue(Value(5.0)));  // the previous record's
+        ASSERT_TRUE(box.SetStoredValue(Value(5.0)));  // the previous record's
         QSignalSpy changed(&box, &NumberEdit::ValueChanged);
         c.set(&box);
         const Value got = box.GetValue();
@@ -243,7 +261,7 @@ TEST(DateTimeEdit, AStoredDateOrTimeComesBackAsStored)
     ASSERT_TRUE(fendle::test::WaitActive(&f.form));
 
     // a stored text is shown as it is and, passed through, stays so
-    ASSERT_TRUE(d->SetValue(Value(QDate(2016, 4, 1))));  // the previous record's
+    ASSERT_TRUE(d->SetStoredValue(Value(QDate(2016, 4, 1))));  // the previous record's
     EXPECT_TRUE(d->SetStoredValue(Value(QStringLiteral("2017/5/3"))));
     d->setFocus();
     QTest::keyClick(d, Qt::Key_Tab);
@@ -258,7 +276,7 @@ TEST(DateTimeEdit, AStoredDateOrTimeComesBackAsStored)
     EXPECT_EQ(d->text(), QStringLiteral("不明"));
     EXPECT_FALSE(d->HasDate());
     // a text set through a QLineEdit pointer is what the box holds
-    ASSERT_TRUE(d->SetValue(Value(QDate(2016, 4, 1))));
+    ASSERT_TRUE(d->SetStoredValue(Value(QDate(2016, 4, 1))));
     static_cast<QLineEdit*>(d)->setText(QStringLiteral("1850/01/01"));
     EXPECT_EQ(d->DateValue(), QDate(1850, 1, 1));
     static_cast<QLineEdit*>(d)->setText(QStringLiteral("abc"));
@@ -274,7 +292,7 @@ TEST(DateTimeEdit, AStoredDateOrTimeComesBackAsStored)
     EXPECT_TRUE(t->SetStoredValue(Value(QStringLiteral("9:05"))));
     EXPECT_EQ(t->text(), QStringLiteral("9:05"));
     EXPECT_EQ(t->TimeValue(), QTime(9, 5));
-    ASSERT_TRUE(t->SetValue(Value(QStringLiteral("10:00"))));
+    ASSERT_TRUE(t->SetStoredValue(Value(QStringLiteral("10:00"))));
     static_cast<QLineEdit*>(t)->setText(QStringLiteral("25:99"));
     EXPECT_FALSE(t->HasTime());
 }

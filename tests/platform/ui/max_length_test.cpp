@@ -10,7 +10,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
@@ -199,3 +202,35 @@ TEST(NoteEditLimit, ARefusedInsertionIsNoEditAndALoadedTextStaysWhole)
 }
 
 }  // namespace
+
+// A one-line box of a length limit is never made narrower than a word of
+// what the limit holds (as many full-width characters as it takes, up to
+// five): a layout that squeezes its row leaves it room for them; a box of
+// a limit of two characters needs room for two only, one of none for none.
+TEST(MaxLength, ABoxIsNeverNarrowerThanAWordOfWhatItsLimitHolds)
+{
+    struct Case {
+        int bytes, characters;
+    };
+    for (const Case c : {Case{20, 5}, Case{100, 5}, Case{4, 2}, Case{1, 0}, Case{0, 0}}) {
+        QWidget w;
+        auto* row = new QHBoxLayout(&w);
+        auto* box = new QLineEdit(&w);
+        SetMaxLength(box, c.bytes);
+        row->addWidget(box);
+        row->addWidget(new QLineEdit(&w), 10);
+        w.resize(w.minimumSizeHint());  // the row as tight as its layout lets it be
+        w.show();
+        QCoreApplication::processEvents();
+        const QFontMetrics fm(box->font());
+        const int word = fm.horizontalAdvance(QString(c.characters, QChar(0x6F22)));
+        // The room the box draws its text in: its contents less frame and margins, 2 px a side and the cursor.
+        QStyleOptionFrame opt;
+        opt.initFrom(box);
+        opt.rect = box->contentsRect();
+        opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
+        const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).width() - 2 * 2;
+        if (c.characters > 0) EXPECT_GE(room, word + 1) << c.bytes << " bytes";
+        else EXPECT_LT(box->width(), fm.horizontalAdvance(QString(5, QChar(0x6F22)))) << c.bytes << " bytes: no least width of its own";
+    }
+}

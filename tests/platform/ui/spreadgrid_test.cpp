@@ -1026,3 +1026,50 @@ TEST(SpreadGrid, AGridOfSetRowsEndsAtAWholeRowWhereverItIsScrolledTo)
     // The rows' ends differ from the first row on and from the second on.
     EXPECT_NE(ends[0], ends[1]);
 }
+
+// A grid whose rows all stand in view over room lower than a row ends its
+// rows' area at its last row (the room shows as the frame, not as a strip
+// of an empty row); with a row's room or more below, the rows' area reaches
+// the foot as before; and a horizontal scroll bar the columns bring up takes
+// its height from that room, leaving every row whole above it.
+TEST(SpreadGrid, RowsAllInViewShowNoStripOfAnEmptyRowBelowThem)
+{
+    QWidget w;
+    auto* g = new SpreadGrid(&w);
+    g->SetMaxCols(2);
+    g->SetMaxRows(5);
+    g->setGeometry(0, 0, 200, 380);
+    w.resize(400, 400);
+    w.show();
+    ASSERT_TRUE(fendle::test::WaitExposed(&w));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(g->horizontalScrollBar()->isVisible());
+    const int rows = g->verticalHeader()->length();
+    const int row = g->verticalHeader()->defaultSectionSize();
+    const int chrome = g->height() - g->viewport()->height();
+    struct Case {
+        const char* what;
+        int room;  // below the rows
+        int viewport;
+    };
+    const Case cases[] = {
+        {"a strip of half a row", row / 2, rows},
+        {"a strip of one pixel", 1, rows},
+        {"room for a row", row, rows + row},
+        {"room for two rows", 2 * row + 3, rows + 2 * row + 3},
+        {"no room", 0, rows},
+    };
+    for (const Case& c : cases) {
+        g->setGeometry(0, 0, 200, chrome + rows + c.room);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g->viewport()->height(), c.viewport) << c.what;
+    }
+    // Columns wider than the grid: the scroll bar comes, every row stays whole above it.
+    g->setGeometry(0, 0, 200, chrome + rows + row / 2 + g->horizontalScrollBar()->sizeHint().height());
+    g->SetColWidth(1, 40);
+    g->SetColWidth(2, 40);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(g->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(g->viewport()->height(), rows);
+}

@@ -112,7 +112,7 @@ TEST(UnlistedBoxes, AChoiceDeleteOrATypedDateDropsTheKeptValueOfThatBoxOnly)
     f.weather->setFocus();
     ASSERT_TRUE(f.date->HasDate());
     EXPECT_FALSE(f.kept->Keeps(f.date));
-    f.date->SetValue(Value::null());
+    f.date->SetStoredValue(Value::null());
     EXPECT_FALSE(f.kept->Kept(f.date).isValid()) << "a date typed and emptied again leaves nothing kept";
     EXPECT_EQ(f.kept->Code(f.weather), 77);
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
 #include "projects/GeoFormKit.h"
+#include "support/GridTyping.h"
 #include "support/ScriptedMessages.h"
 
 #include <QApplication>
@@ -40,7 +41,7 @@ protected:
     }
     void typeNumber(NumberEdit* e, int v)
     {
-        e->SetValue(Value(v));
+        e->SetStoredValue(Value(v));
     }
     TestDatabases db;
 };
@@ -64,7 +65,7 @@ struct SuikeiForm {
     void add(const QString& name, int code)
     {
         f->Text1->setText(name);
-        f->imNumber1->SetValue(Value(code));
+        f->imNumber1->SetStoredValue(Value(code));
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     }
 };
@@ -142,13 +143,13 @@ TEST_F(UnlistedRiverTest, SystemDeleteStaysInItsRegionAndCodeChangeIsRefusedWhil
     s.f->SS_Suikei->SetActiveCell(1, row);
 
     // A code change while a river uses the old code is refused; a name change passes.
-    s.f->imNumber1->SetValue(Value(41));
+    s.f->imNumber1->SetStoredValue(Value(41));
     QTest::mouseClick(s.f->Command1[1], Qt::LeftButton);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("水系コードを変更できません")));
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM 水系_未掲載 WHERE 地整都道府県コード = 3 AND 水系コード = 40")), 1);
     s.f->SS_Suikei->SetActiveCell(1, row);
     s.f->Text1->setText(QStringLiteral("那珂川水系"));
-    s.f->imNumber1->SetValue(Value(40));
+    s.f->imNumber1->SetStoredValue(Value(40));
     QTest::mouseClick(s.f->Command1[1], Qt::LeftButton);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM 水系_未掲載 WHERE 地整都道府県コード = 3 AND 水系名 = '那珂川水系'")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM 水系_未掲載 WHERE 地整都道府県コード = 5 AND 水系名 = '那珂川'")), 1);
@@ -175,10 +176,31 @@ TEST_F(UnlistedRiverTest, SystemDeleteStaysInItsRegionAndCodeChangeIsRefusedWhil
     s.region(3);
     for (int r = 1; r <= s.f->SS_Suikei->MaxRows(); ++r)
         if (s.f->SS_Suikei->GetText(2, r) == QStringLiteral("50")) s.f->SS_Suikei->SetActiveCell(1, r);
-    s.f->imNumber1->SetValue(Value(51));
+    s.f->imNumber1->SetStoredValue(Value(51));
     QTest::mouseClick(s.f->Command1[1], Qt::LeftButton);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("水系コードを変更できません")));
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM 水系_未掲載 WHERE 水系コード = 50")), 1);
+}
+
+// A system code stored beyond what the box takes typed (up to 999) is shown,
+// never the code of the row shown before, and a name change keeps it.
+TEST_F(UnlistedRiverTest, AStoredSystemCodeBeyondTheTypedRangeStaysThroughANameChange)
+{
+    db.input().Execute(QStringLiteral("INSERT INTO 水系_未掲載 (地整都道府県コード, 水系コード, 水系名) VALUES (3, 1234, '那珂川')"));
+    ScriptedMessages boxes;
+    SuikeiForm s;
+    s.region(3);
+    ASSERT_EQ(s.f->SS_Suikei->MaxRows(), 2);
+    int row = 0, other = 0;
+    for (int r = 1; r <= 2; ++r) (s.f->SS_Suikei->GetText(2, r) == QStringLiteral("1234") ? row : other) = r;
+    ASSERT_GT(row, 0);
+    s.f->SS_Suikei->SetActiveCell(1, other);
+    s.f->SS_Suikei->SetActiveCell(1, row);
+    EXPECT_EQ(s.f->imNumber1->text(), QStringLiteral("1234"));
+    s.f->Text1->setText(QStringLiteral("那珂川水系"));
+    QTest::mouseClick(s.f->Command1[1], Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM 水系_未掲載 WHERE 地整都道府県コード = 3 AND 水系コード = 1234 AND 水系名 = '那珂川水系'")), 1);
 }
 
 // ----------------------------------------------------------------- rivers
@@ -193,10 +215,10 @@ struct KasenForm {
     }
     void entry(int lead, int river, int order, int trail, const QString& name)
     {
-        f->imNumber[1]->SetValue(Value(lead));
-        f->imNumber[4]->SetValue(Value(river));
-        f->imNumber[5]->SetValue(Value(order));
-        f->imNumber[6]->SetValue(Value(trail));
+        f->imNumber[1]->SetStoredValue(Value(lead));
+        f->imNumber[4]->SetStoredValue(Value(river));
+        f->imNumber[5]->SetStoredValue(Value(order));
+        f->imNumber[6]->SetStoredValue(Value(trail));
         f->Text7->setText(name);
     }
     void click(int i) { QTest::mouseClick(f->Command1[i], Qt::LeftButton); }
@@ -228,9 +250,12 @@ TEST_F(UnlistedRiverTest, RiversDetailCodeIndexesAndReshow)
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM 河川_未掲載")), 0);
 
     // Negative or emptied guarded fields turn into 0 at once.
-    k.f->imNumber[4]->SetValue(Value(7));
-    EXPECT_FALSE(k.f->imNumber[4]->SetValue(Value(-3)));
-    k.f->imNumber[4]->SetValue(Value::null());
+    k.f->imNumber[4]->SetStoredValue(Value(7));
+    TypeBox(k.f->imNumber[4], QStringLiteral("-3"));  // typed below the range: the value from before comes back
+    EXPECT_EQ(CDbl(k.f->imNumber[4]->GetValue()), 7);
+    k.f->imNumber[4]->SetStoredValue(Value(-3));
+    EXPECT_EQ(CDbl(k.f->imNumber[4]->GetValue()), 0);
+    k.f->imNumber[4]->SetStoredValue(Value::null());
     ASSERT_FALSE(k.f->imNumber[4]->GetValue().isNull());
     EXPECT_EQ(CDbl(k.f->imNumber[4]->GetValue()), 0);
 
@@ -287,6 +312,31 @@ TEST_F(UnlistedRiverTest, RiversDetailCodeIndexesAndReshow)
     k.click(0);
     EXPECT_EQ(count(QStringLiteral("SELECT 河川Index FROM 河川_未掲載 WHERE 河川名 = '羽根川'")), 5000004);
     KeepScreenshot(k.f.get(), QStringLiteral("Add_Kasen"));
+}
+
+// A river code stored beyond what the box takes typed (up to 999) is shown,
+// never the code of the row shown before, and a name change keeps it.
+TEST_F(UnlistedRiverTest, AStoredRiverCodeBeyondTheTypedRangeStaysThroughANameChange)
+{
+    db.input().Execute(QStringLiteral("INSERT INTO 河川_未掲載 (地整都道府県コード, 水系コード, 河川コード, 河川名, 次数, 河川コード詳細, 河川Index) VALUES "
+                                      "(5, 12, '1234', '破間川', '001', '0-05-012-1234-001-0', 5000000)"));
+    ScriptedMessages boxes;
+    KasenForm k;
+    k.region(5);
+    ASSERT_EQ(k.f->SS_Kasen->MaxRows(), 3);
+    int row = 0;
+    for (int r = 1; r <= 3; ++r)
+        if (k.f->SS_Kasen->GetText(1, r) == QStringLiteral("破間川")) row = r;
+    ASSERT_GT(row, 0);
+    k.f->SS_Kasen->SetActiveCell(1, row == 1 ? 2 : 1);
+    k.f->SS_Kasen->SetActiveCell(1, row);
+    EXPECT_EQ(k.f->imNumber[4]->text(), QStringLiteral("1234"));
+    k.f->Text7->setText(QStringLiteral("破間川本川"));
+    k.click(1);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM 河川_未掲載 WHERE 河川Index = 5000000 AND 河川名 = '破間川本川' AND 河川コード = '1234' "
+                                   "AND 河川コード詳細 = '0-05-012-1234-001-0'")),
+              1);
 }
 
 TEST_F(UnlistedRiverTest, DeletingTheLastRowShowsTheRowAbove)

@@ -105,7 +105,7 @@ TEST_F(PhotoFlagTest, ThePreSaveQuestionOfTheHiddenButton)
         });
     };
     setText(f->Text1, QStringLiteral("全景"));
-    f->Num_Seiri->SetValue(Value(4));
+    f->Num_Seiri->SetStoredValue(Value(4));
     f->Cmb_SKubun->setCurrentIndex(0);
     // Cancel: nothing saved, no dialog
     boxes.answer(vbCancel);

@@ -610,10 +610,9 @@ TEST_F(PhotoSheetTest, APositionDroppedByDeleteStaysDroppedAfterAnotherPhotoWasS
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
 }
 
-// A shooting date the date box cannot show (before 1900) leaves the box
-// empty, not holding the date of the row shown before, and a save for another
-// edit keeps the stored date.
-TEST_F(PhotoSheetTest, ADateTheBoxCannotShowStaysAsStored)
+// A shooting date before what the box takes typed (1900 on) is shown, never
+// the date of the row shown before, and a save for another edit keeps it.
+TEST_F(PhotoSheetTest, ADateBeforeTheTypedRangeIsShownAndStaysAsStored)
 {
     addPhoto(1, QStringLiteral("上流"));
     addPhoto(2, QStringLiteral("下流"));
@@ -622,11 +621,32 @@ TEST_F(PhotoSheetTest, ADateTheBoxCannotShowStaysAsStored)
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->imDate1->HasDate());  // row 1: 2026/05/20
     f->SS_Seiri->SetActiveCell(1, 2);
-    EXPECT_FALSE(f->imDate1->HasDate());
+    EXPECT_EQ(f->imDate1->text(), QStringLiteral("1899/12/30"));
+    EXPECT_EQ(f->imDate1->DateValue(), QDate(1899, 12, 30));
     setText(f->Text1, QStringLiteral("下流の淵"));
     ASSERT_TRUE(f->SaveClicked());
     EXPECT_EQ(rows(QStringLiteral("SELECT 整列番号, 撮影年月日 FROM T_写真表 ORDER BY 整列番号")),
               (QStringList{QStringLiteral("1|2026/05/20"), QStringLiteral("2|1899/12/30")}));
+}
+
+// A photo number stored beyond what the box takes typed (up to 99999) is
+// shown, never the number of the row shown before, and a save of the title
+// keeps the photo under its number.
+TEST_F(PhotoSheetTest, AStoredNumberBeyondTheTypedRangeStaysThePhotosNumber)
+{
+    addPhoto(1, QStringLiteral("上流"));
+    addPhoto(123456, QStringLiteral("下流"));
+    ScriptedMessages boxes;
+    auto* f = openSheet();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->Num_Seiri->text(), QStringLiteral("1"));
+    f->SS_Seiri->SetActiveCell(1, 2);
+    EXPECT_EQ(f->Num_Seiri->text(), QStringLiteral("123456"));
+    setText(f->Text1, QStringLiteral("下流の淵"));
+    EXPECT_TRUE(f->SaveClicked());
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(rows(QStringLiteral("SELECT 整列番号, 写真表題 FROM T_写真表 ORDER BY 整列番号")),
+              (QStringList{QStringLiteral("1|上流"), QStringLiteral("123456|下流の淵")}));
 }
 
 TEST_F(PhotoSheetTest, TheAssistantFillsTheSpeciesNameOnFocusWhenSwitchedOn)

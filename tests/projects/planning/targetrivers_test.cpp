@@ -171,7 +171,7 @@ TEST_F(TargetRiversTest, AStoredRiverOutsideTheListBlocksTheSaveUntilDeleted)
     auto* f = openForm();
     EXPECT_TRUE(f->SS1->GetText(1, 1).isEmpty());
     f->SS1->SetActiveCell(1, 2);
-    f->ImN_RMen->SetValue(Value(9.0));
+    f->ImN_RMen->SetStoredValue(Value(9.0));
     EXPECT_FALSE(pressSave(f));
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_EQ(riversStored(), (QStringList{QStringLiteral("1|999999|0|0|0|0|1"), QStringLiteral("2|810101|0|0|0|0|1")}));
@@ -182,7 +182,7 @@ TEST_F(TargetRiversTest, AStoredRiverOutsideTheListBlocksTheSaveUntilDeleted)
     f->DeleteClicked();
     EXPECT_EQ(boxes.last().text, QStringLiteral("1行目を削除します。"));
     EXPECT_EQ(riversStored(), QStringList{QStringLiteral("2|810101|0|0|0|0|1")});
-    f->ImN_RMen->SetValue(Value(9.0));
+    f->ImN_RMen->SetStoredValue(Value(9.0));
     ASSERT_TRUE(pressSave(f));
     EXPECT_EQ(riversStored(), QStringList{QStringLiteral("1|810101|9|0|0|0|1")});
 }
@@ -197,19 +197,23 @@ TEST_F(TargetRiversTest, NumberBoxRangesAndEmptyBoxesStoredAsNull)
     for (const Range& r : {Range{f->ImN_RMen, 0, 99999, -1, 100000}, Range{f->ImN_REn, 0, 9999.9, -0.1, 10000},
                            Range{f->ImN_SKukan, -9999.9, 9999.9, -10000, 10000}, Range{f->ImN_EKukan, -9999.9, 9999.9, -10000, 10000}}) {
         SCOPED_TRACE(r.box->objectName().toStdString());
-        EXPECT_TRUE(r.box->SetValue(Value(r.lo)));
-        EXPECT_TRUE(r.box->SetValue(Value(r.hi)));
-        EXPECT_FALSE(r.box->SetValue(Value(r.below)));
-        EXPECT_FALSE(r.box->SetValue(Value(r.above)));
+        TypeBox(r.box, QString::number(r.lo));
+        EXPECT_DOUBLE_EQ(r.box->GetValue().rawNumber(), r.lo);
+        TypeBox(r.box, QString::number(r.hi));
         EXPECT_DOUBLE_EQ(r.box->GetValue().rawNumber(), r.hi);
-        r.box->SetValue(Value::null());
+        // typed beyond the range: the value from before comes back
+        TypeBox(r.box, QString::number(r.below));
+        EXPECT_DOUBLE_EQ(r.box->GetValue().rawNumber(), r.hi);
+        TypeBox(r.box, QString::number(r.above));
+        EXPECT_DOUBLE_EQ(r.box->GetValue().rawNumber(), r.hi);
+        r.box->SetStoredValue(Value::null());
     }
-    f->ImN_RMen->SetValue(Value(12.0));
+    f->ImN_RMen->SetStoredValue(Value(12.0));
     EXPECT_EQ(f->ImN_RMen->text(), QStringLiteral("12"));
-    f->ImN_REn->SetValue(Value(3.0));
+    f->ImN_REn->SetStoredValue(Value(3.0));
     EXPECT_EQ(f->ImN_REn->text(), QStringLiteral("3.0"));
-    f->ImN_RMen->SetValue(Value::null());
-    f->ImN_REn->SetValue(Value::null());
+    f->ImN_RMen->SetStoredValue(Value::null());
+    f->ImN_REn->SetStoredValue(Value::null());
     chooseRiver(f, kC);
     chooseClass(f, 2);
     ASSERT_TRUE(pressSave(f));
@@ -294,7 +298,7 @@ TEST_F(TargetRiversTest, ReplacingARiverInAFishProjectRelabelsItsDataInOneGo)
     EXPECT_EQ(ofRiver(QStringLiteral("T_魚類調査地区"), kC), 1);
     // saved again: nothing more to relabel
     f->SS1->SetActiveCell(1, 1);
-    f->ImN_RMen->SetValue(Value(5.0));
+    f->ImN_RMen->SetStoredValue(Value(5.0));
     ASSERT_TRUE(pressSave(f));
     EXPECT_EQ(ofRiver(QStringLiteral("T_魚類調査地区"), kB), 1);
 }
@@ -360,7 +364,7 @@ TEST_F(TargetRiversTest, DoubleConfirmedDeleteRemovesProfileDataAndKeepsDistrict
 
     // a save after the deletion renumbers and relabels nothing
     f->SS1->SetActiveCell(1, 1);
-    f->ImN_RMen->SetValue(Value(7.0));
+    f->ImN_RMen->SetStoredValue(Value(7.0));
     ASSERT_TRUE(pressSave(f));
     EXPECT_EQ(riversStored(), (QStringList{QStringLiteral("1|810102|7|0|0|0|1"), QStringLiteral("2|810103|0|0|0|0|1")}));
     EXPECT_EQ(ofRiver(QStringLiteral("T_魚類調査地区"), kA), 1);
@@ -392,7 +396,7 @@ TEST_F(TargetRiversTest, LeavingAChangedRowAsksAndCancelStays)
     addRiver(2, kB);
     auto* f = openForm();
     f->SS1->SetActiveCell(1, 1);
-    f->ImN_RMen->SetValue(Value(50.0));
+    f->ImN_RMen->SetStoredValue(Value(50.0));
     ASSERT_TRUE(f->Command1[0]->isEnabled());
     boxes.answer(vbCancel);
     f->SS1->SetActiveCell(1, 2);
@@ -402,7 +406,7 @@ TEST_F(TargetRiversTest, LeavingAChangedRowAsksAndCancelStays)
     EXPECT_EQ(f->SS1->ActiveRow(), 2);
     EXPECT_EQ(riversStored().value(0), QStringLiteral("1|810101|50|0|0|0|1"));
     // closing with changes asks; No keeps the form
-    f->ImN_RMen->SetValue(Value(60.0));
+    f->ImN_RMen->SetStoredValue(Value(60.0));
     QPointer<TTaisyoksn> guard(f);
     boxes.answer(vbNo);
     f->close();

@@ -77,8 +77,8 @@ TEST_F(SelectionWindowTest, EachYosikiListsItsReportsUnderTheProjectName)
     EXPECT_EQ(w->lblGName->text(), HeaderProject{}.name);
     EXPECT_EQ(w->Frame1->title(), QStringLiteral("様　式"));
     EXPECT_EQ(w->optYosiki[2]->text(), QStringLiteral("整　　理"));
-    EXPECT_EQ(w->cmdCreateXls[0]->text(), QStringLiteral("帳票ファイル\n　　作成"));
-    EXPECT_EQ(w->cmdCreateXls[2]->text(), QStringLiteral("　帳　票\nプレビュー"));
+    EXPECT_EQ(w->cmdCreateXls[0]->text(), QStringLiteral("帳票ファイル\n作成"));
+    EXPECT_EQ(w->cmdCreateXls[2]->text(), QStringLiteral("帳　票\nプレビュー"));
     EXPECT_EQ(w->cmdExit->text(), QStringLiteral("閉じる"));
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);

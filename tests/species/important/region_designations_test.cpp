@@ -143,6 +143,28 @@ TEST_F(AddKubunTest, CodesCountUpAndAreNeverReused)
     EXPECT_EQ(userRows().last(), QStringLiteral("135001|13|滋賀県|NULL"));
 }
 
+// A year stored beyond what the box takes typed (up to 9999) is shown, never
+// the year of the row shown before, and a modify of the name keeps it.
+TEST_F(AddKubunTest, AStoredYearBeyondTheTypedRangeComesBackAsStored)
+{
+    exec(QStringLiteral("INSERT INTO 特定種地域指定_未掲載 (特定種地域指定コード, 特定種根拠文献コード, 地域指定名称, 発行年, 追加日) "
+                        "VALUES (105001, 10, '長浜市', 12021, '2020/04/01')"));
+    Add_Kubun* w = openWindow();
+    ASSERT_NE(w, nullptr);
+    ScriptedMessages boxes;
+    select(w, findRow(w, 10, QStringLiteral("100001")));
+    ASSERT_EQ(w->ImNumber2->text(), QStringLiteral("2021"));
+    const int row = findRow(w, 10, QStringLiteral("105001"));
+    ASSERT_GT(row, 0);
+    select(w, row);
+    EXPECT_EQ(w->ImNumber2->text(), QStringLiteral("12021"));
+    typeRegion(w, QStringLiteral("長浜市（旧湖北町）"));
+    QTest::mouseClick(w->Command2[1], Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(rows(QStringLiteral("SELECT 地域指定名称, 発行年 FROM 特定種地域指定_未掲載 WHERE 特定種地域指定コード = 105001")),
+              QStringList{QStringLiteral("長浜市（旧湖北町）|12021")});
+}
+
 TEST_F(AddKubunTest, RefusesEmptyNameCancelledDeleteAndTheLastCode)
 {
     Add_Kubun* w = openWindow();

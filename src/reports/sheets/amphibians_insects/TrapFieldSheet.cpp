@@ -179,7 +179,7 @@ QString measureText(Recordset& rs, const char* name, Coding coding = Coding::Bod
 {
     const double v = vb::CDbl(Value(NumToText(rs.Fields(QString::fromUtf8(name)))));
     if (v == 0) return QString();
-    return coding == Coding::BodySize ? TrapMeasureText(v) : vb::Format(Value(v), QStringLiteral("0.0"));
+    return coding == Coding::BodySize ? TrapMeasureText(v, TrapMeasurePlaces::One) : vb::Format(Value(v), QStringLiteral("0.0"));
 }
 
 // A cell of a column the sheet may lack (0).

@@ -444,9 +444,9 @@ TEST_F(FishRoundTest, NumberDialogInRoundModeRefusesAListedRoundAndAddsANewOne)
         ASSERT_NE(dialog, nullptr);
         for (int i = 0; i < dialog->Combo1[1]->count(); ++i) offered << dialog->Combo1[1]->itemText(i);
         dialog->Combo1[1]->setCurrentIndex(1);
-        dialog->imNumber1[1]->SetValue(Value(2));
+        dialog->imNumber1[1]->SetStoredValue(Value(2));
         dialog->Add();
-        dialog->imNumber1[1]->SetValue(Value(6));
+        dialog->imNumber1[1]->SetStoredValue(Value(6));
         dialog->Add();
         if (dialog->isVisible()) dialog->reject();
     });

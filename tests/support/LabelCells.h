@@ -1,0 +1,167 @@
+#pragma once
+// The label cells of the entry grids: cells that show a name the form puts
+// there (the method's specification and effort names, the district's river,
+// the chosen staff member's affiliation), never typed into. The table names
+// every grid whose window shows such cells, by the window, the grid and the
+// headings of those columns; LabelCellSweep works each of them over the
+// sample survey: the cell clicked into and keys typed, then Delete, must
+// leave its text as it was, count as no change (保存 stays as it was), and
+// the window opened afresh shows the same text (nothing was stored). How a
+// cell is clicked and typed into is the caller's: QTest offscreen, the
+// X server's own mouse and keys on the window stage.
+
+#include "support/ScriptedMessages.h"
+#include "support/StageWindowWalk.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace fendle::test {
+
+struct LabelCellGrid {
+    int editions;
+    const char16_t* window;
+    const char16_t* grid;
+    std::vector<const char16_t*> headings;  // the label columns, by heading
+};
+
+inline const std::vector<LabelCellGrid>& LabelCellGrids()
+{
+    static const std::vector<LabelCellGrid> grids = {
+        // The gear's specification and effort names of the chosen method.
+        {kBoth, u"Gyo_G_Hohou", u"vaSpread1", {u"規格1", u"規格2", u"規格3", u"規格4", u"規格5", u"規格6", u"努力量1", u"努力量2"}},
+        {kDam, u"Gyo_G_Hohou_Dam", u"vaSpread1", {u"規格1", u"規格2", u"規格3", u"規格4", u"規格5", u"規格6", u"努力量1", u"努力量2"}},
+        // The specimen registers: the chosen district's river (a river
+        // edition column) and the chosen staff members' affiliations.
+        {kRiver, u"Gyo_Hyo_Kanri", u"SS1", {u"河川名"}},
+        {kBoth, u"Gyo_Hyo_Kanri", u"SS1", {u"捕獲者所属", u"同定者所属"}},
+        {kRiver, u"Tei_Hyo_Kanri", u"SS1", {u"河川名"}},
+        {kBoth, u"Tei_Hyo_Kanri", u"SS1", {u"採集者所属", u"同定者所属"}},
+        {kRiver, u"Tei_Hyo_Kanri2", u"SS1", {u"河川名"}},
+        {kBoth, u"Tei_Hyo_Kanri2", u"SS1", {u"採集者所属", u"同定者所属"}},
+        {kDam, u"Ptn_Hyo_Kanri", u"SS1", {u"採集者所属", u"同定者所属"}},
+        {kBoth, u"Syo_Hyo_Kanri", u"SS1", {u"採集者所属", u"同定者所属"}},
+        {kRiver, u"Ryo_Hyo_Kanri", u"SS1", {u"河川名"}},
+        {kBoth, u"Ryo_Hyo_Kanri", u"SS1", {u"捕獲者所属", u"同定者所属"}},
+        {kRiver, u"Kon_Hyo_Kanri", u"SS1", {u"河川名"}},
+        {kBoth, u"Kon_Hyo_Kanri", u"SS1", {u"採集者所属", u"同定者所属"}},
+    };
+    return grids;
+}
+
+// The label columns of a window in an edition: grid name → headings.
+inline std::map<QString, QStringList> LabelColumnsOf(const QString& window, bool dam)
+{
+    std::map<QString, QStringList> out;
+    for (const LabelCellGrid& g : LabelCellGrids())
+        if ((g.editions & (dam ? kDam : kRiver)) && window == QString::fromUtf16(g.window))
+            for (const char16_t* h : g.headings) out[QString::fromUtf16(g.grid)] << QString::fromUtf16(h);
+    return out;
+}
+
+inline std::set<QString> LabelCellWindows(bool dam)
+{
+    std::set<QString> out;
+    for (const LabelCellGrid& g : LabelCellGrids())
+        if (g.editions & (dam ? kDam : kRiver)) out.insert(QString::fromUtf16(g.window));
+    return out;
+}
+
+// How a person clicks into a cell and types: (grid, column, row, text); the
+// text "\x7f" is the Delete key.
+using CellTyping = std::function<void(SpreadGrid*, int, int, const QString&)>;
+
+// What the sweep worked: the windows, the label cells tried and how many of
+// them showed a text (a label a person would read).
+struct LabelCellsSwept {
+    std::set<QString> windows;
+    int cells = 0, named = 0;
+    QStringList findings;  // "window grid column heading: what went wrong"
+};
+
+// The first row of the grid whose label cells show a text, else row 1.
+inline int LabelRowOf(SpreadGrid* g, const std::vector<int>& cols)
+{
+    for (int r = 1; r <= g->MaxRows(); ++r)
+        for (int c : cols)
+            if (!g->GetText(c, r).isEmpty()) return r;
+    return 1;
+}
+
+inline void SweepLabelCells(const QString& name, const std::function<WalkedWindow()>& open, bool dam, const CellTyping& type,
+                            LabelCellsSwept& swept)
+{
+    const std::map<QString, QStringList> wanted = LabelColumnsOf(name, dam);
+    if (wanted.empty()) return;
+    swept.windows.insert(name);
+    ScriptedMessages boxes;
+    // What each label cell shows when the window opens: (grid, column) → (row, text).
+    std::map<std::pair<QString, int>, std::pair<int, QString>> shown;
+    {
+        WalkedWindow o = open();
+        if (!o.window) {
+            swept.findings << name + QStringLiteral(": did not open");
+            return;
+        }
+        QPushButton* save = SaveButton(o.window);
+        const bool saveBefore = save && save->isEnabled();
+        for (const auto& [gridName, headings] : wanted) {
+            SpreadGrid* g = nullptr;
+            for (SpreadGrid* c : o.window->findChildren<SpreadGrid*>(gridName))
+                if (c->isVisible()) g = c;
+            if (!g) {
+                swept.findings << QStringLiteral("%1 %2: no such grid in view").arg(name, gridName);
+                continue;
+            }
+            std::vector<int> cols;
+            for (const QString& h : headings) {
+                int col = 0;
+                for (int c = 1; c <= g->MaxCols() && !col; ++c)
+                    if (!g->IsColHidden(c) && GridColumnHeading(g, c) == h) col = c;
+                if (!col) swept.findings << QStringLiteral("%1 %2: no column headed %3 in view").arg(name, gridName, h);
+                else cols.push_back(col);
+            }
+            const int row = LabelRowOf(g, cols);
+            for (int col : cols) {
+                const QString where = QStringLiteral("%1 %2 column %3 (%4) row %5").arg(name, gridName).arg(col).arg(GridColumnHeading(g, col)).arg(row);
+                const QString before = g->GetText(col, row);
+                ++swept.cells;
+                if (!before.isEmpty()) ++swept.named;
+                shown[{gridName, col}] = {row, before};
+                type(g, col, row, QStringLiteral("12x"));
+                if (g->GetText(col, row) != before)
+                    swept.findings << QStringLiteral("%1: typing made \"%2\" of \"%3\"").arg(where, g->GetText(col, row), before);
+                type(g, col, row, QStringLiteral("\x7f"));
+                if (g->GetText(col, row) != before)
+                    swept.findings << QStringLiteral("%1: Delete made \"%2\" of \"%3\"").arg(where, g->GetText(col, row), before);
+                if (save && save->isEnabled() != saveBefore) swept.findings << where + QStringLiteral(": typing counted as a change (保存 enabled)");
+            }
+        }
+        CloseWalked(o);
+    }
+    if (boxes.count() > 0) swept.findings << QStringLiteral("%1: closing asked \"%2\"").arg(name, boxes.last().text);
+    // Opened afresh: what is stored shows as it was.
+    WalkedWindow again = open();
+    if (!again.window) return;
+    for (const auto& [key, value] : shown) {
+        SpreadGrid* g = nullptr;
+        for (SpreadGrid* c : again.window->findChildren<SpreadGrid*>(key.first))
+            if (c->isVisible()) g = c;
+        if (g && g->GetText(key.second, value.first) != value.second)
+            swept.findings << QStringLiteral("%1 %2 column %3 row %4: stored as \"%5\", was \"%6\"")
+                                  .arg(name, key.first)
+                                  .arg(key.second)
+                                  .arg(value.first)
+                                  .arg(g->GetText(key.second, value.first), value.second);
+    }
+    CloseWalked(again);
+}
+
+}  // namespace fendle::test
