@@ -9,13 +9,12 @@
 #include "foundation/RecordKeys.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
+#include "foundation/TrapMeasures.h"
 #include "platform/db/Database.h"
 #include "platform/text/Vb.h"
 
 #include <QGroupBox>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <cmath>
 #include <map>
 #include <utility>
 
@@ -30,30 +29,12 @@ const QString kTrapResults = QStringLiteral("T_両爬哺調査結果T");
 const QString kSignResults = QStringLiteral("T_両爬哺調査結果F");
 const QString kClasses = QStringLiteral("両生類\t爬虫類\t哺乳類");
 const QString kBadMeasure = QStringLiteral("データが正しくありません。");
-constexpr double kNotGained = 99999.9;
-constexpr double kMeasureLimit = 10000;
 
 Value amphInteger(int64_t v) { return Value(static_cast<double>(v)); }
 Value amphCodeOrNull(int32_t code) { return code == -1 ? Value::null() : Value(static_cast<int>(code)); }
 int64_t amphCellId(const QString& t) { return t.trimmed().isEmpty() ? 0 : static_cast<int64_t>(vb::Val(t)); }
 int32_t amphCellLayer(const QString& t) { return t.trimmed().isEmpty() ? -1 : vb::CLng(Value(t.trimmed())); }
 QString amphCheck(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
-QString oneDecimal(double v) { return QString::number(v, 'f', 1); }
-// A stored measurement's number: one decimal, or all its places where it has more.
-QString storedDecimals(double v)
-{
-    const QString one = oneDecimal(v);
-    return one.toDouble() == v ? one : vb::NumberText(v);
-}
-
-// A plain decimal number (sign allowed), as typed into a measurement cell.
-bool plainNumber(const QString& text, double& v)
-{
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
-    if (!number.match(text).hasMatch()) return false;
-    v = text.toDouble();
-    return true;
-}
 
 // The names of a master list joined with TAB.
 QString amphNames(const MasterList<MasterCodeRecord>& list)
@@ -242,73 +223,6 @@ void hideColumns(SpreadGrid* g, std::initializer_list<int> cols)
 }  // namespace
 
 // --------------------------------------------------------------------------
-// Measurements
-
-QString MeasureText(double stored)
-{
-    if (stored == 0) return QStringLiteral("-");
-    if (std::fabs(stored - kNotGained) < 1e-6) return QStringLiteral("NG");
-    if (stored < 0) return QLatin1Char('(') + storedDecimals(-stored) + QLatin1Char(')');
-    return storedDecimals(stored);
-}
-
-bool MeasureValue(const QString& text, double& stored)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty() || t == QStringLiteral("-")) {
-        stored = 0;
-        return true;
-    }
-    if (t.compare(QStringLiteral("NG"), Qt::CaseInsensitive) == 0) {
-        stored = kNotGained;
-        return true;
-    }
-    const bool bracketed = t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')')) && t.size() > 2;
-    double v = 0;
-    if (!plainNumber(bracketed ? t.mid(1, t.size() - 2).trimmed() : t, v)) return false;
-    if (std::fabs(v) >= kMeasureLimit) return false;
-    stored = bracketed ? -std::fabs(v) : std::max(v, 0.0);
-    return true;
-}
-
-QString MeasureText(const Value& stored)
-{
-    const Value m = StoredMeasure(stored);
-    return m.isNull() ? QString() : MeasureText(m.rawNumber());
-}
-
-bool MeasureValue(const QString& text, Value& stored)
-{
-    if (text.trimmed().isEmpty()) {
-        stored = Value::null();
-        return true;
-    }
-    double v = 0;
-    if (!MeasureValue(text, v)) return false;
-    stored = Value(v);
-    return true;
-}
-
-bool NormaliseMeasureText(const QString& text, QString& tidied)
-{
-    double v = 0;
-    const QString t = text.trimmed();
-    if (t.isEmpty() || t == QStringLiteral("-")) {
-        tidied = t;
-        return true;
-    }
-    if (!MeasureValue(t, v)) return false;
-    if (v != kNotGained) {
-        // a typed number keeps one decimal
-        v = std::round(std::fabs(v) * 10) / 10 * (v < 0 ? -1 : 1);
-        if (std::fabs(v) >= kMeasureLimit) return false;
-    }
-    if (v == 0 && t.startsWith(QLatin1Char('('))) tidied = QStringLiteral("(0.0)");
-    else tidied = v == kNotGained ? QStringLiteral("NG") : (v < 0 ? QLatin1Char('(') + oneDecimal(-v) + QLatin1Char(')') : oneDecimal(v));
-    return true;
-}
-
-// --------------------------------------------------------------------------
 // Ryo_G_Kekka_T
 
 Ryo_G_Kekka_T::Ryo_G_Kekka_T(QWidget* parent)
@@ -457,7 +371,7 @@ void Ryo_G_Kekka_T::tidyMeasureCell(int col, int row)
     if (col < ColHeadBody || col > ColWeight || row < 1 || row > vaSpread1->MaxRows()) return;
     const QString text = vaSpread1->GetText(col, row);
     QString tidied;
-    if (!NormaliseMeasureText(text, tidied)) {
+    if (!NormaliseTrapMeasureText(text, tidied)) {
         // The text stays for the surveyor to correct; a save refuses it.
         ShowErrorMessage(kBadMeasure);
         return;
@@ -473,7 +387,7 @@ bool Ryo_G_Kekka_T::CheckKekkaTRows()
         if (!CheckGridRequired(vaSpread1, ColClass, r)) return false;
         for (int c = ColHeadBody; c <= ColWeight; ++c) {
             double v = 0;
-            if (!MeasureValue(vaSpread1->GetText(c, r), v)) {
+            if (!TrapMeasureValue(vaSpread1->GetText(c, r), v)) {
                 ShowErrorMessage(kBadMeasure);
                 FocusGridCell(vaSpread1, c, r);
                 return false;
@@ -508,7 +422,7 @@ void Ryo_G_Kekka_T::ShowRowOf(int r, const KekkaTRecord& k)
     chooseIn(vaSpread1, ColSex, r, sex);
     // A stored code the list does not offer shows no choice and is kept for the save.
     if (sex < 0 && k.性別コード != -1) unlistedCells_->Keep(r, ColSex, k.性別コード);
-    for (int i = 0; i < 5; ++i) vaSpread1->SetText(ColHeadBody + i, r, MeasureText(k.計測[i]));
+    for (int i = 0; i < 5; ++i) vaSpread1->SetText(ColHeadBody + i, r, TrapMeasureText(k.計測[i]));
     vaSpread1->SetText(ColForeLength, r, MeasuredCellText(k.前趾長));
     vaSpread1->SetText(ColForeWidth, r, MeasuredCellText(k.前趾幅));
     for (int i = 0; i < 3; ++i) vaSpread1->SetText(ColOrder1 + i, r, QString::number(k.入力順[i]));
@@ -528,7 +442,7 @@ KekkaTRecord Ryo_G_Kekka_T::GridRow(int r) const
     k.両爬哺分類コード = cls < 0 ? 0 : cls + 1;
     k.性別コード = unlistedCells_->Code(r, ColSex, amphCodeAt(MasterCacheLists.性別マスタ, vaSpread1->ComboCurSelAt(ColSex, r)));
     for (int i = 0; i < 5; ++i)
-        if (!MeasureValue(vaSpread1->GetText(ColHeadBody + i, r), k.計測[i])) throw VbError(13, kBadMeasure);
+        if (!TrapMeasureValue(vaSpread1->GetText(ColHeadBody + i, r), k.計測[i])) throw VbError(13, kBadMeasure);
     k.前趾長 = MeasuredCellValue(vaSpread1->GetText(ColForeLength, r));
     k.前趾幅 = MeasuredCellValue(vaSpread1->GetText(ColForeWidth, r));
     const QString caught = vaSpread1->GetText(ColCaught, r).trimmed();

@@ -24,25 +24,6 @@
 
 namespace fendle {
 
-// The coded trap measurements: a stored 0 shows as "-", 99999.9 as "NG", a
-// negative value in parentheses, anything else with one decimal, or with
-// all its places where it has more (a stored value is shown, and goes back,
-// as it is); and back.
-QString MeasureText(double stored);
-// The stored value of a measurement cell's text ("", "-" → 0; "NG"/"ng" →
-// 99999.9; "(v)" → −v), every place kept; false for a text that is no
-// measurement or whose number is 10000 or more.
-bool MeasureValue(const QString& text, double& stored);
-// The tidied text of a measurement cell typed into ("ng" → "NG", "12.34"
-// → "12.3", "(5)" → "(5.0)", a negative number → "0.0"); false (text kept)
-// for a text that is no measurement or a number of 10000 or more. The one
-// decimal is the rule of what is typed: a stored text is not tidied.
-bool NormaliseMeasureText(const QString& text, QString& tidied);
-// The same keeping an empty cell apart: "" is Null (nothing entered), "-" the
-// coded 0 (not measurable); a stored Null shows as an empty cell.
-QString MeasureText(const Value& stored);
-bool MeasureValue(const QString& text, Value& stored);
-
 // The columns both amphibian result rows carry.
 struct AmphibianResultCommon {
     QString 種名;
@@ -57,7 +38,8 @@ struct AmphibianResultCommon {
 struct KekkaTRecord : AmphibianResultCommon {
     int32_t 両爬哺分類コード = 0;  // 1 両生類, 2 爬虫類, 3 哺乳類; 0 none
     int32_t 性別コード = -1;       // the 性別マスタ code chosen; -1 none
-    // 頭胴長, 尾長, 後趾長, 耳長, 体重 as coded (Null: the cell was left empty)
+    // 頭胴長, 尾長, 後趾長, 耳長, 体重 as coded by foundation/TrapMeasures.h
+    // (Null: the cell was left empty)
     Value 計測[5] = {Value::null(), Value::null(), Value::null(), Value::null(), Value::null()};
     Value 前趾長 = Value::null();  // Null: not measured
     Value 前趾幅 = Value::null();

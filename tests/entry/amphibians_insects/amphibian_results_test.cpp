@@ -416,31 +416,6 @@ TEST_F(AmphibianResultsTest, StoredMeasurementsRoundTripUnchanged)
     EXPECT_TRUE(rs->Eof());
 }
 
-TEST(AmphibianMeasureText, CodingAndTidying)
-{
-    struct Case {
-        const char* typed;
-        bool ok;
-        const char* tidied;
-    };
-    const Case cases[] = {{"12.34", true, "12.3"}, {"(7)", true, "(7.0)"},   {"ng", true, "NG"},      {"NG", true, "NG"},
-                          {"-", true, "-"},        {"", true, ""},           {"0", true, "0.0"},      {"-3", true, "0.0"},
-                          {"12", true, "12.0"},    {"9999.9", true, "9999.9"}, {"123456", false, ""}, {"10000", false, ""},
-                          {"(12345)", false, ""},  {"xyz", false, ""}};
-    for (const Case& c : cases) {
-        QString tidied;
-        EXPECT_EQ(NormaliseMeasureText(QString::fromUtf8(c.typed), tidied), c.ok) << c.typed;
-        if (c.ok) {
-            EXPECT_EQ(tidied, QString::fromUtf8(c.tidied)) << c.typed;
-        }
-    }
-    for (double v : {0.0, 99999.9, -2.5, 7.0, 12.3, 9999.9}) {
-        double back = -1;
-        ASSERT_TRUE(MeasureValue(MeasureText(v), back)) << v;
-        EXPECT_NEAR(back, v, 1e-9) << v;
-    }
-}
-
 // --------------------------------------------------------------------------
 // Field-sign results
 

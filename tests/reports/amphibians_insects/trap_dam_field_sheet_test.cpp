@@ -137,10 +137,13 @@ TEST_F(TrapDamFieldSheetTest, SampleRoundsWithDistrictHeadSettingTrapsCapturesAn
     for (long c : {6, 8, 11, 15, 16, 17, 21, 24, 26, 28, 30, 33, 37, 40, 43, 46, 48, 49})
         if (!ws->text(11, int(c)).isEmpty()) environment << ws->text(11, int(c));
     EXPECT_FALSE(environment.isEmpty());
-    // The sample's first capture: 頭胴長 95.5, 後趾長 not measured, 体重 30.2,
-    // a photo, caught 2026/05/11 (the year on its own line).
+    // The sample's first capture: 頭胴長 95.5, 尾長 "(80)" and 耳長 "NG" as
+    // the surveyor typed them, 後趾長 not measured, 体重 30.2, a photo,
+    // caught 2026/05/11 (the year on its own line).
     EXPECT_EQ(ws->text(28, 24), U("95.5"));
+    EXPECT_EQ(ws->text(28, 27), U("(80.0)"));
     EXPECT_EQ(ws->text(28, 29), U("―"));
+    EXPECT_EQ(ws->text(28, 31), U("NG"));
     EXPECT_EQ(ws->text(28, 35), U("30.2"));
     EXPECT_EQ(ws->text(28, 43), U("○"));
     EXPECT_EQ(ws->text(28, 49), U("2026年\n5月11日"));

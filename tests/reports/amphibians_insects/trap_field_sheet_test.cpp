@@ -122,9 +122,12 @@ TEST_F(TrapFieldSheetTest, SampleRoundsWithSettingVisitsTrapsCapturesAndStaff)
         for (long r = 33; r <= 42; ++r) h += ws->rowHeight(int(top + r));
         EXPECT_DOUBLE_EQ(h, 9 * 15 + 4) << "the capture block keeps its height";
     }
-    // The sample's first capture: 頭胴長 95.5, 後趾長 "-" (not measured), 体重 30.2, a photo.
+    // The sample's first capture: 頭胴長 95.5, 尾長 "(80)" and 耳長 "NG" as
+    // the surveyor typed them, 後趾長 "-" (not measured), 体重 30.2, a photo.
     EXPECT_EQ(ws->text(33, 14), U("95.5"));
+    EXPECT_EQ(ws->text(33, 16), U("(80.0)"));
     EXPECT_EQ(ws->text(33, 17), U("―"));
+    EXPECT_EQ(ws->text(33, 21), U("NG"));
     EXPECT_EQ(ws->text(33, 24), U("30.2"));
     EXPECT_EQ(ws->text(33, 35), U("○"));
     EXPECT_EQ(ws->text(33, 46), U("2026年5月11日"));

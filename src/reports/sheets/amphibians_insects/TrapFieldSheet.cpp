@@ -35,6 +35,7 @@
 
 #include "foundation/DbAccess.h"
 #include "foundation/ExcelOps.h"
+#include "foundation/TrapMeasures.h"
 #include "platform/text/MeasuredValues.h"
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Worksheet.h"
@@ -167,13 +168,18 @@ void writeMeasure(xlsx::Worksheet* ws, long row, long column, const QString& tex
     }
 }
 
-// A measurement to one decimal as the field sheet's "0.0" shows it: a half
-// rounded up on the value as typed (12.35 is 12.4, 0.15 is 0.2, although
-// their binary values lie just below the half); empty for 0 or none.
-QString measureText(Recordset& rs, const char* name)
+// A measurement to one decimal, a half rounded up on the value as typed
+// (12.35 is 12.4, 0.15 is 0.2, although their binary values lie just below
+// the half); empty for 0 or none, which the sheet prints as its centred "―".
+// The five body sizes are coded and print as the surveyor entered them
+// (TrapMeasureText): a bracketed value in its brackets ("(80.0)", stored
+// -80) and "NG" (stored 99999.9); the fore-foot sizes are plain numbers.
+enum class Coding : uint8_t { BodySize, Plain };
+QString measureText(Recordset& rs, const char* name, Coding coding = Coding::BodySize)
 {
     const double v = vb::CDbl(Value(NumToText(rs.Fields(QString::fromUtf8(name)))));
-    return v == 0 ? QString() : vb::Format(Value(v), QStringLiteral("0.0"));
+    if (v == 0) return QString();
+    return coding == Coding::BodySize ? TrapMeasureText(v, TrapMeasurePlaces::One) : vb::Format(Value(v), QStringLiteral("0.0"));
 }
 
 // A cell of a column the sheet may lack (0).
@@ -265,7 +271,7 @@ void writeCaptures(SheetRun& run, long firstPage, const Value& district, const V
         SetCellText(ws, row, c[2], NullToText(r.Fields(QStringLiteral("性別"))));
         const char* measures[] = {"頭胴長", "尾長", "後趾長", "耳長", "体重"};
         for (int i = 0; i < 5; ++i) writeMeasure(ws, row, c[size_t(3 + i)], measureText(r, measures[i]));
-        const QString length = measureText(r, "前趾長"), width = measureText(r, "前趾幅");
+        const QString length = measureText(r, "前趾長", Coding::Plain), width = measureText(r, "前趾幅", Coding::Plain);
         writeMeasure(ws, row, c[8], !length.isEmpty() && !width.isEmpty() ? length + QStringLiteral("×") + width : QString());
         putText(ws, row, c[9], markIfOne(r, "重要種"));
         putText(ws, row, c[10], markIfOne(r, "特定外来生物"));
