@@ -150,7 +150,12 @@ bool CheckDateTextBox(QLineEdit* box, bool time)
     return true;
 }
 
-bool CheckGridDateCell(SpreadGrid* grid, int col, int row, bool time)
+namespace {
+
+// A date (time) cell holds a date in its range (a time) or nothing; with
+// normalise the cell is then written as the date ("yyyy/mm/dd") or time
+// ("h:nn", "h:nn:ss" with seconds) it reads as.
+bool checkGridDate(SpreadGrid* grid, int col, int row, bool time, bool normalise)
 {
     const QString t = grid->GetText(col, row);
     QDateTime d;
@@ -169,7 +174,7 @@ bool CheckGridDateCell(SpreadGrid* grid, int col, int row, bool time)
             }
             out = d.date().toString(QStringLiteral("yyyy/MM/dd"));
         }
-        grid->SetText(col, row, out);
+        if (normalise) grid->SetText(col, row, out);
         return true;
     }
     if (!t.isEmpty()) {
@@ -179,6 +184,12 @@ bool CheckGridDateCell(SpreadGrid* grid, int col, int row, bool time)
     }
     return true;
 }
+
+}  // namespace
+
+bool CheckGridDateCell(SpreadGrid* grid, int col, int row, bool time) { return checkGridDate(grid, col, row, time, true); }
+
+bool CheckGridDateText(SpreadGrid* grid, int col, int row, bool time) { return checkGridDate(grid, col, row, time, false); }
 
 bool CheckDatePeriod(DateEdit* start, bool startRequired, DateEdit* end, bool endRequired, bool allowEqual)
 {

@@ -19,7 +19,14 @@ bool CheckTextLength(QWidget* box, bool required);
 bool CheckGridTextLength(SpreadGrid* grid, int col, int row, bool required);
 bool CheckGridRequired(SpreadGrid* grid, int col, int row);
 bool CheckDateTextBox(QLineEdit* box, bool time);
+// A date cell holds a date in its range, a time cell a time, or nothing;
+// the cell is then written as it reads ("yyyy/mm/dd", "h:nn", "h:nn:ss"),
+// for a form that converts the cell text to a date value.
 bool CheckGridDateCell(SpreadGrid* grid, int col, int row, bool time);
+// The same check for a cell whose text a text column keeps: the text is
+// left as it is, so that a stored one ("2016/4/1", "09:05:30") goes back as
+// it was read (the form tidies a typed one when it is typed).
+bool CheckGridDateText(SpreadGrid* grid, int col, int row, bool time);
 bool CheckDatePeriod(DateEdit* start, bool startRequired, DateEdit* end, bool endRequired, bool allowEqual);
 bool CheckGridPeriod(SpreadGrid* grid, int row, int startCol, bool startRequired, int endCol, bool endRequired,
                      bool allowEqual);

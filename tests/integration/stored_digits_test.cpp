@@ -1,12 +1,16 @@
-// A stored number keeps every digit. Every window the stage menus of every
-// group's sample project open is walked in both editions. Each number box
-// (NumberEdit) the table below lists for a window gets, on every row of its
-// table, a stored value with more places than the box shows (1.125 and
-// 3.375 for a pair of distances, 2.625 elsewhere; a whole 417 in an INTEGER
-// column); the window is opened afresh, its first unit shown, another field
-// changed as a person does (the window's entry in kOtherFields), 保存 pressed
-// with no box coming up, and the column read back past the program's layer:
-// every row still holds the stored value.
+// A stored value keeps every digit, its seconds and its text. Every window
+// the stage menus of every group's sample project open is walked in both
+// editions. Each number, date and time box (NumberEdit, DateEdit,
+// TimeEdit) the table below lists for a window gets, on every row of its
+// table, a stored value with more than the box shows: a number with more
+// places (1.125 and 3.375 for a pair of distances, 2.625 elsewhere; a whole
+// 417 in an INTEGER column), a time with seconds (10:05:30, as a text in a
+// text column), a date written without leading zeros in a text column
+// ("2016/4/1"; the day itself in a date column). The window is opened
+// afresh, its first unit shown, another field changed as a person does (the
+// window's entry in kOtherFields), 保存 pressed with no box coming up, and
+// the column read back past the program's layer: every row still holds the
+// stored value.
 //
 // A box the walk finds that the table does not list, a listed box the walk
 // does not reach or that shows nothing, a listed window without its other
@@ -16,8 +20,9 @@
 // second table (kStoredCells): every stored number of a listed column is
 // moved by 100 1/16 (a Null becomes a number), so that it has more places
 // than its cell shows and more than six significant digits; a time gets
-// seconds and a date is written without leading zeros. After the save of another field every row of the column holds what
-// it held before the save.
+// seconds (a text "9:05:30" in a text column) and a date is written without
+// leading zeros. After the save of another field every row of the column
+// holds what it held before the save.
 
 #include "foundation/SharedState.h"
 #include "platform/ui/FieldEdits.h"
@@ -44,17 +49,19 @@
 namespace fendle::test {
 namespace {
 
-// A number box of a window: window, box ("<objectName>", "[i]" added when
-// several boxes share the name), its "table.column", and for a box that
-// stores nothing the reason. A window whose checks tie the value to other
+// A number, date or time box of a window: window, box ("<objectName>",
+// "[i]" added when several boxes share the name), its "table.column", what
+// kind of box it is, and for a box that stores nothing the reason. A window whose checks tie the value to other
 // stored values gets each row's own value moved (an SQL expression of the
 // column) in place of one value for every row; every row then holds after
 // the save what it held before.
+enum class BoxKind { Number, Time, Date };
 struct StoredBox {
     int editions;
     const char16_t* window;
     const char16_t* box;
     const char16_t* column;
+    BoxKind kind = BoxKind::Number;
     const char16_t* notStored = nullptr;
     const char16_t* moved = nullptr;
 };
@@ -62,7 +69,7 @@ struct StoredBox {
 const StoredBox kStoredBoxes[] = {
     {kBoth, u"All_Pic_Hyo", u"Num_Kyori_0", u"T_写真表.距離1"},
     {kBoth, u"All_Pic_Hyo", u"Num_Kyori_1", u"T_写真表.距離2"},
-    {kBoth, u"All_Pic_Hyo", u"Num_Seiri", u"", u"the photo number, a whole key"},
+    {kBoth, u"All_Pic_Hyo", u"Num_Seiri", u"", BoxKind::Number, u"the photo number, a whole key"},
     {kBoth, u"Cho_Bunpu", u"[0]", u"T_鳥類集団分布地一覧表.距離1"},
     {kBoth, u"Cho_Bunpu", u"[1]", u"T_鳥類集団分布地一覧表.距離2"},
     {kRiver, u"Cho_G_Kai", u"ImNumber1(1)", u"T_鳥類調査回.風力"},
@@ -81,8 +88,8 @@ const StoredBox kStoredBoxes[] = {
     {kBoth, u"Gyo_G_Tiku", u"imNumber1(0)", u"T_魚類調査地区.距離1"},
     {kBoth, u"Gyo_G_Tiku", u"imNumber1(1)", u"T_魚類調査地区.距離2"},
     // the stretch widened by 1/16 at both ends: the profile's points stay inside it
-    {kRiver, u"Gyo_Ryutei", u"imnKyori1", u"T_河川基本設定.距離1", nullptr, u"[距離1] - 0.0625"},
-    {kRiver, u"Gyo_Ryutei", u"imnKyori2", u"T_河川基本設定.距離2", nullptr, u"[距離2] + 0.0625"},
+    {kRiver, u"Gyo_Ryutei", u"imnKyori1", u"T_河川基本設定.距離1", BoxKind::Number, nullptr, u"[距離1] - 0.0625"},
+    {kRiver, u"Gyo_Ryutei", u"imnKyori2", u"T_河川基本設定.距離2", BoxKind::Number, nullptr, u"[距離2] + 0.0625"},
     {kBoth, u"Kon_G_Kai", u"ImNumber2", u"T_昆虫調査回.気温"},
     {kBoth, u"Kon_G_Tiku", u"ImNumber1(0)", u"T_昆虫調査地区.距離1"},
     {kBoth, u"Kon_G_Tiku", u"ImNumber1(1)", u"T_昆虫調査地区.距離2"},
@@ -128,7 +135,68 @@ const StoredBox kStoredBoxes[] = {
     {kDam, u"Tei_G_Kai_Dam", u"ImNumber9", u"T_底生調査回_ダム湖.酸化層厚"},
     {kBoth, u"Tei_G_Tiku", u"ImNumber2", u"T_底生調査地区.河床勾配"},
     {kBoth, u"Tei_G_Tiku", u"imNumber1(0)", u"T_底生調査地区.距離1"},
-    {kBoth, u"Tei_G_Tiku", u"imNumber1(1)", u"T_底生調査地区.距離2"},
+    {kBoth, u"Tei_G_Tiku", u"imNumber1(1)", u"T_底生調査地区.距離2"},    // the date and time boxes
+    {kBoth, u"All_Pic_Hyo", u"imDate1", u"T_写真表.撮影年月日", BoxKind::Date},
+    {kRiver, u"Cho_G_Kai", u"imD_Tyosa(0)", u"T_鳥類調査回.調査年月日1", BoxKind::Date},
+    {kRiver, u"Cho_G_Kai", u"imD_Tyosa(1)", u"T_鳥類調査回.調査年月日2", BoxKind::Date},
+    {kRiver, u"Cho_G_Kai", u"imT_Tyosa(0)", u"T_鳥類調査回.調査時刻1", BoxKind::Time},
+    {kRiver, u"Cho_G_Kai", u"imT_Tyosa(1)", u"T_鳥類調査回.調査時刻2", BoxKind::Time},
+    {kDam, u"Cho_G_Kasyo", u"imD_Tyosa(0)", u"T_鳥類調査箇所.調査年月日1", BoxKind::Date},
+    {kDam, u"Cho_G_Kasyo", u"imD_Tyosa(1)", u"T_鳥類調査箇所.調査年月日2", BoxKind::Date},
+    {kDam, u"Cho_G_Kasyo", u"imT_Tyosa(0)", u"T_鳥類調査箇所.調査時刻1", BoxKind::Time},
+    {kDam, u"Cho_G_Kasyo", u"imT_Tyosa(1)", u"T_鳥類調査箇所.調査時刻2", BoxKind::Time},
+    {kDam, u"Gyo_G_Kai_Dam", u"imDate1(0)", u"T_魚類調査回_ダム湖.調査年月日1", BoxKind::Date},
+    {kDam, u"Gyo_G_Kai_Dam", u"imDate1(1)", u"T_魚類調査回_ダム湖.調査年月日2", BoxKind::Date},
+    {kDam, u"Gyo_G_Kai_Dam", u"imTime1(0)", u"T_魚類調査回_ダム湖.調査時刻1", BoxKind::Time},
+    {kDam, u"Gyo_G_Kai_Dam", u"imTime1(1)", u"T_魚類調査回_ダム湖.調査時刻2", BoxKind::Time},
+    {kBoth, u"Gyo_G_Kasyo", u"imDate1(0)", u"T_魚類調査箇所.調査年月日1", BoxKind::Date},
+    {kBoth, u"Gyo_G_Kasyo", u"imDate1(1)", u"T_魚類調査箇所.調査年月日2", BoxKind::Date},
+    {kBoth, u"Gyo_G_Kasyo", u"imTime1(0)", u"T_魚類調査箇所.調査時刻1", BoxKind::Time},
+    {kBoth, u"Gyo_G_Kasyo", u"imTime1(1)", u"T_魚類調査箇所.調査時刻2", BoxKind::Time},
+    {kBoth, u"Jyo_Kikitori", u"imTime1(0)", u"T_指導助言聞き取り.時間1", BoxKind::Time},
+    {kBoth, u"Jyo_Kikitori", u"imTime1(1)", u"T_指導助言聞き取り.時間2", BoxKind::Time},
+    {kBoth, u"Kon_G_Kai", u"imD_Tyosa(0)", u"T_昆虫調査回.調査年月日1", BoxKind::Date},
+    {kBoth, u"Kon_G_Kai", u"imD_Tyosa(1)", u"T_昆虫調査回.調査年月日2", BoxKind::Date},
+    {kDam, u"Ptn_G_Kai", u"imD_Tyosa_0", u"T_プランクトン調査回.調査年月日1", BoxKind::Date},
+    {kDam, u"Ptn_G_Kai", u"imD_Tyosa_1", u"T_プランクトン調査回.調査年月日2", BoxKind::Date},
+    {kDam, u"Ptn_G_Kai", u"imTime1(0)", u"T_プランクトン調査回.調査時刻1", BoxKind::Time},
+    {kDam, u"Ptn_G_Kai", u"imTime1(1)", u"T_プランクトン調査回.調査時刻2", BoxKind::Time},
+    {kBoth, u"Ryo_Kai_F", u"imD_Tyosa(0)", u"T_両爬哺調査回F.調査年月日1", BoxKind::Date},
+    {kBoth, u"Ryo_Kai_F", u"imD_Tyosa(1)", u"T_両爬哺調査回F.調査年月日2", BoxKind::Date},
+    {kBoth, u"Ryo_Kai_F", u"imT_Tyosa(0)", u"T_両爬哺調査回F.調査時刻1", BoxKind::Time},
+    {kBoth, u"Ryo_Kai_F", u"imT_Tyosa(1)", u"T_両爬哺調査回F.調査時刻2", BoxKind::Time},
+    {kBoth, u"Ryo_Kai_T", u"imD_Tyosa(0)", u"T_両爬哺調査回T.調査年月日1", BoxKind::Date},
+    {kBoth, u"Ryo_Kai_T", u"imD_Tyosa(1)", u"T_両爬哺調査回T.調査年月日2", BoxKind::Date},
+    {kBoth, u"Syo_Danmen_Kai", u"imD_Tyosa(0)", u"T_植生断面調査回.調査年月日1", BoxKind::Date},
+    {kBoth, u"Syo_Danmen_Kai", u"imD_Tyosa(1)", u"T_植生断面調査回.調査年月日2", BoxKind::Date},
+    {kBoth, u"Syo_G_Kai_Sosei", u"imD_Tyosa(0)", u"T_植物組成調査回.調査年月日1", BoxKind::Date},
+    {kBoth, u"Syo_G_Kai_Sosei", u"imD_Tyosa(1)", u"T_植物組成調査回.調査年月日2", BoxKind::Date},
+    {kBoth, u"Syo_G_Kai_Sou", u"imD_Tyosa(0)", u"T_植物相調査回.調査年月日1", BoxKind::Date},
+    {kBoth, u"Syo_G_Kai_Sou", u"imD_Tyosa(1)", u"T_植物相調査回.調査年月日2", BoxKind::Date},
+    {kBoth, u"Syo_G_Kai_Sou", u"imTime1(0)", u"T_植物相調査回.調査時刻1", BoxKind::Time},
+    {kBoth, u"Syo_G_Kai_Sou", u"imTime1(1)", u"T_植物相調査回.調査時刻2", BoxKind::Time},
+    {kBoth, u"Syo_Kouzoubutu1", u"imD_Tyosa(0)", u"T_植物構造物調査_護岸等_回.調査開始年月日", BoxKind::Date},
+    {kBoth, u"Syo_Kouzoubutu1", u"imD_Tyosa(1)", u"T_植物構造物調査_護岸等_回.調査終了年月日", BoxKind::Date},
+    {kBoth, u"Syo_Kouzoubutu2", u"imD_Tyosa(0)", u"T_植物構造物調査_河川横断工作物_回.調査開始年月日", BoxKind::Date},
+    {kBoth, u"Syo_Kouzoubutu2", u"imD_Tyosa(1)", u"T_植物構造物調査_河川横断工作物_回.調査終了年月日", BoxKind::Date},
+    {kRiver, u"Syo_Suikei1", u"imD_Tyosa(0)", u"T_植物水域調査_早瀬淵干潟_回.調査開始年月日", BoxKind::Date},
+    {kRiver, u"Syo_Suikei1", u"imD_Tyosa(1)", u"T_植物水域調査_早瀬淵干潟_回.調査終了年月日", BoxKind::Date},
+    {kBoth, u"Syo_Suikei2", u"imD_Tyosa(0)", u"T_植物水域調査_止水域湧水_回.調査開始年月日", BoxKind::Date},
+    {kBoth, u"Syo_Suikei2", u"imD_Tyosa(1)", u"T_植物水域調査_止水域湧水_回.調査終了年月日", BoxKind::Date},
+    {kBoth, u"Syo_Suikei3", u"imD_Tyosa(0)", u"T_植物水域調査_流入支川等_回.調査開始年月日", BoxKind::Date},
+    {kBoth, u"Syo_Suikei3", u"imD_Tyosa(1)", u"T_植物水域調査_流入支川等_回.調査終了年月日", BoxKind::Date},
+    {kDam, u"Syo_Suikei4", u"imD_Tyosa(0)", u"T_植物水域調査_河床型_回.調査開始年月日", BoxKind::Date},
+    {kDam, u"Syo_Suikei4", u"imD_Tyosa(1)", u"T_植物水域調査_河床型_回.調査終了年月日", BoxKind::Date},
+    {kDam, u"Syo_Suikei5", u"imD_Tyosa(0)", u"T_植物水域調査_水辺環境_回.調査開始年月日", BoxKind::Date},
+    {kDam, u"Syo_Suikei5", u"imD_Tyosa(1)", u"T_植物水域調査_水辺環境_回.調査終了年月日", BoxKind::Date},
+    {kBoth, u"Tei_G_Kai", u"imDate1(0)", u"T_底生調査回.調査年月日1", BoxKind::Date},
+    {kBoth, u"Tei_G_Kai", u"imDate1(1)", u"T_底生調査回.調査年月日2", BoxKind::Date},
+    {kBoth, u"Tei_G_Kai", u"imTime1(0)", u"T_底生調査回.調査時刻1", BoxKind::Time},
+    {kBoth, u"Tei_G_Kai", u"imTime1(1)", u"T_底生調査回.調査時刻2", BoxKind::Time},
+    {kDam, u"Tei_G_Kai_Dam", u"imDate1(0)", u"T_底生調査回_ダム湖.調査年月日1", BoxKind::Date},
+    {kDam, u"Tei_G_Kai_Dam", u"imDate1(1)", u"T_底生調査回_ダム湖.調査年月日2", BoxKind::Date},
+    {kDam, u"Tei_G_Kai_Dam", u"imTime1(0)", u"T_底生調査回_ダム湖.調査時刻1", BoxKind::Time},
+    {kDam, u"Tei_G_Kai_Dam", u"imTime1(1)", u"T_底生調査回_ダム湖.調査時刻2", BoxKind::Time},
 };
 
 // A stored value in a grid: window, grid (object name), column, row (0:
@@ -161,6 +229,19 @@ const StoredCell kStoredCells[] = {
     {kDam, u"Ptn_G_Hohou", u"vaSpread1", 7, 0, u"T_プランクトン調査方法.試料採取量1"},
     {kDam, u"Ptn_G_Kai", u"vaSpread1", 1, 2, u"T_プランクトン調査回.水温"},
     {kDam, u"Ptn_G_Kai", u"vaSpread1", 1, 5, u"T_プランクトン調査回.透明度"},
+    // the trap round's status rows: setting, then the three inspections
+    {kBoth, u"Ryo_Kai_T", u"SS", 1, 1, u"T_両爬哺調査回T.設置年月日", CellKind::DateWithoutZeros},
+    {kBoth, u"Ryo_Kai_T", u"SS", 2, 1, u"T_両爬哺調査回T.設置時刻自", CellKind::TimeWithSeconds},
+    {kBoth, u"Ryo_Kai_T", u"SS", 3, 1, u"T_両爬哺調査回T.設置時刻至", CellKind::TimeWithSeconds},
+    {kBoth, u"Ryo_Kai_T", u"SS", 1, 2, u"T_両爬哺調査回T.見回り年月日1", CellKind::DateWithoutZeros},
+    {kBoth, u"Ryo_Kai_T", u"SS", 2, 2, u"T_両爬哺調査回T.見回り時刻自1", CellKind::TimeWithSeconds},
+    {kBoth, u"Ryo_Kai_T", u"SS", 3, 2, u"T_両爬哺調査回T.見回り時刻至1", CellKind::TimeWithSeconds},
+    {kBoth, u"Ryo_Kai_T", u"SS", 1, 3, u"T_両爬哺調査回T.見回り年月日2", CellKind::DateWithoutZeros},
+    {kBoth, u"Ryo_Kai_T", u"SS", 2, 3, u"T_両爬哺調査回T.見回り時刻自2", CellKind::TimeWithSeconds},
+    {kBoth, u"Ryo_Kai_T", u"SS", 3, 3, u"T_両爬哺調査回T.見回り時刻至2", CellKind::TimeWithSeconds},
+    {kBoth, u"Ryo_Kai_T", u"SS", 1, 4, u"T_両爬哺調査回T.見回り年月日3", CellKind::DateWithoutZeros},
+    {kBoth, u"Ryo_Kai_T", u"SS", 2, 4, u"T_両爬哺調査回T.見回り時刻自3", CellKind::TimeWithSeconds},
+    {kBoth, u"Ryo_Kai_T", u"SS", 3, 4, u"T_両爬哺調査回T.見回り時刻至3", CellKind::TimeWithSeconds},
     {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1", 4, 0, u"T_両爬哺調査結果T.頭胴長"},
     {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1", 8, 0, u"T_両爬哺調査結果T.体重"},
     {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1", 9, 0, u"T_両爬哺調査結果T.前趾長"},
@@ -191,6 +272,7 @@ const OtherCell kOtherCells[] = {
     {u"Kon_G_Hohou", u"vaSpread1", 9},
     {u"Ptn_G_Hohou", u"vaSpread1", 3}, {u"Ryo_G_Kekka_T", u"vaSpread1", 16}, {u"Sho_Danmen", u"vaSpread1", 1},
     {u"Syok_Menseki", u"SS_Menseki", 4}, {u"Syok_Menseki_Zen", u"SS_Menseki", 4},
+    {u"Syo_Suikei4", u"ssList", 3}, {u"Syo_Suikei5", u"ssList", 3},
 };
 
 // The field a person changes in each window before 保存: the object name of
@@ -224,7 +306,16 @@ const OtherField kOtherFields[] = {
     {u"Tei_G_Kai", u"Text1", u"再保存"},
     {u"Tei_G_Kai_Dam", u"Text1", u"再保存"},
     {u"Tei_G_Tiku", u"Text4", u"再保存"},
-    {u"Gyo_Sanran", u"Text1(4)", u"再保存"},
+    {u"Gyo_Sanran", u"Text1(4)", u"再保存"},    {u"Jyo_Kikitori", u"Txt_Basyo", u"再保存"},
+    {u"Ryo_Kai_T", u"Text1", u"再保存"},
+    {u"Syo_Danmen_Kai", u"Text3", u"再保存.jpg"},
+    {u"Syo_G_Kai_Sosei", u"Text1", u"再保存"},
+    {u"Syo_G_Kai_Sou", u"Text1", u"再保存"},
+    {u"Syo_Kouzoubutu1", u"Text1", u"再保存"},
+    {u"Syo_Kouzoubutu2", u"Text1", u"再保存"},
+    {u"Syo_Suikei1", u"Text1", u"再保存"},
+    {u"Syo_Suikei2", u"Text1", u"再保存"},
+    {u"Syo_Suikei3", u"Text1", u"再保存"},
 };
 
 QString boxKey(const QString& name, int index, int sameNamed)
@@ -232,14 +323,16 @@ QString boxKey(const QString& name, int index, int sameNamed)
     return name + (sameNamed > 1 ? QStringLiteral("[%1]").arg(index) : QString());
 }
 
-// The window's number boxes a person can type into now, by key.
-std::map<QString, NumberEdit*> boxesOf(QWidget* w)
+// The window's number, date and time boxes a person can type into now, by key.
+std::map<QString, QLineEdit*> boxesOf(QWidget* w)
 {
-    std::map<QString, NumberEdit*> out;
-    const QList<NumberEdit*> boxes = w->findChildren<NumberEdit*>();
+    std::map<QString, QLineEdit*> out;
+    QList<QLineEdit*> boxes;
+    for (QLineEdit* e : w->findChildren<QLineEdit*>())
+        if (qobject_cast<NumberEdit*>(e) || qobject_cast<DateEdit*>(e) || qobject_cast<TimeEdit*>(e)) boxes << e;
     QHash<QString, int> named, seen;
-    for (NumberEdit* n : boxes) ++named[n->objectName()];
-    for (NumberEdit* n : boxes) {
+    for (QLineEdit* n : boxes) ++named[n->objectName()];
+    for (QLineEdit* n : boxes) {
         const int index = seen[n->objectName()]++;
         ShowTabPage(w, TabPageOf(w, n));
         if (!n->isVisible() || !n->isEnabled() || n->isReadOnly()) continue;
@@ -325,13 +418,22 @@ public:
         if (!HasFatalFailure()) LoadProgram();
     }
 
-    // The stored value of a listed box's column, as the file gives it back.
-    static double storedFor(const QString& column, const QString& type)
+    // The stored value of a listed box's column: a number with more places
+    // than the box shows, a time with seconds, a date without leading zeros
+    // (a date column keeps the day itself).
+    static Value storedFor(const StoredBox& b, const QString& column, const QString& type)
     {
-        if (type.contains(QStringLiteral("INT"))) return 417;
-        if (column.endsWith(QStringLiteral("距離1")) || column.endsWith(QStringLiteral("区間1"))) return 1.125;
-        if (column.endsWith(QStringLiteral("距離2")) || column.endsWith(QStringLiteral("区間2"))) return 3.375;
-        return 2.625;
+        const bool dateColumn = type.contains(QStringLiteral("DATE")) || type.contains(QStringLiteral("TIME"));
+        switch (b.kind) {
+        case BoxKind::Time:
+            return dateColumn ? Value(QDateTime(QDate(1899, 12, 30), QTime(10, 5, 30))) : Value(QStringLiteral("10:05:30"));
+        case BoxKind::Date: return dateColumn ? Value(QDateTime(QDate(2016, 4, 1), QTime(0, 0))) : Value(QStringLiteral("2016/4/1"));
+        case BoxKind::Number: break;
+        }
+        if (type.contains(QStringLiteral("INT"))) return Value(417.0);
+        if (column.endsWith(QStringLiteral("距離1")) || column.endsWith(QStringLiteral("区間1"))) return Value(1.125);
+        if (column.endsWith(QStringLiteral("距離2")) || column.endsWith(QStringLiteral("区間2"))) return Value(3.375);
+        return Value(2.625);
     }
 
     // Types the window's other field as a person does: a text box typed
@@ -412,7 +514,7 @@ public:
                 for (const StoredBox* b : l->second) {
                     listedKeys.insert(QString::fromUtf16(b->box));
                     if (b->notStored || worked_.count(b)) continue;
-                    // every row of the column holds a value with more places than the box shows
+                    // every row of the column holds a value with more than the box shows
                     const QString table = QString::fromUtf16(b->column).section(u'.', 0, 0);
                     const QString column = QString::fromUtf16(b->column).section(u'.', 1);
                     const QString type = InputFile(AppConfig.InputDbPath).typeOf(table, column);
@@ -420,7 +522,7 @@ public:
                     if (b->moved)
                         db->input().Execute(QStringLiteral("UPDATE [%1] SET [%2] = %3").arg(table, column, QString::fromUtf16(b->moved)));
                     else
-                        db->input().Execute(QStringLiteral("UPDATE [%1] SET [%2] = ?").arg(table, column), {Value(storedFor(column, type))});
+                        db->input().Execute(QStringLiteral("UPDATE [%1] SET [%2] = ?").arg(table, column), {storedFor(*b, column, type)});
                     const QStringList now = InputFile(AppConfig.InputDbPath).values(table, column);
                     if (now.isEmpty()) continue;  // no row here: another project's copy of the window works it
                     want[b] = now.value(0);
@@ -431,12 +533,12 @@ public:
             if (!o.window) return;
             // each unit of its list in turn, until every box it shows was worked
             forEachUnit(o.window, [&] {
-                const std::map<QString, NumberEdit*> found = boxesOf(o.window);
+                const std::map<QString, QLineEdit*> found = boxesOf(o.window);
                 if (found.empty()) return;
                 walked.insert(name);
                 std::vector<const StoredBox*> here;
                 for (const auto& [key, box] : found) {
-                    EXPECT_TRUE(listedKeys.count(key)) << "the number box " << key.toStdString() << " is not listed";
+                    EXPECT_TRUE(listedKeys.count(key)) << "the box " << key.toStdString() << " is not listed";
                     const auto it = stored.find(key);
                     if (it == stored.end() || worked_.count(it->second)) continue;
                     EXPECT_FALSE(box->text().isEmpty()) << key.toStdString() << " shows nothing";
@@ -484,9 +586,14 @@ public:
                                       "ELSE [%2] + 100.0625 END")
                            .arg(table, column));
             break;
-        case CellKind::TimeWithSeconds:
-            in.Execute(QStringLiteral("UPDATE [%1] SET [%2] = ?").arg(table, column), {Value(QDateTime(QDate(1899, 12, 30), QTime(9, 5, 30)))});
+        case CellKind::TimeWithSeconds: {
+            // a time value in a date column, a text in a text column
+            const QString type = InputFile(AppConfig.InputDbPath).typeOf(table, column);
+            const bool dateColumn = type.contains(QStringLiteral("DATE")) || type.contains(QStringLiteral("TIME"));
+            in.Execute(QStringLiteral("UPDATE [%1] SET [%2] = ?").arg(table, column),
+                       {dateColumn ? Value(QDateTime(QDate(1899, 12, 30), QTime(9, 5, 30))) : Value(QStringLiteral("9:05:30"))});
             break;
+        }
         case CellKind::DateWithoutZeros:
             in.Execute(QStringLiteral("UPDATE [%1] SET [%2] = '2016/4/1'").arg(table, column));
             break;
@@ -588,7 +695,7 @@ public:
 
 // Every project of the sample walked; then every box the table lists for
 // the edition, other than those that store nothing, must have been worked.
-TEST_P(StoredDigitsTest, EveryNumberBoxKeepsAStoredValueThroughASaveOfAnotherField)
+TEST_P(StoredDigitsTest, EveryNumberDateAndTimeBoxKeepsAStoredValueThroughASaveOfAnotherField)
 {
     sweep();
     const int edition = dam() ? kDam : kRiver;

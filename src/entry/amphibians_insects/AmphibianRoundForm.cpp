@@ -118,11 +118,11 @@ int32_t codeOrNone(const Value& v) { return v.isNull() || v.isEmpty() ? -1 : sta
 Value codeValue(int32_t code) { return code == -1 ? Value::null() : Value(static_cast<int>(code)); }
 
 
-// A time of day typed or stored as "h:mm", "h:mm:ss" or "hhmm"; invalid when it is none of them.
+// A time of day typed or stored as "h:m", "h:m:s" or "hhmm"; invalid when it is none of them.
 QTime parseTime(const QString& text)
 {
     const QString t = HalfWidthDigits(text);
-    for (const QString& format : {QStringLiteral("H:mm"), QStringLiteral("H:mm:ss"), QStringLiteral("HHmm")}) {
+    for (const QString& format : {QStringLiteral("H:m"), QStringLiteral("H:m:s"), QStringLiteral("HHmm")}) {
         const QTime time = QTime::fromString(t, format);
         if (time.isValid()) return time;
     }
@@ -131,11 +131,12 @@ QTime parseTime(const QString& text)
 
 bool isTimeOrEmpty(const QString& text) { return HalfWidthDigits(text).isEmpty() || parseTime(text).isValid(); }
 
-// A checked time as stored: "hh:mm" (empty stays empty).
-QString storedTime(const QString& text)
+// A typed time as the status grid keeps it: "hh:mm", as a time box shows a
+// typed time (a text that is no time stays, for the check to refuse).
+QString typedTime(const QString& text)
 {
     const QTime time = parseTime(text);
-    return time.isValid() ? time.toString(QStringLiteral("HH:mm")) : HalfWidthDigits(text);
+    return time.isValid() ? time.toString(QStringLiteral("HH:mm")) : text;
 }
 
 // The name a weather or wind cell shows for a stored code: "" for none and
@@ -265,7 +266,13 @@ void AmphibianRoundForm::buildFields()
         v->addWidget(SS);
         fields->addWidget(box, row, 0, 1, 4);
         ++row;
-        connect(SS, &SpreadGrid::Change, this, [this](int, int) {
+        connect(SS, &SpreadGrid::Change, this, [this](int col, int row) {
+            // A typed time is tidied as it is typed, never at the save: a
+            // stored one passed through goes back as it was read.
+            if (col == ColFrom || col == ColTo) {
+                const QString typed = SS->GetText(col, row);
+                if (typedTime(typed) != typed) SS->SetText(col, row, typedTime(typed));
+            }
             // A status cell counts as an edit also while loading.
             if (loading_) return;
             MarkUnsaved();
@@ -534,7 +541,7 @@ bool AmphibianRoundForm::CheckRoundInput()
     if (SS)
         for (int r = 1; r <= 4; ++r)
             for (int c : {ColDate, ColFrom, ColTo})
-                if (!SS->GetText(c, r).trimmed().isEmpty() && !CheckGridDateCell(SS, c, r, c != ColDate)) return false;
+                if (!SS->GetText(c, r).trimmed().isEmpty() && !CheckGridDateText(SS, c, r, c != ColDate)) return false;
     if (!CheckTextLength(Text1, false)) return false;
     return SS_Tanto->CheckEntries();
 }
@@ -558,16 +565,17 @@ bool AmphibianRoundForm::ReadRoundFields()
             for (int i = 0; i < 4; ++i) {
                 AmphibianRoundRecord::Status& st = r.status[static_cast<size_t>(i)];
                 st.年月日 = HalfWidthDigits(SS->GetText(ColDate, i + 1));
-                st.時刻自 = storedTime(SS->GetText(ColFrom, i + 1));
-                st.時刻至 = storedTime(SS->GetText(ColTo, i + 1));
+                st.時刻自 = HalfWidthDigits(SS->GetText(ColFrom, i + 1));
+                st.時刻至 = HalfWidthDigits(SS->GetText(ColTo, i + 1));
                 st.天候コード = unlistedCells_->Code(i + 1, ColWeather, codeOfName(MasterCacheLists.天候マスタ, SS->GetText(ColWeather, i + 1)));
                 st.風の状況コード = unlistedCells_->Code(i + 1, ColWind, codeOfName(MasterCacheLists.風の状況マスタ, SS->GetText(ColWind, i + 1)));
                 st.気温 = MeasuredCellValue(SS->GetText(ColTemperature, i + 1));
             }
         }
         if (imT_Tyosa[0]) {
-            r.調査時刻1 = storedTime(imT_Tyosa[0]->text());
-            r.調査時刻2 = storedTime(imT_Tyosa[1]->text());
+            // the boxes' texts: a stored time as it was read, a typed one "hh:mm"
+            r.調査時刻1 = HalfWidthDigits(imT_Tyosa[0]->text());
+            r.調査時刻2 = HalfWidthDigits(imT_Tyosa[1]->text());
         }
         if (Combo1) {
             r.天候コード = unlisted_->Code(Combo1);

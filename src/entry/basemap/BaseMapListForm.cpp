@@ -556,8 +556,10 @@ bool BaseMapListForm::CollectSheet()
     }
     if (SS_Tanto_) {
         SheetStaff = SS_Tanto_->CollectEntries();
-        StartDateText = imD_Tyosa[0]->HasDate() ? imD_Tyosa[0]->text().trimmed() : QString();
-        EndDateText = imD_Tyosa[1]->HasDate() ? imD_Tyosa[1]->text().trimmed() : QString();
+        // the boxes' texts: a stored one as it was read (one that holds no
+        // date too), a typed date "yyyy/mm/dd"
+        StartDateText = imD_Tyosa[0]->text();
+        EndDateText = imD_Tyosa[1]->text();
         NotesText = Text1 ? Text1->text() : QString();
     }
     return true;

@@ -37,30 +37,6 @@ constexpr int kWeatherOther = 5;
 constexpr double kQualityLimit = 9999.9;
 
 
-// A stored date ("yyyy/mm/dd") or time ("hh:mm") as its box shows it; empty for Null.
-QString dateText(const Value& v, bool time)
-{
-    if (v.isNull() || v.isEmpty()) return QString();
-    if (v.isDate()) return time ? v.rawDate().time().toString(QStringLiteral("hh:mm")) : v.rawDate().date().toString(QStringLiteral("yyyy/MM/dd"));
-    return vb::CStr(v);
-}
-
-// The round's dates and times are date columns: a date is stored as that day
-// at midnight, a time as that time of the day the date columns count from
-// (1899/12/30), the values an import of the round's survey data file set
-// stores for the texts the set carries ("2026/05/21", "09:00").
-Value planktonRoundDateValue(const QString& text)
-{
-    if (text.trimmed().isEmpty()) return Value::null();
-    return Value(QDateTime(vb::CDate(Value(text)).date(), QTime(0, 0)));
-}
-
-Value planktonRoundTimeValue(const QString& text)
-{
-    if (text.trimmed().isEmpty()) return Value::null();
-    return Value(QDateTime(QDate(1899, 12, 30), vb::CDate(Value(text)).time()));
-}
-
 void planktonRoundSelectCode(QComboBox* c, int32_t code)
 {
     const QSignalBlocker b(c);
@@ -254,10 +230,11 @@ bool Ptn_G_Kai::LoadRound()
             auto f = [&](const char* name) { return rs->Fields(QString::fromUtf8(name)); };
             auto n = [&](const char* name) { return StoredMeasure(f(name).Value()); };
             rec_.季節コード = f("季節コード").LngOr(-1);
-            rec_.調査年月日1 = dateText(f("調査年月日1").Value(), false);
-            rec_.調査年月日2 = dateText(f("調査年月日2").Value(), false);
-            rec_.調査時刻1 = dateText(f("調査時刻1").Value(), true);
-            rec_.調査時刻2 = dateText(f("調査時刻2").Value(), true);
+            // as stored: each box shows its own look of the value and gives it back
+            rec_.調査年月日1 = f("調査年月日1").Value();
+            rec_.調査年月日2 = f("調査年月日2").Value();
+            rec_.調査時刻1 = f("調査時刻1").Value();
+            rec_.調査時刻2 = f("調査時刻2").Value();
             rec_.天候コード = f("天候コード").LngOr(-1);
             rec_.天候その他 = f("天候その他").StrOr();
             rec_.特記事項 = f("特記事項").StrOr();
@@ -294,10 +271,10 @@ void Ptn_G_Kai::ShowRound()
     // A stored code the list does not offer shows no choice and is saved as
     // stored until an entry is chosen or Delete is pressed in the combo.
     unlisted_->Keep(Combo1, rec_.天候コード);
-    imD_Tyosa[0]->SetStoredValue(Value(rec_.調査年月日1));
-    imD_Tyosa[1]->SetStoredValue(Value(rec_.調査年月日2));
-    imTime1[0]->SetStoredValue(Value(rec_.調査時刻1));
-    imTime1[1]->SetStoredValue(Value(rec_.調査時刻2));
+    imD_Tyosa[0]->SetStoredValue(rec_.調査年月日1);
+    imD_Tyosa[1]->SetStoredValue(rec_.調査年月日2);
+    imTime1[0]->SetStoredValue(rec_.調査時刻1);
+    imTime1[1]->SetStoredValue(rec_.調査時刻2);
     Text4->setText(rec_.天候その他);
     Text1->setText(rec_.特記事項);
     ImNumber6->SetStoredValue(rec_.気温);
@@ -335,10 +312,11 @@ bool Ptn_G_Kai::ReadRoundFields()
     try {
         PlanktonRoundRecord r = rec_;  // the second-layer values stay as loaded
         r.季節コード = ChosenSeason();
-        r.調査年月日1 = HalfWidthDigits(imD_Tyosa[0]->text());
-        r.調査年月日2 = HalfWidthDigits(imD_Tyosa[1]->text());
-        r.調査時刻1 = HalfWidthDigits(imTime1[0]->text());
-        r.調査時刻2 = HalfWidthDigits(imTime1[1]->text());
+        // date columns: the value each box holds, a stored one whole
+        r.調査年月日1 = imD_Tyosa[0]->GetValue();
+        r.調査年月日2 = imD_Tyosa[1]->GetValue();
+        r.調査時刻1 = imTime1[0]->GetValue();
+        r.調査時刻2 = imTime1[1]->GetValue();
         r.天候コード = unlisted_->Code(Combo1);
         r.天候その他 = Text4->text();
         r.特記事項 = Text1->text();
@@ -374,10 +352,10 @@ bool Ptn_G_Kai::SaveRound()
                                   QStringLiteral("DO2"),           QStringLiteral("特記事項"), QStringLiteral("透明度")};
         const SqlParams values = {Value(static_cast<int>(rec_.季節コード)),
                                   rec_.気温,
-                                  planktonRoundDateValue(rec_.調査年月日1),
-                                  planktonRoundDateValue(rec_.調査年月日2),
-                                  planktonRoundTimeValue(rec_.調査時刻1),
-                                  planktonRoundTimeValue(rec_.調査時刻2),
+                                  rec_.調査年月日1,
+                                  rec_.調査年月日2,
+                                  rec_.調査時刻1,
+                                  rec_.調査時刻2,
                                   rec_.天候コード == -1 ? Value::null() : Value(static_cast<int>(rec_.天候コード)),
                                   TextOrNull(rec_.天候その他),
                                   rec_.貯水位,

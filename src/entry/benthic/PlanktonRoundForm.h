@@ -33,7 +33,9 @@ class UnlistedCodes;
 // The shown round: every column the form writes.
 struct PlanktonRoundRecord {
     int32_t 季節コード = -1;
-    QString 調査年月日1, 調査年月日2, 調査時刻1, 調査時刻2;
+    // the dates and times as the date columns hold them (a time with its
+    // seconds); Null where none is stored
+    Value 調査年月日1, 調査年月日2, 調査時刻1, 調査時刻2;
     int32_t 天候コード = -1;
     QString 天候その他;
     Value 気温, 貯水位;  // the measurements: Null where nothing was measured

@@ -36,21 +36,6 @@ const QString kPlantPictureRoundKeyWhere = QStringLiteral(" WHERE 業務コー�
 
 Database& plantPictureRoundInputDb() { return *AppDb.InputDb; }
 
-QString dateText(const Value& v)
-{
-    if (v.isNull()) return QString();
-    if (v.type() == Value::Type::Date) return v.rawDate().date().toString(QStringLiteral("yyyy/MM/dd"));
-    return vb::CStr(v);
-}
-
-Value dateValue(const QString& text, bool asText)
-{
-    if (text.isEmpty()) return Value::null();
-    if (asText) return Value(text);
-    const QDate d = QDate::fromString(text, QStringLiteral("yyyy/MM/dd"));
-    return d.isValid() ? Value(d) : Value(text);
-}
-
 // The cross-section rounds: the periods of the cross-section survey; the
 // round number column 4 characters wide.
 RoundFormTables crossSectionRoundTables()
@@ -200,8 +185,8 @@ bool PlantPictureRoundForm::LoadRound()
             CloseRecordset(rs);
             return false;
         }
-        rec_.調査年月日1 = dateText(rs->Fields(QStringLiteral("調査年月日1")).Value());
-        rec_.調査年月日2 = dateText(rs->Fields(QStringLiteral("調査年月日2")).Value());
+        rec_.調査年月日1 = rs->Fields(QStringLiteral("調査年月日1")).Value();
+        rec_.調査年月日2 = rs->Fields(QStringLiteral("調査年月日2")).Value();
         rec_.GISリンクキー = rs->Fields(QStringLiteral("GISリンクキー")).StrOr();
         rec_.ファイル名 = rs->Fields(QStringLiteral("ファイル名")).StrOr();
         if (roundTable_ == QStringLiteral("T_植生断面調査回")) rec_.調査断面ID = rs->Fields(QStringLiteral("調査断面ID")).LngOr(0);
@@ -222,7 +207,7 @@ void PlantPictureRoundForm::ShowRound()
     const bool wasLoading = loading_;
     loading_ = true;
     for (int i = 0; i < 2; ++i) {
-        imD_Tyosa[i]->SetStoredValue(Value(i == 0 ? rec_.調査年月日1 : rec_.調査年月日2));
+        imD_Tyosa[i]->SetStoredValue(i == 0 ? rec_.調査年月日1 : rec_.調査年月日2);
     }
     Txt_GISLinkKey->setText(rec_.GISリンクキー);
     Text3->setText(rec_.ファイル名);
@@ -270,8 +255,12 @@ bool PlantPictureRoundForm::CheckRoundInput()
 bool PlantPictureRoundForm::ReadRoundFields()
 {
     PictureRoundRecord r = rec_;
-    r.調査年月日1 = dateText(imD_Tyosa[0]->GetValue());
-    r.調査年月日2 = dateText(imD_Tyosa[1]->GetValue());
+    // a text column takes the box's text, a date column its value: a stored
+    // date as it was read either way, a typed one as the box took it
+    for (int i = 0; i < 2; ++i) {
+        const Value v = textDates_ ? TextOrNull(imD_Tyosa[i]->text()) : imD_Tyosa[i]->GetValue();
+        (i == 0 ? r.調査年月日1 : r.調査年月日2) = v;
+    }
     r.ファイル名 = Text3->text();
     rec_ = r;
     return true;
@@ -292,7 +281,7 @@ bool PlantPictureRoundForm::SaveRound()
         const bool exists = !rs->Eof();
         QString gis = exists ? rs->Fields(QStringLiteral("GISリンクキー")).StrOr() : QString();
         CloseRecordset(rs);
-        SqlParams values = {dateValue(rec_.調査年月日1, textDates_), dateValue(rec_.調査年月日2, textDates_), Value(rec_.ファイル名)};
+        SqlParams values = {rec_.調査年月日1, rec_.調査年月日2, Value(rec_.ファイル名)};
         QStringList columns = {QStringLiteral("調査年月日1"), QStringLiteral("調査年月日2"), QStringLiteral("ファイル名")};
         columns << OwnColumns();
         const SqlParams own = OwnValues();

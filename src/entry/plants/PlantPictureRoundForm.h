@@ -28,7 +28,8 @@ namespace fendle {
 class DateEdit;
 
 struct PictureRoundRecord {
-    QString 調査年月日1, 調査年月日2;
+    // the dates as their columns hold them (a text, or a date); Null for none
+    Value 調査年月日1, 調査年月日2;
     QString GISリンクキー;
     QString ファイル名;
     int32_t 調査断面ID = 0;  // cross-sections only

@@ -43,18 +43,6 @@ constexpr int kWeatherOther = 5;  // 天候マスタ's "その他", sixth in the
 
 Database& plantRoundInputDb() { return *AppDb.InputDb; }
 
-// A box's value as stored: its text once it holds a date (time), else empty.
-QString plantRoundDateText(const DateEdit* box)
-{
-    const Value v = box->GetValue();
-    return v.isNull() ? QString() : v.rawDate().date().toString(QStringLiteral("yyyy/MM/dd"));
-}
-QString timeText(const TimeEdit* box)
-{
-    const Value v = box->GetValue();
-    return v.isNull() ? QString() : v.rawDate().time().toString(QStringLiteral("HH:mm"));
-}
-
 void selectByData(QComboBox* combo, int32_t code)
 {
     combo->setCurrentIndex(code == -1 ? -1 : combo->findData(static_cast<int>(code)));
@@ -256,10 +244,11 @@ bool Syo_G_Kai_Sou::ReadRoundFields()
     try {
         FloraRoundRecord r;
         r.季節コード = ChosenSeason();
-        r.調査年月日1 = plantRoundDateText(imD_Tyosa[0]);
-        r.調査年月日2 = plantRoundDateText(imD_Tyosa[1]);
-        r.調査時刻1 = timeText(imTime1[0]);
-        r.調査時刻2 = timeText(imTime1[1]);
+        // text columns: the boxes' texts, a stored one as it was read
+        r.調査年月日1 = imD_Tyosa[0]->text();
+        r.調査年月日2 = imD_Tyosa[1]->text();
+        r.調査時刻1 = imTime1[0]->text();
+        r.調査時刻2 = imTime1[1]->text();
         r.特記事項 = Text1->text();
         r.天候コード = unlisted_->Code(Combo1);
         r.天候その他 = Text4->text();

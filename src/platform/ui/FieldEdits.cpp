@@ -421,6 +421,8 @@ Value DateEdit::GetValue() const
 {
     QDate d;
     if (text().trimmed().isEmpty()) return Value::null();
+    // a stored text that holds no date, passed through: that text
+    if (value_.isNull() && !edited_ && !unheld_.isEmpty() && text() == unheld_) return Value(unheld_);
     // the text of the value last set: that value (a stored date outside the range too)
     if (!value_.isNull() && parseDate(text(), d) && d == value_.rawDate().date()) return value_;
     if (parseDate(text(), d) && d >= min_ && d <= max_) return Value(d);
@@ -437,6 +439,7 @@ bool DateEdit::takeTyped(const QString& text)
     }
     const bool changed = nv.isNull() != value_.isNull() || (!nv.isNull() && nv.rawDate() != value_.rawDate());
     value_ = nv;
+    unheld_.clear();
     edited_ = false;
     settingText_ = true;
     QLineEdit::setText(value_.isNull() ? QString() : dateText(value_));
@@ -463,13 +466,18 @@ std::pair<QString, Value> storedLook(const Value& v, QString (*format)(const Val
     return {t, parse(t)};
 }
 
+// The text a box shows that holds no date (time): kept, so that the box
+// gives it back as the value it was given; empty for a text that holds one.
+QString unheldText(const QString& text, const Value& held) { return held.isNull() && !text.trimmed().isEmpty() ? text : QString(); }
+
 // A date or time box takes a stored look: the value held, the text shown as
 // given; true when the value changed.
-bool holdStored(QLineEdit* box, Value& value, bool& edited, bool& setting, const std::pair<QString, Value>& look)
+bool holdStored(QLineEdit* box, Value& value, QString& unheld, bool& edited, bool& setting, const std::pair<QString, Value>& look)
 {
     const Value& held = look.second;
     const bool changed = held.isNull() != value.isNull() || (!held.isNull() && held.rawDate() != value.rawDate());
     value = held;
+    unheld = unheldText(look.first, held);
     edited = false;
     setting = true;
     box->setText(look.first);
@@ -482,13 +490,14 @@ bool holdStored(QLineEdit* box, Value& value, bool& edited, bool& setting, const
 bool DateEdit::SetStoredValue(const Value& v)
 {
     const auto look = storedLook(v, dateText, heldDate);
-    if (holdStored(this, value_, edited_, settingText_, look)) Q_EMIT ValueChanged();
+    if (holdStored(this, value_, unheld_, edited_, settingText_, look)) Q_EMIT ValueChanged();
     return !look.second.isNull() || look.first.trimmed().isEmpty();
 }
 
 void DateEdit::takeForeignText()
 {
     const Value held = heldDate(text());
+    unheld_ = unheldText(text(), held);
     if (!value_.isNull() && !held.isNull() && held.rawDate().date() == value_.rawDate().date()) return;
     const bool changed = held.isNull() != value_.isNull() || (!held.isNull() && held.rawDate() != value_.rawDate());
     value_ = held;
@@ -524,6 +533,8 @@ Value TimeEdit::GetValue() const
 {
     QTime t;
     if (text().trimmed().isEmpty()) return Value::null();
+    // a stored text that holds no time, passed through: that text
+    if (value_.isNull() && !edited_ && !unheld_.isEmpty() && text() == unheld_) return Value(unheld_);
     // the text of the value last set: that value, with its seconds
     if (!value_.isNull() && parseTime(text(), t) && t.hour() == value_.rawDate().time().hour() && t.minute() == value_.rawDate().time().minute())
         return value_;
@@ -541,6 +552,7 @@ bool TimeEdit::takeTyped(const QString& text)
     }
     const bool changed = nv.isNull() != value_.isNull() || (!nv.isNull() && nv.rawDate() != value_.rawDate());
     value_ = nv;
+    unheld_.clear();
     edited_ = false;
     settingText_ = true;
     QLineEdit::setText(value_.isNull() ? QString() : timeText(value_));
@@ -560,13 +572,14 @@ Value heldTime(const QString& text)
 bool TimeEdit::SetStoredValue(const Value& v)
 {
     const auto look = storedLook(v, timeText, heldTime);
-    if (holdStored(this, value_, edited_, settingText_, look)) Q_EMIT ValueChanged();
+    if (holdStored(this, value_, unheld_, edited_, settingText_, look)) Q_EMIT ValueChanged();
     return !look.second.isNull() || look.first.trimmed().isEmpty();
 }
 
 void TimeEdit::takeForeignText()
 {
     const Value held = heldTime(text());
+    unheld_ = unheldText(text(), held);
     if (!value_.isNull() && !held.isNull() && held.rawDate().time().hour() == value_.rawDate().time().hour() &&
         held.rawDate().time().minute() == value_.rawDate().time().minute())
         return;

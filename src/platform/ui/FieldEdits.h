@@ -120,6 +120,13 @@ private:
 // outside the range, reverts. A date from code goes in with SetStoredValue
 // (setText and SetValue are no members of the box, as of the number box; a
 // text set through a QLineEdit pointer is taken as stored).
+//
+// What a save writes is what the box was given until a person types over
+// it: the form loads the column's value as read (never a text it formatted
+// itself) and saves text() into a text column (the stored text as it was
+// read, "2016/4/1" too; a typed date as "yyyy/mm/dd") or GetValue() into a
+// date column (the stored value whole, a text that holds no date as that
+// text; a typed date as that day).
 class DateEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -128,7 +135,10 @@ public:
     bool SetValue(const Value&) = delete;
     // The dates a person may type (a stored date outside them is shown as stored).
     void SetRange(const QDate& minDate, const QDate& maxDate);
-    Value GetValue() const;  // Null or Date
+    // Null, or the date as it was given (its time of day kept); while the box
+    // shows, not typed over, a stored text that holds no date, that text (a
+    // check that wants a date asks isDate()).
+    Value GetValue() const;
     // Shows a date read from a table as it is stored: a date as
     // "yyyy/mm/dd", a text (the tables keep "yyyy/mm/dd" texts) as the text
     // itself, whatever the range, so that a form that saves text() writes
@@ -155,20 +165,26 @@ private:
     QDate min_{1900, 1, 1};
     QDate max_{2999, 12, 31};
     Value value_ = Value::null();
+    QString unheld_;  // a stored text shown that holds no value
     bool settingText_ = false;
     bool edited_ = false;  // typed into since the value was last set
 };
 
 // --- TimeEdit --------------------------------------------------------------
 // Shows "hh:nn"; "9:5" is accepted as 09:05 (a typed time has no seconds).
-// A time from code goes in with SetStoredValue, as a DateEdit's date.
+// A time from code goes in with SetStoredValue, and a save writes text()
+// into a text column ("10:05:30" stored stays so) or GetValue() into a date
+// column (a stored time with its seconds), as a DateEdit's date.
 class TimeEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit TimeEdit(QWidget* parent = nullptr);
     void setText(const QString&) = delete;
     bool SetValue(const Value&) = delete;
-    Value GetValue() const;  // Null or Date (on 1899-12-30)
+    // Null, or the time (a Date on 1899-12-30; a stored one as given, with
+    // its seconds); while the box shows, not typed over, a stored text that
+    // holds no time, that text.
+    Value GetValue() const;
     // Shows a time read from a table as it is stored: a time value as
     // "hh:mm" (its seconds kept in the value), a text as the text itself.
     // A text that is no time is shown and holds no time (false).
@@ -191,6 +207,7 @@ private:
     bool takeTyped(const QString& text);
     void takeForeignText();
     Value value_ = Value::null();
+    QString unheld_;  // a stored text shown that holds no value
     bool settingText_ = false;
     bool edited_ = false;  // typed into since the value was last set
 };

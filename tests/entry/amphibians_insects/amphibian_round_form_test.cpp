@@ -126,6 +126,34 @@ TEST_F(AmphibianRoundFormTest, PeriodsListWhiteRoundsAnAddedRoundTakesItsPlaceAn
     screenshot(f, QStringLiteral("Ryo_Kai_T_river.png"));
 }
 
+// The status grid tidies a time as it is typed ("9:5" and "0905" are kept as
+// "09:05", as a time box shows a typed time; a typed date is kept
+// "yyyy/mm/dd"), and a stored date or time the save of another field passes
+// through goes back as it was read: its seconds and its text kept.
+TEST_F(AmphibianRoundFormTest, TheStatusGridTidiesATypedTimeAndKeepsAStoredOneAsRead)
+{
+    groupFive();
+    exec(QStringLiteral("INSERT INTO T_両爬哺調査回T (業務コード, 調査地区, 調査回, 季節コード, 調査年月日1, 設置年月日, 設置時刻自, 設置時刻至) "
+                        "VALUES (?, 1, 1, 1, '2026/6/1', '2026/6/1', '9:05:30', '9:5')"),
+         {Value(kProject)});
+    ScriptedMessages boxes;
+    auto* f = open<Ryo_Kai_T>(false);
+    ASSERT_EQ(f->SS->GetText(2, 1), QStringLiteral("9:05:30"));
+    test::TypeCell(f->SS, 1, 2, QStringLiteral("2026/6/2"));
+    test::TypeCell(f->SS, 2, 2, QStringLiteral("0905"));
+    test::TypeCell(f->SS, 3, 2, QStringLiteral("9:5"));
+    EXPECT_EQ(f->SS->GetText(2, 2), QStringLiteral("09:05"));
+    EXPECT_EQ(f->SS->GetText(3, 2), QStringLiteral("09:05"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const QString t = QStringLiteral("T_両爬哺調査回T");
+    const QStringList columns = {QStringLiteral("設置年月日"), QStringLiteral("設置時刻自"), QStringLiteral("設置時刻至"),
+                                 QStringLiteral("見回り年月日1"), QStringLiteral("見回り時刻自1"), QStringLiteral("見回り時刻至1")};
+    const QStringList want = {QStringLiteral("2026/6/1"), QStringLiteral("9:05:30"), QStringLiteral("9:5"),
+                              QStringLiteral("2026/06/02"), QStringLiteral("09:05"), QStringLiteral("09:05")};
+    for (qsizetype i = 0; i < columns.size(); ++i) EXPECT_EQ(vb::CStr(stored(t, columns[i], 1, 1)), want[i]) << columns[i].toStdString();
+}
+
 TEST_F(AmphibianRoundFormTest, FieldSignRoundsKeepTheirKeyAndTheRiverEditionHidesTheWind)
 {
     groupFive();

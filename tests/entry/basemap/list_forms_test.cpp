@@ -566,8 +566,10 @@ TEST_F(BaseMapListTest, SaveStampsItsThreeTablesAndKeepsStaffWithTheList)
 }
 
 // The survey period goes back as it was stored when only the notes change:
-// a date written without leading zeros keeps its text, and a date before
-// what the boxes take typed (1900 on) is shown and kept.
+// a date written without leading zeros keeps its text, a date before what
+// the boxes take typed (1900 on) is shown and kept, and so is a text that
+// holds no date ("未定": shown, no date held, and nothing requires one),
+// never saved as an empty period.
 TEST_F(BaseMapListTest, TheStoredPeriodComesBackAsStoredThroughASaveOfTheNotes)
 {
     openBaseMap(false);
@@ -587,6 +589,16 @@ TEST_F(BaseMapListTest, TheStoredPeriodComesBackAsStoredThroughASaveOfTheNotes)
     EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
     EXPECT_EQ(text(QStringLiteral("SELECT 特記事項 || '|' || 調査開始年月日 || '|' || 調査終了年月日 FROM T_植物水域調査_早瀬淵干潟_回")),
               QStringLiteral("減水後の調査|2016/4/1|1850/1/2"));
+    f->close();
+    exec(QStringLiteral("UPDATE T_植物水域調査_早瀬淵干潟_回 SET 調査終了年月日 = '未定'"));
+    f = open<Syo_Suikei1>();
+    EXPECT_EQ(f->imD_Tyosa[1]->text(), QStringLiteral("未定"));
+    EXPECT_FALSE(f->imD_Tyosa[1]->HasDate());
+    TypeBox(f->Text1, QStringLiteral("再調査"));
+    ASSERT_TRUE(save(f));
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(text(QStringLiteral("SELECT 特記事項 || '|' || 調査開始年月日 || '|' || 調査終了年月日 FROM T_植物水域調査_早瀬淵干潟_回")),
+              QStringLiteral("再調査|2016/4/1|未定"));
 }
 
 // The dam edition's riverbed-type and waterside lists offer as 区分詳細 every

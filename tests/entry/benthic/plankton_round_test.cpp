@@ -344,6 +344,32 @@ TEST_F(PlanktonRoundTest, SecondLayerValuesSurviveEverySave)
     EXPECT_DOUBLE_EQ(vb::CDbl(cell(QStringLiteral("DO2"), 1, 1)), 8.8);
 }
 
+// The dates and times go back as they were stored through a save of the
+// notes: a time with its seconds (the box shows "09:15"), and a text the
+// time column holds that is no time, as that text.
+TEST_F(PlanktonRoundTest, TheStoredDatesAndTimesGoBackAsReadThroughASaveOfTheNotes)
+{
+    district(1);
+    period(1, 1);
+    storedRound(1, 1, 1);
+    exec(QStringLiteral("UPDATE T_プランクトン調査回 SET 調査年月日1 = ?, 調査時刻1 = ?, 調査時刻2 = '正午頃'"),
+         {Value(QDateTime(QDate(2026, 5, 10), QTime(0, 0))), Value(QDateTime(QDate(1899, 12, 30), QTime(9, 15, 30)))});
+    open(7, true);
+    ScriptedMessages boxes;
+    auto* f = show<Ptn_G_Kai>(kStageField);
+    EXPECT_EQ(f->imTime1[0]->text(), QStringLiteral("09:15"));
+    EXPECT_EQ(f->imTime1[1]->text(), QStringLiteral("正午頃"));
+    fendle::test::TypeNote(f->Text1, QStringLiteral("再保存"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(vb::CStr(cell(QStringLiteral("特記事項"), 1, 1)), QStringLiteral("再保存"));
+    EXPECT_EQ(cell(QStringLiteral("調査年月日1"), 1, 1).rawDate(), QDateTime(QDate(2026, 5, 10), QTime(0, 0)));
+    EXPECT_EQ(cell(QStringLiteral("調査時刻1"), 1, 1).rawDate(), QDateTime(QDate(1899, 12, 30), QTime(9, 15, 30)));
+    const Value text = cell(QStringLiteral("調査時刻2"), 1, 1);
+    ASSERT_FALSE(text.isNull()) << "the stored text was saved as Null";
+    EXPECT_EQ(vb::CStr(text), QStringLiteral("正午頃"));
+}
+
 TEST_F(PlanktonRoundTest, ChecksStopTheSaveWithTheirMessage)
 {
     district(1);

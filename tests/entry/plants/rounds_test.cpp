@@ -174,6 +174,31 @@ TEST_F(FloraRoundTest, FirstSaveDrawsTheMapKeyAndStoresFieldsAndSurveyors)
     screenshot(f, QStringLiteral("plants-flora-rounds.png"));
 }
 
+// The dates and times go back as they were stored through a save of the
+// remarks: a date written without leading zeros, a time with seconds, and
+// texts that are no date or time (the end date and end time are optional).
+TEST_F(FloraRoundTest, TheStoredDatesAndTimesGoBackAsReadThroughASaveOfTheRemarks)
+{
+    ScriptedMessages boxes;
+    auto* f = open(false);
+    fill(f);
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    f->close();
+    exec(QStringLiteral("UPDATE T_植物相調査回 SET 調査年月日1 = '2026/5/10', 調査年月日2 = '未定', 調査時刻1 = '9:05:30', 調査時刻2 = '夕方'"));
+    f = show<Syo_G_Kai_Sou>(kStageField);
+    EXPECT_EQ(f->imD_Tyosa[0]->text(), QStringLiteral("2026/5/10"));
+    EXPECT_EQ(f->imTime1[0]->text(), QStringLiteral("9:05:30"));
+    TypeBox(f->Text1, QStringLiteral("再保存"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(stored(1, 1, QStringLiteral("特記事項")), QStringLiteral("再保存"));
+    EXPECT_EQ(stored(1, 1, QStringLiteral("調査年月日1")), QStringLiteral("2026/5/10"));
+    EXPECT_EQ(stored(1, 1, QStringLiteral("調査年月日2")), QStringLiteral("未定"));
+    EXPECT_EQ(stored(1, 1, QStringLiteral("調査時刻1")), QStringLiteral("9:05:30"));
+    EXPECT_EQ(stored(1, 1, QStringLiteral("調査時刻2")), QStringLiteral("夕方"));
+}
+
 TEST_F(FloraRoundTest, DamEditionKeysReadDsfAndTheHeaderNamesTheDam)
 {
     ScriptedMessages boxes;

@@ -132,6 +132,33 @@ TEST(InputChecks, TableOfCases)
          },
          true, QString(), nullptr,
          [](CheckForm& f) { EXPECT_EQ(f.grid->GetText(2, 1), QStringLiteral("9:05:30")); }},
+        // the check of a cell a text column keeps leaves a stored text as read
+        {"a date text without leading zeros is left as it is",
+         [](CheckForm& f) {
+             f.grid->SetText(4, 1, QStringLiteral("2016/4/1"));
+             return CheckGridDateText(f.grid, 4, 1, false);
+         },
+         true, QString(), nullptr,
+         [](CheckForm& f) { EXPECT_EQ(f.grid->GetText(4, 1), QStringLiteral("2016/4/1")); }},
+        {"a time text with seconds is left as it is",
+         [](CheckForm& f) {
+             f.grid->SetText(2, 1, QStringLiteral("09:05:30"));
+             return CheckGridDateText(f.grid, 2, 1, true);
+         },
+         true, QString(), nullptr,
+         [](CheckForm& f) { EXPECT_EQ(f.grid->GetText(2, 1), QStringLiteral("09:05:30")); }},
+        {"a date text beyond the upper bound is refused all the same",
+         [](CheckForm& f) {
+             f.grid->SetText(4, 3, QStringLiteral("2017/4/1"));
+             return CheckGridDateText(f.grid, 4, 3, false);
+         },
+         false, kBad, [](CheckForm& f) { return gridCell(f, 4, 3); }},
+        {"a text that is no time is refused",
+         [](CheckForm& f) {
+             f.grid->SetText(2, 2, QStringLiteral("朝"));
+             return CheckGridDateText(f.grid, 2, 2, true);
+         },
+         false, kBad, [](CheckForm& f) { return gridCell(f, 2, 2); }},
         {"period, both required, start empty",
          [](CheckForm& f) {
              f.start->SetStoredValue(Value::null());

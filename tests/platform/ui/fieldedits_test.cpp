@@ -297,6 +297,56 @@ TEST(DateTimeEdit, AStoredDateOrTimeComesBackAsStored)
     EXPECT_FALSE(t->HasTime());
 }
 
+// A stored text that holds no date or time (a date column can hold one) is
+// what the box gives back for a save until a person types over it: passed
+// through by Tab it stays; a date or time typed replaces it, and so does an
+// emptied box (Null).
+TEST(DateTimeEdit, AStoredTextThatHoldsNoValueIsGivenBackUntilTypedOver)
+{
+    DateTimeForm f;
+    ASSERT_TRUE(fendle::test::WaitActive(&f.form));
+    struct Case {
+        const char* what;
+        QLineEdit* box;
+        std::function<bool(const Value&)> setStored;
+        QString typed;
+        std::function<bool(const Value&)> holdsTyped;
+    };
+    const Case cases[] = {
+        {"date", f.d, [&](const Value& v) { return f.d->SetStoredValue(v); }, QStringLiteral("2016/4/1"),
+         [](const Value& v) { return v.isDate() && v.rawDate().date() == QDate(2016, 4, 1); }},
+        {"time", f.t, [&](const Value& v) { return f.t->SetStoredValue(v); }, QStringLiteral("9:5"),
+         [](const Value& v) { return v.isDate() && v.rawDate().time() == QTime(9, 5); }},
+    };
+    auto value = [&](QLineEdit* box) { return box == f.d ? f.d->GetValue() : f.t->GetValue(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QLineEdit* other = c.box == f.d ? static_cast<QLineEdit*>(f.t) : f.d;
+        EXPECT_FALSE(c.setStored(Value(QStringLiteral("未記録"))));
+        c.box->setFocus();
+        QTest::keyClick(c.box, Qt::Key_Tab);
+        Value got = value(c.box);
+        ASSERT_EQ(got.type(), Value::Type::String);
+        EXPECT_EQ(got.rawString(), QStringLiteral("未記録"));
+        // typed over: the typed value
+        c.box->setFocus();
+        c.box->selectAll();
+        QTest::keyClicks(c.box, c.typed);
+        other->setFocus();
+        EXPECT_TRUE(c.holdsTyped(value(c.box)));
+        // emptied: Null, not the text of before
+        ASSERT_FALSE(c.setStored(Value(QStringLiteral("未記録"))));
+        c.box->setFocus();
+        c.box->selectAll();
+        QTest::keyClick(c.box, Qt::Key_Delete);
+        other->setFocus();
+        EXPECT_TRUE(value(c.box).isNull());
+        // a stored date or time never gives a text
+        ASSERT_TRUE(c.setStored(Value(QDateTime(QDate(2016, 4, 1), QTime(9, 5, 30)))));
+        EXPECT_TRUE(value(c.box).isDate());
+    }
+}
+
 // However a number box takes the focus, digits typed then replace its value.
 TEST(NumberEdit, TakingTheFocusSelectsTheWholeText)
 {
