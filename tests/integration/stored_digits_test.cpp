@@ -530,6 +530,10 @@ public:
                     stored[QString::fromUtf16(b->box)] = b;
                 }
             WalkedWindow o = open();
+            // Absent by design only where the walk has nothing to open (the
+            // previous survey's species rows of a catalogue without rows); a
+            // listed box of a window that does not open fails at the end as
+            // not worked.
             if (!o.window) return;
             // each unit of its list in turn, until every box it shows was worked
             forEachUnit(o.window, [&] {
@@ -670,7 +674,10 @@ public:
                 before[c] = InputFile(AppConfig.InputDbPath).keyedValues(table, QString::fromUtf16(c->column).section(u'.', 1));
             }
             WalkedWindow o = open();
-            if (!o.window) return;
+            if (!o.window) {
+                ADD_FAILURE() << "the stage menu's button did not open the window";
+                return;
+            }
             forEachUnit(o.window, [&] {
                 std::vector<const StoredCell*> here;
                 for (const StoredCell* c : todo)
