@@ -297,4 +297,42 @@ TEST(UnlistedCells, ACellThatKeepsACodeHoldsDataForTheGridsRowTestsAndCounts)
     EXPECT_EQ(grid.DataRowCnt(), 1);
 }
 
+// A code kept as the stand-in of a stored Null is written back as kept and
+// is no data: a row of nothing but such cells holds nothing, while a kept
+// code beside it makes the row count.
+TEST(UnlistedCells, AKeptNullIsWrittenBackAndIsNoData)
+{
+    SpreadGrid grid;
+    grid.SetMaxCols(2);
+    grid.SetMaxRows(3);
+    grid.SetRow(-1);
+    grid.SetCol(2);
+    grid.SetCellType(CellTypeComboBox);
+    grid.SetTypeComboBoxList(QStringLiteral("晴れ\t曇り\t雨"));
+    for (int r = 1; r <= 2; ++r) grid.SetRowItemData(r, 10 + r);
+    bool loading = true;
+    auto* cells = new UnlistedCells(&grid, {}, [&grid](int row) { return static_cast<int64_t>(grid.RowItemData(row)); }, [&loading] { return loading; });
+    cells->Watch();
+    cells->KeepNull(1, 1, 0);
+    cells->KeepNull(1, 2, -1);
+    cells->KeepNull(2, 1, 0);
+    cells->Keep(2, 2, 77);
+    loading = false;
+    EXPECT_TRUE(cells->Keeps(1, 2));
+    EXPECT_EQ(cells->Code(1, 2, 0), -1);
+    EXPECT_EQ(cells->Code(1, 1, 5), 0);
+    EXPECT_FALSE(grid.CellHasData(2, 1));
+    EXPECT_FALSE(grid.RowHasData(1));
+    EXPECT_TRUE(grid.RowHasData(2));
+    EXPECT_EQ(grid.DataRowCnt(), 2);
+    // The code beside the Null dropped, the second row holds nothing either.
+    fendle::test::ChooseCell(&grid, 2, 2, 1);
+    grid.SetRow(2);
+    grid.SetCol(2);
+    grid.SetTypeComboBoxCurSel(-1);
+    Q_EMIT grid.Change(2, 2);
+    EXPECT_FALSE(grid.RowHasData(2));
+    EXPECT_EQ(grid.DataRowCnt(), 0);
+}
+
 }  // namespace
