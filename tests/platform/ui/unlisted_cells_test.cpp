@@ -243,6 +243,19 @@ TEST(UnlistedCells, CodesFollowTheirStoredRowsWhenRowsMoveAndWhenASaveRenumbersT
     EXPECT_EQ(g.cells->Code(1, kCellWeather, -1), -1);
 }
 
+// A grid of cols columns and rows rows whose column 2 is a combo cell, and
+// whose first keyed rows are stored as 10 + the row (their item data).
+void setUpKeyedGrid(SpreadGrid& grid, int cols, int rows, int keyed)
+{
+    grid.SetMaxCols(cols);
+    grid.SetMaxRows(rows);
+    grid.SetRow(-1);
+    grid.SetCol(2);
+    grid.SetCellType(CellTypeComboBox);
+    grid.SetTypeComboBoxList(QStringLiteral("晴れ\t曇り\t雨"));
+    for (int r = 1; r <= keyed; ++r) grid.SetRowItemData(r, 10 + r);
+}
+
 // A cell that keeps a code holds data though it shows nothing: its row counts
 // for the grid's row tests and row counts, and stops counting once the code
 // is dropped. Here the rows' keys are their item data, so a row of nothing
@@ -250,13 +263,7 @@ TEST(UnlistedCells, CodesFollowTheirStoredRowsWhenRowsMoveAndWhenASaveRenumbersT
 TEST(UnlistedCells, ACellThatKeepsACodeHoldsDataForTheGridsRowTestsAndCounts)
 {
     SpreadGrid grid;
-    grid.SetMaxCols(3);
-    grid.SetMaxRows(5);
-    grid.SetRow(-1);
-    grid.SetCol(2);
-    grid.SetCellType(CellTypeComboBox);
-    grid.SetTypeComboBoxList(QStringLiteral("晴れ\t曇り\t雨"));
-    for (int r = 1; r <= 4; ++r) grid.SetRowItemData(r, 10 + r);
+    setUpKeyedGrid(grid, 3, 5, 4);
     grid.SetText(1, 1, QStringLiteral("一"));
     grid.SetText(3, 2, QStringLiteral("二"));
     bool loading = true;
@@ -303,13 +310,7 @@ TEST(UnlistedCells, ACellThatKeepsACodeHoldsDataForTheGridsRowTestsAndCounts)
 TEST(UnlistedCells, AKeptNullIsWrittenBackAndIsNoData)
 {
     SpreadGrid grid;
-    grid.SetMaxCols(2);
-    grid.SetMaxRows(3);
-    grid.SetRow(-1);
-    grid.SetCol(2);
-    grid.SetCellType(CellTypeComboBox);
-    grid.SetTypeComboBoxList(QStringLiteral("晴れ\t曇り\t雨"));
-    for (int r = 1; r <= 2; ++r) grid.SetRowItemData(r, 10 + r);
+    setUpKeyedGrid(grid, 2, 3, 2);
     bool loading = true;
     auto* cells = new UnlistedCells(&grid, {}, [&grid](int row) { return static_cast<int64_t>(grid.RowItemData(row)); }, [&loading] { return loading; });
     cells->Watch();
@@ -326,11 +327,7 @@ TEST(UnlistedCells, AKeptNullIsWrittenBackAndIsNoData)
     EXPECT_TRUE(grid.RowHasData(2));
     EXPECT_EQ(grid.DataRowCnt(), 2);
     // The code beside the Null dropped, the second row holds nothing either.
-    fendle::test::ChooseCell(&grid, 2, 2, 1);
-    grid.SetRow(2);
-    grid.SetCol(2);
-    grid.SetTypeComboBoxCurSel(-1);
-    Q_EMIT grid.Change(2, 2);
+    cells->Drop(2, 2);
     EXPECT_FALSE(grid.RowHasData(2));
     EXPECT_EQ(grid.DataRowCnt(), 0);
 }
