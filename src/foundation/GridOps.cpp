@@ -149,6 +149,11 @@ int32_t LastRowWhere(const SpreadGrid* grid, const std::function<bool(int32_t)>&
     return 0;
 }
 
+int32_t LastRowWithDataIn(const SpreadGrid* grid, int firstCol, int lastCol)
+{
+    return LastRowWhere(grid, [&](int32_t r) { return ColumnRangeHasData(grid, r, firstCol, lastCol); });
+}
+
 namespace {
 
 // Puts CR LF at the caret of the open editor: the text before the caret is

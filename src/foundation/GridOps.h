@@ -34,6 +34,8 @@ bool ColumnsHaveData(const SpreadGrid* grid, int32_t row, const std::vector<int>
 bool ColumnRangeHasData(const SpreadGrid* grid, int32_t row, int firstCol, int lastCol);
 // The last row for which hasData holds, 0 when none does.
 int32_t LastRowWhere(const SpreadGrid* grid, const std::function<bool(int32_t)>& hasData);
+// The last row a cell of columns firstCol..lastCol of which holds data, 0 when none does.
+int32_t LastRowWithDataIn(const SpreadGrid* grid, int firstCol, int lastCol);
 // Enter in a multi-line cell: Ctrl (shift 2) puts CR LF at the caret; plain
 // Enter while editing ends the edit and moves to the next editable cell,
 // appending a row when append is set. True when the key was used up.

@@ -74,6 +74,7 @@ inline X11KeyPress EmulatedPress(xstage::Key key)
     case xstage::Key::Digit2: return {Qt::Key_2, Qt::NoModifier, QStringLiteral("2")};
     case xstage::Key::Digit3: return {Qt::Key_3, Qt::NoModifier, QStringLiteral("3")};
     case xstage::Key::LetterE: return {Qt::Key_E, Qt::NoModifier, QStringLiteral("e")};
+    case xstage::Key::LetterV: return {Qt::Key_V, Qt::NoModifier, QStringLiteral("v")};
     case xstage::Key::LetterX: return {Qt::Key_X, Qt::NoModifier, QStringLiteral("x")};
     }
     return {Qt::Key_unknown, Qt::NoModifier, QString()};

@@ -94,6 +94,7 @@ private:
         case xstage::Key::Digit2: return Qt::Key_2;
         case xstage::Key::Digit3: return Qt::Key_3;
         case xstage::Key::LetterE: return Qt::Key_E;
+        case xstage::Key::LetterV: return Qt::Key_V;
         case xstage::Key::LetterX: return Qt::Key_X;
         }
         return 0;

@@ -266,6 +266,7 @@ KeySym symbolOf(Key key)
     case Key::Digit2: return XK_2;
     case Key::Digit3: return XK_3;
     case Key::LetterE: return XK_e;
+    case Key::LetterV: return XK_v;
     case Key::LetterX: return XK_x;
     }
     return NoSymbol;
@@ -408,6 +409,7 @@ QString KeyName(Key key)
     case Key::Digit2: return QStringLiteral("2");
     case Key::Digit3: return QStringLiteral("3");
     case Key::LetterE: return QStringLiteral("e");
+    case Key::LetterV: return QStringLiteral("v");
     case Key::LetterX: return QStringLiteral("x");
     }
     return QString();

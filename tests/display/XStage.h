@@ -44,11 +44,11 @@ bool FrameExtents(unsigned long window, QMargins* extents);
 bool FocusWindow(unsigned long window);
 
 // The keys the tests press through XTEST, as a keyboard sends them.
-enum class Key { Delete, KeypadDelete, Return, KeypadEnter, Tab, Digit1, Digit2, Digit3, LetterE, LetterX };
+enum class Key { Delete, KeypadDelete, Return, KeypadEnter, Tab, Digit1, Digit2, Digit3, LetterE, LetterV, LetterX };
 // One press and release of the key, sent by the X server to the window that
 // has the input focus; true when the server took both (XSync'ed).
 bool PressKey(Key key);
-// The same with the Control key held down (Ctrl+E).
+// The same with the Control key held down (Ctrl+E, Ctrl+V).
 bool PressKeyWithControl(Key key);
 // The pointer moved to a point of the screen (root coordinates) and the
 // left button pressed and released there, as a person clicks.

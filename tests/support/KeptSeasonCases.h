@@ -1,6 +1,6 @@
 #pragma once
 // The cases of a period list whose row shown keeps a stored season the
-// season list does not offer (77 and 78 are no season of the shipped
+// season list does not offer (77, 78 and 0 are no season of the shipped
 // master): the rows stored, each with 季節その他 kKeptSeasonText (a row
 // without dates holds nothing but its season: no 季節その他, dates or
 // reason); a season chosen for the row shown (the first), if any; 保存 after
@@ -77,6 +77,11 @@ inline const std::vector<KeptSeasonCase>& KeptSeasonCases()
          {QStringLiteral("1|78|記録した様子|5月中旬"), QStringLiteral("2|77|NULL|NULL")}, true},
         {"a period of only a kept season as the last row, over a renumbering", {{1, 78, "5月"}, {3, 77, nullptr}}, QString(), QString(),
          {QStringLiteral("1|78|記録した様子|5月中旬"), QStringLiteral("2|77|NULL|NULL")}, true},
+        // 0 is no season of the master: a bird period stored with 0 is kept as
+        // stored, as any code the list does not offer (the round windows read
+        // it as no season); 11 is listed in the bird lists only.
+        {"a period stored with 0, over a renumbering", {{1, 0, "5月"}, {3, 11, "6月"}}, QString(), QString(),
+         {QStringLiteral("1|0|記録した様子|5月中旬"), QStringLiteral("2|11|記録した様子|6月")}, true},
     };
     return cases;
 }

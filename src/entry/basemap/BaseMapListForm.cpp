@@ -237,9 +237,7 @@ bool BaseMapListForm::ListRowHasData(int row) const
 
 int BaseMapListForm::LastDataRow() const
 {
-    for (int r = ssList->MaxRows(); r >= 1; --r)
-        if (ListRowHasData(r)) return r;
-    return 0;
+    return LastRowWhere(ssList, [this](int32_t r) { return ListRowHasData(r); });
 }
 
 // --------------------------------------------------------------------------

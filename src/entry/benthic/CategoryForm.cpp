@@ -530,17 +530,13 @@ void Tei_G_Kasyo::applyMethodLock(int row)
 
 int Tei_G_Kasyo::lastCollectionRow() const
 {
-    for (int r = vaSpread1->MaxRows(); r >= 1; --r)
-        if (rowHasData(vaSpread1, r, cc_.note)) return r;
-    return 0;
+    return LastRowWhere(vaSpread1, [this](int32_t r) { return rowHasData(vaSpread1, r, cc_.note); });
 }
 
 int Tei_G_Kasyo::lastQualitativeRow() const
 {
     const int last = std::max({qc_.category, qc_.whole, qc_.note});
-    for (int r = SS_Teisei->MaxRows(); r >= 1; --r)
-        if (rowHasData(SS_Teisei, r, last)) return r;
-    return 0;
+    return LastRowWhere(SS_Teisei, [this, last](int32_t r) { return rowHasData(SS_Teisei, r, last); });
 }
 
 bool Tei_G_Kasyo::idStillShown(int64_t id) const

@@ -197,7 +197,7 @@ void Cho_Syuryo::ShowAreas()
 
 bool Cho_Syuryo::rowHasData(int row) const { return ColumnRangeHasData(SS1, row, ColName, ColRemark); }
 
-int Cho_Syuryo::lastDataRow() const { return LastRowWhere(SS1, [this](int32_t r) { return rowHasData(r); }); }
+int Cho_Syuryo::lastDataRow() const { return LastRowWithDataIn(SS1, ColName, ColRemark); }
 
 void Cho_Syuryo::onChange(int row)
 {

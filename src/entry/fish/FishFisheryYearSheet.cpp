@@ -343,12 +343,15 @@ void Gyo_JituNen::ShowFisheryYearRows()
         SS1->SetText(ColCode, r, y.code == 0 ? QString() : QString::number(y.code));
         SS1->SetText(ColOrder, r, y.order > 0 ? QString::number(y.order) : QString());
         SS1->SetRowItemData(r, y.rowId);
-        // A unit the list does not offer (a stored Null is -1) shows no
-        // choice and is kept for the save under the row's stored key.
-        for (int k = 0; k < 4; ++k) kept_->Keep(r, kUnitCols[k], y.units[k], 0);
-        // An amount stored as Null shows empty and is kept as Null for the save.
-        for (int k = 0; k < 4; ++k)
-            if (!y.amounts[k]) kept_->KeepShown(r, kAmountCols[k], 0);
+        // A unit the list does not offer shows no choice and is kept for the
+        // save under the row's stored key; a stored Null unit (-1) is kept
+        // as Null, and so is an amount stored as Null, which shows empty:
+        // neither is data of the row.
+        for (int k = 0; k < 4; ++k) {
+            if (y.units[k] == -1) kept_->KeepNull(r, kUnitCols[k], -1);
+            else kept_->Keep(r, kUnitCols[k], y.units[k], 0);
+            if (!y.amounts[k]) kept_->KeepNull(r, kAmountCols[k], 0);
+        }
     }
     for (int r = 1; r <= SS1->MaxRows(); ++r)
         for (int c : kUnitCols) applyOtherRule(c, r);
@@ -381,17 +384,9 @@ void Gyo_JituNen::CellChanged(int col, int row)
     }
 }
 
-bool Gyo_JituNen::rowHasData(int row) const
-{
-    for (int c = ColYear; c <= ColRemarks; ++c) {
-        if (c == 4 || c == 7 || c == 10 || c == 13) {
-            if (SS1->ComboCurSelAt(c, row) >= 0) return true;
-        } else if (!SS1->GetText(c, row).isEmpty()) {
-            return true;
-        }
-    }
-    return false;
-}
+// The shown columns (the hidden ones after 備考 number every row); a unit
+// the list does not offer is data of its row, a kept Null none.
+bool Gyo_JituNen::rowHasData(int row) const { return ColumnRangeHasData(SS1, row, ColYear, ColRemarks); }
 
 int Gyo_JituNen::lastDataRow() const { return LastRowWhere(SS1, [this](int32_t r) { return rowHasData(r); }); }
 

@@ -515,7 +515,7 @@ void Dou_Bunken::Form_Load()
 
 int Dou_Bunken::lastDataRow() const
 {
-    return LastRowWhere(SS1, [this](int32_t r) { return ColumnRangeHasData(SS1, r, ColTitle, ColOrder); });
+    return LastRowWithDataIn(SS1, ColTitle, ColOrder);
 }
 
 void Dou_Bunken::DataLoad()

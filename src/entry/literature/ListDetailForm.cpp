@@ -55,7 +55,7 @@ QString ListDetailForm::CellText(int col, int row) const { return list_->GetText
 
 int ListDetailForm::LastListRow() const
 {
-    return LastRowWhere(list_, [this](int32_t r) { return ColumnRangeHasData(list_, r, 1, cols_); });
+    return LastRowWithDataIn(list_, 1, cols_);
 }
 
 bool ListDetailForm::LoadList()

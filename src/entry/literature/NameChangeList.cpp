@@ -114,7 +114,7 @@ void Bun_HData::Form_Load()
 
 int Bun_HData::lastDataRow() const
 {
-    return LastRowWhere(vaSpread1, [this](int32_t r) { return ColumnRangeHasData(vaSpread1, r, ColOldName, ColOrder); });
+    return LastRowWithDataIn(vaSpread1, ColOldName, ColOrder);
 }
 
 void Bun_HData::InitHData()

@@ -277,10 +277,7 @@ SpreadGrid* Syok_Bunpu::grid(int index) const { return index == 0 ? SS_Siku : in
 int Syok_Bunpu::dataRows(SpreadGrid* g) const
 {
     const int visible = g == SS_Siku ? int(SikuName) : g == SS_Kousaku ? int(KouName) : int(TribBank);
-    for (int r = g->MaxRows(); r >= 1; --r)
-        for (int c = 1; c <= visible; ++c)
-            if (g->CellHasData(c, r)) return r;
-    return 0;
+    return LastRowWithDataIn(g, 1, visible);
 }
 
 void Syok_Bunpu::clearGrids()

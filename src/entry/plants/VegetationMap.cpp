@@ -125,20 +125,6 @@ void setColumn(SpreadGrid* g, int col, const QString& header, double width, int 
     g->SetColHidden(hidden);
 }
 
-bool rowEmpty(const SpreadGrid* g, int row, int lastCol)
-{
-    for (int c = 1; c <= lastCol; ++c)
-        if (g->CellHasData(c, row)) return false;
-    return true;
-}
-
-int lastRowWithData(const SpreadGrid* g, int lastCol)
-{
-    for (int r = g->MaxRows(); r >= 1; --r)
-        if (!rowEmpty(g, r, lastCol)) return r;
-    return 0;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -257,7 +243,7 @@ void Syok_Gunraku::Form_Load()
 
 void Syok_Gunraku::ReleaseLists() { communities_.clear(); }
 
-int Syok_Gunraku::dataRows() const { return lastRowWithData(vaSpread1, ColAttribute); }
+int Syok_Gunraku::dataRows() const { return LastRowWithDataIn(vaSpread1, 1, ColAttribute); }
 
 void Syok_Gunraku::setCommunityLists(int row, int classCode) { fillCommunityLists(vaSpread1, communities_, row, ColName, ColCode, classCode); }
 
@@ -680,8 +666,8 @@ void Syok_Menseki::ReleaseLists()
     bankCodes_.clear();
 }
 
-int Syok_Menseki::pointDataRows() const { return lastRowWithData(SS_Chiten, PtLevee); }
-int Syok_Menseki::areaDataRows() const { return lastRowWithData(SS_Menseki, ArArea); }
+int Syok_Menseki::pointDataRows() const { return LastRowWithDataIn(SS_Chiten, 1, PtLevee); }
+int Syok_Menseki::areaDataRows() const { return LastRowWithDataIn(SS_Menseki, 1, ArArea); }
 
 void Syok_Menseki::setCommunityLists(int row, int classCode) { fillCommunityLists(SS_Menseki, communities_, row, ArName, ArCode, classCode); }
 

@@ -476,7 +476,7 @@ bool SpreadGrid::CellKeepsCode(int col, int row) const
 {
     if (!model_->valid(col, row)) return false;
     for (const auto& k : keepers_)
-        if (k && k->Keeps(row, col)) return true;
+        if (k && k->KeepsData(row, col)) return true;
     return false;
 }
 

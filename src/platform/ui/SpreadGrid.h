@@ -104,8 +104,9 @@ public:
     // rule of every row count below and of the row tests the forms ask
     // (foundation/GridOps.h).
     bool CellHasData(int col, int row) const;
-    // A keeper keeps a stored code for the cell (for a form whose own rule
-    // of a cell's data reads its text: "0" or blanks being none).
+    // A keeper keeps a stored code for the cell that is data (a kept
+    // stand-in of a stored Null is none), for a form whose own rule of a
+    // cell's data reads its text ("0" or blanks being none).
     bool CellKeepsCode(int col, int row) const;
     bool RowHasData(int row) const;  // a cell of the row holds data
     int DataRowCnt() const;  // number of the last row holding data (0 when none)

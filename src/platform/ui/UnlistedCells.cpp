@@ -57,9 +57,9 @@ void UnlistedCells::watchDropDown(int col, int row)
     });
 }
 
-void UnlistedCells::keep(int row, int col, int32_t code)
+void UnlistedCells::keep(int row, int col, int32_t code, bool data)
 {
-    kept_[{rowKey_(row), col}] = Kept{code, grid_->ComboCurSelAt(col, row), grid_->GetText(col, row)};
+    kept_[{rowKey_(row), col}] = Kept{code, grid_->ComboCurSelAt(col, row), grid_->GetText(col, row), data};
 }
 
 void UnlistedCells::Keep(int row, int col, int32_t code, int32_t none)
@@ -74,6 +74,12 @@ void UnlistedCells::KeepShown(int row, int col, int32_t code)
     else Drop(row, col);
 }
 
+void UnlistedCells::KeepNull(int row, int col, int32_t code)
+{
+    if (rowKey_(row) != 0) keep(row, col, code, false);
+    else Drop(row, col);
+}
+
 void UnlistedCells::Drop(int row, int col) { kept_.erase({rowKey_(row), col}); }
 
 bool UnlistedCells::Holds(int row, int col) const
@@ -82,12 +88,21 @@ bool UnlistedCells::Holds(int row, int col) const
     return key != 0 && kept_.count({key, col}) > 0;
 }
 
-bool UnlistedCells::Keeps(int row, int col) const
+const UnlistedCells::Kept* UnlistedCells::kept(int row, int col) const
 {
     const int64_t key = rowKey_(row);
-    if (key == 0) return false;
-    const auto kept = kept_.find({key, col});
-    return kept != kept_.end() && grid_->ComboCurSelAt(col, row) == kept->second.sel && grid_->GetText(col, row) == kept->second.text;
+    if (key == 0) return nullptr;
+    const auto it = kept_.find({key, col});
+    if (it == kept_.end() || grid_->ComboCurSelAt(col, row) != it->second.sel || grid_->GetText(col, row) != it->second.text) return nullptr;
+    return &it->second;
+}
+
+bool UnlistedCells::Keeps(int row, int col) const { return kept(row, col) != nullptr; }
+
+bool UnlistedCells::KeepsData(int row, int col) const
+{
+    const Kept* k = kept(row, col);
+    return k && k->data;
 }
 
 bool UnlistedCells::KeepsInRow(int row) const
@@ -95,13 +110,14 @@ bool UnlistedCells::KeepsInRow(int row) const
     const int64_t key = rowKey_(row);
     if (key == 0) return false;
     for (auto it = kept_.lower_bound({key, std::numeric_limits<int>::min()}); it != kept_.end() && it->first.first == key; ++it)
-        if (Keeps(row, it->first.second)) return true;
+        if (KeepsData(row, it->first.second)) return true;
     return false;
 }
 
 int32_t UnlistedCells::Code(int row, int col, int32_t shown) const
 {
-    return Keeps(row, col) ? kept_.at({rowKey_(row), col}).code : shown;
+    const Kept* k = kept(row, col);
+    return k ? k->code : shown;
 }
 
 void UnlistedCells::Rekey(const std::vector<std::pair<int64_t, int64_t>>& oldToNew)

@@ -19,6 +19,9 @@
 // tests and row counts (SpreadGrid::RowHasData, DataRowCnt, and the
 // foundation's RowHasData, ColumnsHaveData, ColumnRangeHasData) count its
 // row, and no save, delete or list sizing passes over it as an empty row.
+// A code kept as the cell's stand-in for a stored Null (KeepNull) is
+// written back the same way and is no data: a row that holds only such
+// cells holds nothing.
 
 #include <QObject>
 #include <QString>
@@ -52,13 +55,18 @@ public:
     // Keeps code for the cell as it is shown now (a stored value the cell
     // shows as one of its entries), until the cell is changed.
     void KeepShown(int row, int col, int32_t code);
+    // Keeps code, what the cell's save writes for a stored Null, for the
+    // cell as it is shown now, until the cell is changed; it is no data.
+    void KeepNull(int row, int col, int32_t code);
     void Drop(int row, int col);
     // A code is kept under the cell's row key and column.
     bool Holds(int row, int col) const;
     // The cell keeps a stored code: held, and the cell shows what it showed
     // when the code was kept.
     bool Keeps(int row, int col) const;
-    // A cell of the row keeps a stored code.
+    // The cell keeps a stored code that is data (not a stored Null).
+    bool KeepsData(int row, int col) const;
+    // A cell of the row keeps a stored code that is data.
     bool KeepsInRow(int row) const;
     // The code to save for the cell: the kept code while the cell keeps one,
     // else shown (the code of the cell's choice, or none).
@@ -72,6 +80,7 @@ private:
         int32_t code = 0;
         int sel = -1;   // the choice the cell showed when kept
         QString text;   // and its text
+        bool data = true;  // false: the stand-in of a stored Null
     };
     SpreadGrid* grid_;
     std::vector<int> cols_;
@@ -79,7 +88,8 @@ private:
     std::function<bool()> loading_;
     std::map<std::pair<int64_t, int>, Kept> kept_;
     bool watched(int col) const;
-    void keep(int row, int col, int32_t code);
+    void keep(int row, int col, int32_t code, bool data = true);
+    const Kept* kept(int row, int col) const;  // the code the cell keeps, else null
     void watchDropDown(int col, int row);
 };
 

@@ -292,6 +292,9 @@ TEST(GridOps, ARowOfNothingButAKeptCodeHoldsDataForEveryRowTest)
     EXPECT_TRUE(ColumnRangeHasData(g, 3, 1, 3));
     EXPECT_FALSE(ColumnRangeHasData(g, 3, 3, 5));
     EXPECT_EQ(LastRowWhere(g, [g](int32_t r) { return RowHasData(g, r); }), 3);
+    EXPECT_EQ(LastRowWithDataIn(g, 2, 3), 3);
+    EXPECT_EQ(LastRowWithDataIn(g, 1, 1), 1);
+    EXPECT_EQ(LastRowWithDataIn(g, 3, 5), 0);
     // Row 2 deleted: the kept row moves up with its key and stays above the empty row.
     g->SetCol(1);
     g->SetCol2(5);

@@ -243,6 +243,19 @@ TEST(UnlistedCells, CodesFollowTheirStoredRowsWhenRowsMoveAndWhenASaveRenumbersT
     EXPECT_EQ(g.cells->Code(1, kCellWeather, -1), -1);
 }
 
+// A grid of cols columns and rows rows whose column 2 is a combo cell, and
+// whose first keyed rows are stored as 10 + the row (their item data).
+void setUpKeyedGrid(SpreadGrid& grid, int cols, int rows, int keyed)
+{
+    grid.SetMaxCols(cols);
+    grid.SetMaxRows(rows);
+    grid.SetRow(-1);
+    grid.SetCol(2);
+    grid.SetCellType(CellTypeComboBox);
+    grid.SetTypeComboBoxList(QStringLiteral("晴れ\t曇り\t雨"));
+    for (int r = 1; r <= keyed; ++r) grid.SetRowItemData(r, 10 + r);
+}
+
 // A cell that keeps a code holds data though it shows nothing: its row counts
 // for the grid's row tests and row counts, and stops counting once the code
 // is dropped. Here the rows' keys are their item data, so a row of nothing
@@ -250,13 +263,7 @@ TEST(UnlistedCells, CodesFollowTheirStoredRowsWhenRowsMoveAndWhenASaveRenumbersT
 TEST(UnlistedCells, ACellThatKeepsACodeHoldsDataForTheGridsRowTestsAndCounts)
 {
     SpreadGrid grid;
-    grid.SetMaxCols(3);
-    grid.SetMaxRows(5);
-    grid.SetRow(-1);
-    grid.SetCol(2);
-    grid.SetCellType(CellTypeComboBox);
-    grid.SetTypeComboBoxList(QStringLiteral("晴れ\t曇り\t雨"));
-    for (int r = 1; r <= 4; ++r) grid.SetRowItemData(r, 10 + r);
+    setUpKeyedGrid(grid, 3, 5, 4);
     grid.SetText(1, 1, QStringLiteral("一"));
     grid.SetText(3, 2, QStringLiteral("二"));
     bool loading = true;
@@ -295,6 +302,34 @@ TEST(UnlistedCells, ACellThatKeepsACodeHoldsDataForTheGridsRowTestsAndCounts)
     EXPECT_EQ(grid.DataRowCnt(), 2);
     cells->Clear();
     EXPECT_EQ(grid.DataRowCnt(), 1);
+}
+
+// A code kept as the stand-in of a stored Null is written back as kept and
+// is no data: a row of nothing but such cells holds nothing, while a kept
+// code beside it makes the row count.
+TEST(UnlistedCells, AKeptNullIsWrittenBackAndIsNoData)
+{
+    SpreadGrid grid;
+    setUpKeyedGrid(grid, 2, 3, 2);
+    bool loading = true;
+    auto* cells = new UnlistedCells(&grid, {}, [&grid](int row) { return static_cast<int64_t>(grid.RowItemData(row)); }, [&loading] { return loading; });
+    cells->Watch();
+    cells->KeepNull(1, 1, 0);
+    cells->KeepNull(1, 2, -1);
+    cells->KeepNull(2, 1, 0);
+    cells->Keep(2, 2, 77);
+    loading = false;
+    EXPECT_TRUE(cells->Keeps(1, 2));
+    EXPECT_EQ(cells->Code(1, 2, 0), -1);
+    EXPECT_EQ(cells->Code(1, 1, 5), 0);
+    EXPECT_FALSE(grid.CellHasData(2, 1));
+    EXPECT_FALSE(grid.RowHasData(1));
+    EXPECT_TRUE(grid.RowHasData(2));
+    EXPECT_EQ(grid.DataRowCnt(), 2);
+    // The code beside the Null dropped, the second row holds nothing either.
+    cells->Drop(2, 2);
+    EXPECT_FALSE(grid.RowHasData(2));
+    EXPECT_EQ(grid.DataRowCnt(), 0);
 }
 
 }  // namespace

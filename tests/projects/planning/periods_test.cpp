@@ -209,6 +209,39 @@ TEST_F(RenumberedRoundsTest, AStepThatFailsLeavesPeriodsAndRoundsAsStored)
     EXPECT_TRUE(f->Command1[0]->isEnabled());
 }
 
+// Periods 1 (春季) and 2 (a season the list does not offer, nothing else):
+// the second is a stored row of the list, with its 調査回, 行削除 is offered
+// for it and not for the empty row below, a save of the first writes it
+// back, and its delete removes it.
+TEST_F(PeriodsTest, APeriodOfOnlyAKeptSeasonBelowAListedOneIsAStoredRow)
+{
+    const QString t = QStringLiteral("T_魚類時期設定");
+    addPeriod(t, 1, 1, QStringLiteral("5月"));
+    exec(QStringLiteral("INSERT INTO T_魚類時期設定 (業務コード, 調査回, 季節コード) VALUES (?, 2, ?)"), {Value(kProject), Value(kUnlistedSeason)});
+    auto* f = openFish();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->SS_List->MaxRows(), 3);
+    EXPECT_EQ(f->SS_List->RowItemData(2), 2);
+    EXPECT_EQ(f->SS_List->RowItemData(3), 0);
+    f->SS_List->SetActiveCell(1, 3);
+    EXPECT_FALSE(f->Command1[2]->isEnabled()) << "行削除 on the empty row";
+    f->SS_List->SetActiveCell(1, 2);
+    EXPECT_TRUE(f->Command1[2]->isEnabled()) << "行削除 on the stored period";
+    EXPECT_EQ(f->Cmb_Kisetu->currentIndex(), -1);
+    f->SS_List->SetActiveCell(1, 1);
+    setText(f->Txt_Jiki, QStringLiteral("5月中旬"));
+    boxes.clear();
+    ASSERT_TRUE(f->SaveClicked());
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(periods(), (QStringList{QStringLiteral("1|1|NULL|5月中旬|NULL"), QStringLiteral("2|77|NULL|NULL|NULL")}));
+    f->SS_List->SetActiveCell(1, 2);
+    boxes.answer(vbOK);
+    f->DeleteClicked();
+    EXPECT_EQ(boxes.last().text, QStringLiteral("2行目を削除します。"));
+    EXPECT_EQ(periods(), QStringList{QStringLiteral("1|1|NULL|5月中旬|NULL")});
+    EXPECT_EQ(f->SS_List->MaxRows(), 2);
+}
+
 TEST_F(PeriodsTest, AMovedRowIsStoredAtItsNewPositionWithTheEditFields)
 {
     const QString t = QStringLiteral("T_魚類時期設定");

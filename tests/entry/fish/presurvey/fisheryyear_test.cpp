@@ -433,6 +433,38 @@ TEST_F(FisheryYearTest, UnitsTheListDoesNotOfferStayAsStoredUntilDeleted)
     EXPECT_EQ(units(), QStringLiteral("0|NULL|1"));
 }
 
+// A stored row that holds nothing but a unit the list does not offer (a
+// set brought in) is a row of the sheet all the same: a delete above it
+// leaves it listed under its stored number, and its own delete removes it
+// from the table. A row of stored Nulls only (units and amounts) is none.
+TEST_F(FisheryYearTest, ARowHoldingOnlyAUnitTheListDoesNotOfferIsARow)
+{
+    storeCoop(1, QStringLiteral("石狩漁協"));
+    storeYear(1, 1, 2010, QStringLiteral("アユ"));
+    exec(QStringLiteral("INSERT INTO T_漁業実態調査整理2 (業務コード, 整理番号, 整列番号, 単位1) VALUES (?, 1, 2, 55)"), {Value(kProject)});
+    exec(QStringLiteral("INSERT INTO T_漁業実態調査整理2 (業務コード, 整理番号, 整列番号) VALUES (?, 1, 3)"), {Value(kProject)});
+    ScriptedMessages boxes;
+    Gyo_JituNen* f = openSheet();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->SS1->MaxRows(), 4);
+    EXPECT_EQ(f->SS1->ComboCurSelAt(4, 2), -1);
+    f->SS1->SetActiveCell(1, 1);
+    boxes.answer(vbOK);
+    QTest::mouseClick(f->Command1[2], Qt::LeftButton);
+    ASSERT_EQ(boxes.last().text, QStringLiteral("1行目を削除します。"));
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("1|2|NULL|NULL"), QStringLiteral("1|3|NULL|NULL")}));
+    // The unit's row stays listed with its number; the row of Nulls below it is the spare row.
+    ASSERT_EQ(f->SS1->MaxRows(), 2);
+    EXPECT_EQ(f->SS1->GetText(Gyo_JituNen::ColOrder, 1), QStringLiteral("2"));
+    f->SS1->SetActiveCell(1, 1);
+    EXPECT_TRUE(f->Command1[2]->isEnabled());
+    boxes.answer(vbOK);
+    QTest::mouseClick(f->Command1[2], Qt::LeftButton);
+    ASSERT_EQ(boxes.last().text, QStringLiteral("1行目を削除します。"));
+    EXPECT_EQ(stored(), QStringList{QStringLiteral("1|3|NULL|NULL")});
+    EXPECT_EQ(f->SS1->MaxRows(), 1);
+}
+
 // An amount stored as Null (a set brought in) shows empty, not 0, and is
 // saved back as Null through saves of another row, also after the first
 // renumbered the rows; typed over it is the number typed, and a typed
