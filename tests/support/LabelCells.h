@@ -3,13 +3,14 @@
 // there (the method's specification and effort names, the district's river,
 // the chosen staff member's affiliation, the composition quadrat's layer
 // names and the "－" of the layers that have no trunk diameter), never
-// typed into. The table names
-// every grid whose window shows such cells, by the window, the grid and the
-// headings of those columns; LabelCellSweep works each of them over the
-// sample survey: the cell clicked into and keys typed, then Delete, must
-// leave its text as it was, count as no change (保存 stays as it was), and
-// the window opened afresh shows the same text (nothing was stored). How a
-// cell is clicked and typed into is the caller's: QTest offscreen, the
+// typed into. The table names every grid whose window shows such cells, by
+// the window, the grid and the headings of those columns (and the rows, where
+// only some rows' cells are labels); SweepLabelCells works each of them over
+// the sample survey: the cell clicked into and keys typed, then Delete, must
+// leave its text as it was and count as no change (保存 stays as it was); a
+// window the typing changed is saved, as a person would, and the window
+// opened afresh must show the same text (nothing of the typing was stored).
+// How a cell is clicked and typed into is the caller's: QTest offscreen, the
 // X server's own mouse and keys on the window stage.
 
 #include "support/ScriptedMessages.h"
@@ -172,6 +173,8 @@ inline void SweepLabelCells(const QString& name, const std::function<WalkedWindo
                         swept.findings << where + QStringLiteral(": typing counted as a change (保存 enabled)");
                 }
         }
+        // What a person does with a window the typing changed: saves it.
+        if (save && save->isEnabled() && !saveBefore) save->click();
         CloseWalked(o);
     }
     if (boxes.count() > 0) swept.findings << QStringLiteral("%1: closing asked \"%2\"").arg(name, boxes.last().text);
