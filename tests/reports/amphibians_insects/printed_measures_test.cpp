@@ -28,6 +28,8 @@
 
 #include <QJsonObject>
 #include <QTest>
+#include <array>
+#include <functional>
 #include <algorithm>
 #include <cmath>
 
@@ -81,9 +83,55 @@ const WidestKind kWidest[5] = {{"(9999)", "(9999.0)"}, {"9999.9", "9999.9"}, {"n
 const std::pair<const char*, const char*> kFore[5] = {{"9999.9", "9999.9"}, {"", ""}, {"12.5", "8.0"}, {"3.5", "2.5"}, {"10.0", "7.5"}};
 const char* const kForePrinted[5] = {"9999.9×9999.9", "―", "12.5×8.0", "3.5×2.5", "10.0×7.5"};
 
-class TrapPrintedMeasuresTest : public SampleReportTest {
+// The steps both cases share: the trap results window over placement 1-1/1
+// of the sample (アカネズミ and ハタネズミ), and the sheet made from what it saved.
+class TrapMeasureSheetTest : public SampleReportTest {
 protected:
-    TrapPrintedMeasuresTest() : SampleReportTest(QStringLiteral("trap_measures")) {}
+    using SampleReportTest::SampleReportTest;
+
+    // Opens the trap results window on placement 1-1/1, lets `enter` type
+    // into its catch grid, saves, lets `saved` read the window, closes it.
+    using WindowStep = std::function<void(SampleDriver&, Ryo_G_Kekka_T*)>;
+    void inPlacementOne(const WindowStep& enter, const WindowStep& saved = {})
+    {
+        SampleEntryWindows w(project, dam);
+        w.d.step(U("trap results"));
+        StageMenu* menu = w.stage(3, U("Ryo_M_Genti"));
+        ASSERT_NE(menu, nullptr) << w.d.error().toStdString();
+        auto* f = w.d.clickOpen<Ryo_G_Kekka_T>(menu->Command1(4), U("Ryo_G_Kekka_T"));
+        ASSERT_NE(f, nullptr) << w.d.error().toStdString();
+        w.d.selectRow(f->SS_Kasyo, ResultForm::UnitNumber, 1);  // placement 1-1/1
+        ASSERT_EQ(f->vaSpread1->GetText(Ryo_G_Kekka_T::ColName, 1), U("アカネズミ"));
+        ASSERT_EQ(f->vaSpread1->GetText(Ryo_G_Kekka_T::ColName, 2), U("ハタネズミ"));
+        enter(w.d, f);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(w.d.save(f->Command1[0])) << w.d.error().toStdString();
+        if (saved) saved(w.d, f);
+        w.d.closeWindow(f);
+        ASSERT_TRUE(w.d.ok()) << w.d.error().toStdString();
+    }
+
+    // The project aggregated and the sheet made through the report run; the
+    // written workbook's path (empty on a failure, which the case reports).
+    QString makeSheet(const QString& name)
+    {
+        openOutput();
+        if (HasFatalFailure()) return QString();
+        runAggregation(kBunyaRyohaho, 1);
+        if (HasFatalFailure()) return QString();
+        startLibrary();
+        if (HasFatalFailure()) return QString();
+        label = name;
+        const QString path = run(1, 503, U(kSheet));
+        EXPECT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+        return path;
+    }
+};
+
+class TrapPrintedMeasuresTest : public TrapMeasureSheetTest {
+protected:
+    TrapPrintedMeasuresTest() : TrapMeasureSheetTest(QStringLiteral("trap_measures")) {}
 
     Value storedMeasure(const char* field)
     {
@@ -104,22 +152,17 @@ protected:
             const Value before = storedMeasure(kFields[i]);
             EXPECT_TRUE(before.isNull() || std::fabs(vb::CDbl(before) - kEntries[i].stored) > 1e-6) << vb::CStr(before).toStdString();
         }
-        {
-            SampleEntryWindows w(project, dam);
-            w.d.step(U("trap results"));
-            StageMenu* menu = w.stage(3, U("Ryo_M_Genti"));
-            ASSERT_NE(menu, nullptr) << w.d.error().toStdString();
-            auto* f = w.d.clickOpen<Ryo_G_Kekka_T>(menu->Command1(4), U("Ryo_G_Kekka_T"));
-            ASSERT_NE(f, nullptr) << w.d.error().toStdString();
-            w.d.selectRow(f->SS_Kasyo, ResultForm::UnitNumber, 1);  // placement 1-1/1
-            ASSERT_EQ(f->vaSpread1->GetText(Ryo_G_Kekka_T::ColName, 2), U("ハタネズミ"));
-            for (int i = 0; i < 5; ++i) w.d.typeCell(f->vaSpread1, Ryo_G_Kekka_T::ColHeadBody + i, 2, U(kEntries[i].typed));
-            ASSERT_TRUE(w.d.save(f->Command1[0])) << w.d.error().toStdString();
-            for (int i = 0; i < 5; ++i)
-                EXPECT_EQ(f->vaSpread1->GetText(Ryo_G_Kekka_T::ColHeadBody + i, 2), U(kEntries[i].shown)) << kFields[i] << ": the window after the save";
-            w.d.closeWindow(f);
-            ASSERT_TRUE(w.d.ok()) << w.d.error().toStdString();
-        }
+        std::array<QString, 5> shown;
+        inPlacementOne(
+            [](SampleDriver& d, Ryo_G_Kekka_T* f) {
+                for (int i = 0; i < 5; ++i) d.typeCell(f->vaSpread1, Ryo_G_Kekka_T::ColHeadBody + i, 2, U(kEntries[i].typed));
+            },
+            // The window as the save leaves it: the texts it tidied.
+            [&](SampleDriver&, Ryo_G_Kekka_T* f) {
+                for (int i = 0; i < 5; ++i) shown[size_t(i)] = f->vaSpread1->GetText(Ryo_G_Kekka_T::ColHeadBody + i, 2);
+            });
+        ASSERT_FALSE(HasFatalFailure());
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(shown[size_t(i)], U(kEntries[i].shown)) << kFields[i] << ": the window after the save";
         // What the window stored: the codes, not the texts.
         for (int i = 0; i < 5; ++i) {
             const Value v = storedMeasure(kFields[i]);
@@ -127,16 +170,8 @@ protected:
             EXPECT_NEAR(vb::CDbl(v), kEntries[i].stored, 1e-9) << kFields[i];
         }
 
-        openOutput();
-        ASSERT_FALSE(HasFatalFailure());
-        runAggregation(kBunyaRyohaho, 1);
-        ASSERT_FALSE(HasFatalFailure());
-        startLibrary();
-        ASSERT_FALSE(HasFatalFailure());
-        label = U("typed");
-        const QString path = run(1, 503, U(kSheet));
-        ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
-        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+        const QString path = makeSheet(U("typed"));
+        ASSERT_FALSE(path.isEmpty());
         auto wb = reopen(path, U(kSheet));
         ASSERT_TRUE(wb);
         const xlsx::Worksheet* ws = wb->sheet(1);
@@ -157,9 +192,9 @@ protected:
 
 // The widest measurements of every kind, typed into five catches of
 // placement 1-1/1, print whole at the font size of their cells.
-class TrapMeasureWidthTest : public SampleReportTest {
+class TrapMeasureWidthTest : public TrapMeasureSheetTest {
 protected:
-    TrapMeasureWidthTest() : SampleReportTest(QStringLiteral("trap_widths")) {}
+    TrapMeasureWidthTest() : TrapMeasureSheetTest(QStringLiteral("trap_widths")) {}
 
     // A text typed into a cell; nothing: the cell emptied with Delete (the
     // sample's catches hold values).
@@ -179,43 +214,23 @@ protected:
     {
         openSample(edition, kBunyaRyohaho, 1);
         ASSERT_FALSE(HasFatalFailure());
-        {
-            SampleEntryWindows w(project, dam);
-            w.d.step(U("trap results"));
-            StageMenu* menu = w.stage(3, U("Ryo_M_Genti"));
-            ASSERT_NE(menu, nullptr) << w.d.error().toStdString();
-            auto* f = w.d.clickOpen<Ryo_G_Kekka_T>(menu->Command1(4), U("Ryo_G_Kekka_T"));
-            ASSERT_NE(f, nullptr) << w.d.error().toStdString();
-            w.d.selectRow(f->SS_Kasyo, ResultForm::UnitNumber, 1);  // placement 1-1/1
-            ASSERT_EQ(f->vaSpread1->GetText(Ryo_G_Kekka_T::ColName, 1), U("アカネズミ"));
-            ASSERT_EQ(f->vaSpread1->GetText(Ryo_G_Kekka_T::ColName, 2), U("ハタネズミ"));
-            ASSERT_EQ(f->vaSpread1->MaxRows(), 3) << "two catches and the empty row";
+        inPlacementOne([](SampleDriver& d, Ryo_G_Kekka_T* f) {
             SpreadGrid* g = f->vaSpread1;
+            ASSERT_EQ(g->MaxRows(), 3) << "two catches and the empty row";
             for (int i = 0; i < 5; ++i) {
                 const int row = i + 1;
                 if (row > 2) {
-                    w.d.typeCell(g, Ryo_G_Kekka_T::ColName, row, U("ハタネズミ"));
-                    w.d.chooseComboCell(g, Ryo_G_Kekka_T::ColClass, row, 2);  // 哺乳類
+                    d.typeCell(g, Ryo_G_Kekka_T::ColName, row, U("ハタネズミ"));
+                    d.chooseComboCell(g, Ryo_G_Kekka_T::ColClass, row, 2);  // 哺乳類
                 }
                 for (int c = 0; c < 5; ++c) enter(g, Ryo_G_Kekka_T::ColHeadBody + c, row, kWidest[(i + c) % 5].typed);
                 enter(g, Ryo_G_Kekka_T::ColForeLength, row, kFore[i].first);
                 enter(g, Ryo_G_Kekka_T::ColForeWidth, row, kFore[i].second);
             }
-            ASSERT_TRUE(w.d.save(f->Command1[0])) << w.d.error().toStdString();
-            w.d.closeWindow(f);
-            ASSERT_TRUE(w.d.ok()) << w.d.error().toStdString();
-        }
-
-        openOutput();
+        });
         ASSERT_FALSE(HasFatalFailure());
-        runAggregation(kBunyaRyohaho, 1);
-        ASSERT_FALSE(HasFatalFailure());
-        startLibrary();
-        ASSERT_FALSE(HasFatalFailure());
-        label = U("widest");
-        const QString path = run(1, 503, U(kSheet));
-        ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
-        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+        const QString path = makeSheet(U("widest"));
+        ASSERT_FALSE(path.isEmpty());
         auto wb = reopen(path, U(kSheet));
         ASSERT_TRUE(wb);
         const xlsx::Worksheet* ws = wb->sheet(1);
