@@ -1,13 +1,16 @@
 #pragma once
 // The label cells of the entry grids: cells that show a name the form puts
 // there (the method's specification and effort names, the district's river,
-// the chosen staff member's affiliation), never typed into. The table names
-// every grid whose window shows such cells, by the window, the grid and the
-// headings of those columns; LabelCellSweep works each of them over the
-// sample survey: the cell clicked into and keys typed, then Delete, must
-// leave its text as it was, count as no change (保存 stays as it was), and
-// the window opened afresh shows the same text (nothing was stored). How a
-// cell is clicked and typed into is the caller's: QTest offscreen, the
+// the chosen staff member's affiliation, the composition quadrat's layer
+// names and the "－" of the layers that have no trunk diameter), never
+// typed into. The table names every grid whose window shows such cells, by
+// the window, the grid and the headings of those columns (and the rows, where
+// only some rows' cells are labels); SweepLabelCells works each of them over
+// the sample survey: the cell clicked into and keys typed, then Delete, must
+// leave its text as it was and count as no change (保存 stays as it was); a
+// window the typing changed is saved, as a person would, and the window
+// opened afresh must show the same text (nothing of the typing was stored).
+// How a cell is clicked and typed into is the caller's: QTest offscreen, the
 // X server's own mouse and keys on the window stage.
 
 #include "support/ScriptedMessages.h"
@@ -21,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace fendle::test {
@@ -30,6 +34,9 @@ struct LabelCellGrid {
     const char16_t* window;
     const char16_t* grid;
     std::vector<const char16_t*> headings;  // the label columns, by heading
+    // The rows whose cells of those columns are labels; none: every row's,
+    // tried in the first row where one of them shows a text.
+    std::vector<int> rows = {};
 };
 
 inline const std::vector<LabelCellGrid>& LabelCellGrids()
@@ -52,17 +59,24 @@ inline const std::vector<LabelCellGrid>& LabelCellGrids()
         {kBoth, u"Ryo_Hyo_Kanri", u"SS1", {u"捕獲者所属", u"同定者所属"}},
         {kRiver, u"Kon_Hyo_Kanri", u"SS1", {u"河川名"}},
         {kBoth, u"Kon_Hyo_Kanri", u"SS1", {u"採集者所属", u"同定者所属"}},
+        // The composition quadrat's layers: their names (the column without
+        // a heading), and the "－" the layers below the tree layer show for
+        // the trunk diameters.
+        {kBoth, u"Syo_G_Tiku_Sosei", u"vaSpread1", {u""}, {1, 2, 3, 4}},
+        {kBoth, u"Syo_G_Tiku_Sosei", u"vaSpread1", {u"胸高直径１（ｃｍ）", u"胸高直径２（ｃｍ）"}, {2, 3, 4}},
     };
     return grids;
 }
 
-// The label columns of a window in an edition: grid name → headings.
-inline std::map<QString, QStringList> LabelColumnsOf(const QString& window, bool dam)
+// The label cells of a window in an edition: grid name → (heading, rows) of
+// each label column (no rows: the first row where one shows a text).
+using LabelColumns = std::map<QString, std::vector<std::pair<QString, std::vector<int>>>>;
+inline LabelColumns LabelColumnsOf(const QString& window, bool dam)
 {
-    std::map<QString, QStringList> out;
+    LabelColumns out;
     for (const LabelCellGrid& g : LabelCellGrids())
         if ((g.editions & (dam ? kDam : kRiver)) && window == QString::fromUtf16(g.window))
-            for (const char16_t* h : g.headings) out[QString::fromUtf16(g.grid)] << QString::fromUtf16(h);
+            for (const char16_t* h : g.headings) out[QString::fromUtf16(g.grid)].push_back({QString::fromUtf16(h), g.rows});
     return out;
 }
 
@@ -83,6 +97,7 @@ using CellTyping = std::function<void(SpreadGrid*, int, int, const QString&)>;
 struct LabelCellsSwept {
     std::set<QString> windows;
     int cells = 0, named = 0;
+    QStringList empty;     // the label cells tried that showed no text
     QStringList findings;  // "window grid column heading: what went wrong"
 };
 
@@ -98,12 +113,12 @@ inline int LabelRowOf(SpreadGrid* g, const std::vector<int>& cols)
 inline void SweepLabelCells(const QString& name, const std::function<WalkedWindow()>& open, bool dam, const CellTyping& type,
                             LabelCellsSwept& swept)
 {
-    const std::map<QString, QStringList> wanted = LabelColumnsOf(name, dam);
+    const LabelColumns wanted = LabelColumnsOf(name, dam);
     if (wanted.empty()) return;
     swept.windows.insert(name);
     ScriptedMessages boxes;
-    // What each label cell shows when the window opens: (grid, column) → (row, text).
-    std::map<std::pair<QString, int>, std::pair<int, QString>> shown;
+    // What each label cell shows when the window opens: (grid, column, row) → text.
+    std::map<std::tuple<QString, int, int>, QString> shown;
     {
         WalkedWindow o = open();
         if (!o.window) {
@@ -112,7 +127,7 @@ inline void SweepLabelCells(const QString& name, const std::function<WalkedWindo
         }
         QPushButton* save = SaveButton(o.window);
         const bool saveBefore = save && save->isEnabled();
-        for (const auto& [gridName, headings] : wanted) {
+        for (const auto& [gridName, columns] : wanted) {
             SpreadGrid* g = nullptr;
             for (SpreadGrid* c : o.window->findChildren<SpreadGrid*>(gridName))
                 if (c->isVisible()) g = c;
@@ -120,30 +135,46 @@ inline void SweepLabelCells(const QString& name, const std::function<WalkedWindo
                 swept.findings << QStringLiteral("%1 %2: no such grid in view").arg(name, gridName);
                 continue;
             }
-            std::vector<int> cols;
-            for (const QString& h : headings) {
+            // The columns by heading, with the rows given for them.
+            std::vector<std::pair<int, std::vector<int>>> cols;
+            std::vector<int> anyRowCols;
+            for (const auto& [h, rows] : columns) {
                 int col = 0;
                 for (int c = 1; c <= g->MaxCols() && !col; ++c)
                     if (!g->IsColHidden(c) && GridColumnHeading(g, c) == h) col = c;
-                if (!col) swept.findings << QStringLiteral("%1 %2: no column headed %3 in view").arg(name, gridName, h);
-                else cols.push_back(col);
+                if (!col) {
+                    swept.findings << QStringLiteral("%1 %2: no column headed \"%3\" in view").arg(name, gridName, h);
+                    continue;
+                }
+                cols.push_back({col, rows});
+                if (rows.empty()) anyRowCols.push_back(col);
             }
-            const int row = LabelRowOf(g, cols);
-            for (int col : cols) {
-                const QString where = QStringLiteral("%1 %2 column %3 (%4) row %5").arg(name, gridName).arg(col).arg(GridColumnHeading(g, col)).arg(row);
-                const QString before = g->GetText(col, row);
-                ++swept.cells;
-                if (!before.isEmpty()) ++swept.named;
-                shown[{gridName, col}] = {row, before};
-                type(g, col, row, QStringLiteral("12x"));
-                if (g->GetText(col, row) != before)
-                    swept.findings << QStringLiteral("%1: typing made \"%2\" of \"%3\"").arg(where, g->GetText(col, row), before);
-                type(g, col, row, QStringLiteral("\x7f"));
-                if (g->GetText(col, row) != before)
-                    swept.findings << QStringLiteral("%1: Delete made \"%2\" of \"%3\"").arg(where, g->GetText(col, row), before);
-                if (save && save->isEnabled() != saveBefore) swept.findings << where + QStringLiteral(": typing counted as a change (保存 enabled)");
-            }
+            const int firstNamed = LabelRowOf(g, anyRowCols);
+            for (const auto& [col, rows] : cols)
+                for (int row : rows.empty() ? std::vector<int>{firstNamed} : rows) {
+                    const QString where =
+                        QStringLiteral("%1 %2 column %3 (%4) row %5").arg(name, gridName).arg(col).arg(GridColumnHeading(g, col)).arg(row);
+                    if (row > g->MaxRows()) {
+                        swept.findings << where + QStringLiteral(": no such row");
+                        continue;
+                    }
+                    const QString before = g->GetText(col, row);
+                    ++swept.cells;
+                    if (!before.isEmpty()) ++swept.named;
+                    else swept.empty << where;
+                    shown[{gridName, col, row}] = before;
+                    type(g, col, row, QStringLiteral("12x"));
+                    if (g->GetText(col, row) != before)
+                        swept.findings << QStringLiteral("%1: typing made \"%2\" of \"%3\"").arg(where, g->GetText(col, row), before);
+                    type(g, col, row, QStringLiteral("\x7f"));
+                    if (g->GetText(col, row) != before)
+                        swept.findings << QStringLiteral("%1: Delete made \"%2\" of \"%3\"").arg(where, g->GetText(col, row), before);
+                    if (save && save->isEnabled() != saveBefore)
+                        swept.findings << where + QStringLiteral(": typing counted as a change (保存 enabled)");
+                }
         }
+        // What a person does with a window the typing changed: saves it.
+        if (save && save->isEnabled() && !saveBefore) save->click();
         CloseWalked(o);
     }
     if (boxes.count() > 0) swept.findings << QStringLiteral("%1: closing asked \"%2\"").arg(name, boxes.last().text);
@@ -151,15 +182,20 @@ inline void SweepLabelCells(const QString& name, const std::function<WalkedWindo
     WalkedWindow again = open();
     if (!again.window) return;
     for (const auto& [key, value] : shown) {
+        const auto& [gridName, col, row] = key;
         SpreadGrid* g = nullptr;
-        for (SpreadGrid* c : again.window->findChildren<SpreadGrid*>(key.first))
+        for (SpreadGrid* c : again.window->findChildren<SpreadGrid*>(gridName))
             if (c->isVisible()) g = c;
-        if (g && g->GetText(key.second, value.first) != value.second)
+        if (!g) {
+            swept.findings << QStringLiteral("%1 %2: no such grid in view when opened again").arg(name, gridName);
+            continue;
+        }
+        if (g->GetText(col, row) != value)
             swept.findings << QStringLiteral("%1 %2 column %3 row %4: stored as \"%5\", was \"%6\"")
-                                  .arg(name, key.first)
-                                  .arg(key.second)
-                                  .arg(value.first)
-                                  .arg(g->GetText(key.second, value.first), value.second);
+                                  .arg(name, gridName)
+                                  .arg(col)
+                                  .arg(row)
+                                  .arg(g->GetText(col, row), value);
     }
     CloseWalked(again);
 }

@@ -1,6 +1,7 @@
 // The label cells of the entry grids over the sample survey (support/
 // LabelCells.h: the method's specification and effort names, the specimen
-// registers' river and affiliations), worked as a person works them with
+// registers' river and affiliations, the composition quadrat's layer names
+// and trunk-diameter dashes), worked as a person works them with
 // QTest: a click into each, keys typed, Delete; each keeps its text, counts
 // as no change, and shows the same text when its window is opened again.
 
@@ -47,7 +48,7 @@ TEST_P(LabelCellsTest, AClickAndTypingLeaveEveryLabelCellAndItsStoredTextAsTheyW
     EXPECT_EQ(swept.windows, LabelCellWindows(dam())) << "windows of the table the walk did not reach";
     EXPECT_TRUE(swept.findings.isEmpty()) << swept.findings.join(u'\n').toStdString();
     // The sample's method rows and specimens show their names.
-    EXPECT_GT(swept.named, swept.cells / 2) << swept.named << " of " << swept.cells << " label cells show a text";
+    EXPECT_GT(swept.named, swept.cells / 2) << swept.named << " of " << swept.cells << " label cells show a text:\n" << swept.empty.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, LabelCellsTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),

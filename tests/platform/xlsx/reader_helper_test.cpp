@@ -5,6 +5,7 @@
 #include "platform/xlsx/OpenpyxlDump.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/Worksheet.h"
+#include "platform/xlsx/Zip.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -135,4 +136,45 @@ TEST(IndependentReader, SeveralWorkbooksInOneRunEachGiveTheViewOfARunOfTheirOwn)
         EXPECT_FALSE(v.contains(QStringLiteral("sheets")));
     }
     EXPECT_TRUE(test::openpyxlDumps({}).empty());
+}
+
+// The reader's package check counts a row of height 0 as an error: a
+// workbook the engine wrote, its hidden row given ht="0" in the file (as a
+// writer that stores a hidden row as no height would), fails the read
+// naming the row; the file as written, hidden and with a height, reads.
+TEST(IndependentReader, ARowOfHeightZeroFailsTheRead)
+{
+    test::TempFolder tmp;
+    QString err;
+    auto wb = xlsx::Workbook::create();
+    xlsx::Worksheet* ws = wb->sheet(1);
+    for (int r = 1; r <= 4; ++r) ws->cells(r, 1).setText(QStringLiteral("行%1").arg(r));
+    ws->setRowHeight(3, 0);
+    const QString written = tmp.file(QStringLiteral("written.xlsx"));
+    ASSERT_TRUE(wb->saveAs(written, &err)) << err.toStdString();
+    EXPECT_FALSE(test::openpyxlDump(written).contains(QStringLiteral("error")));
+
+    QMap<QString, QByteArray> members;
+    ASSERT_TRUE(xlsx::readZip(written, &members, &err)) << err.toStdString();
+    std::vector<std::pair<QString, QByteArray>> parts;
+    bool flattened = false;
+    for (auto it = members.cbegin(); it != members.cend(); ++it) {
+        QByteArray data = it.value();
+        if (it.key() == QStringLiteral("xl/worksheets/sheet1.xml")) {
+            const QByteArray row = "<row r=\"3\"";
+            const qsizetype at = data.indexOf(row);
+            ASSERT_GE(at, 0);
+            const qsizetype end = data.indexOf('>', at);
+            data.replace(at, end - at, row + " ht=\"0\" customHeight=\"1\" hidden=\"1\"");
+            flattened = true;
+        }
+        parts.emplace_back(it.key(), data);
+    }
+    ASSERT_TRUE(flattened);
+    const QString flat = tmp.file(QStringLiteral("flat.xlsx"));
+    ASSERT_TRUE(xlsx::writeZip(flat, parts, &err)) << err.toStdString();
+    const QJsonObject d = test::openpyxlDump(flat);
+    ASSERT_TRUE(d.contains(QStringLiteral("error")));
+    EXPECT_TRUE(d.value(QStringLiteral("error")).toString().contains(QStringLiteral("rows of height 0 (1, from row 3)")))
+        << d.value(QStringLiteral("error")).toString().toStdString();
 }

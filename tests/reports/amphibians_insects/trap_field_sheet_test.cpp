@@ -116,7 +116,7 @@ TEST_F(TrapFieldSheetTest, SampleRoundsWithSettingVisitsTrapsCapturesAndStaff)
                                         {round.at(U("調査地区")), round.at(U("調査回"))});
         for (size_t i = 0; i < captures.size(); ++i) {
             EXPECT_EQ(ws->text(top + 33 + long(i), 3), text(captures[i], "種名"));
-            EXPECT_EQ(ws->text(top + 33 + long(i), 12), text(captures[i], "性別"));
+            EXPECT_EQ(ws->text(top + 33 + long(i), 10), text(captures[i], "性別"));
         }
         double h = 0;
         for (long r = 33; r <= 42; ++r) h += ws->rowHeight(int(top + r));
@@ -124,9 +124,9 @@ TEST_F(TrapFieldSheetTest, SampleRoundsWithSettingVisitsTrapsCapturesAndStaff)
     }
     // The sample's first capture: 頭胴長 95.5, 尾長 "(80)" and 耳長 "NG" as
     // the surveyor typed them, 後趾長 "-" (not measured), 体重 30.2, a photo.
-    EXPECT_EQ(ws->text(33, 14), U("95.5"));
-    EXPECT_EQ(ws->text(33, 16), U("(80.0)"));
-    EXPECT_EQ(ws->text(33, 17), U("―"));
+    EXPECT_EQ(ws->text(33, 12), U("95.5"));
+    EXPECT_EQ(ws->text(33, 15), U("(80.0)"));
+    EXPECT_EQ(ws->text(33, 18), U("―"));
     EXPECT_EQ(ws->text(33, 21), U("NG"));
     EXPECT_EQ(ws->text(33, 24), U("30.2"));
     EXPECT_EQ(ws->text(33, 35), U("○"));
@@ -181,13 +181,13 @@ TEST_F(TrapFieldSheetTest, SettingVisitAndMeasurementValueCases)
     EXPECT_EQ(ws->text(10, 25), U("12.5㎡"));
     EXPECT_TRUE(ws->text(5, 44).isEmpty());
     EXPECT_EQ(ws->text(5, 18), U("3.5"));
-    EXPECT_EQ(ws->text(33, 14), U("95.5"));
-    EXPECT_TRUE(ws->text(33, 26).startsWith(U("12.0×"))) << ws->text(33, 26).toStdString();
-    EXPECT_EQ(ws->text(34, 26), U("―")) << "前趾幅 0";
-    EXPECT_EQ(ws->text(34, 14), U("―"));
-    EXPECT_EQ(ws->style(34, 14).align.horizontal, xlsx::HAlign::Center);
-    EXPECT_EQ(ws->text(33, 30), U("○"));
-    EXPECT_TRUE(ws->text(34, 30).isEmpty());
+    EXPECT_EQ(ws->text(33, 12), U("95.5"));
+    EXPECT_TRUE(ws->text(33, 27).startsWith(U("12.0×"))) << ws->text(33, 27).toStdString();
+    EXPECT_EQ(ws->text(34, 27), U("―")) << "前趾幅 0";
+    EXPECT_EQ(ws->text(34, 12), U("―"));
+    EXPECT_EQ(ws->style(34, 12).align.horizontal, xlsx::HAlign::Center);
+    EXPECT_EQ(ws->text(33, 32), U("○"));
+    EXPECT_TRUE(ws->text(34, 32).isEmpty());
 
     update(U(kT1), {{U("堤外横断施設2"), Value(U("床止め"))}});
     wb = makeSheet(U("crossing2"));
@@ -202,7 +202,7 @@ TEST_F(TrapFieldSheetTest, MeasurementsRoundTheirHalvesUp)
 {
     start(kBunyaRyohaho);
     replaceCaptures(keepOneRound(), {U("a")});
-    expectMeasurementHalvesRoundUp(U(kT4), 33, {14, 16, 17, 21, 24, 26}, [this] { return makeSheet(U("halves")); });
+    expectMeasurementHalvesRoundUp(U(kT4), 33, {12, 15, 18, 21, 24, 27}, [this] { return makeSheet(U("halves")); });
 }
 
 // Staff of 6 and 7 persons and five traps; districts of three and one rounds.

@@ -127,7 +127,7 @@ std::vector<NameChoice> Choices(bool dam)
                  dam ? "SELECT 天候コード FROM T_底生調査回 WHERE 業務コード = ? AND 調査地区 = 2 AND 調査回 = 1"
                      : "SELECT 天候コード FROM T_底生調査回 WHERE 業務コード = ? AND 調査地区 = 1 AND 調査回 = 1",
                  [dam, d](NameEntry& e, const QString& t) { inRound(e, dam, false, d, &Tei_G_Kai::Combo1, t); }});
-    // Quadrat 1 of the first round's spot: its class, bed type, first material and first gravel state.
+    // Quadrat 1 of the first round's spot: its class, bed type, its three materials and three gravel states.
     c.push_back({"quadrat class", "底生環境区分", "底生環境区分コード", "底生環境区分", 109,
                  dam ? RIVER_QUADRAT("底生環境区分コード", "2", "1") : RIVER_QUADRAT("底生環境区分コード", "1", "1"),
                  [dam, d](NameEntry& e, const QString& t) { chooseInCollection(e, dam, false, d, 1, &CC::place, 0, 1, t); }});
@@ -140,6 +140,19 @@ std::vector<NameChoice> Choices(bool dam)
     c.push_back({"gravel", "礫の状態マスタ", "礫の状態コード", "礫の状態", 2,
                  dam ? RIVER_QUADRAT("礫の状況コード1", "2", "1") : RIVER_QUADRAT("礫の状況コード1", "1", "1"),
                  [dam, d](NameEntry& e, const QString& t) { chooseInCollection(e, dam, false, d, 1, &CC::gravel, 0, 1, t); }});
+    // Its second and third materials and gravel states: each of the three printed.
+    c.push_back({"material 2", "河床材料マスタ", "河床材料コード", "河床材料", 9,
+                 dam ? RIVER_QUADRAT("河床材料コード2", "2", "1") : RIVER_QUADRAT("河床材料コード2", "1", "1"),
+                 [dam, d](NameEntry& e, const QString& t) { chooseInCollection(e, dam, false, d, 1, &CC::material, 1, 1, t); }});
+    c.push_back({"material 3", "河床材料マスタ", "河床材料コード", "河床材料", 6,
+                 dam ? RIVER_QUADRAT("河床材料コード3", "2", "1") : RIVER_QUADRAT("河床材料コード3", "1", "1"),
+                 [dam, d](NameEntry& e, const QString& t) { chooseInCollection(e, dam, false, d, 1, &CC::material, 2, 1, t); }});
+    c.push_back({"gravel 2", "礫の状態マスタ", "礫の状態コード", "礫の状態", 3,
+                 dam ? RIVER_QUADRAT("礫の状況コード2", "2", "1") : RIVER_QUADRAT("礫の状況コード2", "1", "1"),
+                 [dam, d](NameEntry& e, const QString& t) { chooseInCollection(e, dam, false, d, 1, &CC::gravel, 1, 1, t); }});
+    c.push_back({"gravel 3", "礫の状態マスタ", "礫の状態コード", "礫の状態", 1,
+                 dam ? RIVER_QUADRAT("礫の状況コード3", "2", "1") : RIVER_QUADRAT("礫の状況コード3", "1", "1"),
+                 [dam, d](NameEntry& e, const QString& t) { chooseInCollection(e, dam, false, d, 1, &CC::gravel, 2, 1, t); }});
     if (!dam)
         // The river mouth's one quadrat (district 2's first round): the district
         // list prints a line of a district's quadrats with one class.
@@ -199,6 +212,10 @@ const std::vector<PrintedCell> kRiverCells = {
     {"bed type", 1, 201, "現地調査票1-1", "河床型", "水域環境河床型", 11, 15},
     {"material", 1, 201, "現地調査票1-1", "河床材料", "河床材料記号", 11, 20, K::Part},
     {"gravel", 1, 201, "現地調査票1-1", "礫の状態", "礫の状態", 11, 23, K::Part},
+    {"material 2", 1, 201, "現地調査票1-1", "河床材料", "河床材料記号", 11, 20, K::Part},
+    {"material 3", 1, 201, "現地調査票1-1", "河床材料", "河床材料記号", 11, 20, K::Part},
+    {"gravel 2", 1, 201, "現地調査票1-1", "礫の状態", "礫の状態", 11, 23, K::Part},
+    {"gravel 3", 1, 201, "現地調査票1-1", "礫の状態", "礫の状態", 11, 23, K::Part},
     // 現地調査地区一覧 (様式 2): period 1, district B-1's row, its quadrats' class, its first qualitative collection.
     {"period season", 2, 201, "現地調査地区一覧", "季節", "季節", 5, 5},
     {"river form", 2, 201, "現地調査地区一覧", "河川形態", "河川形態", 10, 19},
@@ -233,6 +250,10 @@ const std::vector<PrintedCell> kDamCells = {
     {"bed type", 1, 206, "現地調査票1-2（河川域）", "河床型", "水域環境河床型", 11, 17},
     {"material", 1, 206, "現地調査票1-2（河川域）", "河床材料", "河床材料記号", 11, 21, K::Part},
     {"gravel", 1, 206, "現地調査票1-2（河川域）", "礫の状態", "礫の状態", 11, 23, K::Part},
+    {"material 2", 1, 206, "現地調査票1-2（河川域）", "河床材料", "河床材料記号", 11, 21, K::Part},
+    {"material 3", 1, 206, "現地調査票1-2（河川域）", "河床材料", "河床材料記号", 11, 21, K::Part},
+    {"gravel 2", 1, 206, "現地調査票1-2（河川域）", "礫の状態", "礫の状態", 11, 23, K::Part},
+    {"gravel 3", 1, 206, "現地調査票1-2（河川域）", "礫の状態", "礫の状態", 11, 23, K::Part},
     // 現地調査地区一覧: period 1, the lake district's and the river district's rows.
     {"period season", 1, 207, "現地調査地区一覧", "季節", "季節", 5, 2},
     {"lake area", 1, 207, "現地調査地区一覧", "ダム湖環境エリア区分", "環境エリア区分", 10, 1},

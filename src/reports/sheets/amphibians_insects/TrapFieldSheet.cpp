@@ -97,7 +97,7 @@ const TrapSheetLayout kRiver{
     .trapColumns = {2, 8, 20, 28, 36, 45},
     .captures = {.firstRow = 33, .rows = 9, .minHeight = 15, .fillerRow = 42, .rounding = RowHeightRounding::HalfEven,
                  .maxHeight = 125},
-    .captureColumns = {3, 7, 12, 14, 16, 17, 21, 24, 26, 30, 31, 35, 37, 38, 46},
+    .captureColumns = {3, 7, 10, 12, 15, 18, 21, 24, 27, 32, 33, 35, 37, 38, 46},
 };
 
 const TrapSheetLayout kDam{
