@@ -6,7 +6,8 @@
 // places (1.125 and 3.375 for a pair of distances, 2.625 elsewhere; a whole
 // 417 in an INTEGER column), a time with seconds (10:05:30, as a text in a
 // text column), a date written without leading zeros in a text column
-// ("2016/4/1"; the day itself in a date column). The window is opened
+// ("2016/4/1"; in a date column the day with a time of day the box does not
+// show). The window is opened
 // afresh, its first unit shown whose other field (the window's entry in
 // kOtherCells or kOtherFields) a person can change, that field changed as a
 // person does, 保存 pressed with no box coming up, and the column read back
@@ -29,7 +30,8 @@
 // Every stored number of a listed column is moved by 100 1/16 (a Null becomes a number), so that it
 // has more places than its cell shows and more than six significant
 // digits; a time gets seconds (a text "9:05:30" in a text column) and a
-// date is written without leading zeros (the day itself in a date column).
+// date is written without leading zeros (in a date column the day with a
+// time of day the cell does not show).
 // After the save of another field every row of the column holds what it
 // held before the save.
 
@@ -603,7 +605,7 @@ public:
         switch (b.kind) {
         case BoxKind::Time:
             return dateColumn ? Value(QDateTime(QDate(1899, 12, 30), QTime(10, 5, 30))) : Value(QStringLiteral("10:05:30"));
-        case BoxKind::Date: return dateColumn ? Value(QDateTime(QDate(2016, 4, 1), QTime(0, 0))) : Value(QStringLiteral("2016/4/1"));
+        case BoxKind::Date: return dateColumn ? Value(QDateTime(QDate(2016, 4, 1), QTime(10, 5, 30))) : Value(QStringLiteral("2016/4/1"));
         case BoxKind::Number: break;
         }
         if (type.contains(QStringLiteral("INT"))) return Value(417.0);
@@ -805,11 +807,12 @@ public:
             break;
         }
         case CellKind::Date: {
-            // the day itself in a date column, a text written without leading zeros in a text column
+            // a day with a time of day the cell does not show in a date column, a
+            // text written without leading zeros in a text column
             const QString type = InputFile(AppConfig.InputDbPath).typeOf(table, column);
             const bool dateColumn = type.contains(QStringLiteral("DATE")) || type.contains(QStringLiteral("TIME"));
             in.Execute(QStringLiteral("UPDATE [%1] SET [%2] = ?").arg(table, column) + where,
-                       {dateColumn ? Value(QDateTime(QDate(2016, 4, 1), QTime(0, 0))) : Value(QStringLiteral("2016/4/1"))});
+                       {dateColumn ? Value(QDateTime(QDate(2016, 4, 1), QTime(10, 5, 30))) : Value(QStringLiteral("2016/4/1"))});
             break;
         }
         }
