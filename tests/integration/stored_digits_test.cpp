@@ -946,25 +946,35 @@ public:
     std::set<const StoredCell*> cellsWorked_;
 };
 
+// Every row of a table the edition lists, but those it passes by, was
+// worked (each one named that was not, and the count); what was worked is
+// printed.
+template <typename Row, size_t N>
+void ExpectEveryRowWorked(bool dam, const Row (&table)[N], const std::set<const Row*>& worked, bool (*passedBy)(const Row&), const char* why,
+                          const char* what)
+{
+    const int edition = dam ? kDam : kRiver;
+    int listed = 0;
+    for (const Row& row : table) {
+        if (!(row.editions & edition) || passedBy(row)) continue;
+        ++listed;
+        EXPECT_TRUE(worked.count(&row)) << QString::fromUtf16(row.window).toStdString() << " " << QString::fromUtf16(row.column).toStdString()
+                                        << " was not worked" << why;
+    }
+    EXPECT_EQ(static_cast<int>(worked.size()), listed) << "the sweep worked fewer " << what << " than its table lists";
+    std::set<QString> windows;
+    for (const Row* row : worked) windows.insert(QString::fromUtf16(row->window));
+    std::cout << "stored digits (" << (dam ? "dam" : "river") << "): " << worked.size() << " of " << listed << " listed " << what << " worked in "
+              << windows.size() << " windows\n";
+}
+
 // Every project of the sample walked; then every box the table lists for
 // the edition, other than those that store nothing, must have been worked.
 TEST_P(StoredDigitsTest, EveryNumberDateAndTimeBoxKeepsAStoredValueThroughASaveOfAnotherField)
 {
     sweep();
-    const int edition = dam() ? kDam : kRiver;
-    int listed = 0;
-    for (const StoredBox& b : kStoredBoxes) {
-        if (!(b.editions & edition) || b.notStored) continue;
-        ++listed;
-        EXPECT_TRUE(worked_.count(&b)) << QString::fromUtf16(b.window).toStdString() << " " << QString::fromUtf16(b.box).toStdString()
-                                       << " was not worked";
-    }
-    EXPECT_EQ(static_cast<int>(worked_.size()), listed) << "the sweep worked fewer boxes than its table lists";
-    std::set<QString> windows;
-    for (const StoredBox* b : worked_) windows.insert(QString::fromUtf16(b->window));
-    RecordProperty("boxes_worked", static_cast<int>(worked_.size()));
-    std::cout << "stored digits (" << (dam() ? "dam" : "river") << "): " << worked_.size() << " of " << listed << " listed boxes worked in "
-              << windows.size() << " windows\n";
+    ExpectEveryRowWorked(
+        dam(), kStoredBoxes, worked_, +[](const StoredBox& b) { return b.notStored != nullptr; }, "", "boxes");
 }
 
 // Every project of the sample walked; every grid column the table lists for
@@ -972,20 +982,9 @@ TEST_P(StoredDigitsTest, EveryNumberDateAndTimeBoxKeepsAStoredValueThroughASaveO
 TEST_P(StoredDigitsTest, EveryListedGridColumnKeepsItsStoredValuesThroughASaveOfAnotherField)
 {
     cellSweep();
-    const int edition = dam() ? kDam : kRiver;
-    int listed = 0;
-    for (const StoredCell& c : kStoredCells) {
-        if (!(c.editions & edition) || c.notShown) continue;
-        ++listed;
-        EXPECT_TRUE(cellsWorked_.count(&c)) << QString::fromUtf16(c.window).toStdString() << " " << QString::fromUtf16(c.column).toStdString()
-                                            << " was not worked: no unit showed a cell holding the stored value as stored";
-    }
-    EXPECT_EQ(static_cast<int>(cellsWorked_.size()), listed) << "the sweep worked fewer grid columns than its table lists";
-    std::set<QString> windows;
-    for (const StoredCell* c : cellsWorked_) windows.insert(QString::fromUtf16(c->window));
-    RecordProperty("cells_worked", static_cast<int>(cellsWorked_.size()));
-    std::cout << "stored digits (" << (dam() ? "dam" : "river") << "): " << cellsWorked_.size() << " of " << listed << " listed grid columns worked in "
-              << windows.size() << " windows\n";
+    ExpectEveryRowWorked(
+        dam(), kStoredCells, cellsWorked_, +[](const StoredCell& c) { return c.notShown != nullptr; },
+        ": no unit showed a cell holding the stored value as stored", "grid columns");
 }
 
 // Every number, date and time column of every entry grid the walk opens

@@ -71,13 +71,7 @@ struct DistrictNumberBoxesSwept {
 };
 
 // The windows of the table in an edition.
-inline std::set<QString> DistrictNumberWindowNames(bool dam)
-{
-    std::set<QString> out;
-    for (const DistrictNumberWindow& w : DistrictNumberWindows())
-        if (w.editions & (dam ? kDam : kRiver)) out.insert(QString::fromUtf16(w.window));
-    return out;
-}
+inline std::set<QString> DistrictNumberWindowNames(bool dam) { return WindowsOfTable(DistrictNumberWindows(), dam); }
 
 // click: puts the pointer into the box and clicks (false when the click
 // never came); press: one digit on the keyboard, to the widget with the
