@@ -403,6 +403,8 @@ bool KakuninSheet::loadRows()
     struct Cell {
         QString text;
         int sel = -2;  // -2: a text cell
+        bool date = false;  // a date cell, shown from stored
+        Value stored;
     };
     std::vector<std::vector<Cell>> rows;
     struct Unlisted {
@@ -450,7 +452,10 @@ bool KakuninSheet::loadRows()
                 }
                 case K::Double: cell.text = v.isNull() ? QString() : vb::CStr(v); break;
                 case K::LongZero: cell.text = QString::number(f.LngOr(0)); break;
-                case K::Date: cell.text = v.isNull() ? QString() : v.rawDate().date().toString(QStringLiteral("yyyy/MM/dd")); break;
+                case K::Date:
+                    cell.date = true;
+                    cell.stored = v;
+                    break;
                 case K::Order: cell.text = QString::number(f.LngOr(0)); break;
                 case K::SpeciesCode: cell.text = QString::number(f.LngOr(0)); break;
                 case K::CatalogCode: cell.text = QString::number(f.LngOr(-1)); break;
@@ -526,7 +531,9 @@ bool KakuninSheet::loadRows()
     for (size_t r = 0; r < rows.size(); ++r)
         for (int c = 1; c <= n; ++c) {
             const Cell& cell = rows[r][c - 1];
-            if (cell.sel == -2)
+            if (cell.date)
+                vaSpread1->SetDateValue(c, static_cast<int>(r) + 1, cell.stored);
+            else if (cell.sel == -2)
                 vaSpread1->SetText(c, static_cast<int>(r) + 1, cell.text);
             else
                 chooseIn(vaSpread1, c, static_cast<int>(r) + 1, cell.sel);
@@ -725,7 +732,7 @@ bool KakuninSheet::writeRows()
                 case K::Double: v = t.isEmpty() ? Value::null() : Value(vb::Val(t)); break;  // a distance left empty is not 0 km
                 case K::LongZero:
                 case K::LongStrict: v = Value(t.isEmpty() ? 0 : t.toInt()); break;
-                case K::Date: v = t.isEmpty() ? Value::null() : Value(vb::CDate(Value(t))); break;
+                case K::Date: v = vaSpread1->DateValue(c, r); break;  // the stored date whole while it is shown
                 case K::Check:  // a ticked cell other than 1 (a stored -1) keeps its value
                     v = Value(t.isEmpty() || t == QStringLiteral("0") ? 0 : t == QStringLiteral("1") ? 1 : t.toInt());
                     break;

@@ -119,7 +119,8 @@ void All_JyuyoIti::Form_Load()
 void All_JyuyoIti::load()
 {
     struct Stored {
-        QString date, title, text, key;
+        Value date;
+        QString title, text, key;
         int32_t order = 0;
         qint64 rowid = 0;
     };
@@ -132,8 +133,7 @@ void All_JyuyoIti::load()
                           kRsDefault, {SurveyContext.業務コード})) {
             for (; !rs->Eof(); rs->MoveNext()) {
                 Stored s;
-                const Field d = rs->Fields(QStringLiteral("調査年月日"));
-                s.date = d.IsNull() ? QString() : d.Date().date().toString(QStringLiteral("yyyy/MM/dd"));
+                s.date = rs->Fields(QStringLiteral("調査年月日")).Value();
                 s.title = rs->Fields(QStringLiteral("表題")).StrOr();
                 s.text = rs->Fields(QStringLiteral("内容")).StrOr();
                 s.order = rs->Fields(QStringLiteral("整列番号")).LngOr();
@@ -153,7 +153,7 @@ void All_JyuyoIti::load()
     SS1->SetMaxRows(n + 1);
     for (int i = 1; i <= n; ++i) {
         const Stored& s = rows[static_cast<size_t>(i - 1)];
-        SS1->SetText(ColDate, i, s.date);
+        SS1->SetDateValue(ColDate, i, s.date);
         SS1->SetText(ColTitle, i, s.title);
         SS1->SetText(ColText, i, s.text);
         SS1->SetText(ColOrder, i, QString::number(s.order));
@@ -180,8 +180,9 @@ bool All_JyuyoIti::Save()
             return false;
         }
         if (!CheckGridDateCell(SS1, ColDate, r, false)) return false;
-        taken.push_back({Value(CDate(Value(SS1->GetText(ColDate, r))).date()), SS1->GetText(ColTitle, r), SS1->GetText(ColText, r),
-                         SS1->GetText(ColKey, r)});
+        // the stored date whole while its cell shows it; a typed one its day
+        const Value date = SS1->DateValue(ColDate, r);
+        taken.push_back({date.isString() ? Value(CDate(date).date()) : date, SS1->GetText(ColTitle, r), SS1->GetText(ColText, r), SS1->GetText(ColKey, r)});
     }
     const int32_t gyomu = SurveyContext.業務コード;
     std::vector<QString> keys;

@@ -63,11 +63,8 @@ const QString kPhotoTable = QStringLiteral("T_写真表");
 const QString kFlagTable = QStringLiteral("T_写真出力フラグ");
 const QColor kTinted(0xC0, 0xC0, 0xFF);
 
-QString gridDate(const Value& v)
-{
-    if (v.isNull() || v.isEmpty()) return QString();
-    return v.rawDate().date().toString(QStringLiteral("yyyyMMdd"));
-}
+// The list's date column: "yyyymmdd", the stored value kept behind it.
+const QString kGridDate = QStringLiteral("yyyyMMdd");
 
 
 }  // namespace
@@ -469,7 +466,7 @@ void All_Pic_Hyo::fillGrid()
                 SS_Seiri->SetMaxRows(n + 1);
                 auto f = [&](const char16_t* name) { return rs->Fields(QString::fromUtf16(name)).Value(); };
                 SS_Seiri->SetText(cNo, n, QString::number(rs->Fields(QStringLiteral("整列番号")).LngOr(0)));
-                SS_Seiri->SetText(cDate, n, gridDate(f(u"撮影年月日")));
+                SS_Seiri->SetDateValue(cDate, n, f(u"撮影年月日"), kGridDate);
                 SS_Seiri->SetText(cTiku, n, rs->Fields(QStringLiteral("地区番号")).StrOr());
                 // A distance: empty for Null (no distance given), a stored 0 as 0.
                 SS_Seiri->SetText(cKyori1, n, MeasuredCellText(rs->Fields(QStringLiteral("距離1")).Value()));
@@ -508,9 +505,11 @@ void All_Pic_Hyo::showRow(int r)
     const QString no = SS_Seiri->GetText(cNo, r);
     Num_Seiri->SetStoredValue(Value(no.isEmpty() ? 0 : no.toInt()));
     const QString d = SS_Seiri->GetText(cDate, r);
-    // the stored date, whatever the range typing takes (never the date of the row shown before)
-    const QDate date = QDate::fromString(d, QStringLiteral("yyyyMMdd"));
-    imDate1->SetStoredValue(date.isValid() ? Value(date) : Value::null());
+    // the stored date whole (its time of day too), whatever the range typing
+    // takes (never the date of the row shown before)
+    const Value kept = SS_Seiri->DateValue(cDate, r);
+    const QDate date = QDate::fromString(d, kGridDate);
+    imDate1->SetStoredValue(kept.isDate() ? kept : date.isValid() ? Value(date) : Value::null());
     Cmb_tiku->setCurrentIndex(Cmb_tiku->findText(SS_Seiri->GetText(cTiku, r), Qt::MatchExactly));
     Cmb_Taisyo->setCurrentIndex(Cmb_Taisyo->findText(SS_Seiri->GetText(cTaisyo, r), Qt::MatchExactly));
     Cmb_SKubun->setCurrentIndex(Cmb_SKubun->findText(SS_Seiri->GetText(cKubun, r), Qt::MatchExactly));
@@ -802,7 +801,7 @@ void All_Pic_Hyo::storePanel(int row)
     const Value no = Num_Seiri->GetValue();
     SS_Seiri->SetText(cNo, row, QString::number(no.isNull() ? 0 : static_cast<long>(no.rawNumber())));
     if (!unlisted_->Keeps(imDate1))
-        SS_Seiri->SetText(cDate, row, imDate1->HasDate() ? imDate1->DateValue().toString(QStringLiteral("yyyyMMdd")) : QString());
+        SS_Seiri->SetDateValue(cDate, row, imDate1->HasDate() ? imDate1->GetValue() : Value::null(), kGridDate);
     if (!unlisted_->Keeps(Cmb_tiku)) SS_Seiri->SetText(cTiku, row, Cmb_tiku->currentText());
     for (int i = 0; i < 2; ++i) SS_Seiri->SetText(i == 0 ? cKyori1 : cKyori2, row, MeasuredCellText(Num_Kyori[i]->GetValue()));
     SS_Seiri->SetText(cTaisyo, row, Cmb_Taisyo->currentText());

@@ -6,23 +6,34 @@
 // places (1.125 and 3.375 for a pair of distances, 2.625 elsewhere; a whole
 // 417 in an INTEGER column), a time with seconds (10:05:30, as a text in a
 // text column), a date written without leading zeros in a text column
-// ("2016/4/1"; the day itself in a date column). The window is opened
-// afresh, its first unit shown, another field changed as a person does (the
-// window's entry in kOtherFields), 保存 pressed with no box coming up, and
-// the column read back past the program's layer: every row still holds the
-// stored value.
+// ("2016/4/1"; in a date column the day with a time of day the box does not
+// show). The window is opened
+// afresh, its first unit shown whose other field (the window's entry in
+// kOtherCells or kOtherFields) a person can change, that field changed as a
+// person does, 保存 pressed with no box coming up, and the column read back
+// past the program's layer: every row still holds the stored value.
 //
-// A box the walk finds that the table does not list, a listed box the walk
-// does not reach or that shows nothing, a listed window without its other
-// field: each fails. A box that stores nothing is listed with the reason.
+// Every box of a window is listed, those the edition hides or the unit's
+// rule closes too: a hidden box still holds what the window read, and a
+// save writes what it holds. A box the walk finds that the table does not
+// list, a listed box the walk does not reach, a box a person can type into
+// that shows nothing, a listed window without its other field, a window
+// the stage menu's button does not open: each fails. A box that stores
+// nothing is listed with the reason.
 //
 // The grids' stored numbers, dates and times are worked the same way, by the
-// second table (kStoredCells): every stored number of a listed column is
-// moved by 100 1/16 (a Null becomes a number), so that it has more places
-// than its cell shows and more than six significant digits; a time gets
-// seconds (a text "9:05:30" in a text column) and a date is written without
-// leading zeros. After the save of another field every row of the column
-// holds what it held before the save.
+// second table (kStoredCells): every column of decimal numbers, dates and
+// times of every entry grid the walk opens (the third case holds the table
+// to them; a whole-number cell's column is an integer one, with no places
+// to lose), and the text columns that hold a measure or a date (the trap
+// results' body sizes, the fishery amounts, the fish specimens' dates).
+// Every stored number of a listed column is moved by 100 1/16 (a Null becomes a number), so that it
+// has more places than its cell shows and more than six significant
+// digits; a time gets seconds (a text "9:05:30" in a text column) and a
+// date is written without leading zeros (in a date column the day with a
+// time of day the cell does not show).
+// After the save of another field every row of the column holds what it
+// held before the save.
 
 #include "foundation/SharedState.h"
 #include "platform/ui/FieldEdits.h"
@@ -43,6 +54,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <set>
 
@@ -80,7 +92,7 @@ const StoredBox kStoredBoxes[] = {
     {kDam, u"Gyo_G_Kai_Dam", u"ImNumber6", u"T_魚類調査回_ダム湖.気温"},
     {kDam, u"Gyo_G_Kai_Dam", u"imNumber3", u"T_魚類調査回_ダム湖.透明度"},
     {kDam, u"Gyo_G_Kai_Dam", u"imNumber4", u"T_魚類調査回_ダム湖.pH"},
-    {kDam, u"Gyo_G_Kasyo", u"ImNumber1", u"T_魚類調査箇所.気温"},
+    {kBoth, u"Gyo_G_Kasyo", u"ImNumber1", u"T_魚類調査箇所.気温"},
     {kBoth, u"Gyo_G_Kasyo", u"ImNumber5", u"T_魚類調査箇所.水深"},
     {kBoth, u"Gyo_G_Kasyo", u"ImNumber6", u"T_魚類調査箇所.水温"},
     {kBoth, u"Gyo_G_Kasyo", u"imRyusoku1", u"T_魚類調査箇所.流速1"},
@@ -94,18 +106,27 @@ const StoredBox kStoredBoxes[] = {
     {kBoth, u"Kon_G_Tiku", u"ImNumber1(0)", u"T_昆虫調査地区.距離1"},
     {kBoth, u"Kon_G_Tiku", u"ImNumber1(1)", u"T_昆虫調査地区.距離2"},
     {kBoth, u"Kon_G_Tiku", u"ImNumber2", u"T_昆虫調査地区.河床勾配"},
-    {kRiver, u"Kon_G_Tiku", u"ImNumber5(0)", u"T_昆虫調査地区.堤外池の面積"},
-    {kRiver, u"Kon_G_Tiku", u"ImNumber5(2)", u"T_昆虫調査地区.堤外湧水の面積"},
+    {kBoth, u"Kon_G_Tiku", u"ImNumber5(0)", u"T_昆虫調査地区.堤外池の面積"},
+    {kBoth, u"Kon_G_Tiku", u"ImNumber5(1)", u"T_昆虫調査地区.堤外ワンドの面積"},
+    {kBoth, u"Kon_G_Tiku", u"ImNumber5(2)", u"T_昆虫調査地区.堤外湧水の面積"},
+    {kBoth, u"Kon_G_Tiku", u"ImNumber5(3)", u"T_昆虫調査地区.堤外池の面積2"},
+    {kBoth, u"Kon_G_Tiku", u"ImNumber5(4)", u"T_昆虫調査地区.堤外ワンドの面積2"},
+    {kBoth, u"Kon_G_Tiku", u"ImNumber5(5)", u"T_昆虫調査地区.堤外湧水の面積2"},
     {kDam, u"Ptn_G_Kai", u"ImNumber6", u"T_プランクトン調査回.気温"},
     {kDam, u"Ptn_G_Kai", u"imNumber2", u"T_プランクトン調査回.貯水位"},
     {kDam, u"Ptn_G_Tiku", u"imNumber1(0)", u"T_プランクトン調査地区.距離1"},
     {kDam, u"Ptn_G_Tiku", u"imNumber1(1)", u"T_プランクトン調査地区.距離2"},
+    {kDam, u"Ptn_G_Tiku", u"ImNumber2", u"", BoxKind::Number, u"the benthic districts' gradient, hidden in the plankton districts, whose table has no such column"},
     {kBoth, u"Ryo_G_Tiku", u"ImNumber1(0)", u"T_両爬哺調査地区.距離1"},
     {kBoth, u"Ryo_G_Tiku", u"ImNumber1(1)", u"T_両爬哺調査地区.距離2"},
     {kBoth, u"Ryo_G_Tiku", u"ImNumber2", u"T_両爬哺調査地区.河床勾配"},
-    {kRiver, u"Ryo_G_Tiku", u"ImNumber5(0)", u"T_両爬哺調査地区.堤外池の面積"},
-    {kRiver, u"Ryo_G_Tiku", u"ImNumber5(2)", u"T_両爬哺調査地区.堤外湧水の面積"},
-    {kDam, u"Ryo_Kai_F", u"ImNumber2", u"T_両爬哺調査回F.気温"},
+    {kBoth, u"Ryo_G_Tiku", u"ImNumber5(0)", u"T_両爬哺調査地区.堤外池の面積"},
+    {kBoth, u"Ryo_G_Tiku", u"ImNumber5(1)", u"T_両爬哺調査地区.堤外ワンドの面積"},
+    {kBoth, u"Ryo_G_Tiku", u"ImNumber5(2)", u"T_両爬哺調査地区.堤外湧水の面積"},
+    {kBoth, u"Ryo_G_Tiku", u"ImNumber5(3)", u"T_両爬哺調査地区.堤外池の面積2"},
+    {kBoth, u"Ryo_G_Tiku", u"ImNumber5(4)", u"T_両爬哺調査地区.堤外ワンドの面積2"},
+    {kBoth, u"Ryo_G_Tiku", u"ImNumber5(5)", u"T_両爬哺調査地区.堤外湧水の面積2"},
+    {kBoth, u"Ryo_Kai_F", u"ImNumber2", u"T_両爬哺調査回F.気温"},
     {kBoth, u"Syo_Danmen_Tiku", u"ImNumber1(0)", u"T_植生断面調査地区.距離1"},
     {kBoth, u"Syo_Danmen_Tiku", u"ImNumber1(1)", u"T_植生断面調査地区.距離2"},
     {kBoth, u"Syo_Danmen_Tiku", u"ImNumber2", u"T_植生断面調査地区.河床勾配"},
@@ -114,16 +135,16 @@ const StoredBox kStoredBoxes[] = {
     {kBoth, u"Syo_G_Tiku_Sosei", u"ImNumber2(0)", u"T_植物組成調査地区.概略面積1"},
     {kBoth, u"Syo_G_Tiku_Sosei", u"ImNumber2(1)", u"T_植物組成調査地区.概略面積2"},
     {kBoth, u"Syo_G_Tiku_Sosei", u"imNumber5", u"T_植物組成調査地区.傾斜"},
-    {kRiver, u"Syo_G_Tiku_Sou", u"ImNumber1(0)", u"T_植物相調査地区.距離1"},
-    {kRiver, u"Syo_G_Tiku_Sou", u"ImNumber1(1)", u"T_植物相調査地区.距離2"},
-    {kRiver, u"Syo_G_Tiku_Sou", u"ImNumber2", u"T_植物相調査地区.河床勾配"},
-    {kRiver, u"TTaisyoksn", u"ImN_EKukan", u"T_調査対象河川流域.調査対象河川区間2"},
-    {kRiver, u"TTaisyoksn", u"ImN_REn", u"T_調査対象河川流域.流路延長"},
-    {kRiver, u"TTaisyoksn", u"ImN_RMen", u"T_調査対象河川流域.流域面積"},
-    {kRiver, u"TTaisyoksn", u"ImN_SKukan", u"T_調査対象河川流域.調査対象河川区間1"},
+    {kBoth, u"Syo_G_Tiku_Sou", u"ImNumber1(0)", u"T_植物相調査地区.距離1"},
+    {kBoth, u"Syo_G_Tiku_Sou", u"ImNumber1(1)", u"T_植物相調査地区.距離2"},
+    {kBoth, u"Syo_G_Tiku_Sou", u"ImNumber2", u"T_植物相調査地区.河床勾配"},
+    {kBoth, u"TTaisyoksn", u"ImN_EKukan", u"T_調査対象河川流域.調査対象河川区間2"},
+    {kBoth, u"TTaisyoksn", u"ImN_REn", u"T_調査対象河川流域.流路延長"},
+    {kBoth, u"TTaisyoksn", u"ImN_RMen", u"T_調査対象河川流域.流域面積"},
+    {kBoth, u"TTaisyoksn", u"ImN_SKukan", u"T_調査対象河川流域.調査対象河川区間1"},
     {kBoth, u"Tei_G_Kai", u"ImNumber1", u"T_底生調査回.水温"},
-    {kRiver, u"Tei_G_Kai", u"ImNumber2", u"T_底生調査回.電気伝導度"},
-    {kDam, u"Tei_G_Kai", u"ImNumber6", u"T_底生調査回.気温"},
+    {kBoth, u"Tei_G_Kai", u"ImNumber2", u"T_底生調査回.電気伝導度"},
+    {kBoth, u"Tei_G_Kai", u"ImNumber6", u"T_底生調査回.気温"},
     {kDam, u"Tei_G_Kai_Dam", u"ImNumber1", u"T_底生調査回_ダム湖.水温"},
     {kDam, u"Tei_G_Kai_Dam", u"ImNumber10", u"T_底生調査回_ダム湖.泥温"},
     {kDam, u"Tei_G_Kai_Dam", u"ImNumber3", u"T_底生調査回_ダム湖.貯水位"},
@@ -201,8 +222,12 @@ const StoredBox kStoredBoxes[] = {
 
 // A stored value in a grid: window, grid (object name), column, row (0:
 // every data row, one table row each; else the cell of that row), the
-// table's column, and what is stored there.
-enum class CellKind { Number, TimeWithSeconds, DateWithoutZeros };
+// table's column, and what is stored there. Where the window's rule gives
+// the column a value only in some rows (a specification value beside its
+// name, a benthic measure in the rows of its own kind), only the rows the
+// condition picks are given one; the others keep what they hold. A column
+// no cell of the sample shows a value of is listed with the reason.
+enum class CellKind { Number, TimeWithSeconds, Date };
 struct StoredCell {
     int editions;
     const char16_t* window;
@@ -211,50 +236,170 @@ struct StoredCell {
     int row;
     const char16_t* column;
     CellKind kind = CellKind::Number;
+    const char16_t* where = nullptr;     // an SQL condition on the rows given a value
+    const char16_t* moved = nullptr;     // an SQL expression of the column: each row's own value moved
+    const char16_t* prepare = nullptr;   // an SQL statement run first (the window's bounds widened)
+    const char16_t* notShown = nullptr;  // why no cell of the sample shows a value of the column
 };
 
 const StoredCell kStoredCells[] = {
-    {kBoth, u"Cho_G_Idou", u"vaSpread1", 8, 0, u"T_鳥類移動.調査年月日1", CellKind::DateWithoutZeros},
+    {kDam, u"All_JyuyoIti", u"", 1, 0, u"T_重要な位置情報.調査年月日", CellKind::Date},
+    {kRiver, u"Bun_BData", u"vaSpread1", 2, 0, u"T_前回調査データ.確認距離"},
+    {kDam, u"Bun_BData", u"vaSpread1", 2, 0, u"T_前回調査データ_ダム湖.確認距離"},
+    {kBoth, u"Cho_G_Idou", u"vaSpread1", 8, 0, u"T_鳥類移動.調査年月日1", CellKind::Date},
+    {kRiver, u"Cho_G_Idou", u"vaSpread1", 4, 0, u"T_鳥類移動.距離1"},
     {kBoth, u"Cho_Syuryo", u"SS1", 4, 0, u"T_鳥類狩猟.距離1"},
     {kBoth, u"Cho_Syuryo", u"SS1", 5, 0, u"T_鳥類狩猟.距離2"},
+    {kRiver, u"CyosaTikugai", u"vaSpread1", 4, 0, u"T_調査地区外確認状況.距離"},
+    {kRiver, u"CyosaTikugai", u"vaSpread1", 8, 0, u"T_調査地区外確認状況.調査年月日", CellKind::Date},
+    {kBoth, u"Gyo_Fujyosi", u"vaSpread1", 5, 0, u"T_魚類へい死一覧表.距離1"},
+    {kBoth, u"Gyo_Fujyosi", u"vaSpread1", 6, 0, u"T_魚類へい死一覧表.距離2"},
+    {kBoth, u"Gyo_G_Hohou", u"vaSpread1", 5, 0, u"T_魚類調査方法.規格_数1", CellKind::Number, u"[規格1] <> ''"},
+    {kBoth, u"Gyo_G_Hohou", u"vaSpread1", 7, 0, u"T_魚類調査方法.規格_数2", CellKind::Number, u"[規格2] <> ''"},
+    {kBoth, u"Gyo_G_Hohou", u"vaSpread1", 9, 0, u"T_魚類調査方法.規格_数3", CellKind::Number, u"[規格3] <> ''"},
+    {kBoth, u"Gyo_G_Hohou", u"vaSpread1", 11, 0, u"T_魚類調査方法.規格_数4", CellKind::Number, nullptr, nullptr, nullptr,
+     u"named only by gill nets and long lines, which the sample does not use (the same cells as the third's)"},
+    {kBoth, u"Gyo_G_Hohou", u"vaSpread1", 13, 0, u"T_魚類調査方法.規格_数5", CellKind::Number, nullptr, nullptr, nullptr,
+     u"named by no method of the master: the window closes and empties a value without its name"},
+    {kBoth, u"Gyo_G_Hohou", u"vaSpread1", 15, 0, u"T_魚類調査方法.規格_数6", CellKind::Number, nullptr, nullptr, nullptr,
+     u"named by no method of the master: the window closes and empties a value without its name"},
+    {kBoth, u"Gyo_G_Hohou", u"vaSpread1", 17, 0, u"T_魚類調査方法.努力量_数1", CellKind::Number, u"[努力量1] <> ''"},
+    {kBoth, u"Gyo_G_Hohou", u"vaSpread1", 19, 0, u"T_魚類調査方法.努力量_数2", CellKind::Number, u"[努力量2] <> ''"},
+    {kDam, u"Gyo_G_Hohou_Dam", u"vaSpread1", 5, 0, u"T_魚類調査方法_ダム湖.規格_数1", CellKind::Number, u"[規格1] <> ''"},
+    {kDam, u"Gyo_G_Hohou_Dam", u"vaSpread1", 7, 0, u"T_魚類調査方法_ダム湖.規格_数2", CellKind::Number, u"[規格2] <> ''"},
+    {kDam, u"Gyo_G_Hohou_Dam", u"vaSpread1", 9, 0, u"T_魚類調査方法_ダム湖.規格_数3", CellKind::Number, u"[規格3] <> ''"},
+    {kDam, u"Gyo_G_Hohou_Dam", u"vaSpread1", 11, 0, u"T_魚類調査方法_ダム湖.規格_数4", CellKind::Number, nullptr, nullptr, nullptr,
+     u"named only by gill nets and long lines, which the sample does not use (the same cells as the third's)"},
+    {kDam, u"Gyo_G_Hohou_Dam", u"vaSpread1", 13, 0, u"T_魚類調査方法_ダム湖.規格_数5", CellKind::Number, nullptr, nullptr, nullptr,
+     u"named by no method of the master: the window closes and empties a value without its name"},
+    {kDam, u"Gyo_G_Hohou_Dam", u"vaSpread1", 15, 0, u"T_魚類調査方法_ダム湖.規格_数6", CellKind::Number, nullptr, nullptr, nullptr,
+     u"named by no method of the master: the window closes and empties a value without its name"},
+    {kDam, u"Gyo_G_Hohou_Dam", u"vaSpread1", 17, 0, u"T_魚類調査方法_ダム湖.努力量_数1", CellKind::Number, u"[努力量1] <> ''"},
+    {kDam, u"Gyo_G_Hohou_Dam", u"vaSpread1", 19, 0, u"T_魚類調査方法_ダム湖.努力量_数2", CellKind::Number, u"[努力量2] <> ''"},
+    {kDam, u"Gyo_G_Kai_Dam", u"vaSpread1", 1, 0, u"T_魚類調査回状況.水深"},
+    {kDam, u"Gyo_G_Kai_Dam", u"vaSpread1", 2, 0, u"T_魚類調査回状況.水温"},
     {kBoth, u"Gyo_G_Kekka", u"vaSpread1", 5, 0, u"T_魚類調査結果.最大長"},
     {kBoth, u"Gyo_G_Kekka", u"vaSpread1", 6, 0, u"T_魚類調査結果.最小長"},
     {kDam, u"Gyo_G_Kekka_Dam", u"vaSpread1", 5, 0, u"T_魚類調査結果_ダム湖.最大長"},
     {kDam, u"Gyo_G_Kekka_Dam", u"vaSpread1", 6, 0, u"T_魚類調査結果_ダム湖.最小長"},
+    {kBoth, u"Gyo_Hyo_Kanri", u"SS1", 9, 0, u"T_魚類標本管理表.採集年月日1", CellKind::Date},
+    {kBoth, u"Gyo_Hyo_Kanri", u"SS1", 18, 0, u"T_魚類標本管理表.同定年月日1", CellKind::Date},
+    {kBoth, u"Gyo_JituNen", u"SS1", 3, 0, u"T_漁業実態調査整理2.漁獲量"},
+    {kBoth, u"Gyo_JituNen", u"SS1", 6, 0, u"T_漁業実態調査整理2.卵放流"},
+    {kBoth, u"Gyo_JituNen", u"SS1", 9, 0, u"T_漁業実態調査整理2.稚魚放流"},
+    {kBoth, u"Gyo_JituNen", u"SS1", 12, 0, u"T_漁業実態調査整理2.成魚放流"},
+    // the profile's points and structures moved by 1/16 inside a stretch widened by 1 at its upper end
+    {kRiver, u"Gyo_Ryutei", u"SS_HyoKo", 1, 0, u"T_河川標高.距離", CellKind::Number, nullptr, u"[距離] + 0.0625", u"UPDATE [T_河川基本設定] SET [距離2] = [距離2] + 1"},
+    {kRiver, u"Gyo_Ryutei", u"SS_HyoKo", 2, 0, u"T_河川標高.標高"},
+    {kRiver, u"Gyo_Ryutei", u"SS_Kousaku", 1, 0, u"T_河川工作物.距離", CellKind::Number, nullptr, u"[距離] + 0.0625", u"UPDATE [T_河川基本設定] SET [距離2] = [距離2] + 1"},
     {kBoth, u"Gyo_Sanran", u"SS1", 3, 0, u"T_魚類放流産卵場所禁漁区間.距離"},
     {kRiver, u"GyomuKukan", u"vaSpread1", 2, 0, u"T_区間設定.距離1"},
     {kRiver, u"GyomuKukan", u"vaSpread1", 3, 0, u"T_区間設定.距離2"},
+    {kBoth, u"Jyo_Kikitori", u"SS_Aite", 1, 0, u"T_指導助言聞き取り.年月日", CellKind::Date},
+    {kBoth, u"Kon_G_Hohou", u"vaSpread1", 3, 0, u"T_昆虫調査採集.調査年月日1", CellKind::Date},
+    {kBoth, u"Kon_G_Hohou", u"vaSpread1", 4, 0, u"T_昆虫調査採集.調査年月日2", CellKind::Date},
     {kBoth, u"Kon_G_Hohou", u"vaSpread1", 5, 0, u"T_昆虫調査採集.調査時刻1", CellKind::TimeWithSeconds},
     {kBoth, u"Kon_G_Hohou", u"vaSpread1", 6, 0, u"T_昆虫調査採集.調査時刻2", CellKind::TimeWithSeconds},
+    {kBoth, u"Kon_Hyo_Kanri", u"SS1", 12, 0, u"T_昆虫標本管理表.採集年月日1", CellKind::Date},
+    {kBoth, u"Kon_Hyo_Kanri", u"SS1", 18, 0, u"T_昆虫標本管理表.同定年月日1", CellKind::Date},
     {kDam, u"Ptn_G_Hohou", u"vaSpread1", 7, 0, u"T_プランクトン調査方法.試料採取量1"},
+    {kDam, u"Ptn_G_Kai", u"vaSpread1", 1, 1, u"T_プランクトン調査回.pH"},
     {kDam, u"Ptn_G_Kai", u"vaSpread1", 1, 2, u"T_プランクトン調査回.水温"},
+    {kDam, u"Ptn_G_Kai", u"vaSpread1", 1, 3, u"T_プランクトン調査回.DO"},
+    {kDam, u"Ptn_G_Kai", u"vaSpread1", 1, 4, u"T_プランクトン調査回.クロロフィルa"},
     {kDam, u"Ptn_G_Kai", u"vaSpread1", 1, 5, u"T_プランクトン調査回.透明度"},
+    {kDam, u"Ptn_Hyo_Kanri", u"SS1", 8, 0, u"T_プランクトン標本管理表.採集年月日1", CellKind::Date},
+    {kDam, u"Ptn_Hyo_Kanri", u"SS1", 14, 0, u"T_プランクトン標本管理表.同定年月日1", CellKind::Date},
     // the trap round's status rows: setting, then the three inspections
-    {kBoth, u"Ryo_Kai_T", u"SS", 1, 1, u"T_両爬哺調査回T.設置年月日", CellKind::DateWithoutZeros},
+    {kBoth, u"Ryo_Kai_T", u"SS", 1, 1, u"T_両爬哺調査回T.設置年月日", CellKind::Date},
     {kBoth, u"Ryo_Kai_T", u"SS", 2, 1, u"T_両爬哺調査回T.設置時刻自", CellKind::TimeWithSeconds},
     {kBoth, u"Ryo_Kai_T", u"SS", 3, 1, u"T_両爬哺調査回T.設置時刻至", CellKind::TimeWithSeconds},
-    {kBoth, u"Ryo_Kai_T", u"SS", 1, 2, u"T_両爬哺調査回T.見回り年月日1", CellKind::DateWithoutZeros},
+    {kBoth, u"Ryo_Kai_T", u"SS", 6, 1, u"T_両爬哺調査回T.設置気温"},
+    {kBoth, u"Ryo_Kai_T", u"SS", 1, 2, u"T_両爬哺調査回T.見回り年月日1", CellKind::Date},
     {kBoth, u"Ryo_Kai_T", u"SS", 2, 2, u"T_両爬哺調査回T.見回り時刻自1", CellKind::TimeWithSeconds},
     {kBoth, u"Ryo_Kai_T", u"SS", 3, 2, u"T_両爬哺調査回T.見回り時刻至1", CellKind::TimeWithSeconds},
-    {kBoth, u"Ryo_Kai_T", u"SS", 1, 3, u"T_両爬哺調査回T.見回り年月日2", CellKind::DateWithoutZeros},
+    {kBoth, u"Ryo_Kai_T", u"SS", 6, 2, u"T_両爬哺調査回T.見回り気温1"},
+    {kBoth, u"Ryo_Kai_T", u"SS", 1, 3, u"T_両爬哺調査回T.見回り年月日2", CellKind::Date},
     {kBoth, u"Ryo_Kai_T", u"SS", 2, 3, u"T_両爬哺調査回T.見回り時刻自2", CellKind::TimeWithSeconds},
     {kBoth, u"Ryo_Kai_T", u"SS", 3, 3, u"T_両爬哺調査回T.見回り時刻至2", CellKind::TimeWithSeconds},
-    {kBoth, u"Ryo_Kai_T", u"SS", 1, 4, u"T_両爬哺調査回T.見回り年月日3", CellKind::DateWithoutZeros},
+    {kBoth, u"Ryo_Kai_T", u"SS", 6, 3, u"T_両爬哺調査回T.見回り気温2"},
+    {kBoth, u"Ryo_Kai_T", u"SS", 1, 4, u"T_両爬哺調査回T.見回り年月日3", CellKind::Date},
     {kBoth, u"Ryo_Kai_T", u"SS", 2, 4, u"T_両爬哺調査回T.見回り時刻自3", CellKind::TimeWithSeconds},
     {kBoth, u"Ryo_Kai_T", u"SS", 3, 4, u"T_両爬哺調査回T.見回り時刻至3", CellKind::TimeWithSeconds},
+    {kBoth, u"Ryo_Kai_T", u"SS", 6, 4, u"T_両爬哺調査回T.見回り気温3"},
     {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1", 4, 0, u"T_両爬哺調査結果T.頭胴長"},
+    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1", 5, 0, u"T_両爬哺調査結果T.尾長"},
+    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1", 6, 0, u"T_両爬哺調査結果T.後趾長"},
+    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1", 7, 0, u"T_両爬哺調査結果T.耳長"},
     {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1", 8, 0, u"T_両爬哺調査結果T.体重"},
     {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1", 9, 0, u"T_両爬哺調査結果T.前趾長"},
     {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1", 10, 0, u"T_両爬哺調査結果T.前趾幅"},
+    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1", 17, 0, u"T_両爬哺調査結果T.捕獲日", CellKind::Date},
+    {kBoth, u"Ryo_Hyo_Kanri", u"SS1", 9, 0, u"T_両爬哺標本管理表.採集年月日1", CellKind::Date, nullptr, nullptr, nullptr,
+     u"the sample holds no amphibian specimen; the insect register, the same window, is worked"},
+    {kBoth, u"Ryo_Hyo_Kanri", u"SS1", 18, 0, u"T_両爬哺標本管理表.同定年月日1", CellKind::Date, nullptr, nullptr, nullptr,
+     u"the sample holds no amphibian specimen; the insect register, the same window, is worked"},
     {kBoth, u"Sho_Danmen", u"vaSpread1", 5, 0, u"T_植生断面調査結果.距離1"},
     {kBoth, u"Sho_Danmen", u"vaSpread1", 6, 0, u"T_植生断面調査結果.距離2"},
+    {kRiver, u"Sonota_SKakuninHyo", u"vaSpread1", 3, 0, u"T_その他の生物確認状況.距離"},
+    {kRiver, u"Sonota_SKakuninHyo", u"vaSpread1", 4, 0, u"T_その他の生物確認状況.距離2"},
+    {kBoth, u"Sonota_SKakuninHyo", u"vaSpread1", 8, 0, u"T_その他の生物確認状況.確認日", CellKind::Date},
+    // the composition quadrat's layers: heights of each, the trunk diameters of the first
     {kBoth, u"Syo_G_Tiku_Sosei", u"vaSpread1", 3, 1, u"T_植物組成調査地区.高さ1a"},
     {kBoth, u"Syo_G_Tiku_Sosei", u"vaSpread1", 4, 1, u"T_植物組成調査地区.高さ1b"},
+    {kBoth, u"Syo_G_Tiku_Sosei", u"vaSpread1", 3, 2, u"T_植物組成調査地区.高さ2a"},
+    {kBoth, u"Syo_G_Tiku_Sosei", u"vaSpread1", 4, 2, u"T_植物組成調査地区.高さ2b"},
+    {kBoth, u"Syo_G_Tiku_Sosei", u"vaSpread1", 3, 3, u"T_植物組成調査地区.高さ3a"},
+    {kBoth, u"Syo_G_Tiku_Sosei", u"vaSpread1", 4, 3, u"T_植物組成調査地区.高さ3b"},
+    {kBoth, u"Syo_G_Tiku_Sosei", u"vaSpread1", 3, 4, u"T_植物組成調査地区.高さ4a"},
+    {kBoth, u"Syo_G_Tiku_Sosei", u"vaSpread1", 4, 4, u"T_植物組成調査地区.高さ4b"},
     {kBoth, u"Syo_G_Tiku_Sosei", u"vaSpread1", 6, 1, u"T_植物組成調査地区.胸高直径1a"},
+    {kBoth, u"Syo_G_Tiku_Sosei", u"vaSpread1", 7, 1, u"T_植物組成調査地区.胸高直径1b"},
+    {kBoth, u"Syo_Hyo_Kanri", u"SS1", 9, 0, u"T_植物標本管理表.採集年月日1", CellKind::Date},
+    {kBoth, u"Syo_Hyo_Kanri", u"SS1", 15, 0, u"T_植物標本管理表.同定年月日1", CellKind::Date},
+    {kBoth, u"Syo_Kouzoubutu1", u"ssList", 2, 0, u"T_植物構造物調査_護岸等.距離1"},
+    {kBoth, u"Syo_Kouzoubutu1", u"ssList", 3, 0, u"T_植物構造物調査_護岸等.距離2"},
+    {kBoth, u"Syo_Kouzoubutu2", u"ssList", 4, 0, u"T_植物構造物調査_河川横断工作物.距離1"},
+    {kBoth, u"Syo_Kouzoubutu2", u"ssList", 5, 0, u"T_植物構造物調査_河川横断工作物.距離2"},
+    {kBoth, u"Syo_Kouzoubutu2", u"ssList", 17, 0, u"T_植物構造物調査_河川横断工作物.落差"},
+    {kBoth, u"Syo_Kouzoubutu2", u"ssList", 27, 0, u"T_植物構造物調査_河川横断工作物.魚道幅"},
+    {kRiver, u"Syo_Kouzoubutu3", u"ssList", 2, 0, u"T_植物構造物調査_観測所.距離"},
+    {kRiver, u"Syo_Kouzoubutu3", u"ssList", 4, 0, u"T_植物構造物調査_観測所.水位"},
+    {kRiver, u"Syo_Kouzoubutu3", u"ssList", 5, 0, u"T_植物構造物調査_観測所.流量"},
+    {kRiver, u"Syo_Suikei1", u"ssList", 5, 0, u"T_植物水域調査_早瀬淵干潟.距離1"},
+    {kRiver, u"Syo_Suikei1", u"ssList", 6, 0, u"T_植物水域調査_早瀬淵干潟.距離2"},
+    {kRiver, u"Syo_Suikei1", u"ssList", 7, 0, u"T_植物水域調査_早瀬淵干潟.幅"},
+    {kRiver, u"Syo_Suikei1", u"ssList", 8, 0, u"T_植物水域調査_早瀬淵干潟.長さ"},
+    {kBoth, u"Syo_Suikei2", u"ssList", 2, 0, u"T_植物水域調査_止水域湧水.距離1"},
+    {kBoth, u"Syo_Suikei2", u"ssList", 3, 0, u"T_植物水域調査_止水域湧水.距離2"},
+    {kBoth, u"Syo_Suikei2", u"ssList", 9, 0, u"T_植物水域調査_止水域湧水.幅"},
+    {kBoth, u"Syo_Suikei2", u"ssList", 10, 0, u"T_植物水域調査_止水域湧水.長さ"},
+    {kBoth, u"Syo_Suikei3", u"ssList", 2, 0, u"T_植物水域調査_流入支川等.距離1"},
+    {kBoth, u"Syo_Suikei3", u"ssList", 3, 0, u"T_植物水域調査_流入支川等.距離2"},
+    {kDam, u"Syo_Suikei4", u"ssList", 6, 0, u"T_植物水域調査_河床型.水深"},
+    {kDam, u"Syo_Suikei4", u"ssList", 19, 0, u"T_植物水域調査_河床型.撮影箇所の水深"},
+    {kDam, u"Syo_Suikei4", u"ssList", 20, 0, u"T_植物水域調査_河床型.距離1"},
+    {kDam, u"Syo_Suikei4", u"ssList", 21, 0, u"T_植物水域調査_河床型.距離2"},
+    {kDam, u"Syo_Suikei5", u"ssList", 6, 0, u"T_植物水域調査_水辺環境.水深"},
     {kRiver, u"Syok_Menseki", u"SS_Chiten", 3, 0, u"T_植生面積.距離"},
     {kRiver, u"Syok_Menseki", u"SS_Menseki", 5, 0, u"T_植生面積.面積"},
     {kRiver, u"Syok_Menseki_Zen", u"SS_Chiten", 3, 0, u"T_植生前回面積.距離"},
     {kRiver, u"Syok_Menseki_Zen", u"SS_Menseki", 5, 0, u"T_植生前回面積.面積"},
+    {kDam, u"Tei_G_Kai_Dam", u"vaSpread1", 1, 0, u"T_底生調査回状況.水深"},
+    {kDam, u"Tei_G_Kai_Dam", u"vaSpread1", 2, 0, u"T_底生調査回状況.水温"},
+    {kBoth, u"Tei_G_Kasyo", u"SS_Teisei", 8, 0, u"T_底生調査箇所.採集面積", CellKind::Number, u"[底生調査区分コード] = 1"},
+    {kBoth, u"Tei_G_Kasyo", u"SS_Teisei", 9, 0, u"T_底生調査箇所.全体の面積", CellKind::Number, u"[底生調査区分コード] = 1"},
+    {kBoth, u"Tei_G_Kasyo", u"vaSpread1", 8, 0, u"T_底生調査箇所.流速", CellKind::Number, u"[底生調査区分コード] IN (2, 3)"},
+    {kBoth, u"Tei_G_Kasyo", u"vaSpread1", 15, 0, u"T_底生調査箇所.水深", CellKind::Number, u"[底生調査区分コード] IN (2, 3)"},
+    {kBoth, u"Tei_G_Kasyo", u"vaSpread1", 16, 0, u"T_底生調査箇所.湿重量", CellKind::Number, u"[底生調査区分コード] IN (2, 3)"},
+    {kDam, u"Tei_G_Kasyo_Dam", u"SS_Teisei", 6, 0, u"T_底生調査箇所_ダム湖.採集面積", CellKind::Number, u"[底生調査区分コード] = 1"},
+    {kDam, u"Tei_G_Kasyo_Dam", u"vaSpread1", 7, 0, u"T_底生調査箇所_ダム湖.湿重量", CellKind::Number, u"[底生調査区分コード] IN (2, 3)"},
+    {kBoth, u"Tei_Hyo_Kanri", u"SS1", 11, 0, u"T_底生重要種標本管理表.採集年月日1", CellKind::Date},
+    {kRiver, u"Tei_Hyo_Kanri", u"SS1", 20, 0, u"T_底生重要種標本管理表.同定年月日1", CellKind::Date},
+    {kBoth, u"Tei_Hyo_Kanri2", u"SS1", 14, 0, u"T_底生標本管理表.採集年月日1", CellKind::Date},
+    {kDam, u"Tei_Hyo_Kanri2", u"SS1", 20, 0, u"T_底生標本管理表.同定年月日1", CellKind::Date},
+    {kRiver, u"Toku_Ichiran", u"SS_Kasen", 2, 0, u"T_重要種一覧表.距離1"},
+    {kRiver, u"Toku_Ichiran", u"SS_Kasen", 3, 0, u"T_重要種一覧表.距離2"},
 };
 
 // The field a person changes in a grid window (or a box window without a
@@ -267,12 +412,39 @@ struct OtherCell {
 };
 
 const OtherCell kOtherCells[] = {
-    {u"Cho_G_Idou", u"vaSpread1", 9},  {u"Cho_Syuryo", u"SS1", 7},        {u"Gyo_G_Kekka", u"vaSpread1", 15},
-    {u"Gyo_G_Kekka_Dam", u"vaSpread1", 15}, {u"Gyo_Ryutei", u"SS_HyoKo", 2}, {u"GyomuKukan", u"vaSpread1", 4},
+    {u"All_JyuyoIti", u"", 2},
+    {u"Bun_BData", u"vaSpread1", 3},
+    {u"Cho_G_Idou", u"vaSpread1", 9},
+    {u"Cho_Syuryo", u"SS1", 7},
+    {u"CyosaTikugai", u"vaSpread1", 10},
+    {u"Gyo_Fujyosi", u"vaSpread1", 9},
+    {u"Gyo_G_Hohou", u"vaSpread1", 20},
+    {u"Gyo_G_Hohou_Dam", u"vaSpread1", 20},
+    {u"Gyo_G_Kekka", u"vaSpread1", 15},
+    {u"Gyo_G_Kekka_Dam", u"vaSpread1", 15},
+    {u"Gyo_Hyo_Kanri", u"SS1", 20},
+    {u"Gyo_JituNen", u"SS1", 16},
+    {u"Gyo_Ryutei", u"SS_Kousaku", 3},
+    {u"GyomuKukan", u"vaSpread1", 4},
     {u"Kon_G_Hohou", u"vaSpread1", 9},
-    {u"Ptn_G_Hohou", u"vaSpread1", 3}, {u"Ryo_G_Kekka_T", u"vaSpread1", 16}, {u"Sho_Danmen", u"vaSpread1", 1},
-    {u"Syok_Menseki", u"SS_Menseki", 4}, {u"Syok_Menseki_Zen", u"SS_Menseki", 4},
-    {u"Syo_Suikei4", u"ssList", 3}, {u"Syo_Suikei5", u"ssList", 3},
+    {u"Kon_Hyo_Kanri", u"SS1", 20},
+    {u"Ptn_G_Hohou", u"vaSpread1", 3},
+    {u"Ptn_Hyo_Kanri", u"SS1", 16},
+    {u"Ryo_G_Kekka_T", u"vaSpread1", 16},
+    {u"Ryo_Hyo_Kanri", u"SS1", 20},
+    {u"Sho_Danmen", u"vaSpread1", 1},
+    {u"Sonota_SKakuninHyo", u"vaSpread1", 9},
+    {u"Syo_Hyo_Kanri", u"SS1", 17},
+    {u"Syo_Kouzoubutu3", u"ssList", 3},
+    {u"Syo_Suikei4", u"ssList", 3},
+    {u"Syo_Suikei5", u"ssList", 3},
+    {u"Syok_Menseki", u"SS_Menseki", 4},
+    {u"Syok_Menseki_Zen", u"SS_Menseki", 4},
+    {u"Tei_G_Kasyo", u"vaSpread1", 17},
+    {u"Tei_G_Kasyo_Dam", u"vaSpread1", 8},
+    {u"Tei_Hyo_Kanri", u"SS1", 22},
+    {u"Tei_Hyo_Kanri2", u"SS1", 22},
+    {u"Toku_Ichiran", u"SS_Kasen", 10},
 };
 
 // The field a person changes in each window before 保存: the object name of
@@ -323,10 +495,17 @@ QString boxKey(const QString& name, int index, int sameNamed)
     return name + (sameNamed > 1 ? QStringLiteral("[%1]").arg(index) : QString());
 }
 
-// The window's number, date and time boxes a person can type into now, by key.
-std::map<QString, QLineEdit*> boxesOf(QWidget* w)
+// Every number, date and time box of the window, by key, and whether a
+// person can type into it now (a box hidden in the edition, or closed by
+// the window's rule for the unit, still holds what the window loaded into
+// it, and a save writes what it gives).
+struct FoundBox {
+    QLineEdit* box;
+    bool typeable;
+};
+std::map<QString, FoundBox> boxesOf(QWidget* w)
 {
-    std::map<QString, QLineEdit*> out;
+    std::map<QString, FoundBox> out;
     QList<QLineEdit*> boxes;
     for (QLineEdit* e : w->findChildren<QLineEdit*>())
         if (qobject_cast<NumberEdit*>(e) || qobject_cast<DateEdit*>(e) || qobject_cast<TimeEdit*>(e)) boxes << e;
@@ -335,8 +514,7 @@ std::map<QString, QLineEdit*> boxesOf(QWidget* w)
     for (QLineEdit* n : boxes) {
         const int index = seen[n->objectName()]++;
         ShowTabPage(w, TabPageOf(w, n));
-        if (!n->isVisible() || !n->isEnabled() || n->isReadOnly()) continue;
-        out[boxKey(n->objectName(), index, named[n->objectName()])] = n;
+        out[boxKey(n->objectName(), index, named[n->objectName()])] = {n, n->isVisible() && n->isEnabled() && !n->isReadOnly()};
     }
     return out;
 }
@@ -427,7 +605,7 @@ public:
         switch (b.kind) {
         case BoxKind::Time:
             return dateColumn ? Value(QDateTime(QDate(1899, 12, 30), QTime(10, 5, 30))) : Value(QStringLiteral("10:05:30"));
-        case BoxKind::Date: return dateColumn ? Value(QDateTime(QDate(2016, 4, 1), QTime(0, 0))) : Value(QStringLiteral("2016/4/1"));
+        case BoxKind::Date: return dateColumn ? Value(QDateTime(QDate(2016, 4, 1), QTime(10, 5, 30))) : Value(QStringLiteral("2016/4/1"));
         case BoxKind::Number: break;
         }
         if (type.contains(QStringLiteral("INT"))) return Value(417.0);
@@ -465,6 +643,25 @@ public:
             ShowUnit(w, unit);
             work();
         }
+    }
+
+    // Whether the window's other field can be changed in the unit shown (a
+    // unit whose rule closes it is passed by).
+    static bool otherReady(QWidget* w, const QString& name)
+    {
+        for (const OtherCell& o : kOtherCells)
+            if (QString::fromUtf16(o.window) == name) {
+                SpreadGrid* g = gridOf(w, QString::fromUtf16(o.grid));
+                return g && g->isEnabled() && g->IsEditable(o.col, 1);
+            }
+        for (const OtherField& o : kOtherFields)
+            if (QString::fromUtf16(o.window) == name) {
+                QWidget* field = w->findChild<QWidget*>(QString::fromUtf16(o.box));
+                if (!field) return true;  // told by changeOtherAndSave
+                ShowTabPage(w, TabPageOf(w, field));
+                return field->isVisible() && field->isEnabled();
+            }
+        return true;
     }
 
     // Changes the window's other field as a person does (its cell of
@@ -533,19 +730,23 @@ public:
             // Absent by design only where the walk has nothing to open (the
             // previous survey's species rows of a catalogue without rows); a
             // listed box of a window that does not open fails at the end as
-            // not worked.
-            if (!o.window) return;
+            // not worked, any other window that does not open at once.
+            if (!o.window) {
+                if (o.before.empty()) ADD_FAILURE() << "the stage menu's button did not open the window";
+                CloseWalked(o);
+                return;
+            }
             // each unit of its list in turn, until every box it shows was worked
             forEachUnit(o.window, [&] {
-                const std::map<QString, QLineEdit*> found = boxesOf(o.window);
-                if (found.empty()) return;
+                const std::map<QString, FoundBox> found = boxesOf(o.window);
+                if (found.empty() || !otherReady(o.window, name)) return;
                 walked.insert(name);
                 std::vector<const StoredBox*> here;
                 for (const auto& [key, box] : found) {
                     EXPECT_TRUE(listedKeys.count(key)) << "the box " << key.toStdString() << " is not listed";
                     const auto it = stored.find(key);
                     if (it == stored.end() || worked_.count(it->second)) continue;
-                    EXPECT_FALSE(box->text().isEmpty()) << key.toStdString() << " shows nothing";
+                    if (box.typeable) EXPECT_FALSE(box.box->text().isEmpty()) << key.toStdString() << " shows nothing";
                     here.push_back(it->second);
                 }
                 if (here.empty()) return;
@@ -580,6 +781,12 @@ public:
     {
         const QString table = QString::fromUtf16(c.column).section(u'.', 0, 0);
         const QString column = QString::fromUtf16(c.column).section(u'.', 1);
+        if (c.prepare) in.Execute(QString::fromUtf16(c.prepare));
+        const QString where = c.where ? QStringLiteral(" WHERE ") + QString::fromUtf16(c.where) : QString();
+        if (c.moved) {
+            in.Execute(QStringLiteral("UPDATE [%1] SET [%2] = %3").arg(table, column, QString::fromUtf16(c.moved)) + where);
+            return;
+        }
         switch (c.kind) {
         case CellKind::Number:
             // 100 1/16 more, so that every value has places its cell does
@@ -588,19 +795,26 @@ public:
             // and more ("NG") stays.
             in.Execute(QStringLiteral("UPDATE [%1] SET [%2] = CASE WHEN [%2] Is Null OR [%2] < 0 THEN 102.0625 WHEN [%2] >= 9000 THEN [%2] "
                                       "ELSE [%2] + 100.0625 END")
-                           .arg(table, column));
+                               .arg(table, column) +
+                           where);
             break;
         case CellKind::TimeWithSeconds: {
             // a time value in a date column, a text in a text column
             const QString type = InputFile(AppConfig.InputDbPath).typeOf(table, column);
             const bool dateColumn = type.contains(QStringLiteral("DATE")) || type.contains(QStringLiteral("TIME"));
-            in.Execute(QStringLiteral("UPDATE [%1] SET [%2] = ?").arg(table, column),
+            in.Execute(QStringLiteral("UPDATE [%1] SET [%2] = ?").arg(table, column) + where,
                        {dateColumn ? Value(QDateTime(QDate(1899, 12, 30), QTime(9, 5, 30))) : Value(QStringLiteral("9:05:30"))});
             break;
         }
-        case CellKind::DateWithoutZeros:
-            in.Execute(QStringLiteral("UPDATE [%1] SET [%2] = '2016/4/1'").arg(table, column));
+        case CellKind::Date: {
+            // a day with a time of day the cell does not show in a date column, a
+            // text written without leading zeros in a text column
+            const QString type = InputFile(AppConfig.InputDbPath).typeOf(table, column);
+            const bool dateColumn = type.contains(QStringLiteral("DATE")) || type.contains(QStringLiteral("TIME"));
+            in.Execute(QStringLiteral("UPDATE [%1] SET [%2] = ?").arg(table, column) + where,
+                       {dateColumn ? Value(QDateTime(QDate(2016, 4, 1), QTime(10, 5, 30))) : Value(QStringLiteral("2016/4/1"))});
             break;
+        }
         }
     }
 
@@ -610,7 +824,7 @@ public:
         switch (c.kind) {
         case CellKind::Number: return text.contains(u'.') && text.section(u'.', 1).size() >= 3;  // more places than any cell shows
         case CellKind::TimeWithSeconds: return text.endsWith(QStringLiteral(":30"));
-        case CellKind::DateWithoutZeros: return text == QStringLiteral("2016/4/1");
+        case CellKind::Date: return text == QStringLiteral("2016/4/1") || text == QStringLiteral("2016/04/01");
         }
         return false;
     }
@@ -652,6 +866,29 @@ public:
         return true;
     }
 
+    // The rows after the save as they are to be compared with those before:
+    // keyed by row; a window that writes its rows afresh (every row of the
+    // unit deleted and added again, as the lake rounds' status rows) gives
+    // other row ids, and then the values are compared as a whole (each
+    // list sorted by value).
+    static QStringList sameRowsAs(QStringList& before, const QStringList& after)
+    {
+        auto ids = [](const QStringList& rows) {
+            QStringList out;
+            for (const QString& r : rows) out << r.section(u'|', 0, 0);
+            return out;
+        };
+        if (ids(before) == ids(after)) return after;
+        auto values = [](const QStringList& rows) {
+            QStringList out;
+            for (const QString& r : rows) out << r.section(u'|', 1);
+            std::sort(out.begin(), out.end());
+            return out;
+        };
+        before = values(before);
+        return values(after);
+    }
+
     void cellSweep()
     {
         const int edition = dam() ? kDam : kRiver;
@@ -665,20 +902,28 @@ public:
             SCOPED_TRACE(name.toStdString());
             std::vector<const StoredCell*> todo;
             for (const StoredCell* c : l->second)
-                if (!cellsWorked_.count(c)) todo.push_back(c);
+                if (!cellsWorked_.count(c) && !c->notShown) todo.push_back(c);
             if (todo.empty()) return;
             std::map<const StoredCell*, QStringList> before;
             for (const StoredCell* c : todo) {
+                const QString column = QString::fromUtf16(c->column);
+                ASSERT_FALSE(InputFile(AppConfig.InputDbPath).typeOf(column.section(u'.', 0, 0), column.section(u'.', 1)).isEmpty())
+                    << "no column " << column.toStdString();
                 storeCellValues(db->input(), *c);
                 const QString table = QString::fromUtf16(c->column).section(u'.', 0, 0);
                 before[c] = InputFile(AppConfig.InputDbPath).keyedValues(table, QString::fromUtf16(c->column).section(u'.', 1));
             }
             WalkedWindow o = open();
             if (!o.window) {
-                ADD_FAILURE() << "the stage menu's button did not open the window";
+                // A catalogue of no previous survey has no species rows to
+                // open (its columns are worked in a project that has one);
+                // any other window that does not open fails.
+                if (o.before.empty()) ADD_FAILURE() << "the stage menu's button did not open the window";
+                CloseWalked(o);
                 return;
             }
             forEachUnit(o.window, [&] {
+                if (!otherReady(o.window, name)) return;
                 std::vector<const StoredCell*> here;
                 for (const StoredCell* c : todo)
                     if (!cellsWorked_.count(c) && cellShowsStored(o.window, *c)) here.push_back(c);
@@ -688,7 +933,8 @@ public:
                 for (const StoredCell* c : here) {
                     SCOPED_TRACE(QString::fromUtf16(c->column).toStdString());
                     const QString table = QString::fromUtf16(c->column).section(u'.', 0, 0);
-                    EXPECT_EQ(InputFile(AppConfig.InputDbPath).keyedValues(table, QString::fromUtf16(c->column).section(u'.', 1)), before[c])
+                    EXPECT_EQ(sameRowsAs(before[c], InputFile(AppConfig.InputDbPath).keyedValues(table, QString::fromUtf16(c->column).section(u'.', 1))),
+                              before[c])
                         << "after 保存";
                     cellsWorked_.insert(c);
                 }
@@ -700,20 +946,35 @@ public:
     std::set<const StoredCell*> cellsWorked_;
 };
 
+// Every row of a table the edition lists, but those it passes by, was
+// worked (each one named that was not, and the count); what was worked is
+// printed.
+template <typename Row, size_t N>
+void ExpectEveryRowWorked(bool dam, const Row (&table)[N], const std::set<const Row*>& worked, bool (*passedBy)(const Row&), const char* why,
+                          const char* what)
+{
+    const int edition = dam ? kDam : kRiver;
+    int listed = 0;
+    for (const Row& row : table) {
+        if (!(row.editions & edition) || passedBy(row)) continue;
+        ++listed;
+        EXPECT_TRUE(worked.count(&row)) << QString::fromUtf16(row.window).toStdString() << " " << QString::fromUtf16(row.column).toStdString()
+                                        << " was not worked" << why;
+    }
+    EXPECT_EQ(static_cast<int>(worked.size()), listed) << "the sweep worked fewer " << what << " than its table lists";
+    std::set<QString> windows;
+    for (const Row* row : worked) windows.insert(QString::fromUtf16(row->window));
+    std::cout << "stored digits (" << (dam ? "dam" : "river") << "): " << worked.size() << " of " << listed << " listed " << what << " worked in "
+              << windows.size() << " windows\n";
+}
+
 // Every project of the sample walked; then every box the table lists for
 // the edition, other than those that store nothing, must have been worked.
 TEST_P(StoredDigitsTest, EveryNumberDateAndTimeBoxKeepsAStoredValueThroughASaveOfAnotherField)
 {
     sweep();
-    const int edition = dam() ? kDam : kRiver;
-    int listed = 0;
-    for (const StoredBox& b : kStoredBoxes) {
-        if (!(b.editions & edition) || b.notStored) continue;
-        ++listed;
-        EXPECT_TRUE(worked_.count(&b)) << QString::fromUtf16(b.window).toStdString() << " " << QString::fromUtf16(b.box).toStdString()
-                                       << " was not worked";
-    }
-    EXPECT_EQ(static_cast<int>(worked_.size()), listed) << "the sweep worked fewer boxes than its table lists";
+    ExpectEveryRowWorked(
+        dam(), kStoredBoxes, worked_, +[](const StoredBox& b) { return b.notStored != nullptr; }, "", "boxes");
 }
 
 // Every project of the sample walked; every grid column the table lists for
@@ -721,15 +982,58 @@ TEST_P(StoredDigitsTest, EveryNumberDateAndTimeBoxKeepsAStoredValueThroughASaveO
 TEST_P(StoredDigitsTest, EveryListedGridColumnKeepsItsStoredValuesThroughASaveOfAnotherField)
 {
     cellSweep();
+    ExpectEveryRowWorked(
+        dam(), kStoredCells, cellsWorked_, +[](const StoredCell& c) { return c.notShown != nullptr; },
+        ": no unit showed a cell holding the stored value as stored", "grid columns");
+}
+
+// Every number, date and time column of every entry grid the walk opens
+// (a cell a person can type a number with places, a date or a time into,
+// in any unit of the window's list) is in the table of stored cells: a
+// column added to a window is worked by the sweep above, or this fails.
+TEST_P(StoredDigitsTest, EveryNumberDateAndTimeColumnOfTheEntryGridsIsListed)
+{
     const int edition = dam() ? kDam : kRiver;
-    int listed = 0;
-    for (const StoredCell& c : kStoredCells) {
-        if (!(c.editions & edition)) continue;
-        ++listed;
-        EXPECT_TRUE(cellsWorked_.count(&c)) << QString::fromUtf16(c.window).toStdString() << " " << QString::fromUtf16(c.column).toStdString()
-                                            << " was not worked";
+    auto listed = [&](const QString& window, const QString& grid, int col, int row) {
+        for (const StoredCell& c : kStoredCells)
+            if ((c.editions & edition) && QString::fromUtf16(c.window) == window && QString::fromUtf16(c.grid) == grid && c.col == col &&
+                (c.row == 0 || c.row == row))
+                return true;
+        return false;
+    };
+    std::map<QString, std::set<int>> unlisted;  // "window grid column (heading)" -> its rows
+    std::set<QString> windows;
+    ScriptedMessages boxes;
+    WalkStageWindows(db->survey(), dam(), [&](const QString& name, const std::function<WalkedWindow()>& open) {
+        WalkedWindow o = open();
+        if (o.window) {
+            windows.insert(name);
+            forEachUnit(o.window, [&] {
+                for (const auto& [place, g] : EntryGrids(o.window)) {
+                    ShowTabPage(o.window, place.tab);
+                    for (int c = 1; c <= g->MaxCols(); ++c) {
+                        if (g->IsColHidden(c)) continue;
+                        for (int r = 1; r <= g->MaxRows(); ++r) {
+                            const int type = g->CellTypeAt(c, r);
+                            if (type != CellTypeFloat && type != CellTypeDate && type != CellTypeTime) continue;
+                            if (!listed(name, g->objectName(), c, r))
+                                unlisted[QStringLiteral("%1 %2 column %3 (%4)").arg(name, g->objectName()).arg(c).arg(GridColumnHeading(g, c))].insert(r);
+                        }
+                    }
+                }
+            });
+        }
+        CloseWalked(o);
+    });
+    QStringList told;
+    for (const auto& [column, rows] : unlisted) {
+        QStringList r;
+        for (int row : rows) r << QString::number(row);
+        told << column + QStringLiteral(", rows ") + r.join(u',');
     }
-    EXPECT_EQ(static_cast<int>(cellsWorked_.size()), listed) << "the sweep worked fewer grid columns than its table lists";
+    EXPECT_TRUE(unlisted.empty()) << "not in the table of stored cells:\n" << told.join(u'\n').toStdString();
+    EXPECT_GT(windows.size(), 40u) << "the walk opened too few windows";
+    std::cout << "stored digits (" << (dam() ? "dam" : "river") << "): the entry grids of " << windows.size() << " windows looked at\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, StoredDigitsTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),

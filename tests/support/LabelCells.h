@@ -80,13 +80,7 @@ inline LabelColumns LabelColumnsOf(const QString& window, bool dam)
     return out;
 }
 
-inline std::set<QString> LabelCellWindows(bool dam)
-{
-    std::set<QString> out;
-    for (const LabelCellGrid& g : LabelCellGrids())
-        if (g.editions & (dam ? kDam : kRiver)) out.insert(QString::fromUtf16(g.window));
-    return out;
-}
+inline std::set<QString> LabelCellWindows(bool dam) { return WindowsOfTable(LabelCellGrids(), dam); }
 
 // How a person clicks into a cell and types: (grid, column, row, text); the
 // text "\x7f" is the Delete key.

@@ -35,6 +35,17 @@ namespace fendle::test {
 // The editions a table row of a window test holds for.
 enum StageEditions { kRiver = 1, kDam = 2, kBoth = 3 };
 
+// The windows the rows of a window test's table (each with its editions and
+// its window) name for an edition.
+template <typename Rows>
+std::set<QString> WindowsOfTable(const Rows& rows, bool dam)
+{
+    std::set<QString> out;
+    for (const auto& row : rows)
+        if (row.editions & (dam ? kDam : kRiver)) out.insert(QString::fromUtf16(row.window));
+    return out;
+}
+
 // A grid of a window: its tab page (-1 outside tabs) and its name.
 struct GridPlace {
     int tab = -1;

@@ -409,8 +409,7 @@ KekkaTRecord Ryo_G_Kekka_T::StoredRow(Recordset& rs) const
     for (int i = 0; i < 5; ++i) k.計測[i] = StoredMeasure(rs.Fields(measures[i]).Value());
     k.前趾長 = StoredMeasure(rs.Fields(QStringLiteral("前趾長")).Value());
     k.前趾幅 = StoredMeasure(rs.Fields(QStringLiteral("前趾幅")).Value());
-    if (!rs.Fields(QStringLiteral("捕獲日")).IsNull())
-        k.捕獲日 = rs.Fields(QStringLiteral("捕獲日")).Date().date().toString(QStringLiteral("yyyy/MM/dd"));
+    k.捕獲日 = rs.Fields(QStringLiteral("捕獲日")).Value();
     return k;
 }
 
@@ -429,7 +428,7 @@ void Ryo_G_Kekka_T::ShowRowOf(int r, const KekkaTRecord& k)
     vaSpread1->SetText(ColPhoto, r, amphCheck(k.写真の有無));
     vaSpread1->SetText(ColSpecimen, r, amphCheck(k.標本の有無));
     vaSpread1->SetText(ColRemarks, r, k.備考);
-    vaSpread1->SetText(ColCaught, r, k.捕獲日);
+    vaSpread1->SetDateValue(ColCaught, r, k.捕獲日);
     vaSpread1->SetText(ColCode, r, QString::number(k.種コード));
     vaSpread1->SetText(ColLayer, r, QString::number(k.目録階層コード));
 }
@@ -445,8 +444,8 @@ KekkaTRecord Ryo_G_Kekka_T::GridRow(int r) const
         if (!TrapMeasureValue(vaSpread1->GetText(ColHeadBody + i, r), k.計測[i])) throw VbError(13, kBadMeasure);
     k.前趾長 = MeasuredCellValue(vaSpread1->GetText(ColForeLength, r));
     k.前趾幅 = MeasuredCellValue(vaSpread1->GetText(ColForeWidth, r));
-    const QString caught = vaSpread1->GetText(ColCaught, r).trimmed();
-    if (!caught.isEmpty()) k.捕獲日 = vb::CDate(Value(caught)).date().toString(QStringLiteral("yyyy/MM/dd"));
+    k.捕獲日 = vaSpread1->DateValue(ColCaught, r);
+    if (k.捕獲日.isString()) throw VbError(13, QStringLiteral("捕獲日を読めません: ") + k.捕獲日.rawString());
     return k;
 }
 
@@ -459,7 +458,7 @@ void Ryo_G_Kekka_T::WriteRowOf(Recordset& rs, const KekkaTRecord& k)
     for (int i = 0; i < 5; ++i) rs.Fields(measures[i]) = StoredMeasure(k.計測[i]);
     rs.Fields(QStringLiteral("前趾長")) = StoredMeasure(k.前趾長);
     rs.Fields(QStringLiteral("前趾幅")) = StoredMeasure(k.前趾幅);
-    rs.Fields(QStringLiteral("捕獲日")) = k.捕獲日.isEmpty() ? Value::null() : Value(QDate::fromString(k.捕獲日, QStringLiteral("yyyy/MM/dd")));
+    rs.Fields(QStringLiteral("捕獲日")) = k.捕獲日;
 }
 
 // --------------------------------------------------------------------------

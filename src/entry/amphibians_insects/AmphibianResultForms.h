@@ -43,7 +43,7 @@ struct KekkaTRecord : AmphibianResultCommon {
     Value 計測[5] = {Value::null(), Value::null(), Value::null(), Value::null(), Value::null()};
     Value 前趾長 = Value::null();  // Null: not measured
     Value 前趾幅 = Value::null();
-    QString 捕獲日;  // yyyy/MM/dd or empty
+    Value 捕獲日 = Value::null();  // the stored date (whole), or the day typed; Null none
 };
 
 struct KekkaFRecord : AmphibianResultCommon {

@@ -41,25 +41,23 @@ const QColor kLockedColour(0, 255, 255);
 
 Value whole(int64_t v) { return Value(static_cast<double>(v)); }
 
-// A stored date or time as the grid shows it; empty for Null. A time with
-// seconds shows them, so that it goes back as it was stored.
-QString collectionDateText(const Value& v)
-{
-    if (v.isNull() || v.isEmpty()) return QString();
-    return vb::CDate(v).date().toString(QStringLiteral("yyyy/MM/dd"));
-}
+// A stored time as the grid shows it; empty for Null. A time with seconds
+// shows them, so that it goes back as it was stored. (A stored date is shown
+// and saved whole through SpreadGrid::SetDateValue and DateValue.)
 QString collectionTimeText(const Value& v)
 {
     if (v.isNull() || v.isEmpty()) return QString();
     const QTime t = vb::CDate(v).time();
     return t.toString(t.second() != 0 ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
 }
-// A grid date or time as stored: Null when empty.
-Value collectionDateValue(const QString& text)
+// A grid date as stored: the date the cell holds (a stored one whole);
+// throws for a text that holds no date.
+Value collectionDateValue(const Value& cell)
 {
-    if (text.trimmed().isEmpty()) return Value();
-    return Value(QDateTime(vb::CDate(Value(text)).date(), QTime(0, 0)));
+    if (!cell.isString()) return cell;
+    return Value(QDateTime(vb::CDate(cell).date(), QTime(0, 0)));
 }
+// A grid time as stored: Null when empty.
 Value collectionTimeValue(const QString& text)
 {
     if (text.trimmed().isEmpty()) return Value();
@@ -342,8 +340,8 @@ bool Kon_G_Hohou::LoadCollections()
             r.採集番号 = rs->Fields(QStringLiteral("採集番号")).Lng();
             r.採集方法コード = rs->Fields(QStringLiteral("採集方法コード")).Lng();
             r.箇所番号 = rs->Fields(QStringLiteral("箇所番号")).Lng();
-            r.調査年月日1 = collectionDateText(rs->Fields(QStringLiteral("調査年月日1")).Value());
-            r.調査年月日2 = collectionDateText(rs->Fields(QStringLiteral("調査年月日2")).Value());
+            r.調査年月日1 = rs->Fields(QStringLiteral("調査年月日1")).Value();
+            r.調査年月日2 = rs->Fields(QStringLiteral("調査年月日2")).Value();
             r.調査時刻1 = collectionTimeText(rs->Fields(QStringLiteral("調査時刻1")).Value());
             r.調査時刻2 = collectionTimeText(rs->Fields(QStringLiteral("調査時刻2")).Value());
             r.群落コード = rs->Fields(QStringLiteral("群落コード")).LngOr(-1);
@@ -383,8 +381,8 @@ void Kon_G_Hohou::ShowCollections()
         vaSpread1->SetTypeComboBoxCurSel(sel);
         unlistedCells_->Keep(row, ColMethod, r.採集方法コード > 0 ? r.採集方法コード : -1);
         vaSpread1->SetText(ColSpot, row, QString::number(r.箇所番号));
-        vaSpread1->SetText(ColDateFrom, row, r.調査年月日1);
-        vaSpread1->SetText(ColDateTo, row, r.調査年月日2);
+        vaSpread1->SetDateValue(ColDateFrom, row, r.調査年月日1);
+        vaSpread1->SetDateValue(ColDateTo, row, r.調査年月日2);
         vaSpread1->SetText(ColTimeFrom, row, r.調査時刻1);
         vaSpread1->SetText(ColTimeTo, row, r.調査時刻2);
         int habitat = -1;
@@ -448,8 +446,8 @@ bool Kon_G_Hohou::ReadCollectionRows()
             CollectionRecord c;
             c.採集方法コード = methodCodeAt(r);
             c.箇所番号 = static_cast<int32_t>(vb::CLng(Value(vaSpread1->GetText(ColSpot, r))));
-            c.調査年月日1 = vaSpread1->GetText(ColDateFrom, r);
-            c.調査年月日2 = vaSpread1->GetText(ColDateTo, r);
+            c.調査年月日1 = vaSpread1->DateValue(ColDateFrom, r);
+            c.調査年月日2 = vaSpread1->DateValue(ColDateTo, r);
             c.調査時刻1 = vaSpread1->GetText(ColTimeFrom, r);
             c.調査時刻2 = vaSpread1->GetText(ColTimeTo, r);
             c.群落コード = habitatCodeAt(r);

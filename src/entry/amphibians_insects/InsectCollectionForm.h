@@ -35,7 +35,8 @@ struct CollectionRecord {
     int32_t 採集番号 = -1;  // -1: not stored yet
     int32_t 採集方法コード = 0;
     int32_t 箇所番号 = 0;
-    QString 調査年月日1, 調査年月日2;  // "yyyy/mm/dd" or empty
+    // the stored dates (whole, a time of day too), or the days typed; Null none
+    Value 調査年月日1 = Value::null(), 調査年月日2 = Value::null();
     QString 調査時刻1, 調査時刻2;      // "hh:nn" or empty
     int32_t 群落コード = 0;
     Value 回収個数 = Value::null();  // Null: not given (an empty cell); 0 recovered is 0

@@ -130,13 +130,6 @@ bool LoadRegisterStaff(int32_t project, std::vector<RegisterStaff>& staff)
     }
 }
 
-QString RegisterDateText(const Value& v)
-{
-    if (v.isNull() || v.isEmpty()) return QString();
-    if (v.isDate()) return v.rawDate().date().toString(QStringLiteral("yyyy/MM/dd"));
-    return vb::Format(v, QStringLiteral("yyyy/mm/dd"));
-}
-
 Value RegisterDateValue(const QString& text)
 {
     if (text.isEmpty()) return Value();
@@ -422,7 +415,7 @@ void SpecimenRegisterForm::showRows(const std::vector<SqlParams>& rows, const st
                 if (d.field.isEmpty()) continue;
                 const Value& value = rows[r][v++].value();
                 switch (d.kind) {
-                case RC::Date: SS1->SetText(c, row, RegisterDateText(value)); break;
+                case RC::Date: SS1->SetDateValue(c, row, value); break;
                 case RC::District: {
                     // The stored district by its number and label together;
                     // else the first by its number, else the first by its
@@ -630,7 +623,12 @@ bool SpecimenRegisterForm::SaveRegister()
                 if (d.kind == RC::Id || d.field.isEmpty()) continue;
                 const QString text = SS1->GetText(c, r);
                 switch (d.kind) {
-                case RC::Date: row.values.push_back(RegisterDateValue(text)); break;
+                case RC::Date: {
+                    // the stored date whole while it is shown; a typed one its day
+                    const Value date = SS1->DateValue(c, r);
+                    row.values.push_back(date.isString() ? RegisterDateValue(text) : date);
+                    break;
+                }
                 case RC::District: {
                     row.values.push_back(TextOrNull(text));
                     const RegisterDistrict* d = ChosenDistrict(r);

@@ -61,9 +61,9 @@ struct RegisterStaff {
 // false when they cannot be read (the box shown).
 bool LoadRegisterStaff(int32_t project, std::vector<RegisterStaff>& staff);
 
-// A stored date as a register cell shows it ("yyyy/mm/dd"; empty for Null).
-QString RegisterDateText(const Value& v);
-// A register date cell as stored: Null when empty; throws VbError when unreadable.
+// A register date cell's typed text as stored: Null when empty; throws
+// VbError when unreadable. (A stored date is shown and saved whole through
+// SpreadGrid::SetDateValue and DateValue.)
 Value RegisterDateValue(const QString& text);
 
 // ---------------------------------------------------------------------------

@@ -234,6 +234,7 @@ bool Jyo_Kikitori::ReadRecords(std::vector<ListDetailRecord>& out)
         for (; !rs->Eof(); rs->MoveNext()) {
             ListDetailRecord r;
             const Value date = rs->Fields(QStringLiteral("年月日")).Value();
+            r.dates[ColDate] = date;
             r.cells << (date.isNull() ? QString() : vb::CDate(date).date().toString(QStringLiteral("yyyy/MM/dd")))
                     << rs->Fields(QStringLiteral("相手氏名")).StrOr() << rs->Fields(QStringLiteral("相手所属")).StrOr();
             r.order = rs->Fields(QStringLiteral("整列番号")).LngOr(-1);
@@ -343,8 +344,9 @@ bool Jyo_Kikitori::WriteRecords()
             } else {
                 rs->Edit();
             }
-            const QString date = r.cells.value(0);
-            rs->Fields(QStringLiteral("年月日")) = date.isEmpty() ? Value() : Value(QDate::fromString(date, QStringLiteral("yyyy/MM/dd")));
+            // the stored date whole while its cell shows it; a typed one its day
+            const Value date = r.dates.count(ColDate) ? r.dates.at(ColDate) : Value::null();
+            rs->Fields(QStringLiteral("年月日")) = date.isString() ? Value(QDate::fromString(date.rawString(), QStringLiteral("yyyy/MM/dd"))) : date;
             rs->Fields(QStringLiteral("相手氏名")) = TextOrNull(r.cells.value(1));
             rs->Fields(QStringLiteral("相手所属")) = TextOrNull(r.cells.value(2));
             rs->Fields(QStringLiteral("整列番号")) = Value(static_cast<int>(i));

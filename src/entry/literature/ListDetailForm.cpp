@@ -78,7 +78,10 @@ void ListDetailForm::FillListGrid()
     int r = 0;
     for (const ListDetailRecord& rec : records_) {
         ++r;
-        for (int c = 1; c <= cols_; ++c) list_->SetText(c, r, c - 1 < rec.cells.size() ? rec.cells[c - 1] : QString());
+        for (int c = 1; c <= cols_; ++c) {
+            if (const auto date = rec.dates.find(c); date != rec.dates.end()) list_->SetDateValue(c, r, date->second);
+            else list_->SetText(c, r, c - 1 < rec.cells.size() ? rec.cells[c - 1] : QString());
+        }
         list_->SetText(OrderColumn(), r, rec.order == -1 ? QString() : QString::number(rec.order));
     }
     if (active >= 1 && active <= list_->MaxRows()) list_->SetActiveCell(std::max(1, list_->ActiveCol()), active);
@@ -156,10 +159,12 @@ bool ListDetailForm::GridToRecords(int detailsRow)
     for (int i = 1; i <= last; ++i) {
         ListDetailRecord& rec = records_[static_cast<size_t>(i - 1)];
         rec.cells.clear();
+        rec.dates.clear();
         for (int c = 1; c <= cols_; ++c) {
             rec.cells << CellText(c, i);
             // The grid shows what is stored (an empty year as 0).
             if (list_->GetText(c, i) != rec.cells.last()) list_->SetText(c, i, rec.cells.last());
+            if (list_->CellTypeAt(c, i) == CellTypeDate) rec.dates[c] = list_->DateValue(c, i);
         }
         list_->SetText(OrderColumn(), i, QString::number(i));
         rec.order = i;

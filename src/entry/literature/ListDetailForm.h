@@ -15,11 +15,13 @@
 
 #include "entry/common/EntryForm.h"
 #include "entry/common/SurveyStaff.h"
+#include "platform/text/Value.h"
 
 #include <QString>
 #include <QStringList>
 #include <QTime>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 class QPushButton;
@@ -30,6 +32,9 @@ class SpreadGrid;
 
 struct ListDetailRecord {
     QStringList cells;  // the list columns' texts
+    // The list columns (from 1) of date cells: the date each shows, a stored
+    // one whole (its time of day too) while the cell is not typed over.
+    std::map<int, Value> dates;
     QStringList texts;  // the detail texts
     QTime from, to;     // time span (interview records)
     int32_t order = -1; // 整列番号; -1 when the stored value is Null

@@ -318,16 +318,19 @@ bool Syo_G_Tiku_Sou::ReadDistrictFields()
         r.河川環境縦断区分 = dataOf(Cmb_Judan_Kubun, 0);
         r.地区番号 = Text3->text();
         r.地区名 = Text4->text();
-        // Hidden in the dam edition, written all the same: 0 and -1.
-        const bool distances = !dam_ || t_.crossSection;
+        // The dam edition hides position and 総合調査地区 and writes them as
+        // none: 0 and -1.
         r.総合調査地区 = !dam_ && Check1->isChecked() ? 1 : 0;
-        // A cleared number box is stored as 0.
-        r.距離1 = distances ? ImNumber1[0]->NumberOrZero() : 0;
-        r.距離2 = distances ? ImNumber1[1]->NumberOrZero() : 0;
+        // The distances and the gradient, hidden in the dam edition's flora
+        // districts, hold what was read (a new district's 0 and Null) and
+        // are written as they hold it, never as 0 over a stored value. A
+        // cleared distance box is stored as 0.
+        r.距離1 = ImNumber1[0]->NumberOrZero();
+        r.距離2 = ImNumber1[1]->NumberOrZero();
         r.左右岸コード = dam_ ? -1 : unlisted_->Code(Combo3);
         r.位置その他 = dam_ ? QString() : Text1->text();
-        // The gradient left empty (or hidden) was not measured: Null.
-        r.河床勾配 = distances ? WholeMeasure(ImNumber2->GetValue()) : Value::null();
+        // The gradient left empty was not measured: Null.
+        r.河床勾配 = WholeMeasure(ImNumber2->GetValue());
         r.選定根拠 = Txt_Konkyo->text();
         r.特徴 = Txt_Tokutyo->text();
         r.前回対応 = Txt_Taiou->text();

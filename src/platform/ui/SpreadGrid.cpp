@@ -1266,6 +1266,29 @@ void SpreadGrid::SetText(int col, int row, const QString& t)
     model_->setCellText(col, row, t);
 }
 
+void SpreadGrid::SetDateValue(int col, int row, const Value& stored, const QString& format)
+{
+    if (!model_->valid(col, row)) return;
+    const bool blank = stored.isNullOrEmpty() || (stored.isString() && stored.rawString().trimmed().isEmpty());
+    if (blank) {
+        SetText(col, row, QString());
+        return;
+    }
+    SetText(col, row, stored.isDate() ? stored.rawDate().date().toString(format) : vb::CStr(stored));
+    model_->cell(col, row).stored = std::make_unique<Value>(stored);
+}
+
+Value SpreadGrid::DateValue(int col, int row) const
+{
+    if (!model_->valid(col, row)) return Value::null();
+    const SpreadCell& c = model_->cell(col, row);
+    if (c.stored) return *c.stored;
+    const QString t = c.text.trimmed();
+    if (t.isEmpty()) return Value::null();
+    if (!vb::IsDate(Value(t))) return Value(c.text);
+    return Value(vb::CDate(Value(t)).date());
+}
+
 Value SpreadGrid::CellValue() const
 {
     const QString t = Text();
@@ -1916,6 +1939,7 @@ void SpreadGrid::PasteText(int col, int row, const QString& text, int maxCol, in
             // A pasted text the cell does not take leaves it as it was, as typing does.
             if (!AcceptsText(c, r, v)) continue;
             written.push_back({{c, r}, model_->setCellText(c, r, storedText(c, r, v))});
+            model_->cell(c, r).stored.reset();  // a paste writes the cell, whatever it showed
         }
     }
     for (const auto& [cell, changed] : written)

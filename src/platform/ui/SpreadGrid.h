@@ -200,6 +200,15 @@ public:
     // --- direct addressing --------------------------------------------
     QString GetText(int col, int row) const;
     void SetText(int col, int row, const QString& t);
+    // A stored date in a cell: shown "yyyy/mm/dd" (or the format given; a
+    // text as it is), the value itself kept while the cell's text stays as
+    // shown, through row moves too, so that a look never changes what is
+    // stored (a time of day the cell does not show included). DateValue
+    // gives it back whole; once the text was typed over, pasted or set
+    // anew, the day the text holds, Null for an empty cell, and the text
+    // itself for one that holds no date (a check asks before a save).
+    void SetDateValue(int col, int row, const Value& stored, const QString& format = QStringLiteral("yyyy/MM/dd"));
+    Value DateValue(int col, int row) const;
     int CellTypeAt(int col, int row) const;
     bool LockAt(int col, int row) const;
     int MaxEditLenAt(int col, int row) const;

@@ -91,6 +91,7 @@ bool SpreadModel::setCellText(int col, int row, const QString& t)
     }
     const bool wasEmpty = c.text.isEmpty();
     c.text = t;
+    c.stored.reset();  // another text shows no stored value
     if (wasEmpty && !t.isEmpty()) ++r.nonEmpty;
     if (!wasEmpty && t.isEmpty()) --r.nonEmpty;
     if (layer(col, row, CellFmt::fType).type == CellTypeComboBox) recomputeSel(col, row);
@@ -117,6 +118,7 @@ void SpreadModel::setComboSel(int col, int row, int sel)
     SpreadCell& c = cell(col, row);
     const bool wasEmpty = c.text.isEmpty();
     c.text = t;
+    c.stored.reset();
     c.sel = sel;
     if (wasEmpty && !t.isEmpty()) ++r.nonEmpty;
     if (!wasEmpty && t.isEmpty()) --r.nonEmpty;

@@ -48,6 +48,9 @@ struct SpreadCell {
     QString text;
     int sel = -1;  // combo choice
     std::unique_ptr<CellFmt> fmt;
+    // A stored value the text shows (SpreadGrid::SetDateValue), kept while
+    // the text stays as it was set.
+    std::unique_ptr<Value> stored;
 };
 
 struct SpreadRow {

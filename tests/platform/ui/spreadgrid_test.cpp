@@ -203,6 +203,58 @@ TEST(SpreadGrid, CursorPropertiesForColumnsRowsAndBlocks)
     EXPECT_EQ(g.RowItemData(2), 70000);
 }
 
+// A stored date shows as its day and comes back whole (its time of day too)
+// while the cell shows it, through a row swap and an edit that changes
+// nothing; typing, a paste (even of the text shown) and a text set anew give
+// the day the text holds.
+TEST(SpreadGrid, AStoredDateComesBackWholeUntilItsCellIsWrittenOver)
+{
+    GridTestForm f;
+    f.showActive();
+    const Value stored(QDateTime(QDate(2016, 4, 1), QTime(10, 5, 30)));
+    const Value day(QDate(2016, 4, 1));
+    for (int r = 1; r <= 5; ++r) f.grid->SetDateValue(4, r, stored);
+    EXPECT_EQ(f.grid->GetText(4, 1), QStringLiteral("2016/04/01"));
+    EXPECT_EQ(f.grid->DateValue(4, 1).rawDate(), stored.rawDate());
+
+    // a swap of rows carries it; an editor opened and left unchanged keeps it
+    f.grid->SetDateValue(4, 6, Value(QDate(2016, 5, 2)));
+    f.grid->SetCol(1);
+    f.grid->SetCol2(f.grid->MaxCols());
+    f.grid->SetRow(1);
+    f.grid->SetRow2(1);
+    f.grid->SetDestCol(1);
+    f.grid->SetDestRow(6);
+    f.grid->SetAction(ActionSwap);
+    EXPECT_EQ(f.grid->DateValue(4, 6).rawDate(), stored.rawDate());
+    EXPECT_EQ(f.grid->DateValue(4, 1).rawDate(), QDateTime(QDate(2016, 5, 2), QTime(0, 0)));
+    f.grid->SetActiveCell(4, 2);
+    f.grid->SetEditMode(true);
+    f.grid->SetEditMode(false);
+    EXPECT_EQ(f.grid->DateValue(4, 2).rawDate(), stored.rawDate());
+
+    // typed over: the day typed
+    f.grid->SetActiveCell(4, 3);
+    typeInto(f.grid, QStringLiteral("2016/4/2"));
+    keyToFocus(f.grid, Qt::Key_Return);
+    EXPECT_EQ(f.grid->GetText(4, 3), QStringLiteral("2016/04/02"));
+    EXPECT_EQ(f.grid->DateValue(4, 3).rawDate(), QDateTime(QDate(2016, 4, 2), QTime(0, 0)));
+    // pasted over with the very text it shows: the day pasted
+    QApplication::clipboard()->setText(QStringLiteral("2016/04/01"));
+    f.grid->SetActiveCell(4, 4);
+    f.grid->SetAction(ActionClipboardPaste);
+    EXPECT_EQ(f.grid->DateValue(4, 4).rawDate(), day.rawDate());
+    // a text set anew
+    f.grid->SetText(4, 5, QStringLiteral("2016/06/03"));
+    EXPECT_EQ(f.grid->DateValue(4, 5).rawDate(), QDateTime(QDate(2016, 6, 3), QTime(0, 0)));
+    // Null shows empty and is Null; a text that holds no date comes back as that text
+    f.grid->SetDateValue(4, 5, Value::null());
+    EXPECT_TRUE(f.grid->GetText(4, 5).isEmpty());
+    EXPECT_TRUE(f.grid->DateValue(4, 5).isNull());
+    f.grid->SetText(4, 5, QStringLiteral("不明"));
+    EXPECT_EQ(f.grid->DateValue(4, 5), Value(QStringLiteral("不明")));
+}
+
 TEST(SpreadGrid, DeleteRowActionMovesRowsUpWithTheirItemData)
 {
     SpreadGrid g;
