@@ -112,9 +112,12 @@ public:
         }
         if (placed != os::ReplaceResult::Done) {
             lock_.release();
-            ImportRunLog(QStringLiteral("\t[%1]のバックアップに失敗しました。%2").arg(data, why));
-            // A backup that could not be copied or made says why in a box too.
-            if (!why.isEmpty()) ShowErrorMessage(why + QStringLiteral("\r\n\r\n<InportMain>"), vbCritical, false, ToolState().RunShowErrorFlag);
+            // A backup that could not be copied or made, or whose name the disk
+            // did not confirm, says so in the log and a box.
+            const QString text = QStringLiteral("[%1]のバックアップに失敗しました。").arg(data);
+            ImportRunLog(QStringLiteral("\t") + text + why);
+            ShowErrorMessage(text + (why.isEmpty() ? QString() : QStringLiteral("\r\n") + why) + QStringLiteral("\r\n\r\n<InportMain>"), vbCritical, false,
+                             ToolState().RunShowErrorFlag);
             return false;
         }
         made_ = true;

@@ -1213,7 +1213,8 @@ TEST_P(ImportRunTest, ABackupIsPutBackOnlyWhenItsImportDidNotCommit)
 }
 
 // Every way the import takes its backup away or puts it back, while the disk
-// does not confirm the data folder's sync: the backup kept after the commit,
+// does not confirm the data folder's sync: the backup made (its name not
+// confirmed: it goes, and the import stops), the backup kept after the commit,
 // put back after a failure, and settled by the next start of the tool
 // (put back when its import did not commit, only removed when it did).
 // Afterwards the data folder or the backup stands as each says, the step is
@@ -1229,7 +1230,18 @@ TEST_P(ImportRunTest, TheBackupStandsAsItSaysWhenTheDataFoldersSyncFails)
     const QString backup = ProjectBackupFolder(K);
     const QString dataFolder = QFileInfo(os::WithoutSlash(AppConfig.DataPath)).absoluteFilePath();
     bool failing = false;
-    os::SetSyncFailureForTest([&](const QString& path) { return failing && QFileInfo(path).absoluteFilePath() == dataFolder; });
+    // Or only the data folder's sync after the backup took its name.
+    bool backupNamed = false, failingAfterTheBackup = false;
+    os::SetFileFailureForTest([&](os::FileStep step, const QString& path, const QString& to) {
+        if (step == os::FileStep::Rename && failingAfterTheBackup && QFileInfo(to).absoluteFilePath() == QFileInfo(os::WithoutSlash(backup)).absoluteFilePath())
+            backupNamed = true;
+        if (step != os::FileStep::Sync || QFileInfo(path).absoluteFilePath() != dataFolder) return false;
+        if (backupNamed) {
+            backupNamed = failingAfterTheBackup = false;
+            return true;
+        }
+        return failing;
+    });
     const auto said = [&](const QString& start, const QString& part) {
         return std::any_of(boxes.calls().begin(), boxes.calls().end(), [&](const auto& b) { return b.text.startsWith(start) && b.text.contains(part); });
     };
@@ -1250,6 +1262,23 @@ TEST_P(ImportRunTest, TheBackupStandsAsItSaysWhenTheDataFoldersSyncFails)
         EXPECT_EQ(HiddenNamesIn({AppConfig.DataPath}), QStringList{});
     };
 
+    {
+        SCOPED_TRACE("made before anything changes");
+        // A backup whose name the disk did not confirm could be lost by a
+        // power cut after the data folder changed: it goes, and the import
+        // stops before anything changed.
+        const QMap<QString, long> rows = RowCounts();
+        const QMap<QString, qint64> files = FilesBelow(AppConfig.DataPath);
+        failingAfterTheBackup = true;
+        EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
+        EXPECT_FALSE(failingAfterTheBackup) << "the backup did not take its name";
+        failingAfterTheBackup = false;
+        EXPECT_EQ(RowCounts(), rows);
+        EXPECT_EQ(FilesBelow(AppConfig.DataPath), files);
+        nothingLeft();
+        EXPECT_TRUE(said(QStringLiteral("[%1]のバックアップに失敗しました。").arg(dataK), savedHead.arg(os::WithoutSlash(backup))))
+            << (boxes.count() ? boxes.calls().first().text.toStdString() : std::string("(no box)"));
+    }
     {
         SCOPED_TRACE("kept after the commit");
         SetInportFailureHookForTest([&](const QString& step) {
