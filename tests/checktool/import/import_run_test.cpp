@@ -1338,7 +1338,8 @@ TEST_P(ImportRunTest, TheBackupStandsAsItSaysWhenTheDataFoldersSyncFails)
 
 // A backup of an import that did not commit, found while the tool already
 // runs (its put-back failed): an export of the project settles it before it
-// copies anything, so the set carries the files from before that import.
+// copies anything, so the set carries the files from before that import, and
+// nothing a write cut off left beside them.
 TEST_P(ImportRunTest, AnExportPutsBackAnUncommittedImportsFilesBeforeItCopiesThem)
 {
     const QString out = data.file(QStringLiteral("Exchange")) + u'/';
@@ -1358,6 +1359,8 @@ TEST_P(ImportRunTest, AnExportPutsBackAnUncommittedImportsFilesBeforeItCopiesThe
     ASSERT_TRUE(os::CopyFolderTree(dataK, backup));
     ASSERT_TRUE(WriteFileBytes(backup + QStringLiteral(".import-mark"), "0123456789abcdef"));
     ASSERT_TRUE(WriteFileBytes(dataK + workbook, "an uncommitted import's workbook"));
+    // And what a save of a workbook cut off left beside it in output/.
+    ASSERT_TRUE(WriteFileBytes(backup + QStringLiteral("output/.魚類_確認状況.xlsx.saving-1a2b"), "a save cut off"));
 
     const QString again = data.file(QStringLiteral("Again")) + u'/';
     ASSERT_TRUE(QDir().mkpath(again));
@@ -1366,7 +1369,8 @@ TEST_P(ImportRunTest, AnExportPutsBackAnUncommittedImportsFilesBeforeItCopiesThe
     EXPECT_EQ(FileBytes(again + K + QStringLiteral("/Apri/") + workbook), committed);
     EXPECT_EQ(FileBytes(dataK + workbook), committed);
     EXPECT_FALSE(QFileInfo::exists(backup));
-    EXPECT_EQ(HiddenNamesIn({AppConfig.DataPath}), QStringList{});
+    EXPECT_EQ(HiddenNamesIn({AppConfig.DataPath, dataK + QStringLiteral("output")}), QStringList{});
+    EXPECT_EQ(HiddenNamesIn({again + K + QStringLiteral("/Apri/output")}), QStringList{}) << "the set carries nothing a cut-off write left";
 }
 
 // A database set built before the table of import marks existed: the first
