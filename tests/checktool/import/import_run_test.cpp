@@ -1038,6 +1038,29 @@ TEST_P(ImportRunTest, AVersionThreeSetWhoseMapDatabaseCannotBeOpenedIsNotImporte
     EXPECT_FALSE(QFileInfo::exists(AppConfig.DataPath + K)) << "the map files the import copied went with it";
 }
 
+// The update stamps of an imported table (T_データ更新日, which tells the
+// other programs that its species check and aggregation are due) that cannot
+// be written: the import is not committed, nothing of it stays.
+TEST_P(ImportRunTest, AnUpdateStampThatCannotBeWrittenStopsTheImport)
+{
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    f_Main* w = startFreshOnExport(out);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(w);
+    const QString K = project.kanri;
+    ASSERT_EQ(ExecOnFile(AppConfig.InputDbPath, QStringLiteral("CREATE TRIGGER 更新日拒否 BEFORE INSERT ON T_データ更新日 "
+                                                               "BEGIN SELECT RAISE(ABORT, '書き込めません'); END")),
+              QString());
+    const QMap<QString, long> before = RowCounts();
+    const QMap<QString, qint64> files = FilesBelow(AppConfig.DataPath);
+    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
+    EXPECT_TRUE(std::any_of(boxes.calls().begin(), boxes.calls().end(), [](const auto& b) { return b.text.contains(QStringLiteral("<SetUpDateTbl>")); }))
+        << boxes.texts().join(u'|').toStdString();
+    EXPECT_TRUE(cp932::decode(FileBytes(out + K + u'/' + K + QStringLiteral("_Inp.log"))).contains(QStringLiteral("の更新日を記録できませんでした。")));
+    EXPECT_EQ(RowCounts(), before);
+    EXPECT_EQ(FilesBelow(AppConfig.DataPath), files);
+}
+
 TEST_P(ImportRunTest, TheImportedFilesAreOnTheDiskBeforeTheBackupGoes)
 {
     const QString out = data.file(QStringLiteral("Exchange")) + u'/';
