@@ -566,9 +566,14 @@ bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f
     if (prog) prog->GyomuValCntUp();
 
     QApplication::restoreOverrideCursor();
-    ShowCheckSheet(g, owner);
+    // The sheet's record of this check goes in with the import, or neither does.
+    const bool sheetSaved = ShowCheckSheet(g, owner);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (state.RunAbortFlag) return false;
+    if (!sheetSaved) {
+        ImportRunLog(QStringLiteral("\t一次チェック履歴を記録できませんでした。"));
+        return false;
+    }
     if (!SyncImportedFiles(g.KanriNo)) return false;
     if (!backup.markCommitted()) return false;
     try {

@@ -1038,27 +1038,41 @@ TEST_P(ImportRunTest, AVersionThreeSetWhoseMapDatabaseCannotBeOpenedIsNotImporte
     EXPECT_FALSE(QFileInfo::exists(AppConfig.DataPath + K)) << "the map files the import copied went with it";
 }
 
-// The update stamps of an imported table (T_データ更新日, which tells the
-// other programs that its species check and aggregation are due) that cannot
-// be written: the import is not committed, nothing of it stays.
-TEST_P(ImportRunTest, AnUpdateStampThatCannotBeWrittenStopsTheImport)
+// What the import writes besides the set's rows that cannot be written: the
+// update stamps of an imported table (T_データ更新日, which tells the other
+// programs that its species check and aggregation are due), the check
+// sheet's record (一次チェック履歴). The import is not committed, nothing of
+// it stays, and the box and the log say which.
+TEST_P(ImportRunTest, AStampOrRecordThatCannotBeWrittenStopsTheImport)
 {
     const QString out = data.file(QStringLiteral("Exchange")) + u'/';
     f_Main* w = startFreshOnExport(out);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(w);
     const QString K = project.kanri;
-    ASSERT_EQ(ExecOnFile(AppConfig.InputDbPath, QStringLiteral("CREATE TRIGGER 更新日拒否 BEFORE INSERT ON T_データ更新日 "
-                                                               "BEGIN SELECT RAISE(ABORT, '書き込めません'); END")),
-              QString());
-    const QMap<QString, long> before = RowCounts();
-    const QMap<QString, qint64> files = FilesBelow(AppConfig.DataPath);
-    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
-    EXPECT_TRUE(std::any_of(boxes.calls().begin(), boxes.calls().end(), [](const auto& b) { return b.text.contains(QStringLiteral("<SetUpDateTbl>")); }))
-        << boxes.texts().join(u'|').toStdString();
-    EXPECT_TRUE(cp932::decode(FileBytes(out + K + u'/' + K + QStringLiteral("_Inp.log"))).contains(QStringLiteral("の更新日を記録できませんでした。")));
-    EXPECT_EQ(RowCounts(), before);
-    EXPECT_EQ(FilesBelow(AppConfig.DataPath), files);
+    const struct {
+        const char* name;
+        const char* table;
+        const char* box;  // what the box names
+        const char* log;  // the import log's line
+    } cases[] = {
+        {"an update stamp", "T_データ更新日", "<SetUpDateTbl>", "の更新日を記録できませんでした。"},
+        {"the check sheet's record", "一次チェック履歴", "<SaveChkData>", "一次チェック履歴を記録できませんでした。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString trigger = QStringLiteral("CREATE TRIGGER 書込拒否 BEFORE INSERT ON \"%1\" BEGIN SELECT RAISE(ABORT, '書き込めません'); END")
+                                    .arg(QString::fromUtf8(c.table));
+        ASSERT_EQ(ExecOnFile(AppConfig.InputDbPath, trigger), QString());
+        const QMap<QString, long> before = RowCounts();
+        const QMap<QString, qint64> files = FilesBelow(AppConfig.DataPath);
+        EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
+        ASSERT_EQ(ExecOnFile(AppConfig.InputDbPath, QStringLiteral("DROP TRIGGER 書込拒否")), QString());
+        EXPECT_TRUE(boxes.texts().join(u'|').contains(QString::fromUtf8(c.box))) << boxes.texts().join(u'|').toStdString();
+        EXPECT_TRUE(cp932::decode(FileBytes(out + K + u'/' + K + QStringLiteral("_Inp.log"))).contains(QString::fromUtf8(c.log)));
+        EXPECT_EQ(RowCounts(), before);
+        EXPECT_EQ(FilesBelow(AppConfig.DataPath), files);
+    }
 }
 
 TEST_P(ImportRunTest, TheImportedFilesAreOnTheDiskBeforeTheBackupGoes)
