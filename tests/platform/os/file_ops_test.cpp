@@ -97,7 +97,7 @@ TEST(FileOps, EnsureFolderMakesAFolderOnlyWhenAskedToAndAsksNothing)
 // settings), so that no question can reach them through an include.
 TEST(FileOps, TheLowerLayersIncludeNothingAboveThem)
 {
-    const QString root = QString::fromLocal8Bit(qgetenv("FENDLE_SOURCE_DIR")) + QStringLiteral("/src/");
+    const QString root = QStringLiteral(FENDLE_SOURCE_DIR "/src/");
     const struct {
         const char* folder;
         QStringList allowed;  // the folders its sources may include from
