@@ -1373,6 +1373,40 @@ TEST_P(ImportRunTest, TheBackupStandsAsItSaysWhenTheDataFoldersSyncFails)
     }
 }
 
+// Another program starting while an import runs (here its settling, as the
+// entry program's start runs it, called when the import is about to commit):
+// the live import holds its backup locked, so the start leaves the backup and
+// the import's files alone, and the import commits them.
+TEST_P(ImportRunTest, AStartDuringAnImportLeavesTheLiveImportsBackupAlone)
+{
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    f_Main* w = startFreshOnExport(out);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(w);
+    const QString K = project.kanri;
+    const QString dataK = AppConfig.DataPath + K + u'/';
+    const QString backup = ProjectBackupFolder(K);
+    bool settled = false;
+    QMap<QString, qint64> imported;
+    SetInportFailureHookForTest([&](const QString& step) {
+        if (step != QStringLiteral("commit")) return false;
+        imported = FilesBelow(dataK);
+        QStringList said;
+        settled = SettleDataFolders(said);
+        EXPECT_EQ(said, QStringList{});
+        EXPECT_TRUE(QFileInfo(backup).isDir()) << "the live import's backup stays";
+        EXPECT_EQ(FilesBelow(dataK), imported) << "the live import's files stay";
+        return false;
+    });
+    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
+    SetInportFailureHookForTest({});
+    EXPECT_TRUE(settled);
+    ASSERT_FALSE(imported.isEmpty());
+    EXPECT_EQ(FilesBelow(dataK), imported);
+    EXPECT_FALSE(QFileInfo::exists(backup));
+    EXPECT_GT(importedCode(K), 0);
+}
+
 // A backup of an import that did not commit, found while the tool already
 // runs (its put-back failed): an export of the project settles it before it
 // copies anything, so the set carries the files from before that import, and
