@@ -9,8 +9,10 @@
 //    it: the opening of the three long-lived databases (OpenInputDatabases),
 //    the master cache loaded (LoadMasters), and both given back.
 // Prints the settle/start ratio (target <= 0.2: a start that finds nothing
-// costs a fifth of the start's database work or less; measured 2026-12-19
-// on the shared machine, load 18 on 8 cores: 2.9 ms against 17.7 ms, 0.17).
+// costs a fifth of the start's database work or less). Measured on the
+// shared 15-core machine, load 8: 1.9 ms against 21.4 ms, 0.09; with each
+// project's GIS/ and output/ listed too, as the start once did, 7.4 ms
+// against 20.1 ms, 0.37.
 
 #include "RatioReporter.h"
 #include "foundation/CutOffRuns.h"

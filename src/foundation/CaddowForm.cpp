@@ -207,8 +207,15 @@ bool CaddowForm::SaveSettingsFiles()
 
     const QString sys = folder_ + QString::fromLatin1(kSysIniName);
     const QString db = folder_ + QString::fromLatin1(kDbIniName);
-    const auto write = [](const QString& file, const char* section, const char* key, const QString& value) {
-        WriteIniValue(file, QString::fromLatin1(section), QString::fromLatin1(key), value);
+    // A value the file did not take stops the save; one the disk did not
+    // confirm is written, and said with the rest.
+    QStringList warnings;
+    QString failed;
+    const auto write = [&](const QString& file, const char* section, const char* key, const QString& value) {
+        if (!failed.isEmpty()) return;
+        QString warning;
+        if (!WriteIniValue(file, QString::fromLatin1(section), QString::fromLatin1(key), value, &warning)) failed = file;
+        else if (!warning.isEmpty() && !warnings.contains(warning)) warnings << warning;
     };
     write(sys, "Path", "DataPath", os::WithSlash(DataPath->text().trimmed()));
     write(sys, "Path", "ChkPath", os::WithSlash(ChkPath->text().trimmed()));
@@ -222,6 +229,10 @@ bool CaddowForm::SaveSettingsFiles()
     write(db, "DataBase", "Output", Output->text().trimmed());
     write(db, "DataBase", "Master", Master->text().trimmed());
     write(db, "DataBase", "Mokuroku", Mokuroku->text().trimmed());
+    if (!failed.isEmpty()) {
+        MessageService::show(QStringLiteral("設定ファイルを書き込めませんでした。\r\n") + failed, vbCritical, kTitle);
+        return false;
+    }
 
     // read back: what the programs will see
     const QString check = ReadIniValue(db, QStringLiteral("DataBase"), QStringLiteral("Input"), QStringLiteral("\x01"));
@@ -230,7 +241,8 @@ bool CaddowForm::SaveSettingsFiles()
         return false;
     }
     dirty_ = false;
-    MessageService::show(QStringLiteral("設定を保存しました。"), vbInformation, kTitle);
+    MessageService::show(QStringLiteral("設定を保存しました。") + (warnings.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + warnings.join(QStringLiteral("\r\n"))),
+                         warnings.isEmpty() ? vbInformation : vbExclamation, kTitle);
     return true;
 }
 

@@ -190,7 +190,10 @@ bool SettleDataFolders(QStringList& said)
         QStringList projects;
         ok = os::SettleFolder(data, {importBackups()}, said, &projects);
         // A backup put back or removed above is a project's folder, or gone.
-        for (const QString& name : projects) ok = settleProjectFolder(data + name + u'/', said) && ok;
+        // Each project's folder holds the journal of its map files; what a
+        // write cut off left below it (hidden, read by nothing) goes with the
+        // next write of that file, or before an export copies the project.
+        for (const QString& name : projects) ok = os::SettleFolder(data + name + u'/', {}, said) && ok;
     }
     if (!AppConfig.ChkPath.isEmpty()) {
         const QString exchange = os::WithSlash(AppConfig.ChkPath);

@@ -12,11 +12,15 @@
 // files, the survey data file sets and the project CSV files), every hidden
 // temporary that no live run holds (a write or copy cut off, what a removal
 // left), and the one kind of journal a job keeps of its own: the import's
-// backup of a project's data folder. The folders: those of the five
-// database files; the data folder DataPath, each folder in it (a project's
-// data folder) with its GIS/ and output/; the exchange folder ChkPath and its
-// Csv/. A start that finds nothing lists those folders and does nothing else
-// (bench/startup_settle_bench).
+// backup of a project's data folder. The folders at a start: those of the
+// five database files; the data folder DataPath and each folder in it (a
+// project's data folder, where the journal of its map files is); the
+// exchange folder ChkPath and its Csv/. A start that finds nothing lists
+// those folders and does nothing else (bench/startup_settle_bench). What a
+// write cut off left below a project's folder (a hidden temporary in GIS/,
+// output/ or Photo/, which nothing reads) goes with the next write of that
+// file; before an export copies a project, its GIS/ and output/ are settled
+// too, so that no such leftover travels with the set.
 //
 // The import's backup. Before anything under a project's data folder
 // DataPath/K/ changes, the import copies it whole to DataPath/K_BK/ (or

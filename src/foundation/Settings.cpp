@@ -27,9 +27,9 @@ QString ReadIniValue(const QString& file, const QString& section, const QString&
     return vb::Trim(v);
 }
 
-void WriteIniValue(const QString& file, const QString& section, const QString& key, const QString& value)
+bool WriteIniValue(const QString& file, const QString& section, const QString& key, const QString& value, QString* warning)
 {
-    ini::WritePrivateProfileString(section, key, value, file);
+    return ini::WritePrivateProfileString(section, key, value, file, warning);
 }
 
 bool GetIniData(const QString& folder)

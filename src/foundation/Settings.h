@@ -29,7 +29,10 @@ inline const char* const kSysIniName = "TovSys.ini";
 inline const char* const kDbIniName = "TovDB.ini";
 
 QString ReadIniValue(const QString& file, const QString& section, const QString& key, const QString& defaultValue);
-void WriteIniValue(const QString& file, const QString& section, const QString& key, const QString& value);
+// Writes one value (the file written whole anew beside it, os::WriteFileReplacing):
+// false when the file could not be written; true when it is in place, *warning
+// then holding the warning when the disk did not confirm it.
+bool WriteIniValue(const QString& file, const QString& section, const QString& key, const QString& value, QString* warning = nullptr);
 
 // Fills AppConfig from the two files in folder (which ends in "/").
 bool GetIniData(const QString& folder);

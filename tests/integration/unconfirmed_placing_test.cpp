@@ -2,11 +2,12 @@
 // confirm (the sync after the rename fails) is in place: every caller counts
 // it so and goes on, and what it tells is the one wording of the os layer
 // (os::PlacedNotSyncedText) naming what it placed. A table over the callers:
-// the checking tool's export, a workbook check's and the GIS check's result
-// files, a picture copy, a workbook save, the print copy of a workbook, a
-// template build, the export CSV files, the database set, the map import and
-// the map export's manifest, a settings file, a printed form's PDF, the
-// converter's profile, a database compaction and a removal.
+// the checking tool's export and its backup of an earlier set, a workbook
+// check's and the GIS check's result files, a picture copy, a workbook save,
+// the print copy of a workbook, a template build, the export CSV files, the
+// database set, the map import and the map export's manifest, a settings
+// file, a printed form's PDF, the converter's profile, a database compaction
+// and a removal.
 
 #include "checktool/ToolFixture.h"
 
@@ -180,6 +181,21 @@ std::vector<UnconfirmedCase> UnconfirmedPlacingTest::cases()
                        p.said = texts();
                        p.inPlace = QFileInfo(exchange + K + u'/' + K + QStringLiteral(".txt")).isFile() &&
                                    QFileInfo(exchange + K + QStringLiteral("/GIS/") + K + QStringLiteral("/地区.shp")).isFile();
+                       return p;
+                   }});
+    // The export over that set, the earlier set kept as K_BK001 first.
+    const QString kept = exchange + K + QStringLiteral("_BK001");
+    out.push_back({"the checking tool's backup of an earlier set", kept, os::Placing::Saved, file(kept, QString()), 1, [=, this] {
+                       QDir(kept).removeRecursively();
+                       QDir().mkpath(exchange + K);
+                       WriteFileBytes(exchange + K + QStringLiteral("/earlier.txt"), "the earlier set");
+                       boxes.clear();
+                       boxes.answer(vbYes);  // keep the earlier set in a backup, then export
+                       Placed p;
+                       p.counted = ExportMain(ExportCodeList{0, fish.code}, exchange, nullptr, true) &&
+                                   boxes.calls().size() >= 2 && boxes.calls()[1].text.startsWith(QStringLiteral("バックアップフォルダ[%1_BK001]を作成しました。").arg(K));
+                       p.said = texts();
+                       p.inPlace = FileBytes(kept + QStringLiteral("/earlier.txt")) == "the earlier set";
                        return p;
                    }});
     const QString workbookResult = results + QStringLiteral("調査数量チェック.xlsx");
@@ -384,7 +400,7 @@ TEST_F(UnconfirmedPlacingTest, EveryCallerCountsTheNewEntryInPlaceAndSaysSoInOne
         ++ran;
     }
     EXPECT_EQ(ran, static_cast<int>(table.size()));
-    EXPECT_EQ(ran, 16);
+    EXPECT_EQ(ran, 17);
 }
 
 }  // namespace

@@ -41,8 +41,10 @@ namespace fendle::test {
 // again marked: "lock mark", "mark"), the new entries (temporaries
 // ".NAME.saving-…": "sync", "in NAME"), the earlier entries ("aside NAME",
 // "remove NAME"), the folders synced after the renames ("folders") and the
-// journal's removal ("remove journal"). Calls before the placement's first
-// step (the job's own writes) give "".
+// journal's removal ("remove journal"); a temporary the placement made
+// besides its journal's would be "lock NAME" and, a folder, "open NAME"
+// (os::PlaceSet makes none). Calls before the placement's first step (the
+// job's own writes: its new entries made, locked, opened and filled) give "".
 class PlacementSteps {
 public:
     QString classify(os::FileStep step, const QString& path, const QString& to)
@@ -81,10 +83,12 @@ public:
             if (name.startsWith(u'.') && name.endsWith(QStringLiteral(".replaced")))
                 return last_ = QStringLiteral("remove ") + name.mid(1).chopped(int(QStringLiteral(".replaced").size()));
             return last_ = QStringLiteral("remove ") + name;
-        case os::FileStep::Open: return QString();  // the opening of a new temporary folder: the job's own step
-        case os::FileStep::Lock:
-            // a temporary the placement makes besides its journal's
-            return last_ = QStringLiteral("lock ") + name;
+        // A temporary the placement makes besides its journal's: locked, and
+        // a folder opened once it is made. The placement makes none today
+        // (the job makes its new entries before the journal), so a user that
+        // sees one lists it, and it is failed and cut at as any other step.
+        case os::FileStep::Open: return last_ = QStringLiteral("open ") + name;
+        case os::FileStep::Lock: return last_ = QStringLiteral("lock ") + name;
         }
         return QString();
     }

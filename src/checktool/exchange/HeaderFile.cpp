@@ -22,11 +22,12 @@ QString HeaderBunyaName(const GyomuData& g)
                       Value(static_cast<int>(g.BCode)), QString(), Value(0), false);
 }
 
-QStringList HeaderBodyLines(const GyomuData& g, const VerData& v)
+bool HeaderBodyLines(const GyomuData& g, const VerData& v, QStringList& l)
 {
+    l.clear();
+    // A header without the sign-off it could not read would say the set was never verified.
     ShousaData sign;
-    GetShousaData(sign);
-    QStringList l;
+    if (!GetShousaData(sign)) return false;
     l << QStringLiteral("【業務内容】");
     l << QStringLiteral("業務名  : ") + g.GName;
     l << QStringLiteral("発注機関: ") + g.JimName;
@@ -55,13 +56,14 @@ QStringList HeaderBodyLines(const GyomuData& g, const VerData& v)
     l << QStringLiteral("マスタDB: ") + StripQuotes(v.MasterVer);
     l << QStringLiteral("目録DB  : ") + StripQuotes(v.MokurokuVer);
     l << QString();
-    return l;
+    return true;
 }
 
 bool CreateTxtFile(const GyomuData& g, const VerData& v, const QString& kanriNo)
 {
+    QStringList body;
+    if (!HeaderBodyLines(g, v, body)) return false;
     ExchangeTextFile file;
-    const QStringList body = HeaderBodyLines(g, v);
     bool ok = file.Open(HeaderFilePath(kanriNo));
     ok = ok && file.WriteLine(QString::fromUtf16(kHeaderTitle));
     ok = ok && file.WriteLine(QStringLiteral("ファイル作成日: ") + QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));

@@ -26,8 +26,9 @@ QString HeaderFilePath(const QString& kanriNo);
 // The group word of the header: the edition's base-map words for group 3
 // with sub-item 2, else 分野名Ｌ of 分野マスタ ("" when there is none).
 QString HeaderBunyaName(const GyomuData& g);
-// The lines from 【業務内容】 to the blank line after the catalog-database line.
-QStringList HeaderBodyLines(const GyomuData& g, const VerData& v);
+// The lines from 【業務内容】 to the blank line after the catalog-database line;
+// false (after the error box) when the verifier's sign-off cannot be read.
+bool HeaderBodyLines(const GyomuData& g, const VerData& v, QStringList& lines);
 
 bool CreateTxtFile(const GyomuData& g, const VerData& v, const QString& kanriNo);
 bool AppendTxtFile(const QString& kanriNo, const QString& line);

@@ -112,9 +112,12 @@ public:
         }
         if (placed != os::ReplaceResult::Done) {
             lock_.release();
-            ImportRunLog(QStringLiteral("\t[%1]のバックアップに失敗しました。%2").arg(data, why));
-            // A backup that could not be copied or made says why in a box too.
-            if (!why.isEmpty()) ShowErrorMessage(why + QStringLiteral("\r\n\r\n<InportMain>"), vbCritical, false, ToolState().RunShowErrorFlag);
+            // A backup that could not be copied or made, or whose name the disk
+            // did not confirm, says so in the log and a box.
+            const QString text = QStringLiteral("[%1]のバックアップに失敗しました。").arg(data);
+            ImportRunLog(QStringLiteral("\t") + text + why);
+            ShowErrorMessage(text + (why.isEmpty() ? QString() : QStringLiteral("\r\n") + why) + QStringLiteral("\r\n\r\n<InportMain>"), vbCritical, false,
+                             ToolState().RunShowErrorFlag);
             return false;
         }
         made_ = true;
@@ -563,9 +566,14 @@ bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f
     if (prog) prog->GyomuValCntUp();
 
     QApplication::restoreOverrideCursor();
-    ShowCheckSheet(g, owner);
+    // The sheet's record of this check goes in with the import, or neither does.
+    const bool sheetSaved = ShowCheckSheet(g, owner);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (state.RunAbortFlag) return false;
+    if (!sheetSaved) {
+        ImportRunLog(QStringLiteral("\t一次チェック履歴を記録できませんでした。"));
+        return false;
+    }
     if (!SyncImportedFiles(g.KanriNo)) return false;
     if (!backup.markCommitted()) return false;
     try {

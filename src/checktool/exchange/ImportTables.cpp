@@ -1348,7 +1348,7 @@ bool SetUpDateTbl(int32_t gcode, const QString& table)
         Log(QStringLiteral("\t[テーブル名称マスタ]テーブルのOPENに失敗しました。"));
         return false;
     }
-    if (found == 0) return false;
+    if (found == 0) return true;  // a table the registry does not list keeps no stamp
     static const QStringList checkTables{
         QStringLiteral("T_魚類種名エラーチェック情報"), QStringLiteral("T_底生種名エラーチェック情報"), QStringLiteral("T_植物種名エラーチェック情報"),
         QStringLiteral("T_鳥類種名エラーチェック情報"), QStringLiteral("T_両爬哺種名エラーチェック情報"), QStringLiteral("T_昆虫種名エラーチェック情報"),
@@ -1434,7 +1434,13 @@ bool InportTable(InportContext& ctx, const std::vector<ExportTblData>& list, con
                 }
                 if (!FlushAutoPairs(ctx)) ok = false;  // the block's AutoNumber pairs are written before the next one
                 if (ok && !state.RunAbortFlag) {
-                    SetUpDateTbl(ctx.g->GCode, table);
+                    // The stamps tell the other programs the table changed (its
+                    // species check and aggregation are due): an import that
+                    // cannot write them is not committed.
+                    if (!SetUpDateTbl(ctx.g->GCode, table)) {
+                        state.RunAbortFlag = true;
+                        Log(QStringLiteral("\t《%1》の更新日を記録できませんでした。").arg(table));
+                    }
                 } else if (!ok) {
                     state.RunAbortFlag = true;
                     Log(QStringLiteral("\tデータの取り込みに失敗しました。"));

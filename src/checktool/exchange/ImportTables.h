@@ -215,6 +215,9 @@ bool InportFldDataBunken(InportContext& ctx, const QString& table, const InportF
                          const ExportTblData& entry);
 
 // ---- update stamps
+// The stamps of an imported table (T_データ更新日, the update queues); true
+// when they are written or the table keeps none, false (after the box or the
+// log line) when they cannot be: the import then stops.
 bool SetUpDateTbl(int32_t gcode, const QString& table);
 
 // Tests: the failure hook of the import run (see SetInportFailureHookForTest).

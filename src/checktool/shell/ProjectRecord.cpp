@@ -11,10 +11,27 @@ namespace fendle::quandel {
 
 namespace {
 
+// How many lookups could not be read since the program started.
+int& lookupFailures()
+{
+    static int failures = 0;
+    return failures;
+}
+
+// A lookup that could not be read (its box or log line already given): the
+// run under way stops, as it would go on with "" in place of the value it
+// could not read (a name or code written into a set, a check's result).
+void lookupFailed()
+{
+    ++lookupFailures();
+    if (ToolState().RunActive) ToolState().RunAbortFlag = true;
+}
+
 // A lookup failed: logged while a run log is open, shown while the flag says so.
 void reportLookupError(const ErrInfo& err, const QString& tag)
 {
     ShowErrorMessage(&err, tag, vbCritical, true, ToolState().RunShowErrorFlag);
+    lookupFailed();
 }
 
 bool isTextKind(int type) { return type == dbText || type == dbMemo || type == dbDate || type == dbBoolean; }
@@ -79,7 +96,10 @@ QString GetMstData(const QString& table, const QString& field, const QString& ke
             sql += QStringLiteral(" AND [%1] = ?").arg(key2);
             params.emplace_back(value2);
         }
-        if (!OpenRecordsetDb(db, name, rs, sql, true, kRsReadOnly, params)) return QString();
+        if (!OpenRecordsetDb(db, name, rs, sql, true, kRsReadOnly, params)) {
+            lookupFailed();
+            return QString();
+        }
         QString result;
         if (!rs->Eof()) result = GetFieldText(rs->Fields(0));
         CloseRecordset(rs);
@@ -98,6 +118,8 @@ bool GetDBGyomuData(int32_t code, GyomuData& g)
     if (!OpenRecordset(table, rs, QStringLiteral("SELECT * FROM [%1] WHERE 業務コード = ?").arg(table), true,
                        kRsReadOnly, {Value(static_cast<int>(code))}))
         return false;
+    // A name that could not be looked up leaves the record incomplete: false.
+    const int failuresBefore = lookupFailures();
     try {
         if (rs->Eof()) {
             CloseRecordset(rs);
@@ -142,7 +164,7 @@ bool GetDBGyomuData(int32_t code, GyomuData& g)
         g.KanriNo = GetFieldText(f(u"調査管理番号"));
         g.SCode = f(u"種別コード").Int();
         CloseRecordset(rs);
-        return true;
+        return lookupFailures() == failuresBefore;
     } catch (const VbError& e) {
         CloseRecordset(rs);
         reportLookupError(e.info(), QStringLiteral("<GetDBGyomuData>"));

@@ -8,7 +8,9 @@
 // else T_調査基本情報. Errors of the lookups are reported with their tag
 // ("<GetDBGyomuData>", "<GetMstData>", "<GetDatabaseVer>") to the run log when
 // one is open; the first two show their box only while RunShowErrorFlag is
-// True (ToolState.h).
+// True (ToolState.h). A lookup that cannot be read stops the run under way
+// (RunAbortFlag): no run goes on with "" in place of a name or code it could
+// not read.
 
 #include "platform/db/Db.h"
 
@@ -72,8 +74,8 @@ struct VerData {
 QString ProjectTableName();
 
 // Fills g from the project row of code. False without a word when there is
-// no such row; false after the error report when a field cannot be read (the
-// record may be partly filled).
+// no such row; false after the error report when a field or a name it looks
+// up cannot be read (the record may be partly filled).
 bool GetDBGyomuData(int32_t code, GyomuData& g);
 // The program version and the current version of the five databases; at the
 // first database that cannot be read, one line to the run log and False (the
@@ -87,7 +89,9 @@ bool GetDatabaseVer(Database* db, QString& version);
 // keyField2 is not empty, keyField2 = keyValue2). The master database when it
 // has the table (unless useInput), else the input database. Values are bound
 // parameters; a text, memo, date or yes/no key field compares with the value
-// as text. Names are checked against the database's catalog. "" when no row.
+// as text. Names are checked against the database's catalog. "" when no row,
+// and "" after the error box when the table cannot be read (the run under
+// way is stopped then: RunAbortFlag).
 QString GetMstData(const QString& table, const QString& field, const QString& keyField, const Value& keyValue,
                    const QString& keyField2, const Value& keyValue2, bool useInput);
 

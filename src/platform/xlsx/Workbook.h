@@ -44,14 +44,11 @@ public:
     QString sheetError(const QString& name) const;
 
     // Writes to a new file beside the target (os::Temporary), syncs it and
-    // renames it over the target, then syncs the folder. True only when the
-    // save is done and on the disk. False when the save failed before the
-    // rename (the earlier file stays as it was, nothing of the new one is
-    // left), and false too when the new file took the target's name but its
-    // folder could not be synced: the earlier file is then gone and the new
-    // one is in place (the reason says the file was saved, as
-    // os::PlacedNotSyncedText words it). A caller that goes on with a file in
-    // place takes saveTo.
+    // renames it over the target, then syncs the folder. True when the new
+    // file is in place: saved and on the disk, or in place with its folder
+    // not synced (error then holds the warning, as os::PlacedNotSyncedText
+    // words it). False when the save failed before the rename: the earlier
+    // file stays as it was, nothing of the new one is left.
     bool saveAs(const QString& path, QString* error = nullptr);
     // The same save, saying how far it came: Unchanged when it failed before
     // its file took the target's name (the earlier file stays as it was),

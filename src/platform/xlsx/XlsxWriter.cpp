@@ -860,11 +860,7 @@ int countPictures(const std::vector<std::unique_ptr<Shape>>& shapes)
 
 }  // namespace
 
-bool Workbook::saveAs(const QString& path, QString* error)
-{
-    os::ReplaceResult placed = os::ReplaceResult::Unchanged;
-    return write(path, error, &placed);
-}
+bool Workbook::saveAs(const QString& path, QString* error) { return saveTo(path, error) != os::ReplaceResult::Unchanged; }
 
 os::ReplaceResult Workbook::saveTo(const QString& path, QString* error)
 {

@@ -167,8 +167,9 @@ QString cutPartsText()
 }
 
 // The parts whose new file took the report's name but whose folder could not
-// be synced afterwards: written, offered, and named in the last message as
-// possibly not safely on the disk.
+// be synced afterwards: written, offered, and each said in the last message
+// in the one wording of a file in place the disk did not confirm
+// (os::PlacedNotSyncedText).
 QStringList& reportRunUnsyncedParts()
 {
     static QStringList unsynced;
@@ -177,9 +178,7 @@ QStringList& reportRunUnsyncedParts()
 
 QString unsyncedPartsText()
 {
-    return listedLines(QStringLiteral("書き込みを確認できなかった帳票（新しいファイルは作成しましたが、ディスクに確実に書き込まれていない"
-                                      "おそれがあります。もう一度作成してください）："),
-                       reportRunUnsyncedParts());
+    return listedLines(QStringLiteral("書き込みを確認できなかった帳票："), reportRunUnsyncedParts());
 }
 
 // Saves the finished part as the report file, in one write beside it and one
@@ -355,8 +354,9 @@ bool CreateChohyoFiles(int16_t yosiki, const QList<ChohyoEntry>& entries, QStrin
                 ReportLogLine(QStringLiteral("ページに収まらない行をページの高さで切りました：") + cut);
             }
             if (placed == os::ReplaceResult::PlacedNotSynced) {
-                // Listed by name in the last message; the log keeps the warning as the save words it.
-                reportRunUnsyncedParts() << QStringLiteral("「%1」").arg(e.帳票名);
+                // In the last message as the save words it (without the failed
+                // sync's own reason, which the log keeps).
+                reportRunUnsyncedParts() << os::PlacedNotSyncedText(path, QString());
                 ReportLogLine(QStringLiteral("「%1」: ").arg(e.帳票名) + why);
             } else if (built && placed == os::ReplaceResult::Unchanged) {
                 notMade(e, QStringLiteral("「%1」を保存できませんでした（%2）。前のファイルはそのままです。").arg(e.帳票名, why));

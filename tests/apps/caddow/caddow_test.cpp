@@ -8,18 +8,21 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/Settings.h"
 #include "foundation/Startup.h"
+#include "platform/os/FileSync.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestEnv.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <system_error>
 
 using namespace fendle;
 using fendle::test::ScriptedMessages;
@@ -186,6 +189,61 @@ TEST_F(CaddowTest, NumbersTheProgramsCannotReadAreRefused)
         EXPECT_EQ(boxes.last().icon(), vbCritical);
         EXPECT_TRUE((form.*c.field)->hasFocus());
         EXPECT_FALSE(QFile::exists(prog.file(QStringLiteral("TovSys.ini"))));
+        boxes.answer(vbNo);  // closing with changes: do not save
+        form.close();
+    }
+}
+
+// A settings file the disk refuses stops the save with a box naming the
+// file, the window keeping its changes; one in place whose folder the disk
+// did not confirm is saved, and the box says so in the one wording.
+TEST_F(CaddowTest, ASettingsFileTheDiskRefusesOrDoesNotConfirmIsSaid)
+{
+    const QString folder = QFileInfo(prog.path()).absoluteFilePath();
+    const QString sysIni = folder + QStringLiteral("/TovSys.ini");
+    const struct {
+        const char* name;
+        os::FileStep step;  // of TovSys.ini: its rename into place, or its folder's sync after it
+        bool saved;
+    } cases[] = {{"the rename", os::FileStep::Rename, false}, {"the folder's sync after the rename", os::FileStep::Sync, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(sysIni);
+        CaddowForm form(prog.path());
+        type(form.DataPath, data.path());
+        type(form.ChkPath, data.path());
+        ScriptedMessages boxes;
+        boxes.answer(vbYes);  // save although the databases are missing
+        bool renamed = false;
+        os::SetFileFailureForTest([&](os::FileStep step, const QString& path, const QString& to) {
+            // Only the first write of TovSys.ini.
+            if (step == os::FileStep::Rename && QFileInfo(to).absoluteFilePath() == sysIni && !renamed) {
+                renamed = true;
+                return c.step == os::FileStep::Rename;
+            }
+            if (c.step == os::FileStep::Sync && step == os::FileStep::Sync && renamed && QFileInfo(path).absoluteFilePath() == folder) {
+                renamed = false;
+                return true;
+            }
+            return false;
+        });
+        const bool saved = form.SaveSettingsFiles();
+        os::SetFileFailureForTest({});
+        EXPECT_EQ(saved, c.saved);
+        EXPECT_EQ(form.IsDirty(), !c.saved);
+        ASSERT_GE(boxes.count(), 1);
+        if (c.saved) {
+            EXPECT_EQ(boxes.last().text, QStringLiteral("設定を保存しました。\r\n\r\n") + os::PlacedNotSyncedText(sysIni, QString()) + QStringLiteral("\r\n") +
+                                             QStringLiteral("フォルダ[%1]をディスクに書き込めませんでした（%2）。")
+                                                 .arg(folder, QString::fromStdString(std::generic_category().message(EIO))))
+                << boxes.last().text.toStdString();
+            EXPECT_EQ(boxes.last().icon(), vbExclamation);
+            EXPECT_EQ(sys("Path", "DataPath"), data.path() + u'/');
+        } else {
+            EXPECT_EQ(boxes.last().text, QStringLiteral("設定ファイルを書き込めませんでした。\r\n") + sysIni);
+            EXPECT_EQ(boxes.last().icon(), vbCritical);
+            EXPECT_FALSE(QFile::exists(sysIni));
+        }
         boxes.answer(vbNo);  // closing with changes: do not save
         form.close();
     }

@@ -15,6 +15,7 @@
 #include "checktool/shell/ProgressForm.h"
 #include "checktool/shell/ProjectRecord.h"
 #include "checktool/shell/ToolWindows.h"
+#include "integration/DatabaseFiles.h"
 #include "platform/gis/GisExchange.h"
 #include "platform/os/FileOps.h"
 #include "platform/os/FileSync.h"
@@ -406,6 +407,53 @@ TEST_P(ExportWindowTest, AStagingRowThatCannotBeWrittenStopsTheExportAndAMissing
     const QStringList log = readLines(set + p.kanri + QStringLiteral("_Exp.log"));
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const QString& l) { return l.contains(QStringLiteral("アカザ.jpg]が見つかりません。")); }))
         << log.join(u'\n').toStdString();
+}
+
+// A name or record the export looks up that cannot be read (a table of the
+// database gone from under it): the box names the step, and the export stops
+// rather than write a set with "" in its place (the office and its code, the
+// verifier's sign-off); no set is made. Each table comes back for the next case.
+TEST_P(ExportWindowTest, ALookupThatCannotBeReadStopsTheExportAndMakesNoSet)
+{
+    SampleDatabases sample(GetParam(), false);
+    ASSERT_TRUE(sample.ok()) << sample.error().toStdString();
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    const SampleProject p = sample.survey().project(1);
+    const struct {
+        const char* name;
+        DbRole role;
+        const char* table;
+        const char* told;  // what the box names
+    } cases[] = {
+        {"the office's name and code", DbRole::Master, "事務所マスタ", "<GetMstData>"},
+        {"the verifier's sign-off", DbRole::Input, "一次チェック照査者", "テーブル名：一次チェック照査者"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString table = QString::fromUtf8(c.table);
+        // The tool started on the databases as they are now (it reads their catalogs once).
+        ASSERT_EQ(ExecOnFile(sample.path(c.role), QStringLiteral("ALTER TABLE \"%1\" RENAME TO \"%1_退避\"").arg(table)), QString());
+        f_Export* f = openOnProject(out, p);
+        ASSERT_TRUE(f);
+        boxes.clear();
+        boxes.answer(vbNo);
+        QTest::mouseClick(f->cmdExport, Qt::LeftButton);
+        stopTool();
+        ASSERT_EQ(ExecOnFile(sample.path(c.role), QStringLiteral("ALTER TABLE \"%1_退避\" RENAME TO \"%1\"").arg(table)), QString());
+        ASSERT_GE(boxes.count(), 2);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("中断しました。"));
+        EXPECT_TRUE(boxes.texts().join(u'|').contains(QString::fromUtf8(c.told))) << boxes.texts().join(u'|').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(out + p.kanri)) << "no set is made";
+        EXPECT_EQ(HiddenNamesIn({out}), QStringList{}) << "no work folder stays";
+    }
+    // With the tables back, the export completes.
+    f_Export* f = openOnProject(out, p);
+    ASSERT_TRUE(f);
+    boxes.clear();
+    boxes.answer(vbNo);
+    QTest::mouseClick(f->cmdExport, Qt::LeftButton);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("終了しました。"));
+    EXPECT_TRUE(QFileInfo::exists(out + p.kanri + u'/' + p.kanri + QStringLiteral(".txt")));
 }
 
 TEST_P(ExportWindowTest, AFailingStepLeavesTheEarlierSetAndNoHalfSet)

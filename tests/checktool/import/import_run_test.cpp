@@ -1038,6 +1038,43 @@ TEST_P(ImportRunTest, AVersionThreeSetWhoseMapDatabaseCannotBeOpenedIsNotImporte
     EXPECT_FALSE(QFileInfo::exists(AppConfig.DataPath + K)) << "the map files the import copied went with it";
 }
 
+// What the import writes besides the set's rows that cannot be written: the
+// update stamps of an imported table (T_データ更新日, which tells the other
+// programs that its species check and aggregation are due), the check
+// sheet's record (一次チェック履歴). The import is not committed, nothing of
+// it stays, and the box and the log say which.
+TEST_P(ImportRunTest, AStampOrRecordThatCannotBeWrittenStopsTheImport)
+{
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    f_Main* w = startFreshOnExport(out);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(w);
+    const QString K = project.kanri;
+    const struct {
+        const char* name;
+        const char* table;
+        const char* box;  // what the box names
+        const char* log;  // the import log's line
+    } cases[] = {
+        {"an update stamp", "T_データ更新日", "<SetUpDateTbl>", "の更新日を記録できませんでした。"},
+        {"the check sheet's record", "一次チェック履歴", "<SaveChkData>", "一次チェック履歴を記録できませんでした。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString trigger = QStringLiteral("CREATE TRIGGER 書込拒否 BEFORE INSERT ON \"%1\" BEGIN SELECT RAISE(ABORT, '書き込めません'); END")
+                                    .arg(QString::fromUtf8(c.table));
+        ASSERT_EQ(ExecOnFile(AppConfig.InputDbPath, trigger), QString());
+        const QMap<QString, long> before = RowCounts();
+        const QMap<QString, qint64> files = FilesBelow(AppConfig.DataPath);
+        EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
+        ASSERT_EQ(ExecOnFile(AppConfig.InputDbPath, QStringLiteral("DROP TRIGGER 書込拒否")), QString());
+        EXPECT_TRUE(boxes.texts().join(u'|').contains(QString::fromUtf8(c.box))) << boxes.texts().join(u'|').toStdString();
+        EXPECT_TRUE(cp932::decode(FileBytes(out + K + u'/' + K + QStringLiteral("_Inp.log"))).contains(QString::fromUtf8(c.log)));
+        EXPECT_EQ(RowCounts(), before);
+        EXPECT_EQ(FilesBelow(AppConfig.DataPath), files);
+    }
+}
+
 TEST_P(ImportRunTest, TheImportedFilesAreOnTheDiskBeforeTheBackupGoes)
 {
     const QString out = data.file(QStringLiteral("Exchange")) + u'/';
@@ -1213,7 +1250,8 @@ TEST_P(ImportRunTest, ABackupIsPutBackOnlyWhenItsImportDidNotCommit)
 }
 
 // Every way the import takes its backup away or puts it back, while the disk
-// does not confirm the data folder's sync: the backup kept after the commit,
+// does not confirm the data folder's sync: the backup made (its name not
+// confirmed: it goes, and the import stops), the backup kept after the commit,
 // put back after a failure, and settled by the next start of the tool
 // (put back when its import did not commit, only removed when it did).
 // Afterwards the data folder or the backup stands as each says, the step is
@@ -1229,7 +1267,18 @@ TEST_P(ImportRunTest, TheBackupStandsAsItSaysWhenTheDataFoldersSyncFails)
     const QString backup = ProjectBackupFolder(K);
     const QString dataFolder = QFileInfo(os::WithoutSlash(AppConfig.DataPath)).absoluteFilePath();
     bool failing = false;
-    os::SetSyncFailureForTest([&](const QString& path) { return failing && QFileInfo(path).absoluteFilePath() == dataFolder; });
+    // Or only the data folder's sync after the backup took its name.
+    bool backupNamed = false, failingAfterTheBackup = false;
+    os::SetFileFailureForTest([&](os::FileStep step, const QString& path, const QString& to) {
+        if (step == os::FileStep::Rename && failingAfterTheBackup && QFileInfo(to).absoluteFilePath() == QFileInfo(os::WithoutSlash(backup)).absoluteFilePath())
+            backupNamed = true;
+        if (step != os::FileStep::Sync || QFileInfo(path).absoluteFilePath() != dataFolder) return false;
+        if (backupNamed) {
+            backupNamed = failingAfterTheBackup = false;
+            return true;
+        }
+        return failing;
+    });
     const auto said = [&](const QString& start, const QString& part) {
         return std::any_of(boxes.calls().begin(), boxes.calls().end(), [&](const auto& b) { return b.text.startsWith(start) && b.text.contains(part); });
     };
@@ -1250,6 +1299,23 @@ TEST_P(ImportRunTest, TheBackupStandsAsItSaysWhenTheDataFoldersSyncFails)
         EXPECT_EQ(HiddenNamesIn({AppConfig.DataPath}), QStringList{});
     };
 
+    {
+        SCOPED_TRACE("made before anything changes");
+        // A backup whose name the disk did not confirm could be lost by a
+        // power cut after the data folder changed: it goes, and the import
+        // stops before anything changed.
+        const QMap<QString, long> rows = RowCounts();
+        const QMap<QString, qint64> files = FilesBelow(AppConfig.DataPath);
+        failingAfterTheBackup = true;
+        EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
+        EXPECT_FALSE(failingAfterTheBackup) << "the backup did not take its name";
+        failingAfterTheBackup = false;
+        EXPECT_EQ(RowCounts(), rows);
+        EXPECT_EQ(FilesBelow(AppConfig.DataPath), files);
+        nothingLeft();
+        EXPECT_TRUE(said(QStringLiteral("[%1]のバックアップに失敗しました。").arg(dataK), savedHead.arg(os::WithoutSlash(backup))))
+            << (boxes.count() ? boxes.calls().first().text.toStdString() : std::string("(no box)"));
+    }
     {
         SCOPED_TRACE("kept after the commit");
         SetInportFailureHookForTest([&](const QString& step) {
@@ -1307,9 +1373,44 @@ TEST_P(ImportRunTest, TheBackupStandsAsItSaysWhenTheDataFoldersSyncFails)
     }
 }
 
+// Another program starting while an import runs (here its settling, as the
+// entry program's start runs it, called when the import is about to commit):
+// the live import holds its backup locked, so the start leaves the backup and
+// the import's files alone, and the import commits them.
+TEST_P(ImportRunTest, AStartDuringAnImportLeavesTheLiveImportsBackupAlone)
+{
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    f_Main* w = startFreshOnExport(out);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(w);
+    const QString K = project.kanri;
+    const QString dataK = AppConfig.DataPath + K + u'/';
+    const QString backup = ProjectBackupFolder(K);
+    bool settled = false;
+    QMap<QString, qint64> imported;
+    SetInportFailureHookForTest([&](const QString& step) {
+        if (step != QStringLiteral("commit")) return false;
+        imported = FilesBelow(dataK);
+        QStringList said;
+        settled = SettleDataFolders(said);
+        EXPECT_EQ(said, QStringList{});
+        EXPECT_TRUE(QFileInfo(backup).isDir()) << "the live import's backup stays";
+        EXPECT_EQ(FilesBelow(dataK), imported) << "the live import's files stay";
+        return false;
+    });
+    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
+    SetInportFailureHookForTest({});
+    EXPECT_TRUE(settled);
+    ASSERT_FALSE(imported.isEmpty());
+    EXPECT_EQ(FilesBelow(dataK), imported);
+    EXPECT_FALSE(QFileInfo::exists(backup));
+    EXPECT_GT(importedCode(K), 0);
+}
+
 // A backup of an import that did not commit, found while the tool already
 // runs (its put-back failed): an export of the project settles it before it
-// copies anything, so the set carries the files from before that import.
+// copies anything, so the set carries the files from before that import, and
+// nothing a write cut off left beside them.
 TEST_P(ImportRunTest, AnExportPutsBackAnUncommittedImportsFilesBeforeItCopiesThem)
 {
     const QString out = data.file(QStringLiteral("Exchange")) + u'/';
@@ -1329,6 +1430,8 @@ TEST_P(ImportRunTest, AnExportPutsBackAnUncommittedImportsFilesBeforeItCopiesThe
     ASSERT_TRUE(os::CopyFolderTree(dataK, backup));
     ASSERT_TRUE(WriteFileBytes(backup + QStringLiteral(".import-mark"), "0123456789abcdef"));
     ASSERT_TRUE(WriteFileBytes(dataK + workbook, "an uncommitted import's workbook"));
+    // And what a save of a workbook cut off left beside it in output/.
+    ASSERT_TRUE(WriteFileBytes(backup + QStringLiteral("output/.魚類_確認状況.xlsx.saving-1a2b"), "a save cut off"));
 
     const QString again = data.file(QStringLiteral("Again")) + u'/';
     ASSERT_TRUE(QDir().mkpath(again));
@@ -1337,7 +1440,8 @@ TEST_P(ImportRunTest, AnExportPutsBackAnUncommittedImportsFilesBeforeItCopiesThe
     EXPECT_EQ(FileBytes(again + K + QStringLiteral("/Apri/") + workbook), committed);
     EXPECT_EQ(FileBytes(dataK + workbook), committed);
     EXPECT_FALSE(QFileInfo::exists(backup));
-    EXPECT_EQ(HiddenNamesIn({AppConfig.DataPath}), QStringList{});
+    EXPECT_EQ(HiddenNamesIn({AppConfig.DataPath, dataK + QStringLiteral("output")}), QStringList{});
+    EXPECT_EQ(HiddenNamesIn({again + K + QStringLiteral("/Apri/output")}), QStringList{}) << "the set carries nothing a cut-off write left";
 }
 
 // A database set built before the table of import marks existed: the first

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -89,6 +90,37 @@ TEST(FileOps, EnsureFolderMakesAFolderOnlyWhenAskedToAndAsksNothing)
     EXPECT_TRUE(os::EnsureFolder(dir.file("n3/sub/"), true));
     EXPECT_TRUE(QFileInfo(dir.file("n3/sub")).isDir());
     EXPECT_EQ(boxes.count(), 0) << "the os layer asks nothing";
+}
+
+// The lower layers report by result and ask nothing: their sources include
+// nothing of the layers above them (the windows' message boxes, the programs'
+// settings), so that no question can reach them through an include.
+TEST(FileOps, TheLowerLayersIncludeNothingAboveThem)
+{
+    const QString root = QStringLiteral(FENDLE_SOURCE_DIR "/src/");
+    const struct {
+        const char* folder;
+        QStringList allowed;  // the folders its sources may include from
+    } layers[] = {
+        {"platform/os", {QStringLiteral("platform/os/")}},
+        {"platform/db", {QStringLiteral("platform/db/"), QStringLiteral("platform/os/"), QStringLiteral("platform/text/")}},
+    };
+    int files = 0;
+    for (const auto& layer : layers) {
+        const QDir dir(root + QString::fromLatin1(layer.folder));
+        ASSERT_TRUE(dir.exists()) << dir.path().toStdString();
+        for (const QString& name : dir.entryList({QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files)) {
+            ++files;
+            const QStringList lines = QString::fromUtf8(test::FileBytes(dir.filePath(name))).split(u'\n');
+            for (const QString& line : lines) {
+                if (!line.startsWith(QStringLiteral("#include \""))) continue;
+                const QString included = line.section(u'"', 1, 1);
+                const bool allowed = std::any_of(layer.allowed.begin(), layer.allowed.end(), [&](const QString& a) { return included.startsWith(a); });
+                EXPECT_TRUE(allowed) << layer.folder << '/' << name.toStdString() << " includes " << included.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(files, 10);
 }
 
 TEST(FileOps, PathHelpers)

@@ -349,6 +349,25 @@ TEST(FileSync, ReplaceSaysWhetherNothingChangedOrTheNewFileIsInPlaceWithoutItsFo
         EXPECT_EQ(test::FileBytes(target), c.newInPlace ? QByteArray("new") : QByteArray("earlier"));
         EXPECT_EQ(error.startsWith(inPlace), result == os::ReplaceResult::PlacedNotSynced) << error.toStdString();
         EXPECT_EQ(namesIn(folder), QStringList{QStringLiteral("帳票.xlsx")});
+        // A workbook saved over it: saveTo says the same, and saveAs counts a
+        // new file in place as saved, the warning in its reason.
+        for (const bool asBool : {false, true}) {
+            SCOPED_TRACE(asBool ? "saveAs" : "saveTo");
+            ASSERT_TRUE(test::WriteFileBytes(target, "earlier"));
+            auto wb = xlsx::Workbook::create();
+            wb->sheet(1)->cells(1, 1).setText(QStringLiteral("新しいブック"));
+            os::SetFileFailureForTest([&](os::FileStep s, const QString& p, const QString&) { return c.fails(s, QFileInfo(p).absoluteFilePath(), folder); });
+            error.clear();
+            if (asBool)
+                EXPECT_EQ(wb->saveAs(target, &error), c.newInPlace) << error.toStdString();
+            else
+                EXPECT_EQ(wb->saveTo(target, &error), result) << error.toStdString();
+            os::SetFileFailureForTest({});
+            auto back = xlsx::Workbook::open(target);
+            EXPECT_EQ(back && back->sheet(1)->text(1, 1) == QStringLiteral("新しいブック"), c.newInPlace);
+            EXPECT_EQ(error.startsWith(inPlace), result == os::ReplaceResult::PlacedNotSynced) << error.toStdString();
+            EXPECT_EQ(namesIn(folder), QStringList{QStringLiteral("帳票.xlsx")});
+        }
     }
 }
 

@@ -193,3 +193,35 @@ TEST(SetPlacement, TheDatabaseSetLeavesOneWholeSetWhereverItIsCutOff)
     user.steps << QStringLiteral("remove journal");
     test::RunSetPlacementTable(user);
 }
+
+// The table's names of the steps: every step the hook sees once the
+// placement has begun is named, so that a user lists it and the table fails
+// and cuts at it; none is passed over unnamed, whatever its kind.
+TEST(SetPlacement, EveryStepAfterTheJournalsLockIsNamed)
+{
+    const QString a = QStringLiteral("/data/A");
+    test::PlacementSteps steps;
+    // The job's own writes, before the journal: no step of the placement.
+    EXPECT_EQ(steps.classify(os::FileStep::Lock, a + QStringLiteral("/.K.saving-1f"), QString()), QString());
+    EXPECT_EQ(steps.classify(os::FileStep::Open, a + QStringLiteral("/.K.saving-1f"), QString()), QString());
+    const struct {
+        os::FileStep step;
+        QString path, to, name;
+    } table[] = {
+        {os::FileStep::Lock, a + QStringLiteral("/.set.placing.saving-2e"), QString(), QStringLiteral("lock journal")},
+        {os::FileStep::Sync, a + QStringLiteral("/.set.placing.saving-2e"), QString(), QStringLiteral("journal")},
+        {os::FileStep::Rename, a + QStringLiteral("/.set.placing.saving-2e"), a + QStringLiteral("/.set.placing"), QStringLiteral("journal")},
+        {os::FileStep::Sync, a, QString(), QStringLiteral("journal")},
+        {os::FileStep::Sync, a + QStringLiteral("/.K.saving-1f/k.txt"), QString(), QStringLiteral("sync")},
+        {os::FileStep::Rename, a + QStringLiteral("/K"), a + QStringLiteral("/.K.replaced"), QStringLiteral("aside K")},
+        {os::FileStep::Rename, a + QStringLiteral("/.K.saving-1f"), a + QStringLiteral("/K"), QStringLiteral("in K")},
+        {os::FileStep::Sync, a, QString(), QStringLiteral("folders")},
+        {os::FileStep::Lock, a + QStringLiteral("/.L.saving-3d"), QString(), QStringLiteral("lock .L.saving-3d")},
+        {os::FileStep::Open, a + QStringLiteral("/.L.saving-3d"), QString(), QStringLiteral("open .L.saving-3d")},
+        {os::FileStep::Lock, a + QStringLiteral("/.set.placing.saving-4c"), QString(), QStringLiteral("lock mark")},
+        {os::FileStep::Sync, a + QStringLiteral("/.set.placing.saving-4c"), QString(), QStringLiteral("mark")},
+        {os::FileStep::Remove, a + QStringLiteral("/.K.replaced"), QString(), QStringLiteral("remove K")},
+        {os::FileStep::Remove, a + QStringLiteral("/.set.placing"), QString(), QStringLiteral("remove journal")},
+    };
+    for (const auto& c : table) EXPECT_EQ(steps.classify(c.step, c.path, c.to).toStdString(), c.name.toStdString());
+}

@@ -290,8 +290,10 @@ TEST_F(ReportRunTest, APartInPlaceWhoseFolderCannotBeSyncedIsOfferedAndNamedNotC
     os::SetSyncFailureForTest({});
     ASSERT_EQ(boxes.count(), 2);
     const QString text = boxes.last().text;
-    EXPECT_TRUE(text.startsWith(QStringLiteral("終了しました。\r\n\r\n書き込みを確認できなかった帳票（新しいファイルは作成しましたが、"
-                                               "ディスクに確実に書き込まれていないおそれがあります。もう一度作成してください）：\r\n・「既往文献一覧表」\r\n")))
+    // The one wording of a file in place whose folder the disk did not confirm.
+    EXPECT_TRUE(text.startsWith(QStringLiteral("終了しました。\r\n\r\n書き込みを確認できなかった帳票：\r\n・") +
+                                os::PlacedNotSyncedText(QFileInfo(file(QStringLiteral("既往文献一覧表"))).absoluteFilePath(), QString()) +
+                                QStringLiteral("\r\n")))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n\r\n出力した帳票を開きますか？"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("前のファイルはそのままです")));
