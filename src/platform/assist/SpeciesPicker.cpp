@@ -65,7 +65,12 @@ void SpeciesPicker::ShowFor(QWidget* window, const AssistPlace& place)
     if (!place.cell.isNull() && !place.area.isEmpty() &&
         (!isVisible() || geometry().marginsAdded(place.frame).intersects(place.clearOf))) {
         const QSize outer = (isVisible() ? size() : preferred_).grownBy(place.frame);
-        setGeometry(PlaceBeside(outer, place.cell, place.clearOf, place.area).marginsRemoved(place.frame));
+        // Beside the asking window where it leaves the whole form in view, else beside the grid.
+        const QRect besideWindow = place.window.isValid() ? PlaceBeside(outer, place.cell, place.window, place.area) : QRect();
+        const bool clearOfWindow = besideWindow.isValid() && !besideWindow.intersects(place.window) && besideWindow.size() == outer &&
+                                   besideWindow.top() <= place.cell.top() && place.cell.top() <= besideWindow.bottom();
+        const QRect placed = clearOfWindow ? besideWindow : PlaceBeside(outer, place.cell, place.clearOf, place.area);
+        setGeometry(placed.marginsRemoved(place.frame));
     }
     show();
 }
