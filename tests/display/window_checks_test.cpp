@@ -520,9 +520,14 @@ TEST_F(WindowChecksTest, BordersFindAButtonAcrossTheBorderOfItsFrame)
 TEST_F(WindowChecksTest, TicksFindATickBoxWhoseTickStandsOffTheLine)
 {
     placed(new QCheckBox(QStringLiteral("魚類"), window.get()), "Che_Bunya_0", QRect(10, 40, 60, 20));
-    auto* b = placed(new QCheckBox(QStringLiteral("プランクトン"), window.get()), "Che_Bunya_7", QRect(80, 40, 110, 16));
+    auto* b = placed(new QCheckBox(QStringLiteral("プランクトン"), window.get()), "Che_Bunya_7", QRect(80, 40, 110, 20));
     placed(new QCheckBox(QStringLiteral("底生"), window.get()), "Che_Below", QRect(10, 90, 60, 16));
     show();
+    // As high as its caption's own text, as a box stood before the
+    // application's rule kept every box level (TickBoxes.h).
+    b->setMinimumHeight(0);
+    b->setGeometry(80, 40, 110, 16);
+    QApplication::processEvents();
     const QStringList off = TickBoxesOffLine(window.get());
     ASSERT_EQ(off.size(), 1) << text(off);
     EXPECT_EQ(off[0], QStringLiteral("Che_Bunya_7's tick stands 2 px above Che_Bunya_0's"));

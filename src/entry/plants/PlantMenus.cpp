@@ -211,21 +211,23 @@ std::vector<MenuStep> genti2Steps()
     MenuStep danKekka = step(7, u"植生断面調査結果入力", QStringLiteral("Kekka_Dan"), u"Sho_Danmen", B(2));
     danKekka.arrows = {img3(7, arrowAbove(B(2)), QStringLiteral("Kekka_Dan"))};
     s.push_back(danKekka);
-    MenuStep water = step(0, u"水域調査", {}, u"Syo_M_Genti2_1", A(4));
+    // The water-area and structure surveys right under the two chains' last
+    // steps, joined to them, so that no arrow stands in an empty row.
+    MenuStep water = step(0, u"水域調査", {}, u"Syo_M_Genti2_1", A(3));
     water.damCaption = QStringLiteral("水域(河川)調査");
     water.damTarget = QStringLiteral("Syo_M_Genti2_1_Dam");
     water.byEditionOnly = true;
-    water.arrows = {img3(3, arrowAbove(A(4)))};
+    water.arrows = {img3(3, arrowAbove(A(3)))};
     s.push_back(water);
-    MenuStep structures = step(1, u"構造物調査", {}, u"Syo_M_Genti2_2", B(4));
+    MenuStep structures = step(1, u"構造物調査", {}, u"Syo_M_Genti2_2", B(3));
     structures.damCaption = QStringLiteral("水域(構造物)調査");
-    structures.arrows = {img3(4, arrowAbove(B(4)))};
+    structures.arrows = {img3(4, arrowAbove(B(3)))};
     s.push_back(structures);
-    MenuStep vegMap = step(8, u"植生図作成調査", {}, u"Syok_Main", tw(2250, A(5).top(), 3000, 735));
+    MenuStep vegMap = step(8, u"植生図作成調査", {}, u"Syok_Main", tw(2250, A(4).top(), 3000, 735));
     // From 水域調査 above it (the gap beside, between the two survey steps, is no link).
     // Image4 was drawn beside 調査時期入力, where no step stands across from it
     // (the shared sheets begin lower): kept, not shown.
-    vegMap.arrows = {img(QStringLiteral("Image3"), 5, arrowAbove(tw(2250, A(5).top(), 3000, 735)), QString(), 0),
+    vegMap.arrows = {img(QStringLiteral("Image3"), 5, arrowAbove(tw(2250, A(4).top(), 3000, 735)), QString(), 0),
                      img(QStringLiteral("Image4"), 0, tw(7200, 375, 255, 255), QString(), MenuArrow::kNoStep)};
     s.push_back(vegMap);
 
