@@ -10,8 +10,6 @@
 #include "support/ScriptedMessages.h"
 #include "support/UnitLists.h"
 
-#include <iostream>
-
 namespace fendle::test {
 namespace {
 
@@ -28,13 +26,8 @@ TEST_P(UnitListsStageTest, EveryUnitListShowsEveryColumnAtTheWindowsLeastSize)
             return WaitFramed(w, &client, &frame) && client.size() == w->size();
         },
         [this](const QString& name, QWidget* w) { KeepScreenPicture(w, QStringLiteral("least-%1-%2").arg(SampleEditionName(GetParam()), name)); });
-    EXPECT_EQ(swept.looked, swept.expected) << "windows with a unit list, against the table";
-    EXPECT_GE(swept.lists, int(swept.expected.size()));
-    EXPECT_TRUE(swept.found.isEmpty()) << swept.found.join(u'\n').toStdString();
+    ExpectEveryUnitListWhole(swept, dam(), " on the display");
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
-    const QString sizes = swept.sizes.join(QStringLiteral("; "));
-    RecordProperty("least_sizes", sizes.toStdString());
-    std::cout << "unit-list windows' least sizes on the display (" << (dam() ? "dam" : "river") << "): " << sizes.toStdString() << '\n';
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, UnitListsStageTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),

@@ -17,9 +17,11 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <iostream>
 #include <set>
 #include <vector>
 
@@ -165,6 +167,19 @@ inline UnitListsAtLeast SweepUnitListsAtLeastSize(const SampleSurvey& survey, bo
         CloseWalked(o);
     });
     return out;
+}
+
+// What a sweep must find, offscreen and on the display alike: the windows
+// with a unit list those of the table, each list looked at, nothing wrong;
+// the least sizes printed (with where they were measured) and recorded.
+inline void ExpectEveryUnitListWhole(const UnitListsAtLeast& swept, bool dam, const char* where)
+{
+    EXPECT_EQ(swept.looked, swept.expected) << "windows with a unit list, against the table";
+    EXPECT_GE(swept.lists, int(swept.expected.size()));
+    EXPECT_TRUE(swept.found.isEmpty()) << swept.found.join(u'\n').toStdString();
+    const QString sizes = swept.sizes.join(QStringLiteral("; "));
+    ::testing::Test::RecordProperty("least_sizes", sizes.toStdString());
+    std::cout << "unit-list windows' least sizes" << where << " (" << (dam ? "dam" : "river") << "): " << sizes.toStdString() << '\n';
 }
 
 }  // namespace fendle::test

@@ -11,8 +11,6 @@
 #include "support/ScriptedMessages.h"
 #include "support/UnitLists.h"
 
-#include <iostream>
-
 namespace fendle::test {
 namespace {
 
@@ -29,13 +27,8 @@ TEST_P(UnitListsTest, EveryUnitListShowsEveryColumnAtTheWindowsLeastSize)
 {
     ScriptedMessages boxes;
     const UnitListsAtLeast swept = SweepUnitListsAtLeastSize(db->survey(), dam());
-    EXPECT_EQ(swept.looked, swept.expected) << "windows with a unit list, against the table";
-    EXPECT_GE(swept.lists, int(swept.expected.size()));
-    EXPECT_TRUE(swept.found.isEmpty()) << swept.found.join(u'\n').toStdString();
+    ExpectEveryUnitListWhole(swept, dam(), "");
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
-    const QString sizes = swept.sizes.join(QStringLiteral("; "));
-    RecordProperty("least_sizes", sizes.toStdString());
-    std::cout << "unit-list windows' least sizes (" << (dam() ? "dam" : "river") << "): " << sizes.toStdString() << '\n';
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, UnitListsTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
