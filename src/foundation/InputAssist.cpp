@@ -33,9 +33,8 @@ QWidget* anchorOf(QWidget* field)
 }
 
 // Where the picker comes up for the field that asks: beside the grid's
-// current cell, clear of the asking window where there is room beside it,
-// else clear of the grid (or of the box that asks), in the asking window's
-// screen area; the frame of a window as the window system gives it
+// current cell, clear of the grid (or of the box that asks), in the asking
+// window's screen area; the frame of a window as the window system gives it
 // (the picker's own once it was shown, else the asking window's).
 
 AssistPlace placeFor(QWidget* field, const SpeciesPicker* picker)
@@ -51,7 +50,6 @@ AssistPlace placeFor(QWidget* field, const SpeciesPicker* picker)
         place.clearOf = place.cell = global(field, field->rect());
     }
     place.area = ScreenAreaOf(field->window());
-    place.window = field->window()->frameGeometry();
     // The frame the window system reports: the picker's own once it was
     // framed, else the asking window's (a window system frames the two alike).
     for (const QWindow* w : {static_cast<const QWindow*>(picker->windowHandle()), static_cast<const QWindow*>(field->window()->windowHandle())}) {

@@ -2,9 +2,8 @@
 // switched off and windows placed as the programs place them: Ctrl+E typed with the X server's keys in the species cell of
 // every result form of the sample survey (and of every other window whose
 // species grid offers it) brings the assistant up beside that cell, its
-// frame (as the window manager framed it) clear of the grid it fills (and
-// of the whole form where the screen has room beside it) and inside the
-// screen's available area. The table lists the result forms of
+// frame (as the window manager framed it) clear of the grid it fills and
+// inside the screen's available area. The table lists the result forms of
 // each edition; each must be reached. FENDLE_TEST_OUTPUT keeps the screen
 // round the form and the assistant ("assistant-<edition>-<window>.png").
 
@@ -100,11 +99,6 @@ TEST_P(AssistantPlaceTest, CtrlEBringsTheAssistantUpBesideTheCellAndClearOfTheGr
         const bool level = pickerFrame.top() <= cell.top() && cell.top() <= pickerFrame.bottom();
         const bool inColumn = pickerFrame.left() <= cell.left() && cell.left() <= pickerFrame.right();
         if (!level && !inColumn) findings << where + QStringLiteral(" (not beside the cell)");
-        // Where the screen has room beside the form, the assistant covers nothing of it.
-        const int gap = SpeciesPicker::kGap;
-        const bool roomBeside = frame.left() - area.left() - 2 * gap >= pickerFrame.width() || area.right() - frame.right() - 2 * gap >= pickerFrame.width();
-        if (roomBeside && pickerFrame.intersects(frame))
-            findings << where + QStringLiteral(" (over its form at %1 though the screen has room beside it)").arg(RectText(frame));
         CloseWalked(o);
         EXPECT_TRUE(QTest::qWaitFor([] { return !InputAssist || !InputAssist->isVisible(); }, kHangGuardMs)) << "the assistant stayed after its form closed";
     });

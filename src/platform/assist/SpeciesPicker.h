@@ -11,9 +11,7 @@
 // name (ShowFor), going back into hiding when the last of them closes. It
 // keeps its picked name while it is hidden. Shown for a cell, it comes up
 // beside the cell and clear of the grid the cell is in (PlaceBeside), so
-// that the names it offers never cover the rows they go into: beside the
-// asking window, level with the cell, where the screen has room for it
-// there (it covers nothing of the form), else beside the grid.
+// that the names it offers never cover the rows they go into.
 //
 // The four members the program uses: the database (which must see the
 // catalog tables "種" and "異名"), the picked name, the edition (0 river,
@@ -37,14 +35,13 @@ namespace fendle {
 class Database;
 
 // Where a picker shown for a cell comes up: the cell and the grid (or box)
-// it is in, in screen coordinates, the screen area it is kept in, the frame
-// the window system puts round a window, and the asking window's frame.
+// it is in, in screen coordinates, the screen area it is kept in, and the
+// frame the window system puts round a window.
 struct AssistPlace {
     QRect cell;
     QRect clearOf;
     QRect area;
     QMargins frame;
-    QRect window;
 };
 
 class SpeciesPicker : public QWidget {

@@ -159,10 +159,8 @@ TEST(AssistPlacement, ThePickerComesUpBesideTheCellAndClearOfTheGridWhereverTher
 }
 
 // Ctrl+E in a grid cell with input assist off: the hidden picker comes up
-// beside the cell, clear of the grid, inside the screen area (beside the
-// form where the screen has room for it there, else beside the grid over
-// the form); asked again from a cell of another grid it now covers, it
-// moves beside that one.
+// beside the cell, clear of the grid, inside the screen area; asked again
+// from a cell of another grid it now covers, it moves beside that one.
 TEST_F(AssistTest, CtrlEBringsThePickerUpBesideTheCellAndClearOfTheGrid)
 {
     const QRect area(0, 0, 1600, 1000);
@@ -184,37 +182,38 @@ TEST_F(AssistTest, CtrlEBringsThePickerUpBesideTheCellAndClearOfTheGrid)
     ASSERT_TRUE(CreateInputAssist(1));
     ASSERT_FALSE(InputAssist->isVisible());
     const auto globalRect = [](const QWidget* w, const QRect& r) { return QRect(w->mapToGlobal(r.topLeft()), r.size()); };
-    struct Case {
-        const char* what;
-        QRect form;
-        SpreadGrid* g;
-        bool clearOfForm;
-    };
-    const Case cases[] = {
-        {"room right of the form", QRect(20, 40, 900, 500), grid, true},
-        {"the wide grid of the form", QRect(20, 40, 900, 500), wide, true},
-        {"room left of the form only", QRect(690, 40, 900, 500), grid, true},
-        {"no room beside the form: beside the grid, over the form", QRect(150, 40, 1300, 500), grid, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        InputAssist->hide();
-        form.setGeometry(c.form);
-        QApplication::processEvents();
-        c.g->SetActiveCell(2, 3);
-        c.g->setFocus();
+    for (SpreadGrid* g : {grid, wide}) {
+        SCOPED_TRACE(g == grid ? "the first grid" : "the wide grid");
+        g->SetActiveCell(2, 3);
+        g->setFocus();
         QApplication::processEvents();
         GetAssistText(true);
         ASSERT_TRUE(InputAssist->isVisible());
         const QRect picker = InputAssist->frameGeometry();
-        const QRect cell = globalRect(c.g->viewport(), c.g->visualRect(c.g->model()->index(2, 1)));
-        EXPECT_FALSE(picker.intersects(globalRect(c.g, c.g->rect()))) << picker.x() << "," << picker.y() << " " << picker.width() << "x" << picker.height();
-        EXPECT_EQ(picker.intersects(form.frameGeometry()), !c.clearOfForm) << picker.x() << "," << picker.y();
+        const QRect cell = globalRect(g->viewport(), g->visualRect(g->model()->index(2, 1)));
+        EXPECT_FALSE(picker.intersects(globalRect(g, g->rect()))) << picker.x() << "," << picker.y() << " " << picker.width() << "x" << picker.height();
         EXPECT_TRUE(area.contains(picker));
         // Beside the cell: level with it, or in its column below or above the grid.
         EXPECT_TRUE((picker.top() <= cell.top() && cell.top() <= picker.bottom()) || (picker.left() <= cell.left() && cell.left() <= picker.right()));
     }
     SetScreenAreaFunction({});
+}
+
+// The picker lets itself be made as narrow as its place beside a wide grid
+// asks (SpeciesPicker::kLeastWidth, its frame included), whatever name is
+// picked: a long name breaks onto lines of its own. (A picker that grew past
+// the place asked stood past the screen's edge, and the window system put it
+// elsewhere, over the grid.)
+TEST_F(AssistTest, ThePickerCanBeMadeAsNarrowAsItsPlaceAsksWhateverNameIsPicked)
+{
+    ASSERT_TRUE(CreateInputAssist(1));
+    InputAssist->Pick(QStringLiteral("ミナミメダカ（メダカ南日本集団）ミナミメダカ（メダカ南日本集団）"));
+    InputAssist->show();
+    ASSERT_TRUE(fendle::test::WaitExposed(InputAssist));
+    EXPECT_LE(InputAssist->minimumSizeHint().width(), SpeciesPicker::kLeastWidth - 2 * SpeciesPicker::kGap);
+    InputAssist->resize(SpeciesPicker::kLeastWidth - 2 * SpeciesPicker::kGap, InputAssist->height());
+    QApplication::processEvents();
+    EXPECT_EQ(InputAssist->width(), SpeciesPicker::kLeastWidth - 2 * SpeciesPicker::kGap);
 }
 
 TEST_F(AssistTest, AReleasedPickerIsMadeAgainOnDemand)
