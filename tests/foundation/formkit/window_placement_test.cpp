@@ -265,6 +265,12 @@ TEST(WindowPlacement, AWindowNotFramedYetKeepsRoomForItsTitleBarAndIsCheckedAgai
     FormStack().reset();
 }
 
+// The window system reports this frame round every window while it lives.
+struct FramedByTheWindowSystem {
+    explicit FramedByTheWindowSystem(const QMargins& frame) { SetFrameMarginsFunction([frame](const QWidget*) { return frame; }); }
+    ~FramedByTheWindowSystem() { SetFrameMarginsFunction({}); }
+};
+
 // Under load a window system can put a window that was placed, framed and
 // shown back in the area's corner (its layout grew it just after it was
 // shown, and an early report of its place came back; or the X server
@@ -281,10 +287,7 @@ TEST(WindowPlacement, AWindowTheWindowSystemMovesWithItsTitleBarAboveTheScreenIs
     const QRect area(0, 0, 1600, 1000);
     const test::PlacementGuard placing(area);
     const QMargins frame(1, 20, 1, 1);
-    SetFrameMarginsFunction([&](const QWidget*) { return frame; });
-    struct ReportedFrames {
-        ~ReportedFrames() { SetFrameMarginsFunction({}); }
-    } reported;
+    const FramedByTheWindowSystem reported(frame);
     PlacedWindow w(QSize(1100, 833), QSize(100, 100));
     w.setAttribute(Qt::WA_DeleteOnClose, false);
     w.show();
@@ -331,10 +334,7 @@ TEST(WindowPlacement, AWindowShownAgainElsewhereIsPlacedAgainWhereItWasShownThis
     const QRect area(0, 0, 1600, 1000);
     const test::PlacementGuard placing(area);
     const QMargins frame(1, 20, 1, 1);
-    SetFrameMarginsFunction([&](const QWidget*) { return frame; });
-    struct ReportedFrames {
-        ~ReportedFrames() { SetFrameMarginsFunction({}); }
-    } reported;
+    const FramedByTheWindowSystem reported(frame);
     QWidget w(nullptr, Qt::Tool);
     w.resize(260, 420);
     const QPoint first(1200, 100), second(400, 300);
