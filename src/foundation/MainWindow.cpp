@@ -14,7 +14,6 @@
 #include "platform/text/Vb.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
-#include "platform/ui/TickBoxes.h"
 #include "platform/ui/WindowForward.h"
 
 #include <QApplication>
@@ -94,7 +93,6 @@ MainWindow::MainWindow(Edition edition, QWidget* parent) : QWidget(parent, Qt::W
         if (caption.isEmpty()) caption = QString::fromUtf16(kBoxes[i].caption);
         auto* box = new QCheckBox(caption, this);
         box->setObjectName(QStringLiteral("Che_Bunya_%1").arg(i));
-        KeepTickBoxLevel(box);  // プランクトン's tick on the line of the others
         connect(box, &QCheckBox::clicked, this, [this, i] { Che_Bunya_Click(i); });
         Che_Bunya.push_back(box);
         boxes->addWidget(box);

@@ -1,6 +1,7 @@
 #include "foundation/ProgramStart.h"
 
 #include "foundation/WindowPlacement.h"
+#include "platform/ui/TickBoxes.h"
 
 #include <QCoreApplication>
 
@@ -10,6 +11,7 @@ void StartProgramWindows(const QString& applicationName)
 {
     QCoreApplication::setApplicationName(applicationName);
     KeepWindowsOnScreen();
+    KeepEveryTickBoxLevel();
 }
 
 }  // namespace fendle

@@ -121,6 +121,9 @@ protected:
             auto* w = static_cast<QWidget*>(o);
             if (!placedByUs(w)) return false;
             FitWindowToScreen(w);
+            // Where it is shown, not where it stood before it was last hidden.
+            w->setProperty(kKeptPlace, QVariant());
+            keepPlaceInReach(w);
             if (reportedFrame(w).isNull() && !awaitingFrame_.contains(w)) {
                 awaitingFrame_.insert(w);
                 connect(w, &QObject::destroyed, this, [this, w] { awaitingFrame_.remove(w); });
@@ -133,6 +136,7 @@ protected:
         }
         case QEvent::Move:
             if (e->spontaneous()) titleBarKeptInReach(static_cast<QWidget*>(o));
+            keepPlaceInReach(static_cast<QWidget*>(o));
             [[fallthrough]];
         case QEvent::Paint:
         case QEvent::Resize: {
@@ -155,26 +159,48 @@ private:
     // A framed window the window system moved (not the program) so that its
     // title bar went above the area: under load a window whose layout grew
     // it just after it was shown can be put back where it stood before it
-    // was placed (the area's corner, the title bar out of reach). It is
-    // placed again, a few times at most, so that a window system that keeps
-    // putting it there cannot make the two take turns for ever. A frame
-    // dragged elsewhere by the user (its title bar still in reach) is left.
+    // was placed (the area's corner, the title bar out of reach), and as the
+    // window manager frames a window the X server can report it for a moment
+    // at the corner where the frame is made, before the frame stands where
+    // the program placed it. It is placed again where it last stood with its
+    // title bar in reach (where the program placed it, or the user dragged
+    // it), never at the corner the report gave; a few times at most, so that
+    // a window system that keeps putting it there cannot make the two take
+    // turns for ever. A frame dragged elsewhere by the user (its title bar
+    // still in reach) is left.
     static void titleBarKeptInReach(QWidget* w)
     {
-        if (!w->isWindow() || !w->isVisible() || !placedByUs(w)) return;
-        const QMargins frame = reportedFrame(w);
-        if (frame.isNull()) return;
-        const QRect area = ScreenAreaOf(w);
-        if (area.isEmpty() || w->geometry().top() - frame.top() >= area.top()) return;
+        if (!w->isWindow() || !w->isVisible() || !placedByUs(w) || titleBarInReach(w)) return;
         static const char* const kTimes = "fendlePlacedAgain";
         const int times = w->property(kTimes).toInt();
         if (times >= kPlacedAgainAtMost) return;
         w->setProperty(kTimes, times + 1);
         QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] {
-            if (p && p->isVisible() && placedByUs(p) && !insideArea(p)) FitWindowToScreen(p);
+            if (!p || !p->isVisible() || !placedByUs(p) || titleBarInReach(p)) return;
+            const QVariant kept = p->property(kKeptPlace);
+            if (kept.isValid()) p->setGeometry(QRect(kept.toPoint(), p->size()));
+            if (!insideArea(p)) FitWindowToScreen(p);
         });
     }
+    // Whether a framed window's title bar is on the area (true while the
+    // window system reports no frame: nothing to judge yet).
+    static bool titleBarInReach(const QWidget* w)
+    {
+        const QMargins frame = reportedFrame(w);
+        const QRect area = ScreenAreaOf(w);
+        return frame.isNull() || area.isEmpty() || w->geometry().top() - frame.top() >= area.top();
+    }
+    // Where a window stands with its title bar in reach (by the frame the
+    // window system reports, or the room kept for one until it does), kept
+    // for placing it again.
+    static void keepPlaceInReach(QWidget* w)
+    {
+        if (!w->isWindow() || !w->isVisible() || !placedByUs(w)) return;
+        const QRect area = ScreenAreaOf(w);
+        if (area.isEmpty() || w->geometry().top() - frameOf(w).top() >= area.top()) w->setProperty(kKeptPlace, w->geometry().topLeft());
+    }
     static constexpr int kPlacedAgainAtMost = 3;
+    static constexpr const char* kKeptPlace = "fendlePlaceInReach";
 
     QSet<QWidget*> awaitingFrame_;
 };

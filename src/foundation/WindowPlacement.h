@@ -15,7 +15,8 @@
 // that changes its own size or place while it loads is checked once more
 // when its showing is done. A framed window that the window system moves so
 // that its title bar goes above the area (not a move the program asked for)
-// is placed again, three times at most. A protocol window lays out what its
+// is placed again where it last stood with its title bar in reach, three
+// times at most. A protocol window lays out what its
 // loading changed before it reaches the screen and is placed at that size
 // (FormStack.cpp), so that it does not grow once it is there.
 //

@@ -10,7 +10,6 @@
 #include "platform/text/Vb.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
-#include "platform/ui/TickBoxes.h"
 #include "species/CatalogRanks.h"
 
 #include <QAction>
@@ -144,7 +143,6 @@ Mas_Moku::Mas_Moku(QWidget* parent) : FormStackWindow(parent)
     auto* groupRow = new QHBoxLayout(groupFrame);
     for (int i = 1; i <= 7; ++i) {
         Chk_BName[size_t(i)] = new QCheckBox(kCatalogListGroups[size_t(i - 1)], groupFrame);
-        KeepTickBoxLevel(Chk_BName[size_t(i)]);
         Chk_BName[size_t(i)]->setObjectName(QStringLiteral("Chk_BName_%1").arg(i));
         groupRow->addWidget(Chk_BName[size_t(i)]);
         connect(Chk_BName[size_t(i)], &QCheckBox::clicked, this, [this, i] { GroupClicked(i); });
@@ -158,7 +156,6 @@ Mas_Moku::Mas_Moku(QWidget* parent) : FormStackWindow(parent)
     Txt_Find->installEventFilter(this);
     findRow->addWidget(Txt_Find, 1);
     Chk_Find = new QCheckBox(QStringLiteral("完全一致検索"), Frame1);
-    KeepTickBoxLevel(Chk_Find);
     findRow->addWidget(Chk_Find);
     Cmd_Find = new QPushButton(QStringLiteral("検索"), Frame1);
     Cmd_Find->setAutoDefault(false);
@@ -169,7 +166,6 @@ Mas_Moku::Mas_Moku(QWidget* parent) : FormStackWindow(parent)
     auto* rankRow = new QHBoxLayout;
     for (int k = 0; k < kCatalogRankCount; ++k) {
         Check1[size_t(k)] = new QCheckBox(CatalogRanks()[size_t(k)].rank + QStringLiteral("表示"), this);
-        KeepTickBoxLevel(Check1[size_t(k)]);
         Check1[size_t(k)]->setChecked(true);
         rankRow->addWidget(Check1[size_t(k)]);
         connect(Check1[size_t(k)], &QCheckBox::toggled, this, [this, k](bool) { ShowRankColumns(k); });

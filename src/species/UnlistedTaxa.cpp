@@ -10,7 +10,6 @@
 #include "platform/text/Vb.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
-#include "platform/ui/TickBoxes.h"
 #include "species/CatalogPosition.h"
 #include "species/CatalogRanks.h"
 #include "species/CodeAllocator.h"
@@ -62,7 +61,6 @@ Mokuroku::Mokuroku(QWidget* parent) : FormStackWindow(parent)
     auto* groupRow = new QHBoxLayout(groupFrame);
     for (int i = 1; i <= 7; ++i) {
         Chk_BName[i] = new QCheckBox(kGroups[size_t(i - 1)], groupFrame);
-        KeepTickBoxLevel(Chk_BName[i]);
         groupRow->addWidget(Chk_BName[i]);
         connect(Chk_BName[i], &QCheckBox::clicked, this, [this, i] { GroupFilterClicked(i); });
     }
@@ -137,7 +135,6 @@ Mokuroku::Mokuroku(QWidget* parent) : FormStackWindow(parent)
     auto* addRow = new QHBoxLayout(addFrame);
     for (int i = 1; i <= 7; ++i) {
         Chk_Add_BName[i] = new QCheckBox(kGroups[size_t(i - 1)], addFrame);
-        KeepTickBoxLevel(Chk_Add_BName[i]);
         addRow->addWidget(Chk_Add_BName[i]);
     }
     input->addWidget(addFrame, 5, 0, 1, 4);

@@ -9,7 +9,10 @@
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -48,6 +51,30 @@ inline bool WaitFramed(QWidget* w, QRect* client, QRect* frame)
         QCoreApplication::processEvents();
     }
     return true;
+}
+
+// Keeps, when FENDLE_TEST_OUTPUT names a folder, what the X server shows in
+// a rectangle of the screen (root coordinates) as "<name>.png" there: the
+// screen itself, frames and whatever stands over the windows included, not
+// a window's own drawing of itself.
+inline void KeepScreenArea(const QRect& area, const QString& name)
+{
+    const QString out = qEnvironmentVariable("FENDLE_TEST_OUTPUT");
+    if (out.isEmpty() || area.isEmpty()) return;
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QDir().mkpath(out);
+    QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(out + u'/' + name + QStringLiteral(".png"));
+}
+
+// The same for a top-level window: the screen under its frame as the
+// window manager framed it (title bar included).
+inline void KeepScreenPicture(QWidget* w, const QString& name)
+{
+    if (qEnvironmentVariableIsEmpty("FENDLE_TEST_OUTPUT") || !w) return;
+    QRect client, frame;
+    if (!xstage::FramedGeometry(w->window()->winId(), &client, &frame)) frame = w->window()->frameGeometry();
+    KeepScreenArea(frame, name);
 }
 
 // A self-test of the stage's checks on a window made for it: the stage

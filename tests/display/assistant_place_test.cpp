@@ -4,7 +4,8 @@
 // species grid offers it) brings the assistant up beside that cell, its
 // frame (as the window manager framed it) clear of the grid it fills and
 // inside the screen's available area. The table lists the result forms of
-// each edition; each must be reached.
+// each edition; each must be reached. FENDLE_TEST_OUTPUT keeps the screen
+// round the form and the assistant ("assistant-<edition>-<window>.png").
 
 #include "display/RealInput.h"
 #include "display/StageFixture.h"
@@ -92,6 +93,7 @@ TEST_P(AssistantPlaceTest, CtrlEBringsTheAssistantUpBesideTheCellAndClearOfTheGr
         const QRect cell(client.topLeft() + g->viewport()->mapTo(o.window, cellInView.topLeft()), cellInView.size());
         const QString where = QStringLiteral("%1: the assistant framed at %2, the grid at %3, the cell at %4")
                                   .arg(name, RectText(pickerFrame), RectText(grid), RectText(cell));
+        KeepScreenArea(frame.united(pickerFrame), QStringLiteral("assistant-%1-%2").arg(SampleEditionName(GetParam()), name));
         if (pickerFrame.intersects(grid)) findings << where + QStringLiteral(" (over the grid)");
         if (!area.contains(pickerFrame)) findings << where + QStringLiteral(" (outside the area ") + RectText(area) + u')';
         const bool level = pickerFrame.top() <= cell.top() && cell.top() <= pickerFrame.bottom();

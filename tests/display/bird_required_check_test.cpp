@@ -8,6 +8,7 @@
 #include "display/RealInput.h"
 #include "display/StageFixture.h"
 #include "entry/birds/BirdResultForm.h"
+#include "platform/text/Vb.h"
 #include "support/ScriptedMessages.h"
 
 namespace fendle::test {
@@ -45,6 +46,12 @@ TEST_P(BirdRequiredCheckStageTest, ARowWithoutAnIdentificationMarkGetsTheMessage
             for (int col = Cho_G_Kekka::ColMarkV; col <= Cho_G_Kekka::ColMarkOther; ++col)
                 ASSERT_NE(g->GetText(col, row), QStringLiteral("1")) << "a click left the mark of column " << col;
             ASSERT_TRUE(f->Command1[0]->isEnabled());
+            // The results stored without any identification mark, before and after the refused save.
+            const auto unmarked = [&] {
+                return vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*) FROM T_鳥類調査結果 WHERE 同定手段1 = False AND 同定手段2 = False "
+                                                                  "AND 同定手段3 = False AND 同定手段4 = False")));
+            };
+            const long unmarkedBefore = unmarked();
             // The cursor on row 1 when 保存 is clicked.
             ASSERT_TRUE(input.click(g->viewport(), g->visualRect(g->model()->index(0, Cho_G_Kekka::ColName - 1)).center()));
             const int stored = boxes.count();
@@ -58,7 +65,9 @@ TEST_P(BirdRequiredCheckStageTest, ARowWithoutAnIdentificationMarkGetsTheMessage
             EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == g && QApplication::activeWindow() == f; }, kHangGuardMs))
                 << "the focus is on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
             EXPECT_TRUE(g->viewport()->rect().contains(g->visualRect(g->currentIndex()))) << "the cell is out of view";
+            KeepScreenPicture(f, QStringLiteral("bird-required-%1").arg(SampleEditionName(GetParam())));
             EXPECT_TRUE(f->Command1[0]->isEnabled());
+            EXPECT_EQ(unmarked(), unmarkedBefore) << "the row without a mark was stored";
             f->Command1[0]->setEnabled(false);  // nothing kept: closed without the question
             CloseWalked(o);
         },

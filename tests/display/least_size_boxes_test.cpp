@@ -3,17 +3,16 @@
 // text box with a length limit still takes as many full-width characters as
 // the limit holds, up to a word of five (WindowChecks.h, BoxesNarrow), so
 // that 天候その他 and its like are never a few characters wide.
+// FENDLE_TEST_OUTPUT keeps the screen of each window (and tab page) at that
+// size ("boxes-<edition>-<window>.png").
 
 #include "display/StageFixture.h"
 #include "display/WindowChecks.h"
+#include "support/LeastSize.h"
 #include "support/ScriptedMessages.h"
-
 
 namespace fendle::test {
 namespace {
-
-// The size below which a window's layout does not let it be made.
-QSize LeastSizeOf(QWidget* w) { return w->minimumSizeHint().expandedTo(w->minimumSize()); }
 
 class LeastSizeBoxesTest : public StageTest {};
 
@@ -40,6 +39,7 @@ TEST_P(LeastSizeBoxesTest, EveryBoxTakesAWordOfItsTextAtTheWindowsLeastSize)
             for (const QString& l : BoxesNarrow(w)) findings << name + QStringLiteral(": ") + where + l;
             for (QLineEdit* e : w->findChildren<QLineEdit*>())
                 if (e->isVisible() && e->property("MaxLength").toInt() >= 2) ++measured;
+            KeepScreenPicture(w, QStringLiteral("boxes-%1-%2%3").arg(SampleEditionName(GetParam()), name, QString(where).remove(u' ').remove(u':')));
         };
         LookAtEveryTabPage(w, look);
         CloseWalked(o);

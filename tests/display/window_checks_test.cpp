@@ -520,9 +520,14 @@ TEST_F(WindowChecksTest, BordersFindAButtonAcrossTheBorderOfItsFrame)
 TEST_F(WindowChecksTest, TicksFindATickBoxWhoseTickStandsOffTheLine)
 {
     placed(new QCheckBox(QStringLiteral("魚類"), window.get()), "Che_Bunya_0", QRect(10, 40, 60, 20));
-    auto* b = placed(new QCheckBox(QStringLiteral("プランクトン"), window.get()), "Che_Bunya_7", QRect(80, 40, 110, 16));
+    auto* b = placed(new QCheckBox(QStringLiteral("プランクトン"), window.get()), "Che_Bunya_7", QRect(80, 40, 110, 20));
     placed(new QCheckBox(QStringLiteral("底生"), window.get()), "Che_Below", QRect(10, 90, 60, 16));
     show();
+    // As high as its caption's own text, as a box stood before the
+    // application's rule kept every box level (TickBoxes.h).
+    b->setMinimumHeight(0);
+    b->setGeometry(80, 40, 110, 16);
+    QApplication::processEvents();
     const QStringList off = TickBoxesOffLine(window.get());
     ASSERT_EQ(off.size(), 1) << text(off);
     EXPECT_EQ(off[0], QStringLiteral("Che_Bunya_7's tick stands 2 px above Che_Bunya_0's"));
@@ -532,7 +537,8 @@ TEST_F(WindowChecksTest, TicksFindATickBoxWhoseTickStandsOffTheLine)
 
 // A grid whose rows all stand in view over a room a few pixels lower than
 // a row shows a strip of an empty row; a grid with a row's room or more
-// below, or the rows' area ended at the last row, none.
+// below, or the rows' area ended at the last row, none; a grid that shows
+// every row it holds and whose frame reaches below them, one.
 TEST_F(WindowChecksTest, StripsFindAGridShowingAStripOfAnEmptyRow)
 {
     auto* g = new SpreadGrid(window.get());
@@ -562,6 +568,23 @@ TEST_F(WindowChecksTest, StripsFindAGridShowingAStripOfAnEmptyRow)
     QApplication::processEvents();
     EXPECT_EQ(text(GridStrips(window.get())), QStringLiteral("vaSpread2 shows a strip of %1 px below its last row").arg(row / 2).toStdString());
     r->resize(200, chrome + rows + row * 2);
+    QApplication::processEvents();
+    EXPECT_TRUE(GridStrips(window.get()).isEmpty()) << text(GridStrips(window.get()));
+    r->hide();
+    // A grid that shows every row it holds, made taller than them by half a
+    // row (as no layout of the grid's own makes it): its frame reaches below
+    // the last row; as high as its rows, none.
+    auto* shown = new SpreadGrid(window.get());
+    shown->setObjectName(QStringLiteral("vaSpread3"));
+    shown->SetMaxCols(1);
+    shown->SetMaxRows(5);
+    shown->SetShownRows(5);
+    shown->setGeometry(250, 0, 200, static_cast<QWidget*>(shown)->sizeHint().height() + row / 2);
+    shown->show();
+    g->hide();
+    QApplication::processEvents();
+    EXPECT_EQ(text(GridStrips(window.get())), QStringLiteral("vaSpread3 ends its frame %1 px below its last row").arg(row / 2).toStdString());
+    shown->resize(200, static_cast<QWidget*>(shown)->sizeHint().height());
     QApplication::processEvents();
     EXPECT_TRUE(GridStrips(window.get()).isEmpty()) << text(GridStrips(window.get()));
 }

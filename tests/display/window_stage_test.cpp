@@ -314,6 +314,7 @@ TEST_P(WindowStageTest, EveryWindowShowsItsWholeContentInsideTheScreen)
                 const QString file = QStringLiteral("stage-%1-%2%3.png").arg(SampleEditionName(GetParam()), name, QString(where).remove(u' ').remove(u':'));
                 w->grab().save(prog.file(file));
                 KeepOutput(prog.file(file), file);
+                KeepScreenPicture(w, QStringLiteral("screen-%1-%2%3").arg(SampleEditionName(GetParam()), name, QString(where).remove(u' ').remove(u':')));
             }
         };
         LookAtEveryTabPage(w, look);

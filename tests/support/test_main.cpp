@@ -17,6 +17,8 @@
 #include "support/ProcessState.h"
 #include "support/TestEnv.h"
 
+#include "platform/ui/TickBoxes.h"
+
 #include <QApplication>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -81,6 +83,9 @@ int main(int argc, char** argv)
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The windows are made under the rules the programs start with
+    // (StartProgramWindows); the placement filter is the cases' own.
+    fendle::KeepEveryTickBoxLevel();
     ::testing::InitGoogleTest(&argc, argv);
     const QString skippedFile = qEnvironmentVariable("FENDLE_SKIPPED_CASES");
     // Appended first, so that its end of a case comes after the state check's

@@ -16,7 +16,6 @@
 #include "platform/text/Vb.h"
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/MessageService.h"
-#include "platform/ui/TickBoxes.h"
 #include "projects/NumberDialog.h"
 
 #include <QApplication>
@@ -270,10 +269,8 @@ QWidget* AmphibianDistrictForm::buildSettingsTab()
             const int i = f * 2 + s;
             bg->addWidget(new QLabel(s == 0 ? QStringLiteral("左岸") : QStringLiteral("右岸"), box), s, 0);
             Check3[i] = new QCheckBox(QStringLiteral("護岸"), box);
-            KeepTickBoxLevel(Check3[i]);
             Check3[i]->setObjectName(QStringLiteral("Check3(%1)").arg(i));
             Check4[i] = new QCheckBox(QStringLiteral("植生"), box);
-            KeepTickBoxLevel(Check4[i]);
             Check4[i]->setObjectName(QStringLiteral("Check4(%1)").arg(i));
             VegComment[i] = new QLineEdit(box);
             VegComment[i]->setObjectName(commentName.arg(i));
@@ -337,7 +334,6 @@ QWidget* AmphibianDistrictForm::buildLandUseTab()
         for (int k = 0; k < 3; ++k) {
             const int i = s * 3 + k;
             Check2[i] = new QCheckBox(QString::fromUtf16(kinds[k]), FraOutside);
-            KeepTickBoxLevel(Check2[i]);
             Check2[i]->setObjectName(QStringLiteral("Check2(%1)").arg(i));
             ImNumber5[i] = new NumberEdit(FraOutside);
             ImNumber5[i]->setObjectName(QStringLiteral("ImNumber5(%1)").arg(i));
@@ -353,15 +349,12 @@ QWidget* AmphibianDistrictForm::buildLandUseTab()
             og->addLayout(cell, 2 + s, 1 + k * 2, 1, 2);
         }
         Check5[s == 0 ? 0 : 3] = new QCheckBox(QStringLiteral("河原"), FraOutside);
-        KeepTickBoxLevel(Check5[s == 0 ? 0 : 3]);
         Check5[s == 0 ? 0 : 3]->setObjectName(QStringLiteral("Check5(%1)").arg(s == 0 ? 0 : 3));
         og->addWidget(Check5[s == 0 ? 0 : 3], 2 + s, 7);
     }
     Check5[1] = new QCheckBox(QStringLiteral("中州"), FraOutside);
-    KeepTickBoxLevel(Check5[1]);
     Check5[1]->setObjectName(QStringLiteral("Check5(1)"));
     Check5[2] = new QCheckBox(QStringLiteral("河川横断施設の有無"), FraOutside);
-    KeepTickBoxLevel(Check5[2]);
     Check5[2]->setObjectName(QStringLiteral("Check5(2)"));
     Text5 = new QLineEdit(FraOutside);
     Text5->setObjectName(QStringLiteral("Text5(0)"));

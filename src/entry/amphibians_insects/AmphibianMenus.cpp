@@ -147,9 +147,11 @@ std::vector<MenuStep> ryoGentiSteps()
                      {arrow("Image3", 6, rightAt(1395)), unshown("Image2", 1, arrowAbove(tw(middle, 1395)))}));
     s.push_back(step(11, QStringLiteral("その他の生物"), QStringLiteral("Sonota_SKakuninHyo"), rightAt(2340),
                      {arrow("Image3", 7, rightAt(2340)), unshown("Image2", 2, arrowAbove(tw(middle, 450)))}));
+    // The step under 写真の整理 (移動中などの確認, or in the dam edition
+    // 重要な位置情報 in its place) is joined to it by the arrow below it.
     s.push_back(step(13, QStringLiteral("写真の整理"), QStringLiteral("All_Pic_Hyo"), rightAt(3285),
-                     {arrow("Image3", 9, rightAt(3285)), unshown("Image2", 3, arrowAbove(tw(middle, 5400)))}));
-    MenuStep moving = step(8, QStringLiteral("移動中などの確認"), QStringLiteral("CyosaTikugai"), rightAt(4230), {arrow("Image3", 10, rightAt(4230))});
+                     {arrow("Image3", 9, rightAt(3285)), arrow("Image3", 10, rightAt(4230)), unshown("Image2", 3, arrowAbove(tw(middle, 5400)))}));
+    MenuStep moving = step(8, QStringLiteral("移動中などの確認"), QStringLiteral("CyosaTikugai"), rightAt(4230));
     moving.dam = false;
     s.push_back(moving);
     MenuStep map = step(12, QStringLiteral("調査地区位置図"), QStringLiteral("All_TikuItizu"), rightAt(5400),
@@ -160,8 +162,7 @@ std::vector<MenuStep> ryoGentiSteps()
                              {{QStringLiteral("Image4"), 0, QString(), QRect(right - 330, 6585, 255, 255), 12}});
     overview.damTwips = rightAt(6120);
     s.push_back(overview);
-    // The dam edition's 重要な位置情報 stands under 写真の整理, joined to it.
-    MenuStep important = step(15, QStringLiteral("重要な位置情報"), QStringLiteral("All_JyuyoIti"), rightAt(7290), {arrow("Image3", 12, rightAt(7290), {}, 13)});
+    MenuStep important = step(15, QStringLiteral("重要な位置情報"), QStringLiteral("All_JyuyoIti"), rightAt(7290));
     important.river = false;
     important.damTwips = rightAt(4230);
     s.push_back(important);
@@ -189,29 +190,29 @@ std::vector<MenuStep> konGentiSteps()
     s.push_back(step(3, QStringLiteral("調査結果入力"), QStringLiteral("Kon_G_Kekka"), column(left, 4),
                      {arrow("Image3", 2, column(left, 4), QStringLiteral("Kekka")), unshown("Image4", 0, QRect(270, 4695, 255, 255))},
                      QStringLiteral("Kekka")));
-    s.push_back(step(4, QStringLiteral("同定文献"), QStringLiteral("Dou_Bunken"), inFrame(225), {unshown("Image3", 3, arrowAbove(inFrame(225)))}));
-    s.push_back(step(5, QStringLiteral("標本管理"), QStringLiteral("Kon_Hyo_Kanri"), inFrame(1170), {arrow("Image3", 4, inFrame(1170))}));
-    s.push_back(step(11, QStringLiteral("写真の整理"), QStringLiteral("All_Pic_Hyo"), inFrame(2115), {arrow("Image3", 5, inFrame(2115))}));
-    // The river edition has no 重要な位置情報: the steps below it close up
-    // under 写真の整理, each joined to the one above it (移動中などの確認 to
-    // the summary by an arrow of its own), so that no arrow points into the
-    // place the hidden step leaves.
-    MenuStep important = step(13, QStringLiteral("重要な位置情報"), QStringLiteral("All_JyuyoIti"), inFrame(3060));
+    // The right column, one step under the other at the pitch of the places
+    // the editions give 調査地区位置図 and the steps below it (the river
+    // edition moves them up into the place of 重要な位置情報, which it
+    // leaves out; the dam edition moves その他の生物 into the place of
+    // 移動中などの確認), each step joined to the one above it: 重要な位置情報
+    // (dam edition) to 写真の整理 by the arrow drawn above it, 移動中などの確認
+    // (river edition) to the summary by an arrow of its own.
+    s.push_back(step(4, QStringLiteral("同定文献"), QStringLiteral("Dou_Bunken"), inFrame(1170)));
+    s.push_back(step(5, QStringLiteral("標本管理"), QStringLiteral("Kon_Hyo_Kanri"), inFrame(2115), {arrow("Image3", 4, inFrame(2115))}));
+    s.push_back(step(11, QStringLiteral("写真の整理"), QStringLiteral("All_Pic_Hyo"), inFrame(3060), {arrow("Image3", 5, inFrame(3060))}));
+    MenuStep important = step(13, QStringLiteral("重要な位置情報"), QStringLiteral("All_JyuyoIti"), inFrame(4005), {arrow("Image3", 3, inFrame(4005))});
     important.river = false;
-    important.damTwips = inFrame(4005);
     s.push_back(important);
-    MenuStep map = step(12, QStringLiteral("調査地区位置図"), QStringLiteral("All_TikuItizu"), inFrame(3060), {arrow("Image3", 8, inFrame(3060))});
+    MenuStep map = step(12, QStringLiteral("調査地区位置図"), QStringLiteral("All_TikuItizu"), inFrame(4005), {arrow("Image3", 8, inFrame(4005))});
     map.damTwips = inFrame(4950);
     s.push_back(map);
-    MenuStep overview = step(10, QStringLiteral("現地調査結果の概要"), QStringLiteral("CyosaGaiyo"), inFrame(4005), {arrow("Image3", 9, inFrame(4005))});
+    MenuStep overview = step(10, QStringLiteral("現地調査結果の概要"), QStringLiteral("CyosaGaiyo"), inFrame(4950), {arrow("Image3", 9, inFrame(4950))});
     overview.damTwips = inFrame(5895);
     s.push_back(overview);
-    MenuStep moving = step(6, QStringLiteral("移動中などの確認"), QStringLiteral("CyosaTikugai"), inFrame(4950), {arrow("Image3", 7, inFrame(4950))});
+    MenuStep moving = step(6, QStringLiteral("移動中などの確認"), QStringLiteral("CyosaTikugai"), inFrame(5895), {arrow("Image3", 7, inFrame(5895))});
     moving.dam = false;
     s.push_back(moving);
-    MenuStep others = step(9, QStringLiteral("その他の生物"), QStringLiteral("Sonota_SKakuninHyo"), inFrame(5895), {arrow("Image3", 10, inFrame(5895))});
-    others.damTwips = inFrame(6840);
-    s.push_back(others);
+    s.push_back(step(9, QStringLiteral("その他の生物"), QStringLiteral("Sonota_SKakuninHyo"), inFrame(6840), {arrow("Image3", 10, inFrame(6840))}));
     s.push_back(exitStep(7));
     return s;
 }

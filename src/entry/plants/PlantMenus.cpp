@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <map>
-
 namespace fendle {
 
 namespace {
@@ -110,11 +108,14 @@ namespace {
 std::vector<MenuStep> gentiSteps()
 {
     auto L = [](int row) { return tw(600, 675 + row * 990, 3000, 735); };
-    auto R = [](int row) { return tw(4500, 675 + row * 855, 3000, 645); };
+    // The right column: buttons 600 twips high, so that the edition's own
+    // places of 重要な位置情報, 調査地区位置図 and the summary (3150, 3960
+    // and 4815) leave room for an arrow between them.
+    auto R = [](int top) { return tw(4500, top, 3000, 600); };
     std::vector<MenuStep> s;
     MenuStep districts = step(0, u"植物相調査地区入力", QStringLiteral("Tiku_Sou"), u"Syo_G_Tiku_Sou", L(0));
-    // Across to the location map, which the dam edition moves away: no arrow there.
-    districts.arrows = {img3(0, arrowAbove(L(1))), img(QStringLiteral("Image4"), 0, arrowLeft(R(0)), QString(), 3)};
+    // Across to the right column, which stands lower: no arrow there.
+    districts.arrows = {img3(0, arrowAbove(L(1))), img(QStringLiteral("Image4"), 0, arrowLeft(R(1440)), QString(), MenuArrow::kNoStep)};
     s.push_back(districts);
     MenuStep periods = step(16, u"調査時期入力", QStringLiteral("Jiki"), u"Syo_JikiItiran", L(1));
     periods.arrows = {img3(3, arrowAbove(L(2)), QStringLiteral("Jiki"))};
@@ -127,47 +128,41 @@ std::vector<MenuStep> gentiSteps()
     results.arrows = {img(QStringLiteral("Image3"), 5, tw(2000, L(3).bottom() + 60, 255, 255), QStringLiteral("Kekka_Sou"), MenuArrow::kNoStep)};
     s.push_back(results);
 
-    // The shared sheets of the right column (never gated); connectors
-    // between them, every step joined to the one above it. The dam edition
-    // puts the location map below 重要な位置情報, the column at its pitch
-    // from 同定文献 down.
-    MenuStep map = step(3, u"調査地区位置図", {}, u"All_TikuItizu", R(0));
-    map.damTwips = R(4);
-    map.arrows = {img(QStringLiteral("Image3"), 2, arrowAbove(R(0)), QString(), 4)};  // from 重要な位置情報 (dam)
-    s.push_back(map);
-    MenuStep important = step(4, u"重要な位置情報", {}, u"All_JyuyoIti", R(1));
-    important.river = false;
-    important.damTwips = R(3);
-    important.arrows = {img(QStringLiteral("Image3"), 1, arrowAbove(R(1)), QString(), 10)};  // from 標本管理
-    s.push_back(important);
-    MenuStep literature = step(9, u"同定文献", {}, u"Dou_Bunken", R(1));
-    // From the location map, above it in the river edition only.
-    literature.arrows = {img(QStringLiteral("Image3"), 8, arrowAbove(R(1)), QString(), 3)};
+    // The shared sheets of the right column (never gated), one under the
+    // other, each joined to the one above it by the arrow drawn between
+    // them. The dam edition puts 重要な位置情報 in the place of 移動中などの確認
+    // (3150), the location map below it (3960) and the summary below that
+    // (4815); the river edition has the map and the summary a little lower,
+    // under 移動中などの確認.
+    MenuStep literature = step(9, u"同定文献", {}, u"Dou_Bunken", R(1440));
     s.push_back(literature);
-    MenuStep specimens = step(10, u"標本管理", {}, u"Syo_Hyo_Kanri", R(2));
-    specimens.arrows = {img3(9, arrowAbove(R(2)))};
+    MenuStep specimens = step(10, u"標本管理", {}, u"Syo_Hyo_Kanri", R(2295));
+    // From 同定文献, and on to the step under it (移動中などの確認, in the dam
+    // edition 重要な位置情報 in its place).
+    specimens.arrows = {img3(8, arrowAbove(R(2295))), img3(9, arrowAbove(R(3150)))};
     s.push_back(specimens);
-    MenuStep moving = step(11, u"移動中などの確認", {}, u"CyosaTikugai", R(3));
+    MenuStep moving = step(11, u"移動中などの確認", {}, u"CyosaTikugai", R(3150));
     moving.dam = false;
-    moving.arrows = {img3(10, arrowAbove(R(3)))};
     s.push_back(moving);
-    // The dam edition moves the summary below the map: the two steps after
-    // it follow it at the column's pitch, and the exit below them.
-    MenuStep others = step(13, u"その他の生物", {}, u"Sonota_SKakuninHyo", R(5));
-    others.damTwips = R(6);
-    others.arrows = {img3(12, arrowAbove(R(5)))};
-    s.push_back(others);
-    MenuStep summary = step(14, u"現地調査結果の概要", {}, u"CyosaGaiyo", R(4));
-    summary.damTwips = R(5);
-    summary.arrows = {img3(11, arrowAbove(R(4)))};
+    MenuStep important = step(4, u"重要な位置情報", {}, u"All_JyuyoIti", R(3150));
+    important.river = false;
+    s.push_back(important);
+    MenuStep map = step(3, u"調査地区位置図", {}, u"All_TikuItizu", R(4005));
+    map.damTwips = R(3960);
+    map.arrows = {img3(10, arrowAbove(R(4005)))};
+    s.push_back(map);
+    MenuStep summary = step(14, u"現地調査結果の概要", {}, u"CyosaGaiyo", R(4860));
+    summary.damTwips = R(4815);
+    summary.arrows = {img3(12, arrowAbove(R(4860)))};
     s.push_back(summary);
-    MenuStep photos = step(15, u"写真の整理", {}, u"All_Pic_Hyo", R(6));
-    photos.damTwips = R(7);
-    photos.arrows = {img3(13, arrowAbove(R(6)))};
+    MenuStep others = step(13, u"その他の生物", {}, u"Sonota_SKakuninHyo", R(5670));
+    others.arrows = {img3(13, arrowAbove(R(5670)))};
+    s.push_back(others);
+    MenuStep photos = step(15, u"写真の整理", {}, u"All_Pic_Hyo", R(6525));
+    photos.arrows = {img3(11, arrowAbove(R(6525)))};
     s.push_back(photos);
-    MenuStep exit = exitStep(12, tw(6300, 7200, 1200, 735));
-    exit.damTwips = tw(6300, R(7).top() + 645 + 240, 1200, 735);
-    s.push_back(exit);
+    // Beside the title picture, below the frame.
+    s.push_back(exitStep(12, QRect()));
     return s;
 }
 
@@ -188,7 +183,6 @@ std::vector<MenuStep> genti2Steps()
 {
     auto A = [](int row) { return tw(600, 1665 + row * 990, 3000, 735); };    // composition chain
     auto B = [](int row) { return tw(3900, 1665 + row * 990, 3000, 735); };   // cross-section chain
-    auto S = [](int row) { return tw(7500, 675 + row * 855, 3000, 645); };    // shared sheets
     std::vector<MenuStep> s;
     MenuStep periods = step(16, u"調査時期入力", QStringLiteral("Jiki"), u"Syo_JikiItiran", tw(2250, 375, 3000, 735));
     // The connectors of Image2 are drawn where the arrows of Image3 above the
@@ -217,48 +211,54 @@ std::vector<MenuStep> genti2Steps()
     MenuStep danKekka = step(7, u"植生断面調査結果入力", QStringLiteral("Kekka_Dan"), u"Sho_Danmen", B(2));
     danKekka.arrows = {img3(7, arrowAbove(B(2)), QStringLiteral("Kekka_Dan"))};
     s.push_back(danKekka);
-    MenuStep water = step(0, u"水域調査", {}, u"Syo_M_Genti2_1", A(4));
+    // The water-area and structure surveys right under the two chains' last
+    // steps, joined to them, so that no arrow stands in an empty row.
+    MenuStep water = step(0, u"水域調査", {}, u"Syo_M_Genti2_1", A(3));
     water.damCaption = QStringLiteral("水域(河川)調査");
     water.damTarget = QStringLiteral("Syo_M_Genti2_1_Dam");
     water.byEditionOnly = true;
-    water.arrows = {img3(3, arrowAbove(A(4)))};
+    water.arrows = {img3(3, arrowAbove(A(3)))};
     s.push_back(water);
-    MenuStep structures = step(1, u"構造物調査", {}, u"Syo_M_Genti2_2", B(4));
+    MenuStep structures = step(1, u"構造物調査", {}, u"Syo_M_Genti2_2", B(3));
     structures.damCaption = QStringLiteral("水域(構造物)調査");
-    structures.arrows = {img3(4, arrowAbove(B(4)))};
+    structures.arrows = {img3(4, arrowAbove(B(3)))};
     s.push_back(structures);
-    MenuStep vegMap = step(8, u"植生図作成調査", {}, u"Syok_Main", tw(2250, A(5).top(), 3000, 735));
+    MenuStep vegMap = step(8, u"植生図作成調査", {}, u"Syok_Main", tw(2250, A(4).top(), 3000, 735));
     // From 水域調査 above it (the gap beside, between the two survey steps, is no link).
-    vegMap.arrows = {img(QStringLiteral("Image3"), 5, arrowAbove(tw(2250, A(5).top(), 3000, 735)), QString(), 0),
-                     img(QStringLiteral("Image4"), 0, tw(7200, 375, 255, 255))};
+    // Image4 was drawn beside 調査時期入力, where no step stands across from it
+    // (the shared sheets begin lower): kept, not shown.
+    vegMap.arrows = {img(QStringLiteral("Image3"), 5, arrowAbove(tw(2250, A(4).top(), 3000, 735)), QString(), 0),
+                     img(QStringLiteral("Image4"), 0, tw(7200, 375, 255, 255), QString(), MenuArrow::kNoStep)};
     s.push_back(vegMap);
 
+    // The shared sheets of the right column (never gated), one under the
+    // other at 855 twips, each joined to the one above it by the arrow drawn
+    // between them. The dam edition puts 重要な位置情報 in the summary's place
+    // (left 7020, top 6390) and the summary in the place of 移動中などの確認,
+    // which it leaves out (top 7245): the arrows of those two places belong
+    // to the step above them, 写真の整理, and join whichever steps stand there.
+    auto S = [](int row) { return tw(7020, 2115 + row * 855, 3000, 645); };
     const std::vector<std::pair<int, std::pair<const char16_t*, const char16_t*>>> side = {
         {9, {u"同定文献", u"Dou_Bunken"}},          {10, {u"標本管理", u"Syo_Hyo_Kanri"}},
-        {17, {u"調査地区位置図", u"All_TikuItizu"}}, {2, {u"移動中などの確認", u"CyosaTikugai"}},
-        {13, {u"その他の生物", u"Sonota_SKakuninHyo"}}, {14, {u"現地調査結果の概要", u"CyosaGaiyo"}},
-        {15, {u"写真の整理", u"All_Pic_Hyo"}}};
-    // The dam edition has no 移動中などの確認: the steps below it close up
-    // at the column's pitch (その他の生物, 写真の整理, 重要な位置情報, the
-    // summary last), each joined to the one above it, so that no arrow
-    // points into the place the hidden step leaves.
-    const std::map<int, int> damRows = {{13, 3}, {15, 4}, {18, 5}, {14, 6}};
+        {17, {u"調査地区位置図", u"All_TikuItizu"}}, {13, {u"その他の生物", u"Sonota_SKakuninHyo"}},
+        {15, {u"写真の整理", u"All_Pic_Hyo"}},       {14, {u"現地調査結果の概要", u"CyosaGaiyo"}},
+        {2, {u"移動中などの確認", u"CyosaTikugai"}}};
     int row = 0;
     for (const auto& [index, texts] : side) {
         MenuStep st = step(index, texts.first, {}, texts.second, S(row));
         if (index == 17) st.damCaption = QStringLiteral("調査位置図");
         if (index == 2) st.dam = false;
-        if (const auto dam = damRows.find(index); dam != damRows.end()) st.damTwips = S(dam->second);
-        if (row >= 1 && row <= 6) st.arrows.push_back(img3(8 + row, arrowAbove(S(row))));
+        if (index == 14) st.damTwips = S(6);
+        if (row >= 1 && row <= 4) st.arrows.push_back(img3(8 + row, arrowAbove(S(row))));
+        if (index == 15) st.arrows.insert(st.arrows.end(), {img3(13, arrowAbove(S(5))), img3(14, arrowAbove(S(6)))});
         s.push_back(st);
         ++row;
     }
-    MenuStep important = step(18, u"重要な位置情報", {}, u"All_JyuyoIti", S(row));
+    MenuStep important = step(18, u"重要な位置情報", {}, u"All_JyuyoIti", S(5));
     important.river = false;
-    important.damTwips = S(damRows.at(18));
-    important.arrows = {img3(15, arrowAbove(S(row)))};
     s.push_back(important);
-    s.push_back(exitStep(12, tw(9300, 8200, 1200, 735)));
+    // Beside the title picture, below the frame.
+    s.push_back(exitStep(12, QRect()));
     return s;
 }
 

@@ -37,6 +37,11 @@ SpeciesPicker::SpeciesPicker(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::W
     lstNames->setObjectName(QStringLiteral("lstNames"));
     lblPicked = new QLabel(QStringLiteral("選択中の種名："), this);
     lblPicked->setObjectName(QStringLiteral("lblPicked"));
+    // A long picked name breaks onto more lines rather than widening the
+    // picker: it can be made as narrow as its place beside a wide grid asks
+    // (kLeastWidth), where the window system would otherwise move a frame
+    // grown past the screen's edge to a place of its own.
+    lblPicked->setWordWrap(true);
     lay->addWidget(txtSearch);
     lay->addWidget(lstNames, 1);
     lay->addWidget(lblPicked);
@@ -65,7 +70,14 @@ void SpeciesPicker::ShowFor(QWidget* window, const AssistPlace& place)
     if (!place.cell.isNull() && !place.area.isEmpty() &&
         (!isVisible() || geometry().marginsAdded(place.frame).intersects(place.clearOf))) {
         const QSize outer = (isVisible() ? size() : preferred_).grownBy(place.frame);
-        setGeometry(PlaceBeside(outer, place.cell, place.clearOf, place.area).marginsRemoved(place.frame));
+        const QRect placed = PlaceBeside(outer, place.cell, place.clearOf, place.area);
+        // Never narrower than the picker lets itself be made (it would grow
+        // past the place asked), and kept inside the area as it is.
+        QRect r(placed.topLeft(), placed.size().expandedTo(minimumSizeHint().grownBy(place.frame)));
+        const QRect inner = place.area.adjusted(kGap, kGap, -kGap, -kGap);
+        if (r.right() > inner.right()) r.moveRight(inner.right());
+        if (r.bottom() > inner.bottom()) r.moveBottom(inner.bottom());
+        setGeometry(r.marginsRemoved(place.frame));
     }
     show();
 }

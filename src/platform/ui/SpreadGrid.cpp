@@ -453,6 +453,7 @@ void SpreadGrid::SetMaxRows(int n)
 {
     if (editor_ && editRow_ > n) commitEditor(true);
     model_->setRows(n);
+    fitPolicyToRows();
 }
 int SpreadGrid::MaxCols() const { return model_->cols(); }
 void SpreadGrid::SetMaxCols(int n)
@@ -1495,7 +1496,8 @@ QSize SpreadGrid::minimumSizeHint() const
 QSize SpreadGrid::sizeHint() const
 {
     QSize s = QTableView::sizeHint();
-    if (shownRows_ > 0) s.setHeight(std::max(s.height(), heightForRows(shownRows_)));
+    // Holding no more rows than it shows, as high as they are (fitPolicyToRows).
+    if (shownRows_ > 0) s.setHeight(policyBeforeFit_ ? heightForRows(shownRows_) : std::max(s.height(), heightForRows(shownRows_)));
     return s;
 }
 
@@ -1520,8 +1522,24 @@ void SpreadGrid::SetShowsEveryColumn(bool on)
 void SpreadGrid::SetShownRows(int rows)
 {
     shownRows_ = std::max(0, rows);
+    fitPolicyToRows();
     updateGeometry();
     updateGeometries();
+}
+
+void SpreadGrid::fitPolicyToRows()
+{
+    const bool fits = shownRows_ > 0 && MaxRows() <= shownRows_;
+    if (fits == policyBeforeFit_.has_value()) return;
+    QSizePolicy p = sizePolicy();
+    if (fits) {
+        policyBeforeFit_ = p.verticalPolicy();
+        p.setVerticalPolicy(QSizePolicy::Maximum);
+    } else {
+        p.setVerticalPolicy(*policyBeforeFit_);
+        policyBeforeFit_.reset();
+    }
+    setSizePolicy(p);
 }
 
 int SpreadGrid::stripBelowLastRow(int height) const

@@ -38,6 +38,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QMenu;
@@ -239,7 +240,10 @@ public:
     // a grid shows whole rows only: the room below the last row that fits
     // whole stays empty, the next row comes into view by scrolling. 0 (the
     // default): the headings and one row (minimumSizeHint), a row may be cut
-    // at the grid's foot.
+    // at the grid's foot. A grid that holds no more rows than it shows is
+    // never laid out taller than its headings and rows (its vertical size
+    // policy Maximum while it holds so few): its frame ends at its last row,
+    // the room a layout has beyond it stays round the grid, not in it.
     int ShownRows() const { return shownRows_; }
     void SetShownRows(int rows);
     // Never narrower than its row headings, every column in view and the
@@ -388,6 +392,8 @@ private:
     // With every row in view: the room below the last row when it is lower
     // than a row (a strip that would look like an empty row), else 0.
     int stripBelowLastRow(int height) const;
+    // The vertical size policy by the rows held and shown (SetShownRows).
+    void fitPolicyToRows();
 
     // A keeper keeps a stored code in the row (in any of its columns).
     bool keepsCodeIn(int row) const;
@@ -404,6 +410,8 @@ private:
     int editEnterAction_ = 0;
     int operationMode_ = OperationNormal;
     int shownRows_ = 0;
+    // The vertical size policy the grid had before it held no more rows than it shows.
+    std::optional<QSizePolicy::Policy> policyBeforeFit_;
     bool everyColumn_ = false;
     bool placingGeometry_ = false;  // updateGeometries at work (the viewport's resizes it causes call it again)
     bool revertingCurrent_ = false;

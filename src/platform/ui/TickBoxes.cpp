@@ -1,7 +1,11 @@
 #include "platform/ui/TickBoxes.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
 #include <QFontMetrics>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStringList>
 #include <QStyle>
@@ -26,6 +30,31 @@ void KeepTickBoxLevel(QAbstractButton* box)
     const QStyle::ContentsType type = qobject_cast<QRadioButton*>(box) ? QStyle::CT_RadioButton : QStyle::CT_CheckBox;
     const int height = box->style()->sizeFromContents(type, &opt, textSize, box).height();
     box->setMinimumHeight(std::max(height, box->sizeHint().height()));
+}
+
+namespace {
+
+class TickBoxRule : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if ((e->type() == QEvent::Polish || e->type() == QEvent::FontChange) && (qobject_cast<QCheckBox*>(o) || qobject_cast<QRadioButton*>(o)))
+            KeepTickBoxLevel(static_cast<QAbstractButton*>(o));
+        return false;
+    }
+};
+
+}  // namespace
+
+void KeepEveryTickBoxLevel()
+{
+    static QPointer<TickBoxRule> installed;
+    if (installed || !qApp) return;
+    installed = new TickBoxRule(qApp);
+    qApp->installEventFilter(installed);
 }
 
 }  // namespace fendle

@@ -7,11 +7,19 @@
 // tick stood a pixel or two above theirs. KeepTickBoxLevel makes a box at
 // least as high as a caption of as many lines that mixes every kind of
 // character, so every box of one font and line count is of one height.
+//
+// KeepEveryTickBoxLevel makes that the rule of every tick box of the
+// application: each check box and option is kept level when it is polished
+// (before it is first laid out or shown) and again when its font changes.
+// The programs install it at their start (StartProgramWindows), the test
+// programs as they make their application.
 
 class QAbstractButton;
 
 namespace fendle {
 
 void KeepTickBoxLevel(QAbstractButton* box);
+// Installs the rule on the application (once; later calls do nothing).
+void KeepEveryTickBoxLevel();
 
 }  // namespace fendle

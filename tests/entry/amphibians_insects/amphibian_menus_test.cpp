@@ -91,18 +91,17 @@ TEST_F(AmphibianMenuTest, GroupSixOpensEachStepOnItsOwnTable)
     addRow(QStringLiteral("INSERT INTO T_昆虫時期設定 (業務コード, 調査回, 季節コード) VALUES (?, 1, 1)"), QStringLiteral("T_昆虫時期設定"));
     EXPECT_TRUE(m->Command1(1)->isEnabled());
     EXPECT_FALSE(m->Command1(8)->isEnabled());
-    // River edition: 重要な位置情報 hidden, the right column closed up under
-    // 写真の整理 (its tops counted from the corner of the frame it stands in),
-    // 移動中などの確認 joined to the summary above it.
+    // River edition: 重要な位置情報 hidden, the steps below it moved up to
+    // their tops (counted from the corner of the frame they stand in), the
+    // right column one step under the other, each joined to the one above
+    // it: 写真の整理 to the map, 移動中などの確認 to the summary.
     EXPECT_FALSE(m->Command1(13)->isVisible());
     EXPECT_TRUE(m->Command1(6)->isVisible());
-    const std::pair<int, int> tops[] = {{12, 3060}, {10, 4005}, {6, 4950}, {9, 5895}};
+    const std::pair<int, int> tops[] = {{12, 4005}, {10, 4950}, {6, 5895}, {9, 6840}};
     for (auto [i, top] : tops) EXPECT_EQ(StageMenu::TwipsOf(m->Command1(i)).top() - StageMenu::TwipsOf(m->ButtonFrame()).top(), top) << i;
-    const QLabel* joining = m->Image(QStringLiteral("Image3"), 7);
-    ASSERT_NE(joining, nullptr);
-    EXPECT_TRUE(joining->isVisible());
-    EXPECT_EQ(m->ArrowSteps(joining), std::make_optional(std::make_pair(6, 10)));
-    EXPECT_EQ(m->ArrowSteps(m->Image(QStringLiteral("Image3"), 8)), std::make_optional(std::make_pair(11, 12)));
+    const std::pair<int, std::pair<int, int>> joins[] = {{4, {4, 5}}, {5, {5, 11}}, {8, {11, 12}}, {9, {10, 12}}, {7, {6, 10}}, {10, {6, 9}}};
+    for (const auto& [arrow, steps] : joins) EXPECT_EQ(m->ArrowSteps(m->Image(QStringLiteral("Image3"), arrow)), std::make_optional(steps)) << arrow;
+    EXPECT_FALSE(m->Image(QStringLiteral("Image3"), 3)->isVisible());
     screenshot(m, QStringLiteral("Kon_M_Genti_river.png"));
 }
 
@@ -113,8 +112,26 @@ TEST_F(AmphibianMenuTest, DamEditionMenusShowTheirOwnButtons)
     EXPECT_TRUE(g->Command1(15)->isVisible());
     const std::pair<int, int> tops[] = {{15, 4230}, {12, 5175}, {14, 6120}};
     for (auto [i, top] : tops) EXPECT_EQ(StageMenu::TwipsOf(g->Command1(i)).top(), top) << i;
+    // 重要な位置情報 in the place of 移動中などの確認, joined to 写真の整理 above it and the map below.
+    EXPECT_EQ(g->ArrowSteps(g->Image(QStringLiteral("Image3"), 10)), std::make_optional(std::make_pair(13, 15)));
+    EXPECT_EQ(g->ArrowSteps(g->Image(QStringLiteral("Image3"), 11)), std::make_optional(std::make_pair(12, 15)));
     screenshot(g, QStringLiteral("Ryo_M_Genti_dam.png"));
     g->close();
+
+    // 昆虫: 移動中などの確認 hidden, その他の生物 moved to its top; 重要な位置情報
+    // joined to 写真の整理 above it.
+    auto* insects = open<Kon_M_Genti>(true);
+    EXPECT_FALSE(insects->Command1(6)->isVisible());
+    EXPECT_TRUE(insects->Command1(13)->isVisible());
+    const std::pair<int, int> insectTops[] = {{13, 4005}, {12, 4950}, {10, 5895}, {9, 6840}};
+    for (auto [i, top] : insectTops)
+        EXPECT_EQ(StageMenu::TwipsOf(insects->Command1(i)).top() - StageMenu::TwipsOf(insects->ButtonFrame()).top(), top) << i;
+    const std::pair<int, std::pair<int, int>> insectJoins[] = {{5, {5, 11}}, {3, {11, 13}}, {8, {12, 13}}, {9, {10, 12}}, {10, {9, 10}}};
+    for (const auto& [arrow, steps] : insectJoins)
+        EXPECT_EQ(insects->ArrowSteps(insects->Image(QStringLiteral("Image3"), arrow)), std::make_optional(steps)) << arrow;
+    EXPECT_FALSE(insects->Image(QStringLiteral("Image3"), 7)->isVisible());
+    screenshot(insects, QStringLiteral("Kon_M_Genti_dam.png"));
+    insects->close();
 
     auto* k = open<Ryo_M_Keikaku>(true, kStageInitial);
     EXPECT_EQ(k->Command1(0)->text(), QStringLiteral("関連する河川の設定"));

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace fendle;
 using fendle::test::ScriptedMessages;
 using fendle::test::StandInWindow;
@@ -142,6 +144,10 @@ TEST_F(FishMenuTest, FieldMenuDamEditionGatesBothChains)
     EXPECT_EQ(m->Command1(12)->text(), QStringLiteral("調査時期\r\n(現地調査様式1-1)入力"));
     EXPECT_EQ(m->Command1(15)->text(), QStringLiteral("調査回\r\n(現地調査様式1-2)入力"));
     EXPECT_EQ(m->Command1(2)->text(), QStringLiteral("調査対象環境区分\r\n(現地調査様式1-1)入力"));
+    // The step table keeps the captions as the design gives them, blanks included.
+    const auto periods = std::find_if(m->Steps().begin(), m->Steps().end(), [](const MenuStep& st) { return st.index == 12; });
+    ASSERT_NE(periods, m->Steps().end());
+    EXPECT_EQ(periods->caption, QStringLiteral("　　     調査時期\r\n(現地調査様式1-1)入力"));
     EXPECT_EQ(m->Command1(13)->text(), QStringLiteral("重要な位置情報"));
     screenshot(m, QStringLiteral("Gyo_M_Genti2_dam.png"));
 

@@ -75,17 +75,23 @@ TEST_F(PlantMenuTest, FloraFieldMenuLayoutByEdition)
         auto* m = show<Syo_M_Genti>(kStageField);
         EXPECT_EQ(m->Command1(4)->isVisible(), dam);   // 重要な位置情報
         EXPECT_EQ(m->Command1(11)->isVisible(), !dam);  // 移動中などの確認
+        // The right column one step under the other, each joined to the
+        // one above it; the dam edition's own places of 重要な位置情報, the
+        // map and the summary.
         if (dam) {
-            // The right column at its pitch, every step joined to the one above it.
-            const std::pair<int, int> tops[] = {{9, 1530}, {10, 2385}, {4, 3240}, {3, 4095}, {14, 4950}, {13, 5805}, {15, 6660}};
+            const std::pair<int, int> tops[] = {{4, 3150}, {3, 3960}, {14, 4815}};
             for (auto [i, top] : tops) EXPECT_EQ(StageMenu::TwipsOf(m->Command1(i)).top(), top) << i;
-            const std::pair<int, std::pair<int, int>> joins[] = {{9, {9, 10}}, {1, {4, 10}}, {2, {3, 4}}, {11, {3, 14}}, {12, {13, 14}}, {13, {13, 15}}};
+            const std::pair<int, std::pair<int, int>> joins[] = {{8, {9, 10}}, {9, {4, 10}}, {10, {3, 4}}, {12, {3, 14}}, {13, {13, 14}}, {11, {13, 15}}};
             for (const auto& [arrow, steps] : joins)
                 EXPECT_EQ(m->ArrowSteps(m->Image(QStringLiteral("Image3"), arrow)), std::make_optional(steps)) << arrow;
             screenshot(m, QStringLiteral("Syo_M_Genti_dam.png"));
         } else {
-            EXPECT_EQ(m->ArrowSteps(m->Image(QStringLiteral("Image3"), 11)), std::make_optional(std::make_pair(11, 14)));  // 移動中などの確認 to the summary
+            const std::pair<int, std::pair<int, int>> joins[] = {{8, {9, 10}}, {9, {10, 11}}, {10, {3, 11}}, {12, {3, 14}}, {13, {13, 14}}, {11, {13, 15}}};
+            for (const auto& [arrow, steps] : joins)
+                EXPECT_EQ(m->ArrowSteps(m->Image(QStringLiteral("Image3"), arrow)), std::make_optional(steps)) << arrow;
         }
+        // The exit beside the title picture, below the step frame.
+        EXPECT_GT(StageMenu::TwipsOf(m->Command1(12)).top(), StageMenu::TwipsOf(m->ButtonFrame()).bottom());
         m->close();
         delete opener.data();
         exec(QStringLiteral("DELETE FROM T_調査基本情報"));
@@ -154,11 +160,10 @@ TEST_F(PlantMenuTest, BaseMapFieldMenuOfTheDamEdition)
     EXPECT_EQ(m->windowTitle(), QStringLiteral("ダム湖環境基図作成調査現地調査結果入力"));
     EXPECT_FALSE(m->Command1(2)->isVisible());
     EXPECT_TRUE(m->Command1(18)->isVisible());
-    // 移動中などの確認 left out: the steps below it close up at the column's
-    // pitch, 重要な位置情報 in line with them, each joined to the one above.
-    const std::pair<int, int> tops[] = {{13, 675 + 3 * 855}, {15, 675 + 4 * 855}, {18, 675 + 5 * 855}, {14, 675 + 6 * 855}};
-    for (auto [i, top] : tops) EXPECT_EQ(StageMenu::TwipsOf(m->Command1(i)), QRect(7500, top, 3000, 645)) << i;
-    const std::pair<int, std::pair<int, int>> joins[] = {{12, {13, 17}}, {14, {13, 15}}, {15, {15, 18}}, {13, {14, 18}}};
+    EXPECT_EQ(StageMenu::TwipsOf(m->Command1(18)), QRect(7020, 6390, 3000, 645));
+    EXPECT_EQ(StageMenu::TwipsOf(m->Command1(14)).top(), 7245);
+    // The right column one step under the other, each joined to the one above it.
+    const std::pair<int, std::pair<int, int>> joins[] = {{9, {9, 10}}, {10, {10, 17}}, {11, {13, 17}}, {12, {13, 15}}, {13, {15, 18}}, {14, {14, 18}}};
     for (const auto& [arrow, steps] : joins)
         EXPECT_EQ(m->ArrowSteps(m->Image(QStringLiteral("Image3"), arrow)), std::make_optional(steps)) << arrow;
     EXPECT_EQ(m->Command1(0)->text(), QStringLiteral("水域(河川)調査"));

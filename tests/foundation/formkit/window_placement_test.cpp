@@ -265,23 +265,29 @@ TEST(WindowPlacement, AWindowNotFramedYetKeepsRoomForItsTitleBarAndIsCheckedAgai
     FormStack().reset();
 }
 
+// The window system reports this frame round every window while it lives.
+struct FramedByTheWindowSystem {
+    explicit FramedByTheWindowSystem(const QMargins& frame) { SetFrameMarginsFunction([frame](const QWidget*) { return frame; }); }
+    ~FramedByTheWindowSystem() { SetFrameMarginsFunction({}); }
+};
+
 // Under load a window system can put a window that was placed, framed and
 // shown back in the area's corner (its layout grew it just after it was
-// shown, and an early report of its place came back): the title bar is then
-// above the screen, out of reach. Such a move, which the program did not ask
-// for, places the window again; one that leaves the title bar in reach (a
-// drag by the user) is left where it went; and a window system that keeps
-// putting the window back has its way after three tries, so that the two
-// never take turns for ever.
+// shown, and an early report of its place came back; or the X server
+// reported the client at the corner where its frame was being made): the
+// title bar is then above the screen, out of reach. Such a move, which the
+// program did not ask for, places the window again where it last stood with
+// its title bar in reach (where the program placed it, or the user dragged
+// it), not at the corner; one that leaves the title bar in reach (a drag by
+// the user) is left where it went; and a window system that keeps putting
+// the window back has its way after three tries, so that the two never take
+// turns for ever.
 TEST(WindowPlacement, AWindowTheWindowSystemMovesWithItsTitleBarAboveTheScreenIsPlacedAgain)
 {
     const QRect area(0, 0, 1600, 1000);
     const test::PlacementGuard placing(area);
     const QMargins frame(1, 20, 1, 1);
-    SetFrameMarginsFunction([&](const QWidget*) { return frame; });
-    struct ReportedFrames {
-        ~ReportedFrames() { SetFrameMarginsFunction({}); }
-    } reported;
+    const FramedByTheWindowSystem reported(frame);
     PlacedWindow w(QSize(1100, 833), QSize(100, 100));
     w.setAttribute(Qt::WA_DeleteOnClose, false);
     w.show();
@@ -294,13 +300,18 @@ TEST(WindowPlacement, AWindowTheWindowSystemMovesWithItsTitleBarAboveTheScreenIs
         w.windowHandle()->setPosition(to);
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
     };
+    const QPoint placed = w.geometry().topLeft();
     movedBySystem(QPoint(0, 0));
     EXPECT_GE(w.geometry().top() - frame.top(), area.top()) << "the title bar was left above the screen";
     EXPECT_GE(w.geometry().left() - frame.left(), area.left());
+    EXPECT_EQ(w.geometry().topLeft(), placed) << "placed again where the program placed it, not at the corner";
 
-    // Dragged by the user with the title bar in reach: left there.
+    // Dragged by the user with the title bar in reach: left there; put back
+    // in the corner after that, placed again where the user left it.
     const QPoint dragged(300, 120);
     movedBySystem(dragged);
+    EXPECT_EQ(w.geometry().topLeft(), dragged);
+    movedBySystem(QPoint(0, 0));
     EXPECT_EQ(w.geometry().topLeft(), dragged);
 
     // Put back again and again: placed again at most three times in all.
@@ -309,9 +320,36 @@ TEST(WindowPlacement, AWindowTheWindowSystemMovesWithItsTitleBarAboveTheScreenIs
         movedBySystem(QPoint(0, 0));
         if (w.geometry().top() - frame.top() >= area.top()) ++placedAgain;
     }
-    EXPECT_EQ(placedAgain, 2) << "one try went to the first move, two are left";
+    EXPECT_EQ(placedAgain, 1) << "one try went to the first move, one to the move after the drag, one is left";
     EXPECT_LT(w.geometry().top() - frame.top(), area.top()) << "the window system has its way in the end";
     FormStack().reset();
+}
+
+// A window shown again elsewhere (the species-name assistant, hidden with
+// one form and shown beside the next) and then reported at the corner as
+// the window system frames it again is placed again where it was shown
+// this time, not where it stood before it was hidden.
+TEST(WindowPlacement, AWindowShownAgainElsewhereIsPlacedAgainWhereItWasShownThisTime)
+{
+    const QRect area(0, 0, 1600, 1000);
+    const test::PlacementGuard placing(area);
+    const QMargins frame(1, 20, 1, 1);
+    const FramedByTheWindowSystem reported(frame);
+    QWidget w(nullptr, Qt::Tool);
+    w.resize(260, 420);
+    const QPoint first(1200, 100), second(400, 300);
+    for (const QPoint& at : {first, second}) {
+        SCOPED_TRACE(at.x());
+        w.hide();
+        w.setGeometry(QRect(at, w.size()));
+        w.show();
+        ASSERT_TRUE(fendle::test::WaitExposed(&w));
+        QApplication::processEvents();
+        ASSERT_EQ(w.geometry().topLeft(), at);
+        w.windowHandle()->setPosition(QPoint(0, 0));
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        EXPECT_EQ(w.geometry().topLeft(), at);
+    }
 }
 
 // What a window's loading adds is laid out before the window reaches the

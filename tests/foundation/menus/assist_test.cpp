@@ -199,6 +199,23 @@ TEST_F(AssistTest, CtrlEBringsThePickerUpBesideTheCellAndClearOfTheGrid)
     SetScreenAreaFunction({});
 }
 
+// The picker lets itself be made as narrow as its place beside a wide grid
+// asks (SpeciesPicker::kLeastWidth, its frame included), whatever name is
+// picked: a long name breaks onto lines of its own. (A picker that grew past
+// the place asked stood past the screen's edge, and the window system put it
+// elsewhere, over the grid.)
+TEST_F(AssistTest, ThePickerCanBeMadeAsNarrowAsItsPlaceAsksWhateverNameIsPicked)
+{
+    ASSERT_TRUE(CreateInputAssist(1));
+    InputAssist->Pick(QStringLiteral("ミナミメダカ（メダカ南日本集団）ミナミメダカ（メダカ南日本集団）"));
+    InputAssist->show();
+    ASSERT_TRUE(fendle::test::WaitExposed(InputAssist));
+    EXPECT_LE(InputAssist->minimumSizeHint().width(), SpeciesPicker::kLeastWidth - 2 * SpeciesPicker::kGap);
+    InputAssist->resize(SpeciesPicker::kLeastWidth - 2 * SpeciesPicker::kGap, InputAssist->height());
+    QApplication::processEvents();
+    EXPECT_EQ(InputAssist->width(), SpeciesPicker::kLeastWidth - 2 * SpeciesPicker::kGap);
+}
+
 TEST_F(AssistTest, AReleasedPickerIsMadeAgainOnDemand)
 {
     CurrentGyomu.分野コード = 2;

@@ -1084,6 +1084,33 @@ TEST(SpreadGrid, AGridOfSetRowsEndsAtAWholeRowWhereverItIsScrolledTo)
 // of an empty row); with a row's room or more below, the rows' area reaches
 // the foot as before; and a horizontal scroll bar the columns bring up takes
 // its height from that room, leaving every row whole above it.
+// A grid that holds no more rows than it shows, in a layout with room to
+// spare (the plankton round's water quality beside a taller box): its frame
+// ends at its last row, the room stays below the grid; given more rows
+// than it shows, it takes the layout's room again.
+TEST(SpreadGrid, AGridShowingEveryRowItHoldsEndsItsFrameAtItsLastRow)
+{
+    QWidget w;
+    auto* column = new QVBoxLayout(&w);
+    auto* g = new SpreadGrid(&w);
+    g->SetMaxCols(1);
+    g->SetMaxRows(5);
+    g->SetShownRows(5);
+    column->addWidget(g);
+    w.resize(300, 500);
+    w.show();
+    ASSERT_TRUE(fendle::test::WaitExposed(&w));
+    QCoreApplication::processEvents();
+    const int rows = g->verticalHeader()->length();
+    EXPECT_EQ(g->viewport()->height(), rows) << "no room below the last row inside the frame";
+    EXPECT_EQ(g->height() - g->viewport()->height() - g->horizontalHeader()->height(), 2 * g->frameWidth()) << "the frame ends at the last row";
+    EXPECT_LT(g->height(), 400) << "the layout's room stays round the grid";
+    g->SetMaxRows(8);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_GT(g->height(), 400) << "a grid holding more rows than it shows takes the layout's room";
+}
+
 TEST(SpreadGrid, RowsAllInViewShowNoStripOfAnEmptyRowBelowThem)
 {
     QWidget w;
