@@ -207,28 +207,35 @@ bool CaddowForm::SaveSettingsFiles()
 
     const QString sys = folder_ + QString::fromLatin1(kSysIniName);
     const QString db = folder_ + QString::fromLatin1(kDbIniName);
-    // A value the file did not take stops the save; one the disk did not
-    // confirm is written, and said with the rest.
+    // Each file is written whole in one step: it holds every new value, or
+    // (not taken) is as it was and the save stops there; one the disk did
+    // not confirm is written, and said with the rest.
+    const std::vector<ini::ProfileEntry> sysValues{
+        {QStringLiteral("Path"), QStringLiteral("DataPath"), os::WithSlash(DataPath->text().trimmed())},
+        {QStringLiteral("Path"), QStringLiteral("ChkPath"), os::WithSlash(ChkPath->text().trimmed())},
+        {QStringLiteral("LastData"), QStringLiteral("BCode"), b},
+        {QStringLiteral("LastData"), QStringLiteral("GCode"), QString::number(GCode->text().trimmed().toLong())},
+        {QStringLiteral("LastData"), QStringLiteral("SDate"), QString::number(SDate->text().trimmed().toLong())},
+        {QStringLiteral("System"), QStringLiteral("Systemflag"), QString::number(Systemflag->currentData().toInt())},
+        {QStringLiteral("System"), QStringLiteral("InpAssist"), InpAssist->isChecked() ? QStringLiteral("1") : QStringLiteral("0")},
+    };
+    const std::vector<ini::ProfileEntry> dbValues{
+        {QStringLiteral("DataBase"), QStringLiteral("Input"), Input->text().trimmed()},
+        {QStringLiteral("DataBase"), QStringLiteral("Syukei"), Syukei->text().trimmed()},
+        {QStringLiteral("DataBase"), QStringLiteral("Output"), Output->text().trimmed()},
+        {QStringLiteral("DataBase"), QStringLiteral("Master"), Master->text().trimmed()},
+        {QStringLiteral("DataBase"), QStringLiteral("Mokuroku"), Mokuroku->text().trimmed()},
+    };
     QStringList warnings;
     QString failed;
-    const auto write = [&](const QString& file, const char* section, const char* key, const QString& value) {
-        if (!failed.isEmpty()) return;
+    for (const auto& [file, values] : {std::pair{sys, &sysValues}, std::pair{db, &dbValues}}) {
         QString warning;
-        if (!WriteIniValue(file, QString::fromLatin1(section), QString::fromLatin1(key), value, &warning)) failed = file;
-        else if (!warning.isEmpty() && !warnings.contains(warning)) warnings << warning;
-    };
-    write(sys, "Path", "DataPath", os::WithSlash(DataPath->text().trimmed()));
-    write(sys, "Path", "ChkPath", os::WithSlash(ChkPath->text().trimmed()));
-    write(sys, "LastData", "BCode", b);
-    write(sys, "LastData", "GCode", QString::number(GCode->text().trimmed().toLong()));
-    write(sys, "LastData", "SDate", QString::number(SDate->text().trimmed().toLong()));
-    write(sys, "System", "Systemflag", QString::number(Systemflag->currentData().toInt()));
-    write(sys, "System", "InpAssist", InpAssist->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    write(db, "DataBase", "Input", Input->text().trimmed());
-    write(db, "DataBase", "Syukei", Syukei->text().trimmed());
-    write(db, "DataBase", "Output", Output->text().trimmed());
-    write(db, "DataBase", "Master", Master->text().trimmed());
-    write(db, "DataBase", "Mokuroku", Mokuroku->text().trimmed());
+        if (!WriteIniValues(file, *values, &warning)) {
+            failed = file;
+            break;
+        }
+        if (!warning.isEmpty()) warnings << warning;
+    }
     if (!failed.isEmpty()) {
         MessageService::show(QStringLiteral("設定ファイルを書き込めませんでした。\r\n") + failed, vbCritical, kTitle);
         return false;

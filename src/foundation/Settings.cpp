@@ -27,9 +27,14 @@ QString ReadIniValue(const QString& file, const QString& section, const QString&
     return vb::Trim(v);
 }
 
+bool WriteIniValues(const QString& file, const std::vector<ini::ProfileEntry>& values, QString* warning)
+{
+    return ini::WritePrivateProfileStrings(values, file, warning);
+}
+
 bool WriteIniValue(const QString& file, const QString& section, const QString& key, const QString& value, QString* warning)
 {
-    return ini::WritePrivateProfileString(section, key, value, file, warning);
+    return WriteIniValues(file, {{section, key, value}}, warning);
 }
 
 bool GetIniData(const QString& folder)
@@ -84,6 +89,9 @@ bool SetIniDataIn(const QString& folder)
         {&db, "DataBase", "Master", AppConfig.MasterDbPath},
         {&db, "DataBase", "Mokuroku", AppConfig.MokurokuDbPath},
     };
+    // Each file's values go in with one write of the file: it holds all of
+    // them, or (not written) is as it was.
+    std::vector<ini::ProfileEntry> sysValues, dbValues;
     for (const Entry& e : entries) {
         // A value longer than the reader takes was read cut: while the run has
         // not changed it, the file keeps its whole value.
@@ -94,10 +102,12 @@ bool SetIniDataIn(const QString& folder)
             if (section == QStringLiteral("Path")) asRead = os::WithSlash(asRead);
             if (e.value == asRead) continue;
         }
+        (e.file == &sys ? sysValues : dbValues).push_back({section, key, e.value});
+    }
+    for (const auto& [file, values] : {std::pair{&sys, &sysValues}, std::pair{&db, &dbValues}}) {
         QString warning;
-        if (!ini::WritePrivateProfileString(QString::fromLatin1(e.section), QString::fromLatin1(e.key), e.value,
-                                            *e.file, &warning)) {
-            ErrInfo err{75, QStringLiteral("パス/ファイル アクセス エラーです。 (") + *e.file + u')', QString()};
+        if (!WriteIniValues(*file, *values, &warning)) {
+            ErrInfo err{75, QStringLiteral("パス/ファイル アクセス エラーです。 (") + *file + u')', QString()};
             ShowErrorMessage(&err, QStringLiteral("SetIniData"));
             return false;
         }

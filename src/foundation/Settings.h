@@ -2,8 +2,11 @@
 // The two settings files beside each program ("TovSys.ini", "TovDB.ini")
 // and the configuration record that holds them in memory.
 
+#include "platform/ini/IniFile.h"
+
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace fendle {
 
@@ -29,9 +32,12 @@ inline const char* const kSysIniName = "TovSys.ini";
 inline const char* const kDbIniName = "TovDB.ini";
 
 QString ReadIniValue(const QString& file, const QString& section, const QString& key, const QString& defaultValue);
-// Writes one value (the file written whole anew beside it, os::WriteFileReplacing):
-// false when the file could not be written; true when it is in place, *warning
-// then holding the warning when the disk did not confirm it.
+// Writes the values into file in one step (the file written whole anew
+// beside it, os::WriteFileReplacing), so that it holds all of them or, when
+// it could not be written (false), is as it was; true when it is in place,
+// *warning then holding the warning when the disk did not confirm it.
+bool WriteIniValues(const QString& file, const std::vector<ini::ProfileEntry>& values, QString* warning = nullptr);
+// One value, as above.
 bool WriteIniValue(const QString& file, const QString& section, const QString& key, const QString& value, QString* warning = nullptr);
 
 // Fills AppConfig from the two files in folder (which ends in "/").

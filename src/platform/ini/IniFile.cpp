@@ -71,11 +71,13 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
     return cp932::cutToBytes(result, bufferSize - 1);
 }
 
-bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
-                               const QString& file, QString* warning)
+namespace {
+
+// Puts key=value into lines (the key's line in its section, else a new line
+// after the section's last, else a new section): false when the lines
+// already held it as written.
+bool setEntry(QStringList& lines, const QString& section, const QString& key, const QString& value)
 {
-    bool exists = false;
-    QStringList lines = readLines(file, &exists);
     int sectionStart = -1;  // index of the header line
     int sectionEnd = -1;    // one past the last line of the section
     int keyLine = -1;
@@ -93,8 +95,7 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
     }
     if (sectionStart >= 0 && sectionEnd < 0) sectionEnd = lines.size();
     const QString entry = key + u'=' + value;
-    // A value the file already holds as written needs no new file.
-    if (keyLine >= 0 && lines[keyLine] == entry) return true;
+    if (keyLine >= 0 && lines[keyLine] == entry) return false;
     if (keyLine >= 0) {
         lines[keyLine] = entry;
     } else if (sectionStart >= 0) {
@@ -105,6 +106,25 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
     } else {
         lines << (u'[' + section + u']') << entry;
     }
+    return true;
+}
+
+}  // namespace
+
+bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
+                               const QString& file, QString* warning)
+{
+    return WritePrivateProfileStrings({{section, key, value}}, file, warning);
+}
+
+bool WritePrivateProfileStrings(const std::vector<ProfileEntry>& entries, const QString& file, QString* warning)
+{
+    bool exists = false;
+    QStringList lines = readLines(file, &exists);
+    bool changed = false;
+    for (const ProfileEntry& e : entries) changed = setEntry(lines, e.section, e.key, e.value) || changed;
+    // Values the file already holds as written need no new file.
+    if (!changed) return true;
     // The whole file anew beside it, on the disk before it takes the name.
     QString why;
     const os::ReplaceResult placed = os::WriteFileReplacing(file, cp932::encode(lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n")), &why);

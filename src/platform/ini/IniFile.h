@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace fendle::ini {
 
 // Reads a value. A missing file, section or key gives the default. The value
@@ -19,5 +21,13 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
 // *warning (os::PlacedNotSyncedText).
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& file, QString* warning = nullptr);
+
+// One value of a profile file to write.
+struct ProfileEntry {
+    QString section, key, value;
+};
+// Writes several values in one new file put in place (as above): the file
+// holds all of them or, when it cannot be written, is as it was; never some.
+bool WritePrivateProfileStrings(const std::vector<ProfileEntry>& entries, const QString& file, QString* warning = nullptr);
 
 }  // namespace fendle::ini

@@ -4,6 +4,7 @@
 #include "support/TestEnv.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace fendle;
@@ -59,4 +60,32 @@ TEST(IniFile, WriteReplacesAddsAndKeepsTheRest)
     EXPECT_EQ(ini::GetPrivateProfileString("S", "k", "", g), "v");
     // An unwritable place reports failure
     EXPECT_FALSE(ini::WritePrivateProfileString("S", "k", "v", dir.file("no/such/dir/x.ini")));
+}
+
+// Several values of one file go in with one write of it: all of them, or,
+// when the file's rename into place fails, none (the file as it was).
+TEST(IniFile, SeveralValuesAreWrittenInOneStepOrNotAtAll)
+{
+    test::TempFolder dir;
+    const QString f = dir.file("a.ini");
+    const QString before = QStringLiteral("[A]\r\nx=1\r\n[B]\r\ny=2\r\n");
+    writeRaw(f, before);
+    const std::vector<ini::ProfileEntry> values{{"A", "x", "10"}, {"B", "y", "20"}, {"C", "z", "30"}};
+    int renames = 0;
+    bool refuse = true;
+    os::SetFileFailureForTest([&](os::FileStep step, const QString&, const QString& to) {
+        if (step != os::FileStep::Rename || QFileInfo(to).fileName() != QStringLiteral("a.ini")) return false;
+        ++renames;
+        return refuse;
+    });
+    EXPECT_FALSE(ini::WritePrivateProfileStrings(values, f));
+    EXPECT_EQ(readRaw(f), before);
+    refuse = false;
+    EXPECT_TRUE(ini::WritePrivateProfileStrings(values, f));
+    EXPECT_EQ(renames, 2);  // one rename a write
+    EXPECT_EQ(readRaw(f), QStringLiteral("[A]\r\nx=10\r\n[B]\r\ny=20\r\n[C]\r\nz=30\r\n"));
+    // Values the file already holds need no write.
+    EXPECT_TRUE(ini::WritePrivateProfileStrings(values, f));
+    os::SetFileFailureForTest({});
+    EXPECT_EQ(renames, 2);
 }
