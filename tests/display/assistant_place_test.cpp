@@ -61,7 +61,7 @@ TEST_P(AssistantPlaceTest, CtrlEBringsTheAssistantUpBesideTheCellAndClearOfTheGr
     int others = 0;
     WalkStageWindows(db->survey(), dam(), [&](const QString& name, const std::function<WalkedWindow()>& open) {
         WalkedWindow o = open();
-        if (!o.window) return;
+        if (!WalkedWindowOpened(name, o)) return;
         ResultGrid* g = nullptr;
         for (ResultGrid* c : o.window->findChildren<ResultGrid*>())
             if (c->isVisible() && c->SpeciesColumn() > 0 && c->MaxRows() >= 1 && !c->IsColHidden(c->SpeciesColumn())) g = c;

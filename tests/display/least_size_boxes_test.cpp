@@ -23,7 +23,7 @@ TEST_P(LeastSizeBoxesTest, EveryBoxTakesAWordOfItsTextAtTheWindowsLeastSize)
     int windows = 0, measured = 0;
     WalkStageWindows(db->survey(), dam(), [&](const QString& name, const std::function<WalkedWindow()>& open) {
         WalkedWindow o = open();
-        if (!o.window) return;
+        if (!WalkedWindowOpened(name, o)) return;
         QWidget* w = o.window;
         QRect client, frame;
         ASSERT_TRUE(WaitFramed(w, &client, &frame)) << name.toStdString();

@@ -145,10 +145,7 @@ TEST_P(RealKeysTest, ARealKeyDoesWhatTheMadeUpKeyDoes)
     WalkStageWindows(db->survey(), dam(), [&](const QString& name, const std::function<WalkedWindow()>& open) {
         WalkedWindow o = openActive(open);
         if (!o.window) {
-            // A previous survey's species rows open from its catalogue: a
-            // project whose catalogue lists no survey has none to open.
-            const auto* catalogue = o.before.empty() ? nullptr : qobject_cast<Bun_Catalog*>(o.before.front().data());
-            if (!catalogue || catalogue->SS1->DataRowCnt() > 0) unopened << name;
+            if (!AbsentByDesign(o)) unopened << name;
             CloseWalked(o);
             return;
         }

@@ -322,7 +322,7 @@ TEST_P(NumberCellsTest, ALetterTypedIntoANumberCellNeverCostsTheStoredNumber)
     WalkStageWindows(db->survey(), dam(), [&](const QString& name, const std::function<WalkedWindow()>& openFirst) {
         SCOPED_TRACE(name.toStdString());
         WalkedWindow o = openFirst();
-        if (!o.window) return;
+        if (!WalkedWindowOpened(name, o)) return;
         // The unit (of its unit list, if it has one) that shows the most number columns.
         int unit = 0;
         std::vector<FoundColumn> columns = numberColumns(name, o.window, expected);

@@ -173,6 +173,27 @@ inline void CloseWalked(WalkedWindow& o)
     for (auto it = o.before.rbegin(); it != o.before.rend(); ++it) CloseWalkedWindow(*it);
 }
 
+// A window the walk reached that did not open, absent by design: the
+// previous survey's species rows of a project whose catalogue lists no
+// survey (there is no row to open them from). Any other is a finding.
+inline bool AbsentByDesign(const WalkedWindow& o)
+{
+    if (o.window) return false;
+    const auto* catalogue = o.before.empty() ? nullptr : qobject_cast<Bun_Catalog*>(o.before.front().data());
+    return catalogue && catalogue->SS1->DataRowCnt() < 1;
+}
+
+// Whether a visit goes on with the window it opened: a window that did not
+// open fails the case (but for one absent by design) and is closed with
+// what opened on the way.
+inline bool WalkedWindowOpened(const QString& name, WalkedWindow& o)
+{
+    if (o.window) return true;
+    if (!AbsentByDesign(o)) ADD_FAILURE() << name.toStdString() << ": the walk reached it and it did not open";
+    CloseWalked(o);
+    return false;
+}
+
 // visit(window name, open): open makes a fresh copy of the window each time
 // it is called, as the stage menu's button does. A step's window is opened
 // only by its visit; the walk opens the menus.

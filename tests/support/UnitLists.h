@@ -133,7 +133,7 @@ inline UnitListsAtLeast SweepUnitListsAtLeastSize(const SampleSurvey& survey, bo
         if (l.editions & edition) out.expected.insert(QString::fromUtf8(l.window));
     WalkStageWindows(survey, dam, [&](const QString& name, const std::function<WalkedWindow()>& open) {
         WalkedWindow o = open();
-        if (!o.window) return;
+        if (!WalkedWindowOpened(name, o)) return;
         QWidget* w = o.window;
         std::vector<UnitGrid*> lists;
         for (UnitGrid* g : w->findChildren<UnitGrid*>()) {
