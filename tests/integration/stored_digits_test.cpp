@@ -732,7 +732,7 @@ public:
             // listed box of a window that does not open fails at the end as
             // not worked, any other window that does not open at once.
             if (!o.window) {
-                if (o.before.empty()) ADD_FAILURE() << "the stage menu's button did not open the window";
+                if (!AbsentByDesign(o)) ADD_FAILURE() << "the stage menu's button did not open the window";
                 CloseWalked(o);
                 return;
             }
@@ -918,7 +918,7 @@ public:
                 // A catalogue of no previous survey has no species rows to
                 // open (its columns are worked in a project that has one);
                 // any other window that does not open fails.
-                if (o.before.empty()) ADD_FAILURE() << "the stage menu's button did not open the window";
+                if (!AbsentByDesign(o)) ADD_FAILURE() << "the stage menu's button did not open the window";
                 CloseWalked(o);
                 return;
             }
