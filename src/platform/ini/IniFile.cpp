@@ -207,18 +207,23 @@ ProfileSetResult WriteProfileFiles(const std::vector<ProfileFileValues>& files, 
         fail(said, why);
         return ProfileSetResult::NotYetPutBack;
     }
-    std::vector<os::Temporary> temps;
+    // Every file read before anything is made: one that cannot be read
+    // leaves the whole set as it is.
+    std::vector<std::pair<QString, QByteArray>> changed;
     for (const ProfileFileValues& f : files) {
         QByteArray bytes;
-        bool changed = false;
-        if (!newContent(f.file, f.entries, bytes, &changed, &why)) {
+        bool differs = false;
+        if (!newContent(f.file, f.entries, bytes, &differs, &why)) {
             fail(said, why);
             return ProfileSetResult::Unchanged;
         }
-        if (!changed) continue;
+        if (differs) changed.emplace_back(f.file, bytes);
+    }
+    std::vector<os::Temporary> temps;
+    for (const auto& [file, bytes] : changed) {
         // A link is written at its file, as the one file's write does, and
         // the new file takes the earlier one's permissions.
-        QString target = f.file;
+        QString target = file;
         const QFileInfo link(target);
         if (link.isSymLink()) target = link.canonicalFilePath().isEmpty() ? link.symLinkTarget() : link.canonicalFilePath();
         os::Temporary temp;
@@ -229,7 +234,7 @@ ProfileSetResult WriteProfileFiles(const std::vector<ProfileFileValues>& files, 
         struct stat st {};
         if (::stat(QFile::encodeName(target).constData(), &st) == 0) ::fchmod(temp.handle(), st.st_mode & 07777);
         if (!temp.write(bytes, &why)) {
-            fail(said, QStringLiteral("ファイル[%1]を書き込めませんでした（%2）。").arg(QDir::toNativeSeparators(f.file), why));
+            fail(said, QStringLiteral("ファイル[%1]を書き込めませんでした（%2）。").arg(QDir::toNativeSeparators(file), why));
             return ProfileSetResult::Unchanged;
         }
         temps.push_back(std::move(temp));
