@@ -5,6 +5,7 @@
 
 #include "export/ProjectCsvExport.h"
 
+#include "export/ExportCommon.h"
 #include "foundation/DbAccess.h"
 #include "foundation/FixedCodeLists.h"
 #include "platform/db/Recordset.h"
@@ -109,6 +110,42 @@ QString GetCsvMikeisaiTable(const QString& master)
     return master == u"河川マスタ" ? QStringLiteral("河川_未掲載") : QString();
 }
 
+m_ExportSub::Lookup m_ExportSub::lookUp(const QString& table, const std::function<bool(RecordsetPtr&)>& open,
+                                        const std::function<QString(Recordset&)>& read)
+{
+    Lookup l;
+    RecordsetPtr rs;
+    try {
+        if (!open(rs)) {
+            l.found = Found::Failed;
+            l.text = QStringLiteral("%1のオープンに失敗しました。").arg(table);
+        } else if (!rs->Eof()) {
+            l.found = Found::Yes;
+            l.text = read(*rs);
+        }
+    } catch (const VbError& e) {
+        l.found = Found::Failed;
+        l.text = QStringLiteral("%1を読めませんでした（%2）。").arg(table, e.info().description);
+    }
+    CloseRecordset(rs);
+    return l;
+}
+
+QString m_ExportSub::answer(const Lookup& l, const QString& notFound, const QString& none, QStringList& messages)
+{
+    switch (l.found) {
+    case Found::Yes: return l.text;
+    case Found::No: AppendMessageLine(messages, notFound); break;
+    case Found::Failed:
+        if (!LookupFailed()) {
+            lookupFailure_ = l.text + QStringLiteral("処理を中断します。");
+            ReportExportError(lookupFailure_, messages);
+        }
+        break;
+    }
+    return none;
+}
+
 QString m_ExportSub::GetCsvMasterName(const QString& master, const QString& keyColumn, const Value& code, const QString& nameColumn,
                                       QStringList& messages, int32_t row, const QString& secondNameColumn)
 {
@@ -116,44 +153,27 @@ QString m_ExportSub::GetCsvMasterName(const QString& master, const QString& keyC
     const QString cacheKey = master + kSep + keyColumn + kSep + codeText + kSep + nameColumn + kSep + secondNameColumn;
     auto it = names_.find(cacheKey);
     if (it == names_.end()) {
-        Lookup l;
-        RecordsetPtr rs;
-        try {
-            QString select = QStringLiteral("SELECT [%1]").arg(nameColumn);
-            if (!secondNameColumn.isEmpty()) select += QStringLiteral(", [%1]").arg(secondNameColumn);
-            const QString part = select + QStringLiteral(" FROM [%1] WHERE [%2] = ?").arg(master, keyColumn);
-            const QString twin = GetCsvMikeisaiTable(master);
-            bool opened = false;
-            if (!twin.isEmpty()) {
-                opened = AppDb.InputDb && AppDb.InputDb->TableExists(master) &&
-                         OpenRecordset(master, rs, part + QStringLiteral(" UNION ") + select + QStringLiteral(" FROM [%1] WHERE [%2] = ?").arg(twin, keyColumn),
-                                       true, kRsReadOnly, {code, code});
-            } else {
-                // A master our set lacks fails like one that cannot be opened, without the retry question.
-                opened = AppDb.MasterDb && AppDb.MasterDb->TableExists(master) &&
-                         OpenRecordsetDb(AppDb.MasterDb, master, rs, part, true, kRsReadOnly, {code});
-            }
-            if (!opened) {
-                l.found = Found::OpenFailed;
-            } else if (!rs->Eof()) {
-                l.found = Found::Yes;
-                const QString first = rs->Fields(0).StrOr();
-                const QString second = secondNameColumn.isEmpty() ? QString() : rs->Fields(1).StrOr();
-                l.text = second.isEmpty() ? first : first + u' ' + second;
-            }
-        } catch (const VbError&) {
-            // A lookup that fails on its way gives the empty name, without a line.
-            l.found = Found::Yes;
-            l.text.clear();
-        }
-        CloseRecordset(rs);
-        it = names_.insert(cacheKey, l);
+        QString select = QStringLiteral("SELECT [%1]").arg(nameColumn);
+        if (!secondNameColumn.isEmpty()) select += QStringLiteral(", [%1]").arg(secondNameColumn);
+        const QString part = select + QStringLiteral(" FROM [%1] WHERE [%2] = ?").arg(master, keyColumn);
+        const QString twin = GetCsvMikeisaiTable(master);
+        const auto open = [&](RecordsetPtr& rs) {
+            if (!twin.isEmpty())
+                return AppDb.InputDb && AppDb.InputDb->TableExists(master) &&
+                       OpenRecordset(master, rs, part + QStringLiteral(" UNION ") + select + QStringLiteral(" FROM [%1] WHERE [%2] = ?").arg(twin, keyColumn),
+                                     true, kRsReadOnly, {code, code});
+            // A master our set lacks fails like one that cannot be opened, without the retry question.
+            return AppDb.MasterDb && AppDb.MasterDb->TableExists(master) && OpenRecordsetDb(AppDb.MasterDb, master, rs, part, true, kRsReadOnly, {code});
+        };
+        const auto read = [&](Recordset& rs) {
+            const QString first = rs.Fields(0).StrOr();
+            const QString second = secondNameColumn.isEmpty() ? QString() : rs.Fields(1).StrOr();
+            return second.isEmpty() ? first : first + u' ' + second;
+        };
+        it = names_.insert(cacheKey, lookUp(master, open, read));
     }
-    if (it->found == Found::OpenFailed) AddOpenFailedLine(master, messages);
-    if (it->found == Found::No)
-        AppendMessageLine(messages, QString::number(row) + QStringLiteral("行目: ") + keyColumn + QStringLiteral(" = ") + codeText +
-                                        QStringLiteral("のデータはありません。"));
-    return it->found == Found::Yes ? it->text : QString();
+    return answer(*it, QString::number(row) + QStringLiteral("行目: ") + keyColumn + QStringLiteral(" = ") + codeText + QStringLiteral("のデータはありません。"),
+                  QString(), messages);
 }
 
 void m_ExportSub::ConvertCsvCode(int16_t, const QString& table, const QString& column, const Value& value, CsvCell& cell, int32_t row,
@@ -224,6 +244,7 @@ void m_ExportSub::ResetLookups()
     names_.clear();
     officeCodes_.clear();
     riverCodes_.clear();
+    lookupFailure_.clear();
 }
 
 }  // namespace fendle

@@ -47,7 +47,8 @@ bool m_ExportSub::GetCsvGyomuData(CsvGyomuRecord& gyomu, QStringList& messages, 
             gyomu.事務所コード = GetCsvJimusyoCode(vb::CLng(Value(gyomu.事務所コード)), messages, QStringLiteral("業務データ取得"));
             gyomu.河川コード = GetCsvKasenCode(vb::CLng(Value(gyomu.河川コード)), messages, QStringLiteral("業務データ取得"));
         }
-        return true;
+        // An office or river code that could not be read stops the run (said).
+        return !LookupFailed();
     } catch (const VbError& e) {
         CloseRecordset(rs);
         ShowErrorMessage(e.info(), QString());
@@ -59,49 +60,33 @@ QString m_ExportSub::GetCsvJimusyoCode(int32_t officeIndex, QStringList& message
 {
     auto it = officeCodes_.find(officeIndex);
     if (it == officeCodes_.end()) {
-        Lookup l;
-        RecordsetPtr rs;
-        if (!OpenRecordsetDb(AppDb.MasterDb, QStringLiteral("事務所マスタ"), rs,
-                             QStringLiteral("SELECT 事務所コード FROM 事務所マスタ WHERE 事務所Index = ?"), true, kRsReadOnly,
-                             {Value(officeIndex)})) {
-            l.found = Found::OpenFailed;
-        } else if (!rs->Eof()) {
-            l.found = Found::Yes;
-            l.text = quoted(rs->Fields(0).StrOr());
-        }
-        CloseRecordset(rs);
-        it = officeCodes_.insert(officeIndex, l);
+        const auto open = [&](RecordsetPtr& rs) {
+            return OpenRecordsetDb(AppDb.MasterDb, QStringLiteral("事務所マスタ"), rs, QStringLiteral("SELECT 事務所コード FROM 事務所マスタ WHERE 事務所Index = ?"),
+                                   true, kRsReadOnly, {Value(officeIndex)});
+        };
+        it = officeCodes_.insert(officeIndex, lookUp(QStringLiteral("事務所マスタ"), open, [](Recordset& rs) { return quoted(rs.Fields(0).StrOr()); }));
     }
-    if (it->found == Found::OpenFailed) AddOpenFailedLine(QStringLiteral("事務所マスタ"), messages);
-    if (it->found == Found::No) AppendMessageLine(messages, context + QStringLiteral(": 事務所コードの取得に失敗しました。"));
-    return it->found == Found::Yes ? it->text : kNotFoundCode;
+    return answer(*it, context + QStringLiteral(": 事務所コードの取得に失敗しました。"), kNotFoundCode, messages);
 }
 
 QString m_ExportSub::GetCsvKasenCode(int32_t riverIndex, QStringList& messages, const QString& context)
 {
     auto it = riverCodes_.find(riverIndex);
     if (it == riverCodes_.end()) {
-        Lookup l;
-        RecordsetPtr rs;
         // Both parts name the same columns; an unlisted river counts only
         // while it has not been given a regular code.
-        const QString columns = QStringLiteral("地整都道府県コード, 水系コード, 河川コード, 次数, 河川名, 河川コード詳細, 河川Index");
-        if (!OpenRecordset(QStringLiteral("河川マスタ"), rs,
-                           QStringLiteral("SELECT %1 FROM 河川マスタ WHERE 河川Index = ? UNION SELECT %1 FROM 河川_未掲載 WHERE 河川Index = ? "
-                                          "AND (正規河川コード = '0' OR 正規河川コード Is Null)")
-                               .arg(columns),
-                           true, kRsReadOnly, {Value(riverIndex), Value(riverIndex)})) {
-            l.found = Found::OpenFailed;
-        } else if (!rs->Eof()) {
-            l.found = Found::Yes;
-            l.text = quoted(rs->Fields(QStringLiteral("河川コード詳細")).StrOr());
-        }
-        CloseRecordset(rs);
-        it = riverCodes_.insert(riverIndex, l);
+        const auto open = [&](RecordsetPtr& rs) {
+            const QString columns = QStringLiteral("地整都道府県コード, 水系コード, 河川コード, 次数, 河川名, 河川コード詳細, 河川Index");
+            return OpenRecordset(QStringLiteral("河川マスタ"), rs,
+                                 QStringLiteral("SELECT %1 FROM 河川マスタ WHERE 河川Index = ? UNION SELECT %1 FROM 河川_未掲載 WHERE 河川Index = ? "
+                                                "AND (正規河川コード = '0' OR 正規河川コード Is Null)")
+                                     .arg(columns),
+                                 true, kRsReadOnly, {Value(riverIndex), Value(riverIndex)});
+        };
+        it = riverCodes_.insert(riverIndex, lookUp(QStringLiteral("河川マスタ"), open,
+                                                   [](Recordset& rs) { return quoted(rs.Fields(QStringLiteral("河川コード詳細")).StrOr()); }));
     }
-    if (it->found == Found::OpenFailed) AddOpenFailedLine(QStringLiteral("河川マスタ"), messages);
-    if (it->found == Found::No) AppendMessageLine(messages, context + QStringLiteral(": 河川コードの取得に失敗しました。"));
-    return it->found == Found::Yes ? it->text : kNotFoundCode;
+    return answer(*it, context + QStringLiteral(": 河川コードの取得に失敗しました。"), kNotFoundCode, messages);
 }
 
 }  // namespace fendle

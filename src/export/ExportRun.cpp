@@ -78,7 +78,12 @@ bool m_ExportSub::GetCsvTxtData(int32_t gyomuCode, CsvTxtData& txt, QStringList&
         const int32_t region = rs->Fields(QStringLiteral("地整コード")).Lng();
         const int32_t office = rs->Fields(QStringLiteral("事務所コード")).Lng();
         const int32_t system = rs->Fields(QStringLiteral("水系コード")).Lng();
-        LoadWaterSystemList(region);
+        // The water system's name is looked up: one that cannot be read stops the run.
+        if (!LoadWaterSystemList(region)) {
+            CloseRecordset(rs);
+            answer({Found::Failed, QStringLiteral("水系マスタを読めませんでした。")}, QString(), QString(), messages);
+            return false;
+        }
         for (size_t i = 1; i < WaterSystemList.size(); ++i)
             if (WaterSystemList[i].水系コード == system) {
                 txt.水系河川名 = WaterSystemList[i].水系名 + QStringLiteral("水系");
@@ -278,6 +283,8 @@ bool m_ExportSub::ExportGyomuCsv(int32_t gyomuCode, int16_t bunyaCode, const QSt
         } else {
             csv.erase(csv.begin() + head, csv.end());
         }
+        // A lookup that could not be read (said) stops the run: no file.
+        if (LookupFailed()) return false;
     }
 
     const QStringList header = CsvTxtLines(fileName, txt);

@@ -17,9 +17,11 @@
 //
 // The object keeps, for one run (or one print job when it serves the lists),
 // the master names and official codes it has looked up, so each key is read
-// once; ResetLookups forgets them (every export run starts with it).
+// once; ResetLookups forgets them (every export run starts with it). A
+// lookup that cannot be read stops the run (LookupFailed).
 
 #include "export/ColumnCatalogue.h"
+#include "foundation/DbAccess.h"
 #include "foundation/ListPrint.h"
 
 #include <QHash>
@@ -108,14 +110,30 @@ public:
     QString GetCsvMasterName(const QString& master, const QString& keyColumn, const Value& code, const QString& nameColumn,
                              QStringList& messages, int32_t row, const QString& secondNameColumn);
 
+    // Forgets the names and codes looked up, and a lookup that failed (every
+    // export run starts with it).
     void ResetLookups();
+    // A lookup that cannot be read (a master's name, an office's or river's
+    // code, the water systems of the header) stops the run it serves: the
+    // first is said in the box and the message list ("…処理を中断します。"),
+    // the readers give false from then on, and the runs stop and write no
+    // file; a print job stops before its table.
+    bool LookupFailed() const override { return !lookupFailure_.isEmpty(); }
 
 private:
-    enum class Found { Yes, No, OpenFailed };
+    enum class Found { Yes, No, Failed };
     struct Lookup {
         Found found = Found::No;
-        QString text;
+        QString text;  // the name or code found, or the words for a failure
     };
+    // One lookup: open the rows (open, asking to retry), the text of the
+    // first (read); Found::No without a row; Found::Failed with the words
+    // for it when they cannot be opened or read (table names the lookup).
+    static Lookup lookUp(const QString& table, const std::function<bool(RecordsetPtr&)>& open, const std::function<QString(Recordset&)>& read);
+    // What a lookup found, or none: Failed stops the run (said the first
+    // time, the text and "処理を中断します。"); No adds notFound to the messages.
+    QString answer(const Lookup& l, const QString& notFound, const QString& none, QStringList& messages);
+    QString lookupFailure_;
     QHash<QString, Lookup> names_;
     QHash<int32_t, Lookup> officeCodes_;
     QHash<int32_t, Lookup> riverCodes_;

@@ -215,6 +215,12 @@ bool m_ExportSub::ReadCsvTableRecords(const CsvGyomuRecord& gyomu, const QString
                 cells[c] = CsvCell();
                 FormatCsvValue(gyomu.分野コード, table, column, row, v, cells[c], fields[c].kind, messages, mode);
             }
+            // A name that could not be looked up stops the run (said): the
+            // record is not given out with "" in its place.
+            if (LookupFailed()) {
+                CloseRecordset(rs);
+                return false;
+            }
             record(cells);
         }
         CloseRecordset(rs);

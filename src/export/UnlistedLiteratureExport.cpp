@@ -104,6 +104,11 @@ void m_ExportSub::WriteCsvMikeisaiTable(CsvLines& out, const QString& table, int
             for (size_t c = 0; c < columns.size(); ++c)
                 FormatCsvValue(bunyaCode, table, columns[c].name, row, source[c] >= 0 ? rs->Fields(source[c]).Value() : Value::null(), cells[c],
                                columns[c].kind, messages, QStringLiteral("Ex"));
+            // A name that could not be looked up stops the run (said).
+            if (LookupFailed()) {
+                CloseRecordset(rs);
+                return;
+            }
         }
         CloseRecordset(rs);
         WriteCsvTableHead(out, table, static_cast<int32_t>(data.size()));
@@ -138,13 +143,15 @@ bool m_ExportSub::ExportBunkenMikeisaiCsv(int32_t gyomuCode, int16_t bunyaCode, 
         if (table.isEmpty()) continue;
         if (kind == 0) {
             WriteCsvMikeisaiTable(csv, table, gyomu.分野コード, messages);
-            continue;
+        } else {
+            std::vector<CsvFieldDef> fields;
+            CsvTableData data;
+            QString shortName;
+            if (GetCsvTableData(gyomu, table, fields, data, shortName, messages, QStringLiteral("Ex"), 0))
+                WriteCsvTableData(csv, shortName, gyomu, data, messages);
         }
-        std::vector<CsvFieldDef> fields;
-        CsvTableData data;
-        QString shortName;
-        if (GetCsvTableData(gyomu, table, fields, data, shortName, messages, QStringLiteral("Ex"), 0))
-            WriteCsvTableData(csv, shortName, gyomu, data, messages);
+        // A lookup that could not be read (said) stops the run: no file.
+        if (LookupFailed()) return false;
     }
     return WriteExportFiles({{csvFolder + fileName + QStringLiteral(".Csv"), csv}}, messages);
 }

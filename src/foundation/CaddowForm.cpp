@@ -134,6 +134,10 @@ QLineEdit* CaddowForm::addPath(QGridLayout* grid, int row, const QString& label,
 
 void CaddowForm::LoadSettingsFiles()
 {
+    // What a save cut off left is settled first: both files new or both as they were.
+    QString why;
+    if (!SettleSettingsFiles(folder_, &why))
+        MessageService::show(QStringLiteral("前回中断した設定ファイルの保存の後始末ができませんでした。\r\n") + why, vbExclamation, kTitle);
     const QString sys = folder_ + QString::fromLatin1(kSysIniName);
     const QString db = folder_ + QString::fromLatin1(kDbIniName);
     const auto read = [](const QString& file, const char* section, const char* key, const QString& def) {
@@ -205,11 +209,11 @@ bool CaddowForm::SaveSettingsFiles()
         if (MessageService::show(text, vbExclamation | vbYesNo | vbDefaultButton2, kTitle) != vbYes) return false;
     }
 
-    const QString sys = folder_ + QString::fromLatin1(kSysIniName);
     const QString db = folder_ + QString::fromLatin1(kDbIniName);
-    // Each file is written whole in one step: it holds every new value, or
-    // (not taken) is as it was and the save stops there; one the disk did
-    // not confirm is written, and said with the rest.
+    // Both files go in together (WriteSettingsFiles): both hold every new
+    // value, or (not written) both are as they were and the box says which;
+    // a pair in place that the disk did not confirm is saved, and said with
+    // the rest.
     const std::vector<ini::ProfileEntry> sysValues{
         {QStringLiteral("Path"), QStringLiteral("DataPath"), os::WithSlash(DataPath->text().trimmed())},
         {QStringLiteral("Path"), QStringLiteral("ChkPath"), os::WithSlash(ChkPath->text().trimmed())},
@@ -226,18 +230,9 @@ bool CaddowForm::SaveSettingsFiles()
         {QStringLiteral("DataBase"), QStringLiteral("Master"), Master->text().trimmed()},
         {QStringLiteral("DataBase"), QStringLiteral("Mokuroku"), Mokuroku->text().trimmed()},
     };
-    QStringList warnings;
-    QString failed;
-    for (const auto& [file, values] : {std::pair{sys, &sysValues}, std::pair{db, &dbValues}}) {
-        QString warning;
-        if (!WriteIniValues(file, *values, &warning)) {
-            failed = file;
-            break;
-        }
-        if (!warning.isEmpty()) warnings << warning;
-    }
-    if (!failed.isEmpty()) {
-        MessageService::show(QStringLiteral("設定ファイルを書き込めませんでした。\r\n") + failed, vbCritical, kTitle);
+    QString said;
+    if (!WriteSettingsFiles(folder_, sysValues, dbValues, &said)) {
+        MessageService::show(QStringLiteral("設定ファイルを書き込めませんでした。\r\n") + said, vbCritical, kTitle);
         return false;
     }
 
@@ -248,8 +243,8 @@ bool CaddowForm::SaveSettingsFiles()
         return false;
     }
     dirty_ = false;
-    MessageService::show(QStringLiteral("設定を保存しました。") + (warnings.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + warnings.join(QStringLiteral("\r\n"))),
-                         warnings.isEmpty() ? vbInformation : vbExclamation, kTitle);
+    MessageService::show(QStringLiteral("設定を保存しました。") + (said.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + said),
+                         said.isEmpty() ? vbInformation : vbExclamation, kTitle);
     return true;
 }
 

@@ -26,10 +26,12 @@ public:
     // folder: where the settings files are (the program folder).
     explicit CaddowForm(const QString& folder, QWidget* parent = nullptr);
 
-    // Reads both files into the fields (missing keys show their defaults).
+    // Reads both files into the fields (missing keys show their defaults),
+    // what a save cut off left settled first (SettleSettingsFiles).
     void LoadSettingsFiles();
     // Checks the numbers, warns about missing files and folders (the user may
-    // go back) and writes both files. True when written.
+    // go back) and writes both files as one set (WriteSettingsFiles): both
+    // saved, or neither and the box says how they stand. True when written.
     bool SaveSettingsFiles();
     // Builds a fresh database set with its photo ("Data") and exchange ("Chk")
     // folders in folder and puts their paths in the fields (not yet saved).

@@ -111,13 +111,14 @@ void log(const QString& line)
 
 // Saves wb to path. A save that failed before its file took the name is an
 // error; a new file in place whose folder could not be synced counts as saved
-// and is logged as a warning under tag (the reason says the file was saved).
+// and is told as every other save tells it: the warning box (logged too),
+// the reason saying the file was saved, then the tag.
 void saveInPlace(xlsx::Workbook* wb, const QString& path, const QString& tag)
 {
     QString why;
     const os::ReplaceResult placed = wb->saveTo(path, &why);
     if (placed == os::ReplaceResult::Unchanged) raise(kErrApp, why);
-    if (placed == os::ReplaceResult::PlacedNotSynced) log(tag + QStringLiteral(": ") + why);
+    if (placed == os::ReplaceResult::PlacedNotSynced) ShowErrorMessage(why + QStringLiteral("\r\n\r\n") + tag, vbExclamation);
 }
 
 }  // namespace

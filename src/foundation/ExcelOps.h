@@ -44,13 +44,13 @@ bool SetExcelUpdating(bool flag);
 bool OpenWorkbook(xlsx::Workbook*& wb, const QString& path, bool create, bool replace);
 bool CloseWorkbook(xlsx::Workbook*& wb);
 // Saves wb to path, or to the file it belongs to once that exists. A new file
-// in place whose folder could not be synced counts as saved (logged as a
-// warning); false (after the box) when the earlier file stayed.
+// in place whose folder could not be synced counts as saved (said in a
+// warning box, and logged); false (after the box) when the earlier file stayed.
 bool SaveWorkbook(xlsx::Workbook* wb, const QString& path);
 bool SheetExists(xlsx::Workbook* wb, const QString& name);
 bool DeleteSheet(xlsx::Workbook* wb, const QString& name);
 QString CleanSheetName(const QString& text, const QString& replacement);
-// At every tenth sheet saves wb to its file (as SaveWorkbook counts a save)
+// At every tenth sheet saves wb to its file (as SaveWorkbook counts and tells a save)
 // and works on with the workbook reopened from it.
 bool ExlSheetCountSave(xlsx::Workbook*& wb);
 bool ExlSheetCopy(xlsx::Workbook*& wb, const QString& source, QString& name);

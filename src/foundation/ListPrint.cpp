@@ -306,6 +306,7 @@ void PrintTableList(long printer, const CsvGyomuRecord& gyomu, const QString& ta
 void PrintInputDataLists(long printer, int32_t gyomuCode, int, const QStringList& tables, QStringList& messages,
                          InputDataReader& reader)
 {
+    reader.ResetLookups();
     CsvGyomuRecord gyomu;
     gyomu.業務コード = gyomuCode;
     if (!reader.GetCsvGyomuData(gyomu, messages, false)) return;
@@ -315,8 +316,10 @@ void PrintInputDataLists(long printer, int32_t gyomuCode, int, const QStringList
         std::vector<CsvFieldDef> fields;
         CsvTableData data;
         QString shortName;
-        if (reader.GetCsvTableData(gyomu, tables[i], fields, data, shortName, messages, QStringLiteral("Re"), 0))
-            PrintTableList(printer, gyomu, tables[i], fields, data, header, messages);
+        const bool read = reader.GetCsvTableData(gyomu, tables[i], fields, data, shortName, messages, QStringLiteral("Re"), 0);
+        // A lookup that could not be read (said by the reader) stops the job.
+        if (reader.LookupFailed()) return;
+        if (read) PrintTableList(printer, gyomu, tables[i], fields, data, header, messages);
     }
 }
 

@@ -65,6 +65,12 @@ public:
     virtual bool GetCsvTableData(const CsvGyomuRecord& gyomu, const QString& table, std::vector<CsvFieldDef>& fields,
                                  CsvTableData& data, QString& shortName, QStringList& messages, const QString& mode,
                                  int flag) = 0;
+    // Set once a lookup the reader needs (a master name) could not be read,
+    // which the reader has said: the run it serves stops there, since every
+    // record after it would go out with "" in place of what it could not read.
+    virtual bool LookupFailed() const = 0;
+    // Forgets what was looked up, and a lookup that failed: a run starts afresh.
+    virtual void ResetLookups() = 0;
 };
 
 // ---- Printing.
@@ -96,6 +102,9 @@ void FullWidthDigitsToHalf(QString& text);
 QString PrintFieldName(const QString& field);
 void PrintTableList(long printer, const CsvGyomuRecord& gyomu, const QString& table, std::vector<CsvFieldDef>& fields,
                     const CsvTableData& data, PrintHeaderRecord& header, QStringList& messages);
+// Prints the lists of tables (from element 1 on) of a project, the reader's
+// lookups made afresh; stops at the first table whose lookups could not be
+// read (reader.LookupFailed), which is not printed.
 void PrintInputDataLists(long printer, int32_t gyomuCode, int unused, const QStringList& tables,
                          QStringList& messages, InputDataReader& reader);
 

@@ -27,20 +27,49 @@ QString ReadIniValue(const QString& file, const QString& section, const QString&
     return vb::Trim(v);
 }
 
-bool WriteIniValues(const QString& file, const std::vector<ini::ProfileEntry>& values, QString* warning)
+bool WriteIniValues(const QString& file, const std::vector<ini::ProfileEntry>& values, QString* said)
 {
-    return ini::WritePrivateProfileStrings(values, file, warning);
+    return ini::WritePrivateProfileStrings(values, file, said);
 }
 
-bool WriteIniValue(const QString& file, const QString& section, const QString& key, const QString& value, QString* warning)
+bool WriteIniValue(const QString& file, const QString& section, const QString& key, const QString& value, QString* said)
 {
-    return WriteIniValues(file, {{section, key, value}}, warning);
+    return WriteIniValues(file, {{section, key, value}}, said);
+}
+
+bool WriteSettingsFiles(const QString& folder, const std::vector<ini::ProfileEntry>& sysValues,
+                        const std::vector<ini::ProfileEntry>& dbValues, QString* said)
+{
+    QString why;
+    const ini::ProfileSetResult written = ini::WriteProfileFiles(
+        {{folder + QString::fromLatin1(kSysIniName), sysValues}, {folder + QString::fromLatin1(kDbIniName), dbValues}}, &why);
+    if (written == ini::ProfileSetResult::Written) {
+        if (said) *said = why;
+        return true;
+    }
+    const QString pair = QStringLiteral("（%1、%2）").arg(QString::fromLatin1(kSysIniName), QString::fromLatin1(kDbIniName));
+    const QString stand = written == ini::ProfileSetResult::Unchanged
+                              ? QStringLiteral("設定ファイル%1はどちらも保存前の内容のままです。").arg(pair)
+                              : QStringLiteral("設定ファイル%1を保存前の内容に戻せませんでした。次にプログラムを起動したときに戻します。").arg(pair);
+    if (said) *said = why + QStringLiteral("\r\n\r\n") + stand;
+    return false;
+}
+
+bool SettleSettingsFiles(const QString& folder, QString* why)
+{
+    return ini::RecoverProfileFiles(folder + QString::fromLatin1(kSysIniName), why);
 }
 
 bool GetIniData(const QString& folder)
 {
     const QString sys = folder + QString::fromLatin1(kSysIniName);
     const QString db = folder + QString::fromLatin1(kDbIniName);
+    QString why;
+    if (!SettleSettingsFiles(folder, &why)) {
+        ShowErrorMessage(QStringLiteral("前回中断した設定ファイルの保存の後始末ができませんでした。次の起動でもう一度行います。\r\n") + why +
+                         QStringLiteral("\r\n\r\n[GetIniData]"));
+        return false;
+    }
     try {
         AppConfig.DataPath = os::WithSlash(ReadIniValue(sys, QStringLiteral("Path"), QStringLiteral("DataPath"), QString()));
         AppConfig.ChkPath = os::WithSlash(ReadIniValue(sys, QStringLiteral("Path"), QStringLiteral("ChkPath"), QString()));
@@ -89,8 +118,6 @@ bool SetIniDataIn(const QString& folder)
         {&db, "DataBase", "Master", AppConfig.MasterDbPath},
         {&db, "DataBase", "Mokuroku", AppConfig.MokurokuDbPath},
     };
-    // Each file's values go in with one write of the file: it holds all of
-    // them, or (not written) is as it was.
     std::vector<ini::ProfileEntry> sysValues, dbValues;
     for (const Entry& e : entries) {
         // A value longer than the reader takes was read cut: while the run has
@@ -104,16 +131,16 @@ bool SetIniDataIn(const QString& folder)
         }
         (e.file == &sys ? sysValues : dbValues).push_back({section, key, e.value});
     }
-    for (const auto& [file, values] : {std::pair{&sys, &sysValues}, std::pair{&db, &dbValues}}) {
-        QString warning;
-        if (!WriteIniValues(*file, *values, &warning)) {
-            ErrInfo err{75, QStringLiteral("パス/ファイル アクセス エラーです。 (") + *file + u')', QString()};
-            ShowErrorMessage(&err, QStringLiteral("SetIniData"));
-            return false;
-        }
-        // Written, but the disk did not confirm it: a line in the log.
-        if (!warning.isEmpty() && AppLog()) AppLog()->SetLogMsg(QStringLiteral("SetIniData: ") + warning);
+    // Both files' values go in together: both files hold them, or (not
+    // written) both are as they were.
+    QString said;
+    if (!WriteSettingsFiles(folder, sysValues, dbValues, &said)) {
+        ErrInfo err{75, QStringLiteral("パス/ファイル アクセス エラーです。 (") + folder + u')', QString()};
+        ShowErrorMessage(&err, said + QStringLiteral("\r\n\r\nSetIniData"));
+        return false;
     }
+    // Written, but the disk did not confirm it: a line in the log.
+    if (!said.isEmpty() && AppLog()) AppLog()->SetLogMsg(QStringLiteral("SetIniData: ") + said);
     return true;
 }
 

@@ -107,13 +107,54 @@ TEST_F(CodeNamesTest, WhatIsNotFoundIsListedPerCell)
     EXPECT_EQ(river.value, QStringLiteral("\"\""));
     const CsvCell office = convert(QStringLiteral("事務所コード"), Value(4242), QStringLiteral("Ex"), QStringLiteral("T_前回調査"), 6);
     EXPECT_EQ(office.value, QStringLiteral("\"\""));
-    // A master our set lacks is reported like one that does not open, without the retry question.
-    const CsvCell item = convert(QStringLiteral("項目コード"), Value(1));
-    EXPECT_EQ(item.masterName, QStringLiteral("\"\""));
     EXPECT_EQ(messages, (QStringList{QString(), QStringLiteral("12行目: 季節コード = 77のデータはありません。"),
-                                     QStringLiteral("5行目: 河川コードの取得に失敗しました。"), QStringLiteral("6行目: 事務所コードの取得に失敗しました。"),
-                                     QStringLiteral("調査スケジュール項目のオープンに失敗しました。")}));
+                                     QStringLiteral("5行目: 河川コードの取得に失敗しました。"), QStringLiteral("6行目: 事務所コードの取得に失敗しました。")}));
+    EXPECT_FALSE(exporter.LookupFailed()) << "a code without a row is no failure";
     EXPECT_EQ(boxes.count(), 0);
+}
+
+// A lookup that cannot be read (a master our set lacks, or a read that fails
+// on its way) gives no name, and stops the run it serves: said once in the
+// box and the message list, however many cells ask after it; the next run
+// (ResetLookups) looks up afresh.
+TEST_F(CodeNamesTest, ALookupThatCannotBeReadIsSaidOnceAndStopsTheRun)
+{
+    const QString failure = QStringLiteral("ディスクまたはネットワークのエラーです。");
+    const struct {
+        const char* name;
+        const char16_t* column;
+        const char16_t* mode;
+        bool readFails;  // every open throws on its way
+        const char16_t* told;
+    } cases[] = {
+        {"a master the set lacks", u"項目コード", u"Ex", false, u"調査スケジュール項目のオープンに失敗しました。処理を中断します。"},
+        {"a master's name", u"季節コード", u"Ex", true, u"季節マスタを読めませんでした（%1）。処理を中断します。"},
+        {"a river's name", u"河川コード", u"Re", true, u"河川マスタを読めませんでした（%1）。処理を中断します。"},
+        {"a river's code", u"河川コード", u"Ex", true, u"河川マスタを読めませんでした（%1）。処理を中断します。"},
+        {"an office's code", u"事務所コード", u"Ex", true, u"事務所マスタを読めませんでした（%1）。処理を中断します。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exporter.ResetLookups();
+        messages.clear();
+        boxes.clear();
+        if (c.readFails) SetOpenRecordsetHookForTest([failure](int) { throw VbError(3043, failure); });
+        const QString column = QString::fromUtf16(c.column), mode = QString::fromUtf16(c.mode);
+        const CsvCell cell = convert(column, Value(8101), mode);
+        convert(column, Value(8101), mode, QStringLiteral("T_魚類調査地区"), 13);  // asked again: said once
+        SetOpenRecordsetHookForTest({});
+        EXPECT_TRUE(cell.masterName.isEmpty() || cell.masterName == QStringLiteral("\"\"")) << cell.masterName.toStdString();
+        EXPECT_TRUE(cell.value == QStringLiteral("\"\"") || cell.value == QStringLiteral("8101")) << cell.value.toStdString();
+        EXPECT_TRUE(exporter.LookupFailed());
+        const QString told = c.readFails ? QString::fromUtf16(c.told).arg(failure) : QString::fromUtf16(c.told);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, told);
+        EXPECT_EQ(boxes.last().title, QStringLiteral("エラー"));
+        EXPECT_EQ(messages, (QStringList{QString(), told}));
+    }
+    exporter.ResetLookups();
+    EXPECT_FALSE(exporter.LookupFailed());
+    EXPECT_EQ(convert(QStringLiteral("季節コード"), Value(3)).masterName, QStringLiteral("\"夏季\""));
 }
 
 // An unlisted river is named through 河川_未掲載, and its official code is

@@ -320,6 +320,59 @@ TEST_F(ExportRunCaseTest, AnUntranslatedOfficeIsListedAndTheRunGoesOn)
     EXPECT_TRUE(csvLines().value(3).startsWith(QStringLiteral("1,81,\"\",1,")));
 }
 
+// A name or code the run looks up that cannot be read (a master gone from
+// under it) stops the run with a box and a message line naming it, and no
+// file is written: neither an earlier header and CSV file are touched, nor
+// anything is left beside them. The project CSV export and the literature
+// file alike; each master comes back for the next case.
+TEST_F(ExportRunCaseTest, ALookupThatCannotBeReadStopsTheRunAndWritesNoFile)
+{
+    const struct {
+        const char* name;
+        const char* master;  // of the master database, renamed away for the case
+        int kind;            // -1 the project CSV export, 1 the literature file
+        const char* told;    // after the master's name
+    } cases[] = {
+        {"a season's name in a table block", "季節マスタ", -1, "のオープンに失敗しました。"},
+        {"the office's code of the project record", "事務所マスタ", -1, "のオープンに失敗しました。"},
+        {"the water system's name of the header", "水系マスタ", -1, "を読めませんでした。"},
+        {"the office's code of the literature file", "事務所マスタ", 1, "のオープンに失敗しました。"},
+    };
+    const QString literature = exchangeFile(QStringLiteral("Csv/fish_lit.Csv"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        earlierFiles();
+        QFile::remove(literature);
+        ASSERT_TRUE(QFile::copy(csv, literature));
+        const QString master = QString::fromUtf8(c.master);
+        db.master().Execute(QStringLiteral("ALTER TABLE [%1] RENAME TO [%1_退避]").arg(master));
+        messages.clear();
+        ScriptedMessages boxes;
+        boxes.answer(vbYes);  // "既にfish.Txtは存在します。上書きしますか？"
+        boxes.answer(vbNo);   // "処理を再実行しますか？" when the master is asked for again
+        const bool written = c.kind < 0 ? run() : exporter.ExportBunkenMikeisaiCsv(fish.code, 1, QStringLiteral("fish_lit"), c.kind, messages);
+        db.master().Execute(QStringLiteral("ALTER TABLE [%1_退避] RENAME TO [%1]").arg(master));
+        EXPECT_FALSE(written);
+        const QString told = master + QString::fromUtf8(c.told) + QStringLiteral("処理を中断します。");
+        ASSERT_GE(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, told) << boxes.texts().join(u'|').toStdString();
+        EXPECT_EQ(boxes.last().title, QStringLiteral("エラー"));
+        EXPECT_EQ(boxes.texts().count(told), 1);
+        EXPECT_EQ(messages.count(told), 1) << messages.join(u'|').toStdString();
+        EXPECT_EQ(messages.last(), told);
+        EXPECT_EQ(ReadBytes(txt), QByteArray("earlier\r\n"));
+        EXPECT_EQ(ReadBytes(csv), QByteArray("earlier\r\n"));
+        EXPECT_EQ(ReadBytes(literature), QByteArray("earlier\r\n"));
+        EXPECT_EQ(HiddenNamesIn({exchange.path(), exchangeFile(QStringLiteral("Csv"))}), QStringList{});
+    }
+    // With the masters back the next run writes its files.
+    messages.clear();
+    ScriptedMessages boxes;
+    boxes.answer(vbYes);
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(ReadBytes(csv).startsWith("Ver,"));
+}
+
 // A text the file cannot carry loses its table's block only.
 TEST_F(ExportRunCaseTest, AnUnwritableTextLosesItsBlockOnly)
 {

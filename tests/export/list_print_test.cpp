@@ -190,6 +190,42 @@ TEST_F(ListPrintReaderTest, FishListsPrintNamesCountsAndLengths)
     EXPECT_EQ(boxes.count(), 0);
 }
 
+// A name the lists look up that cannot be read (a master gone from under
+// them) stops the print job at its table, said once in a box: the tables
+// before it are printed, the one that needs the name and those after it
+// are not. The reader's next job looks its names up afresh.
+TEST_F(ListPrintReaderTest, ALookupThatCannotBeReadStopsThePrintJob)
+{
+    ScriptedMessages boxes;
+    m_ExportSub reader;
+    SetPrintToPdf(prog.file(QStringLiteral("fish.pdf")));
+    const QStringList tables{QString(), QStringLiteral("T_魚類調査地区"), QStringLiteral("T_魚類調査回"), QStringLiteral("T_魚類調査箇所")};
+    const auto forms = [] {
+        QStringList printed;
+        for (const PrintedPage& p : PrintSpool())
+            if (!printed.contains(p.formFile)) printed << p.formFile;
+        return printed;
+    };
+    db.master().Execute(QStringLiteral("ALTER TABLE 季節マスタ RENAME TO 季節マスタ_退避"));
+    QStringList messages;
+    boxes.answer(vbNo);  // "処理を再実行しますか？" when the master is asked for again
+    PrintInputDataLists(0, db.survey().project(1).code, 0, tables, messages, reader);
+    db.master().Execute(QStringLiteral("ALTER TABLE 季節マスタ_退避 RENAME TO 季節マスタ"));
+    const QString told = QStringLiteral("季節マスタのオープンに失敗しました。処理を中断します。");
+    EXPECT_EQ(forms(), QStringList{QStringLiteral("魚_地区.fed")});
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, told);
+    EXPECT_EQ(boxes.texts().count(told), 1);
+    EXPECT_EQ(messages.count(told), 1) << messages.join(u'|').toStdString();
+
+    ClearPrintSpool();
+    boxes.clear();
+    messages.clear();
+    PrintInputDataLists(0, db.survey().project(1).code, 0, tables, messages, reader);
+    EXPECT_EQ(forms(), (QStringList{QStringLiteral("魚_地区.fed"), QStringLiteral("魚_回.fed"), QStringLiteral("魚_箇所.fed")}));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 // In the dam edition the lists of a dam project print from its own project row.
 TEST(ListPrintDamTest, ADamProjectsListsPrint)
 {

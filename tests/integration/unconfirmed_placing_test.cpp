@@ -33,7 +33,6 @@
 #include "projects/PictureFile.h"
 #include "support/SampleSurvey.h"
 #include "support/TestFiles.h"
-#include "support/TestLog.h"
 
 #include <QDir>
 #include <QImage>
@@ -230,8 +229,8 @@ std::vector<UnconfirmedCase> UnconfirmedPlacingTest::cases()
                        return p;
                    }});
     const QString saved = w + QStringLiteral("saved.xlsx");
-    out.push_back({"a workbook save (SaveWorkbook)", saved, os::Placing::Saved, file(saved, QString()), 1, [=] {
-                       TestLog log;
+    out.push_back({"a workbook save (SaveWorkbook)", saved, os::Placing::Saved, file(saved, QString()), 1, [=, this] {
+                       boxes.clear();
                        Placed p;
                        xlsx::Workbook* wb = nullptr;
                        if (StartExcel() && OpenWorkbook(wb, saved, true, true)) {
@@ -240,7 +239,7 @@ std::vector<UnconfirmedCase> UnconfirmedPlacingTest::cases()
                            CloseWorkbook(wb);
                        }
                        QuitExcel();
-                       p.said = log.text();
+                       p.said = texts();
                        auto back = xlsx::Workbook::open(saved);
                        p.inPlace = back && back->sheet(1)->text(1, 1) == QStringLiteral("保存");
                        return p;

@@ -27,7 +27,8 @@ std::vector<AggregationStep> defaultSteps()
          [] { return Syo_SyuDataGet(); }, true},
         // A failed numbering ends the run: a run that says it finished has numbered every row.
         {QStringLiteral("Idou_SyuDataGet"), nullptr, [] { return Idou_SyuDataGet(); }, true},
-        // Numbering exceptions that cannot be read only mean there are none.
+        // Numbering exceptions that cannot be opened only mean there are none;
+        // read only in part, they mark the run failed, which stops it here.
         {QStringLiteral("LoadNumberingException"), nullptr, [] { return LoadNumberingException(); }, false},
         {QStringLiteral("HensyuMain"), nullptr, [] { return HensyuMain(); }, true},
     };

@@ -221,11 +221,15 @@ int LoadNumberingException()
         }
     } catch (const VbError& e) {
         // Read only in part, the exceptions would number some species apart
-        // and some together: none of them is used, as when the table cannot
-        // be opened, and the log says so.
-        SyuLog(QStringLiteral("  ナンバリング例外を読み込めませんでした（") + e.info().description + QStringLiteral("）。例外なしで番号を付けます。"));
+        // and some together, and without them every sheet's catalogue numbers
+        // would differ from what they give: the error box says what could
+        // not be read, and the run stops (nothing of the edit phase is made).
+        CloseRecordset(rs);
         entries.clear();
         groups.assign(1, NumberingGroupUse{0, false});
+        ShowErrorMessage(&e.info(), QStringLiteral("ナンバリング例外を読み込めませんでした。処理を中止します。"), vbCritical, true, true);
+        MarkSyuRunFailed();
+        return -1;
     }
     CloseRecordset(rs);
     SyukeiRun().NumberingExceptionsLoaded = true;

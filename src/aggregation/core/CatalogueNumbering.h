@@ -84,8 +84,10 @@ void SortGyomuMokData(GyomuMokList& list);
 void NumberGyomuMokData(GyomuMokList& list, bool sort);
 bool IsNewLevelCode(const GyomuMokList& list, long lastIndex, int32_t code, int level);
 // Loads the rows of ナンバリング例外 (catalog database) that apply to the open
-// project's group in the survey year of SurveyContext. 1 (also when the table
-// cannot be read: no exceptions then).
+// project's group in the survey year of SurveyContext. 1, also when the table
+// cannot be opened (after the retry question: no exceptions then); -1 when
+// its rows cannot be read to the end: the error box, and the run is marked
+// failed (MarkSyuRunFailed), so it stops before the edit phase.
 int LoadNumberingException();
 int32_t FindNumberingGroup(int32_t speciesCode);
 bool ClaimNumberingGroup(int32_t number);

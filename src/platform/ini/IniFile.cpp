@@ -3,22 +3,65 @@
 #include "platform/os/FileSync.h"
 #include "platform/text/Cp932.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace fendle::ini {
 
 namespace {
 
-QStringList readLines(const QString& file, bool* exists)
+QString reasonOf(int error) { return QString::fromStdString(std::generic_category().message(error)); }
+
+// How a file's lines were read.
+enum class Read {
+    Lines,    // the file's lines
+    Missing,  // nothing under the name (or a link to nothing): no lines
+    Refused,  // something is under the name that cannot be read (why says so)
+};
+
+Read readLines(const QString& file, QStringList& lines, QString* why = nullptr)
 {
-    QString text;
-    *exists = cp932::readFile(file, text);
-    if (!*exists) return {};
+    lines.clear();
+    const QByteArray name = QFile::encodeName(file);
+    // Never waits on a pipe for a writer.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int err = 0;
+    QByteArray bytes;
+    if (fd < 0) {
+        err = errno;
+        if (err == ENOENT || err == ENOTDIR) return Read::Missing;
+    } else {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) err = errno;
+        else if (!S_ISREG(st.st_mode)) err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        char chunk[16384];
+        while (err == 0) {
+            const ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) err = errno;
+            if (n <= 0) break;
+            bytes.append(chunk, n);
+        }
+        ::close(fd);
+    }
+    if (err != 0) {
+        if (why)
+            *why = QStringLiteral("ファイル[%1]を読めませんでした（%2）。ファイルはそのままです。").arg(QDir::toNativeSeparators(file), reasonOf(err));
+        return Read::Refused;
+    }
+    QString text = cp932::decode(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(u'\r', u'\n');
-    QStringList lines = text.split(u'\n');
+    lines = text.split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return lines;
+    return Read::Lines;
 }
 
 // Section name of a header line, or a null string when the line is no header.
@@ -49,8 +92,8 @@ bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::Case
 QString GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
                                 const QString& file, int bufferSize)
 {
-    bool exists = false;
-    const QStringList lines = readLines(file, &exists);
+    QStringList lines;
+    readLines(file, lines);  // a file missing or unreadable holds no value: the default
     QString result = defaultValue;
     bool inSection = false;
     for (const QString& line : lines) {
@@ -109,27 +152,114 @@ bool setEntry(QStringList& lines, const QString& section, const QString& key, co
     return true;
 }
 
+// The whole new content of file with the entries in it: false, and why, when
+// the file exists but cannot be read (a file made of the entries alone would
+// lose its other values); *changed clear when it already holds them as written.
+bool newContent(const QString& file, const std::vector<ProfileEntry>& entries, QByteArray& bytes, bool* changed, QString* why)
+{
+    QStringList lines;
+    if (readLines(file, lines, why) == Read::Refused) return false;
+    *changed = false;
+    for (const ProfileEntry& e : entries) *changed = setEntry(lines, e.section, e.key, e.value) || *changed;
+    if (*changed) bytes = cp932::encode(lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n"));
+    return true;
+}
+
+bool fail(QString* said, const QString& why)
+{
+    if (said) *said = why;
+    return false;
+}
+
 }  // namespace
 
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
-                               const QString& file, QString* warning)
+                               const QString& file, QString* said)
 {
-    return WritePrivateProfileStrings({{section, key, value}}, file, warning);
+    return WritePrivateProfileStrings({{section, key, value}}, file, said);
 }
 
-bool WritePrivateProfileStrings(const std::vector<ProfileEntry>& entries, const QString& file, QString* warning)
+bool WritePrivateProfileStrings(const std::vector<ProfileEntry>& entries, const QString& file, QString* said)
 {
-    bool exists = false;
-    QStringList lines = readLines(file, &exists);
+    QByteArray bytes;
     bool changed = false;
-    for (const ProfileEntry& e : entries) changed = setEntry(lines, e.section, e.key, e.value) || changed;
+    QString why;
+    if (!newContent(file, entries, bytes, &changed, &why)) return fail(said, why);
     // Values the file already holds as written need no new file.
     if (!changed) return true;
     // The whole file anew beside it, on the disk before it takes the name.
+    const os::ReplaceResult placed = os::WriteFileReplacing(file, bytes, &why);
+    if (placed == os::ReplaceResult::Unchanged) return fail(said, why);
+    if (placed == os::ReplaceResult::PlacedNotSynced && said) *said = why;
+    return true;
+}
+
+bool RecoverProfileFiles(const QString& firstFile, QString* error) { return os::RecoverSet(firstFile, error); }
+
+ProfileSetResult WriteProfileFiles(const std::vector<ProfileFileValues>& files, QString* said)
+{
+    if (files.empty()) return ProfileSetResult::Written;
+    const QString setName = files.front().file;
     QString why;
-    const os::ReplaceResult placed = os::WriteFileReplacing(file, cp932::encode(lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n")), &why);
-    if (placed == os::ReplaceResult::PlacedNotSynced && warning) *warning = why;
-    return placed != os::ReplaceResult::Unchanged;
+    // What an earlier write of the set left cut off is settled before the
+    // files are read: the new values go into the files as they stand.
+    if (!RecoverProfileFiles(setName, &why)) {
+        fail(said, why);
+        return ProfileSetResult::NotYetPutBack;
+    }
+    // Every file read before anything is made: one that cannot be read
+    // leaves the whole set as it is.
+    std::vector<std::pair<QString, QByteArray>> changed;
+    for (const ProfileFileValues& f : files) {
+        QByteArray bytes;
+        bool differs = false;
+        if (!newContent(f.file, f.entries, bytes, &differs, &why)) {
+            fail(said, why);
+            return ProfileSetResult::Unchanged;
+        }
+        if (differs) changed.emplace_back(f.file, bytes);
+    }
+    std::vector<os::Temporary> temps;
+    for (const auto& [file, bytes] : changed) {
+        // A link is written at its file, as the one file's write does, and
+        // the new file takes the earlier one's permissions.
+        QString target = file;
+        const QFileInfo link(target);
+        if (link.isSymLink()) target = link.canonicalFilePath().isEmpty() ? link.symLinkTarget() : link.canonicalFilePath();
+        os::Temporary temp;
+        if (!temp.create(target, os::Temporary::Kind::File, &why)) {
+            fail(said, why);
+            return ProfileSetResult::Unchanged;
+        }
+        struct stat st {};
+        if (::stat(QFile::encodeName(target).constData(), &st) == 0) ::fchmod(temp.handle(), st.st_mode & 07777);
+        if (!temp.write(bytes, &why)) {
+            fail(said, QStringLiteral("ファイル[%1]を書き込めませんでした（%2）。").arg(QDir::toNativeSeparators(file), why));
+            return ProfileSetResult::Unchanged;
+        }
+        temps.push_back(std::move(temp));
+    }
+    // Values every file already holds as written need no new files.
+    if (temps.empty()) return ProfileSetResult::Written;
+    switch (os::PlaceSet(setName, temps, &why)) {
+    case os::ReplaceResult::Done: return ProfileSetResult::Written;
+    case os::ReplaceResult::PlacedNotSynced:
+        // The new files are in place (the earlier ones wait aside until the
+        // next recovery): the warning as the placing words it.
+        if (said) *said = why;
+        return ProfileSetResult::Written;
+    case os::ReplaceResult::Unchanged: break;
+    }
+    // Not placed: every file as it was, unless putting the earlier files
+    // back failed too; then the journal stays, and the next recovery puts
+    // them back (tried once more here).
+    QString again;
+    if (RecoverProfileFiles(setName, &again)) {
+        fail(said, why);
+        return ProfileSetResult::Unchanged;
+    }
+    fail(said, why + QStringLiteral("\r\n") + again);
+    return ProfileSetResult::NotYetPutBack;
 }
 
 }  // namespace fendle::ini

@@ -9,18 +9,21 @@
 
 namespace fendle::ini {
 
-// Reads a value. A missing file, section or key gives the default. The value
-// is cut to bufferSize - 1 bytes of CP932, never inside a character.
+// Reads a value. A missing file, section or key gives the default (so does a
+// file that cannot be read). The value is cut to bufferSize - 1 bytes of
+// CP932, never inside a character.
 QString GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
                                 const QString& file, int bufferSize = 255);
 
 // Writes a value, creating the file and section when missing and keeping the
 // rest of the file as it was (the whole file anew beside it, then in its
-// place). False when the file cannot be written; a new file in place whose
+// place). False when the file cannot be written, and when it exists but
+// cannot be read: it is then left as it is (a new file of the given values
+// alone would lose its others); *said says why. A new file in place whose
 // folder the disk did not confirm is written (true), with that warning in
-// *warning (os::PlacedNotSyncedText).
+// *said (os::PlacedNotSyncedText).
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
-                               const QString& file, QString* warning = nullptr);
+                               const QString& file, QString* said = nullptr);
 
 // One value of a profile file to write.
 struct ProfileEntry {
@@ -28,6 +31,32 @@ struct ProfileEntry {
 };
 // Writes several values in one new file put in place (as above): the file
 // holds all of them or, when it cannot be written, is as it was; never some.
-bool WritePrivateProfileStrings(const std::vector<ProfileEntry>& entries, const QString& file, QString* warning = nullptr);
+bool WritePrivateProfileStrings(const std::vector<ProfileEntry>& entries, const QString& file, QString* said = nullptr);
+
+// The values of one file of a set of profile files.
+struct ProfileFileValues {
+    QString file;
+    std::vector<ProfileEntry> entries;
+};
+// How a write of a set of profile files ended.
+enum class ProfileSetResult {
+    Written,        // every file holds its new values (*said: the warning when the disk did not confirm them)
+    Unchanged,      // not written: every file is as it was (*said: why)
+    NotYetPutBack,  // not written, and putting the earlier files back failed too (or what an earlier write
+                    // cut off left could not be settled): they stand as that failure left them until the
+                    // next RecoverProfileFiles puts them back (*said: why)
+};
+// Writes the values of several profile files as one set: each file that
+// changes is written whole anew beside it (a link at its file, with the
+// file's permissions), then all are put in place together (os::PlaceSet,
+// named after the first file, whose journal stands beside it), so that
+// every file holds its new values or every one is as it was. Every file is
+// read before anything is written: one that exists and cannot be read
+// leaves the whole set as it is (Unchanged).
+ProfileSetResult WriteProfileFiles(const std::vector<ProfileFileValues>& files, QString* said = nullptr);
+// Settles what a write of such a set that was cut off left (its journal):
+// every file new, or every file as it was. Run before the files are read.
+// False, and why, when it could not be (the journal stays for the next try).
+bool RecoverProfileFiles(const QString& firstFile, QString* error = nullptr);
 
 }  // namespace fendle::ini

@@ -322,6 +322,34 @@ TEST_F(FormTest, AFailedNumberingEndsTheRunUnrecorded)
     EXPECT_EQ(kanri().size(), 1);
 }
 
+// Numbering exceptions read only in part (a row whose species code is no
+// number, after the group's rows that read) would leave every sheet's
+// catalogue numbers apart from what the exceptions give: the error box says
+// they could not be read, the edit phase never runs, the run ends as stopped
+// and nothing is recorded.
+TEST_F(FormTest, NumberingExceptionsReadOnlyInPartStopTheRun)
+{
+    project(kBunyaFish, 1, 0);
+    exec(QStringLiteral("INSERT INTO T_魚類調査地区 (業務コード, 調査地区) VALUES (?, 1)"), {Value(kProject)});
+    ASSERT_GT(vb::CLng(AppDb.MokurokuDb->Scalar(QStringLiteral("SELECT Count(*) FROM ナンバリング例外 WHERE 分野 = ?"), {Value(kBunyaFish)})), 0);
+    AppDb.MokurokuDb->Execute(QStringLiteral("INSERT INTO ナンバリング例外 (分野, 対応番号, 適用開始年度, 適用終了年度, 種コード, 種名) "
+                                             "VALUES (?, 32000, 0, 0, 'x', '読めない行')"),
+                              {Value(kBunyaFish)});
+    bool editRan = false;
+    for (AggregationStep& s : AggregationSteps())
+        if (s.name == QStringLiteral("HensyuMain")) s.run = [&editRan] { editRan = true; return 1; };
+    ScriptedMessages boxes;
+    All_Syuukei* form = openForm(openMenu());
+    ASSERT_NE(form, nullptr);
+    QTest::mouseClick(form->Command1[0], Qt::LeftButton);
+    EXPECT_FALSE(editRan);
+    ASSERT_EQ(boxes.count(), 2) << boxes.texts().join(u'|').toStdString();
+    EXPECT_TRUE(boxes.calls()[0].text.endsWith(QStringLiteral("ナンバリング例外を読み込めませんでした。処理を中止します。"))) << boxes.calls()[0].text.toStdString();
+    EXPECT_EQ(boxes.calls()[0].icon(), vbCritical);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("処理を中止しました。"));
+    EXPECT_EQ(kanri().size(), 0);
+}
+
 TEST_F(FormTest, CancelInTheCollectPhaseShowsTheNoticeAndRecordsNothing)
 {
     project(kBunyaFish, 1, 0);

@@ -10,6 +10,7 @@
 #include "foundation/Startup.h"
 #include "platform/os/FileSync.h"
 #include "support/ScriptedMessages.h"
+#include "support/SetPlacementTable.h"
 #include "support/TestEnv.h"
 
 #include <QCheckBox>
@@ -194,58 +195,124 @@ TEST_F(CaddowTest, NumbersTheProgramsCannotReadAreRefused)
     }
 }
 
-// A settings file the disk refuses stops the save with a box naming the
-// file, the window keeping its changes; one in place whose folder the disk
-// did not confirm is saved, and the box says so in the one wording.
-TEST_F(CaddowTest, ASettingsFileTheDiskRefusesOrDoesNotConfirmIsSaid)
+// The two files are saved as one set: a refusal at any step of putting them
+// in place (either file's rename, the folders' sync after them, the mark
+// that the set is placed) stops the save with both files as they were, and
+// the box says so; when putting them back fails too, the box says they go
+// back at the next start, and the window's next opening puts them back. A
+// pair in place whose mark the disk did not confirm is saved, and the box
+// says so in the one wording.
+TEST_F(CaddowTest, BothSettingsFilesAreSavedTogetherOrNeitherIs)
 {
     const QString folder = QFileInfo(prog.path()).absoluteFilePath();
-    const QString sysIni = folder + QStringLiteral("/TovSys.ini");
+    const QString sysFile = folder + QStringLiteral("/TovSys.ini");
+    const QString dbFile = folder + QStringLiteral("/TovDB.ini");
+    const QString journal = folder + QStringLiteral("/.TovSys.ini.placing");
+    const QByteArray earlierSys = "[Path]\r\nDataPath=/old/Data/\r\n[System]\r\nSystemflag=1\r\n";
+    const QByteArray earlierDb = "[DataBase]\r\nInput=/old/Input.mdb\r\n";
+    const auto at = [](const QString& path) { return QFileInfo(path).absoluteFilePath(); };
+    const auto temporary = [](const QString& path) { return QFileInfo(path).fileName().contains(QStringLiteral(".saving-")); };
+    const auto read = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+    };
+    const QString stayed = QStringLiteral("設定ファイル（TovSys.ini、TovDB.ini）はどちらも保存前の内容のままです。");
+    const QString backLater = QStringLiteral("設定ファイル（TovSys.ini、TovDB.ini）を保存前の内容に戻せませんでした。次にプログラムを起動したときに戻します。");
+    const QString unconfirmed = os::PlacedNotSyncedText(sysFile, QStringLiteral("フォルダ[%1]をディスクに書き込めませんでした（%2）。")
+                                                                    .arg(folder, QString::fromStdString(std::generic_category().message(EIO))));
+    struct Seen {
+        bool dbRenamed = false;
+        int journalRenames = 0;
+    } seen;
+    using Hook = std::function<bool(os::FileStep, const QString&, const QString&)>;
+    enum class Stands { AsTheyWere, BackAtTheNextStart, Saved };
     const struct {
         const char* name;
-        os::FileStep step;  // of TovSys.ini: its rename into place, or its folder's sync after it
-        bool saved;
-    } cases[] = {{"the rename", os::FileStep::Rename, false}, {"the folder's sync after the rename", os::FileStep::Sync, true}};
+        Hook refuse;
+        Stands stands;
+    } cases[] = {
+        {"TovSys.ini's rename into place",
+         [&](os::FileStep s, const QString& p, const QString& t) { return s == os::FileStep::Rename && at(t) == sysFile && temporary(p); },
+         Stands::AsTheyWere},
+        {"TovDB.ini's rename into place",
+         [&](os::FileStep s, const QString& p, const QString& t) { return s == os::FileStep::Rename && at(t) == dbFile && temporary(p); },
+         Stands::AsTheyWere},
+        {"the folder's sync after both renames",
+         [&](os::FileStep s, const QString& p, const QString& t) {
+             if (s == os::FileStep::Rename && at(t) == dbFile && temporary(p)) seen.dbRenamed = true;
+             if (s != os::FileStep::Sync || !seen.dbRenamed || at(p) != folder) return false;
+             seen.dbRenamed = false;  // the first only
+             return true;
+         },
+         Stands::AsTheyWere},
+        {"the journal's mark",
+         [&](os::FileStep s, const QString&, const QString& t) { return s == os::FileStep::Rename && at(t) == journal && ++seen.journalRenames == 2; },
+         Stands::AsTheyWere},
+        {"TovDB.ini's rename, and putting TovSys.ini back",
+         [&](os::FileStep s, const QString& p, const QString& t) {
+             if (s == os::FileStep::Rename && at(t) == dbFile && temporary(p)) return true;
+             return (s == os::FileStep::Rename && at(p) == sysFile && temporary(t)) || (s == os::FileStep::Remove && at(p) == sysFile);
+         },
+         Stands::BackAtTheNextStart},
+        {"the folder's sync after the mark",
+         [&](os::FileStep s, const QString& p, const QString& t) {
+             if (s == os::FileStep::Rename && at(t) == journal) ++seen.journalRenames;
+             if (s != os::FileStep::Sync || seen.journalRenames != 2 || at(p) != folder) return false;
+             ++seen.journalRenames;  // the first only
+             return true;
+         },
+         Stands::Saved},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(sysIni);
-        CaddowForm form(prog.path());
-        type(form.DataPath, data.path());
-        type(form.ChkPath, data.path());
+        ASSERT_EQ(os::WriteFileReplacing(sysFile, earlierSys), os::ReplaceResult::Done);
+        ASSERT_EQ(os::WriteFileReplacing(dbFile, earlierDb), os::ReplaceResult::Done);
         ScriptedMessages boxes;
-        boxes.answer(vbYes);  // save although the databases are missing
-        bool renamed = false;
-        os::SetFileFailureForTest([&](os::FileStep step, const QString& path, const QString& to) {
-            // Only the first write of TovSys.ini.
-            if (step == os::FileStep::Rename && QFileInfo(to).absoluteFilePath() == sysIni && !renamed) {
-                renamed = true;
-                return c.step == os::FileStep::Rename;
+        {
+            CaddowForm form(prog.path());
+            type(form.DataPath, QStringLiteral("/new/Data"));
+            type(form.Input, QStringLiteral("/new/Input.mdb"));
+            boxes.answer(vbYes);  // save although the files and folders are missing
+            seen = Seen{};
+            os::SetFileFailureForTest(c.refuse);
+            const bool saved = form.SaveSettingsFiles();
+            os::SetFileFailureForTest({});
+            EXPECT_EQ(saved, c.stands == Stands::Saved);
+            EXPECT_EQ(form.IsDirty(), !saved);
+            ASSERT_EQ(boxes.count(), 2);
+            const QString text = boxes.last().text;
+            switch (c.stands) {
+            case Stands::AsTheyWere:
+            case Stands::BackAtTheNextStart:
+                EXPECT_TRUE(text.startsWith(QStringLiteral("設定ファイルを書き込めませんでした。\r\n"))) << text.toStdString();
+                EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n\r\n") + (c.stands == Stands::AsTheyWere ? stayed : backLater))) << text.toStdString();
+                EXPECT_EQ(boxes.last().icon(), vbCritical);
+                break;
+            case Stands::Saved:
+                EXPECT_EQ(text, QStringLiteral("設定を保存しました。\r\n\r\n") + unconfirmed) << text.toStdString();
+                EXPECT_EQ(boxes.last().icon(), vbExclamation);
+                break;
             }
-            if (c.step == os::FileStep::Sync && step == os::FileStep::Sync && renamed && QFileInfo(path).absoluteFilePath() == folder) {
-                renamed = false;
-                return true;
+            if (c.stands == Stands::AsTheyWere) {
+                EXPECT_EQ(read(sysFile), earlierSys);
+                EXPECT_EQ(read(dbFile), earlierDb);
+                EXPECT_EQ(test::HiddenNamesIn({folder}), QStringList{});
             }
-            return false;
-        });
-        const bool saved = form.SaveSettingsFiles();
-        os::SetFileFailureForTest({});
-        EXPECT_EQ(saved, c.saved);
-        EXPECT_EQ(form.IsDirty(), !c.saved);
-        ASSERT_GE(boxes.count(), 1);
-        if (c.saved) {
-            EXPECT_EQ(boxes.last().text, QStringLiteral("設定を保存しました。\r\n\r\n") + os::PlacedNotSyncedText(sysIni, QString()) + QStringLiteral("\r\n") +
-                                             QStringLiteral("フォルダ[%1]をディスクに書き込めませんでした（%2）。")
-                                                 .arg(folder, QString::fromStdString(std::generic_category().message(EIO))))
-                << boxes.last().text.toStdString();
-            EXPECT_EQ(boxes.last().icon(), vbExclamation);
-            EXPECT_EQ(sys("Path", "DataPath"), data.path() + u'/');
-        } else {
-            EXPECT_EQ(boxes.last().text, QStringLiteral("設定ファイルを書き込めませんでした。\r\n") + sysIni);
-            EXPECT_EQ(boxes.last().icon(), vbCritical);
-            EXPECT_FALSE(QFile::exists(sysIni));
+            boxes.answer(vbNo);  // closing with changes: do not save
         }
-        boxes.answer(vbNo);  // closing with changes: do not save
-        form.close();
+        // The window's next opening settles what the save left: both files
+        // as they were, or both new, and nothing beside them.
+        CaddowForm again(prog.path());
+        EXPECT_EQ(test::HiddenNamesIn({folder}), QStringList{});
+        if (c.stands == Stands::Saved) {
+            EXPECT_EQ(sys("Path", "DataPath"), QStringLiteral("/new/Data/"));
+            EXPECT_EQ(dbIni("Input"), QStringLiteral("/new/Input.mdb"));
+            EXPECT_EQ(sys("System", "Systemflag"), QStringLiteral("1"));
+        } else {
+            EXPECT_EQ(read(sysFile), earlierSys);
+            EXPECT_EQ(read(dbFile), earlierDb);
+            EXPECT_EQ(again.DataPath->text(), QStringLiteral("/old/Data/"));
+        }
     }
 }
 

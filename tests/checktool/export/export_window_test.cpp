@@ -412,7 +412,10 @@ TEST_P(ExportWindowTest, AStagingRowThatCannotBeWrittenStopsTheExportAndAMissing
 // A name or record the export looks up that cannot be read (a table of the
 // database gone from under it): the box names the step, and the export stops
 // rather than write a set with "" in its place (the office and its code, the
-// verifier's sign-off); no set is made. Each table comes back for the next case.
+// verifier's sign-off, a season's name in a table's block); no set is made.
+// The season's name is looked up by the block itself, after the project
+// record has been read whole: there only the run's abort stops the export.
+// Each table comes back for the next case.
 TEST_P(ExportWindowTest, ALookupThatCannotBeReadStopsTheExportAndMakesNoSet)
 {
     SampleDatabases sample(GetParam(), false);
@@ -427,6 +430,7 @@ TEST_P(ExportWindowTest, ALookupThatCannotBeReadStopsTheExportAndMakesNoSet)
     } cases[] = {
         {"the office's name and code", DbRole::Master, "事務所マスタ", "<GetMstData>"},
         {"the verifier's sign-off", DbRole::Input, "一次チェック照査者", "テーブル名：一次チェック照査者"},
+        {"a season's name in a table's block", DbRole::Master, "季節マスタ", "<GetMstData>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

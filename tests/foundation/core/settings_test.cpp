@@ -5,10 +5,13 @@
 #include "platform/text/Cp932.h"
 #include "support/ProcessState.h"
 #include "support/ScriptedMessages.h"
+#include "support/SetPlacementTable.h"
 #include "support/TestEnv.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace fendle;
@@ -135,4 +138,93 @@ TEST_F(SettingsTest, WriteBackKeepsAValueLongerThanTheReaderTakes)
     EXPECT_EQ(ini::GetPrivateProfileString("DataBase", "Input", "", db, 4096), longInput);
     EXPECT_EQ(ini::GetPrivateProfileString("Path", "DataPath", "", sys, 4096), longData);
     EXPECT_EQ(ini::GetPrivateProfileString("DataBase", "Output", "", db, 4096), QStringLiteral("/d/o2.mdb"));
+}
+
+// The program's close puts both files in place as one set, in one placement
+// of both (os::PlaceSet) through the table of support/SetPlacementTable.h: a
+// failure at each step (either file's rename, the journal's mark, …) leaves
+// both files as they were, and the box says so; a close cut off between any
+// two steps leaves, at the next start (GetIniData), both files as they were
+// or both new, and nothing beside them.
+TEST_F(SettingsTest, TheCloseWritesBothFilesAsOneSet)
+{
+    const QString sysFile = dir.file("TovSys.ini"), dbFile = dir.file("TovDB.ini");
+    const QByteArray earlierSys = "[Path]\r\nDataPath=/old/Data/\r\n[LastData]\r\nGCode=1\r\n[System]\r\nSystemflag=1\r\n";
+    const QByteArray earlierDb = "[DataBase]\r\nInput=/old/Input.mdb\r\n";
+    const auto read = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+    };
+    test::SetPlacementUser user;
+    user.name = "the settings files at the program's close";
+    user.prepare = [&] {
+        ASSERT_EQ(os::WriteFileReplacing(sysFile, earlierSys), os::ReplaceResult::Done);
+        ASSERT_EQ(os::WriteFileReplacing(dbFile, earlierDb), os::ReplaceResult::Done);
+        ASSERT_TRUE(GetIniData(folder()));
+    };
+    user.place = [&] {
+        // What the session changed: a data folder, a project and the database set.
+        AppConfig.DataPath = QStringLiteral("/new/Data/");
+        AppConfig.GCode = 2;
+        AppConfig.InputDbPath = QStringLiteral("/new/Input.mdb");
+        boxes.clear();
+        const bool written = SetIniDataIn(folder());
+        if (!written) {
+            EXPECT_EQ(boxes.count(), 1);
+            EXPECT_TRUE(boxes.last().text.endsWith(QStringLiteral("設定ファイル（TovSys.ini、TovDB.ini）はどちらも保存前の内容のままです。\r\n\r\nSetIniData")))
+                << boxes.last().text.toStdString();
+        }
+        return written;
+    };
+    // The next start of a program reads the settings, settling them first.
+    user.nextStart = [&] {
+        AppConfig = SystemConfig{};
+        EXPECT_TRUE(GetIniData(folder()));
+    };
+    user.standing = [&] {
+        const QByteArray sys = read(sysFile), db = read(dbFile);
+        if (sys == earlierSys && db == earlierDb) return QStringLiteral("earlier");
+        if (sys.contains("DataPath=/new/Data/\r\n") && sys.contains("GCode=2\r\n") && sys.contains("Systemflag=1\r\n") &&
+            db.contains("Input=/new/Input.mdb\r\n"))
+            return QStringLiteral("new");
+        return QString::fromUtf8("TovSys.ini: " + sys + " TovDB.ini: " + db);
+    };
+    user.beside = [&] { return test::HiddenNamesIn({dir.path()}); };
+    user.steps = {QStringLiteral("lock journal"),     QStringLiteral("journal"),           QStringLiteral("sync"),
+                  QStringLiteral("aside TovSys.ini"), QStringLiteral("aside TovDB.ini"),   QStringLiteral("in TovSys.ini"),
+                  QStringLiteral("in TovDB.ini"),     QStringLiteral("folders"),           QStringLiteral("lock mark"),
+                  QStringLiteral("mark"),             QStringLiteral("remove TovSys.ini"), QStringLiteral("remove TovDB.ini"),
+                  QStringLiteral("remove journal")};
+    test::RunSetPlacementTable(user);
+}
+
+// A settings file that exists but cannot be read (a folder in its place)
+// stops the close before anything is written: the other file and the folder
+// are as they were, and the box says why.
+TEST_F(SettingsTest, ASettingsFileThatCannotBeReadLeavesBothAsTheyWere)
+{
+    for (const char* unreadable : {"TovSys.ini", "TovDB.ini"}) {
+        SCOPED_TRACE(unreadable);
+        const QString other = QString::fromLatin1(unreadable) == QStringLiteral("TovSys.ini") ? QStringLiteral("TovDB.ini") : QStringLiteral("TovSys.ini");
+        const QByteArray earlier = "[DataBase]\r\nInput=/old/Input.mdb\r\n[Path]\r\nDataPath=/old/Data/\r\n";
+        QFile::remove(dir.file(unreadable));
+        ASSERT_TRUE(QDir().mkpath(dir.file(unreadable)));
+        ASSERT_EQ(os::WriteFileReplacing(dir.file(unreadable) + QStringLiteral("/kept.txt"), "kept"), os::ReplaceResult::Done);
+        ASSERT_EQ(os::WriteFileReplacing(dir.file(other), earlier), os::ReplaceResult::Done);
+        AppConfig.DataPath = QStringLiteral("/new/Data/");
+        AppConfig.InputDbPath = QStringLiteral("/new/Input.mdb");
+        boxes.clear();
+        EXPECT_FALSE(SetIniDataIn(folder()));
+        ASSERT_EQ(boxes.count(), 1);
+        const QString text = boxes.last().text;
+        EXPECT_TRUE(text.contains(QStringLiteral("ファイル[%1]を読めませんでした（").arg(dir.file(unreadable)))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("設定ファイル（TovSys.ini、TovDB.ini）はどちらも保存前の内容のままです。"))) << text.toStdString();
+        QFile f(dir.file(other));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), earlier);
+        EXPECT_TRUE(QFileInfo(dir.file(unreadable)).isDir());
+        EXPECT_TRUE(QFileInfo::exists(dir.file(unreadable) + QStringLiteral("/kept.txt")));
+        EXPECT_EQ(test::HiddenNamesIn({dir.path()}), QStringList{});
+        QDir(dir.file(unreadable)).removeRecursively();
+    }
 }

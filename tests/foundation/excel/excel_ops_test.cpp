@@ -154,8 +154,9 @@ TEST_F(ExcelOpsTest, TenthSheetSavesAndReopensWithoutLosingData)
 
 // A save whose new file took the workbook's name but whose folder could not
 // be synced afterwards: the file is there and is the new one, so the save
-// counts and the run goes on; the log says the file may not be on the disk
-// yet, and no box is shown.
+// counts and the run goes on; a warning box says the file may not be on the
+// disk yet, under the routine's tag, as every other save says it, and the
+// log keeps it.
 TEST_F(ExcelOpsTest, ASaveInPlaceWithItsFolderNotSyncedCountsAsSaved)
 {
     test::TestLog log;
@@ -192,11 +193,19 @@ TEST_F(ExcelOpsTest, ASaveInPlaceWithItsFolderNotSyncedCountsAsSaved)
     EXPECT_EQ(Workbook::open(counted)->sheetCount(), 10);
     CloseWorkbook(wb);
 
-    EXPECT_EQ(msgs_.count(), 0);
-    const QString logged = log.text();
-    // The warning as the one wording gives it, under the routine's tag.
-    EXPECT_EQ(logged.count(QStringLiteral("SaveWorkbook: ") + os::PlacedNotSyncedText(path, QString())), 2) << logged.toStdString();
-    EXPECT_EQ(logged.count(QStringLiteral("ExlSheetCountSave: ") + os::PlacedNotSyncedText(counted, QString())), 1) << logged.toStdString();
+    // The warning as the one wording gives it, then the routine's tag: two
+    // saves of SaveWorkbook, one tenth-sheet save.
+    const QStringList told = msgs_.texts();
+    ASSERT_EQ(told.size(), 3) << told.join(u'|').toStdString();
+    const std::pair<QString, QString> saves[] = {{path, QStringLiteral("SaveWorkbook")}, {path, QStringLiteral("SaveWorkbook")},
+                                                 {counted, QStringLiteral("ExlSheetCountSave")}};
+    for (int i = 0; i < 3; ++i) {
+        const auto& [file, tag] = saves[i];
+        EXPECT_TRUE(told[i].startsWith(os::PlacedNotSyncedText(file, QString()))) << told[i].toStdString();
+        EXPECT_TRUE(told[i].endsWith(QStringLiteral("\r\n\r\n") + tag)) << told[i].toStdString();
+        EXPECT_EQ(msgs_.calls()[i].icon(), vbExclamation);
+        EXPECT_TRUE(log.text().contains(os::PlacedNotSyncedText(file, QString()))) << log.text().toStdString();
+    }
 }
 
 TEST_F(ExcelOpsTest, SheetNamesAreCleanedAndMadeUnique)

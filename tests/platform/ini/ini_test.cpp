@@ -3,9 +3,15 @@
 #include "platform/text/Cp932.h"
 #include "support/TestEnv.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace fendle;
 
@@ -88,4 +94,71 @@ TEST(IniFile, SeveralValuesAreWrittenInOneStepOrNotAtAll)
     EXPECT_TRUE(ini::WritePrivateProfileStrings(values, f));
     os::SetFileFailureForTest({});
     EXPECT_EQ(renames, 2);
+}
+
+namespace {
+// Runs work on a thread of its own without the override of read permissions
+// (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH: capabilities are a thread's own),
+// so that a file its mode keeps from being read is refused as it is to any
+// user, the tests' root too.
+void withoutReadOverride(const std::function<void()>& work)
+{
+    std::thread t([&] {
+        __user_cap_header_struct head{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3]{};
+        ASSERT_EQ(::syscall(SYS_capget, &head, caps), 0);
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) caps[CAP_TO_INDEX(cap)].effective &= ~CAP_TO_MASK(cap);
+        ASSERT_EQ(::syscall(SYS_capset, &head, caps), 0);
+        work();
+    });
+    t.join();
+}
+}  // namespace
+
+// A file that exists but cannot be read is left as it is, and the write
+// fails with the reason: a new file of the given values alone would lose
+// the file's others. Written by its owner, who may not read it (mode 0200),
+// or a folder under its name.
+TEST(IniFile, AFileThatCannotBeReadIsLeftAsItIsAndTheWriteSaysWhy)
+{
+    test::TempFolder dir;
+    const QString f = dir.file("TovSys.ini");
+    const QString before = QStringLiteral("[Path]\r\nDataPath=/srv/Data/\r\n[System]\r\nSystemflag=1\r\n");
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* reason;
+    } cases[] = {
+        {"a file its writer may not read",
+         [&] {
+             writeRaw(f, before);
+             ASSERT_TRUE(QFile::setPermissions(f, QFileDevice::WriteOwner));
+         },
+         "Permission denied"},
+        {"a folder under its name",
+         [&] {
+             ASSERT_TRUE(QDir().mkpath(f));
+             writeRaw(f + QStringLiteral("/kept.ini"), before);
+         },
+         "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        bool written = true;
+        QString said;
+        withoutReadOverride([&] { written = ini::WritePrivateProfileStrings({{"LastData", "GCode", "7"}}, f, &said); });
+        EXPECT_FALSE(written);
+        EXPECT_EQ(said, QStringLiteral("ファイル[%1]を読めませんでした（%2）。ファイルはそのままです。").arg(f, QString::fromLatin1(c.reason)));
+        if (QFileInfo(f).isDir()) {
+            EXPECT_EQ(readRaw(f + QStringLiteral("/kept.ini")), before);
+            EXPECT_EQ(QDir(f).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("kept.ini")});
+            QDir(f).removeRecursively();
+        } else {
+            ASSERT_TRUE(QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            EXPECT_EQ(readRaw(f), before);
+            QFile::remove(f);
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+    }
 }
