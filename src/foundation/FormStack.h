@@ -55,7 +55,6 @@ private:
 FormStackState& FormStack();
 inline int FormStackDepth() { return FormStack().depth(); }
 
-
 // A window whose close question can be asked apart from its close, so that a
 // program that ends asks every open window before it closes any.
 class UnloadQuestion {
