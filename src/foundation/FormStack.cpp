@@ -148,16 +148,6 @@ FormStackState& FormStack()
     return stack;
 }
 
-void SetOwnerWindow(QWidget* window, QWidget* owner)
-{
-    if (!window || !owner) return;
-    window->setAttribute(Qt::WA_NativeWindow, true);
-    window->winId();
-    owner->winId();
-    if (window->windowHandle() && owner->window()->windowHandle())
-        window->windowHandle()->setTransientParent(owner->window()->windowHandle());
-}
-
 bool CloseWindowsAsked(const QList<QWidget*>& windows)
 {
     QList<QPointer<QWidget>> open;

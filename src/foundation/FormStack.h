@@ -18,6 +18,8 @@
 // asking again; only then the program shuts down. A window whose question
 // shows comes to the front first, and the question's title names it.
 
+#include "platform/ui/WindowOwner.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -52,10 +54,6 @@ private:
 // The program's one stack.
 FormStackState& FormStack();
 inline int FormStackDepth() { return FormStack().depth(); }
-
-// Gives a window an owner without making it a child widget: the window stays
-// above its owner, but disabling the owner does not disable it.
-void SetOwnerWindow(QWidget* window, QWidget* owner);
 
 // A window whose close question can be asked apart from its close, so that a
 // program that ends asks every open window before it closes any.

@@ -2,17 +2,23 @@
 
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
+#include "foundation/FormStack.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "platform/assist/SpeciesPicker.h"
 #include "platform/ui/WindowForward.h"
 
 #include "foundation/WindowPlacement.h"
+#include "platform/ui/SpreadGrid.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 namespace fendle {
@@ -33,34 +39,118 @@ QWidget* anchorOf(QWidget* field)
 }
 
 // Where the picker comes up for the field that asks: beside the grid's
-// current cell, clear of the grid (or of the box that asks), in the asking
-// window's screen area; the frame of a window as the window system gives it
-// (the picker's own once it was shown, else the asking window's).
-
-AssistPlace placeFor(QWidget* field, const SpeciesPicker* picker)
+// current cell, clear of the asking window where the screen has room, else
+// of the grid (or of the box that asks) and the window's buttons and other
+// grids, else of the grid, in the asking window's screen area; the frame of a window as
+// the window system gives it (the picker's own once it was shown, else the
+// asking window's). Without a field (a window worked in whose focus is in
+// none), beside the window.
+AssistPlace placeFor(QWidget* window, QWidget* field, const SpeciesPicker* picker)
 {
     AssistPlace place;
-    if (!field) return place;
+    if (field && field->window() != window) field = nullptr;
+    if (!window) return place;
     const auto global = [](const QWidget* w, const QRect& r) { return QRect(w->mapToGlobal(r.topLeft()), r.size()); };
     if (auto* view = qobject_cast<QAbstractItemView*>(field)) {
         place.clearOf = global(view, view->rect());
         const QRect cell = view->visualRect(view->currentIndex());
         place.cell = cell.isValid() ? global(view->viewport(), cell) : place.clearOf;
-    } else {
+    } else if (field) {
         place.clearOf = place.cell = global(field, field->rect());
+    } else {
+        place.clearOf = place.cell = global(window, window->rect());
     }
-    place.area = ScreenAreaOf(field->window());
+    place.area = ScreenAreaOf(window);
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || !(qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) || anchorOf(b) != b) continue;
+        place.keepClear.push_back(global(b, b->rect()));
+    }
+    for (QAbstractItemView* v : window->findChildren<QAbstractItemView*>())
+        if (v != field && v->isVisible() && !qobject_cast<QAbstractItemView*>(anchorOf(v->parentWidget())))
+            place.keepClear.push_back(global(v, v->rect()));
     // The frame the window system reports: the picker's own once it was
     // framed, else the asking window's (a window system frames the two alike).
-    for (const QWindow* w : {static_cast<const QWindow*>(picker->windowHandle()), static_cast<const QWindow*>(field->window()->windowHandle())}) {
+    for (const QWindow* w : {static_cast<const QWindow*>(picker->windowHandle()), static_cast<const QWindow*>(window->windowHandle())}) {
         const QMargins m = w ? w->frameMargins() : QMargins();
         if (!m.isNull() && m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0) {
             place.frame = m;
             break;
         }
     }
+    // The window's frame by the same margins: while the window system
+    // frames a window, the frame it reports for a moment can be a point.
+    place.window = window->geometry().marginsAdded(place.frame);
     return place;
 }
+
+// A grid a name is typed into: not a list of units or rows to choose from
+// (a read-only or single-selection grid).
+bool fillable(const QWidget* w)
+{
+    const auto* g = qobject_cast<const SpreadGrid*>(w);
+    return g && g->isVisible() && g->OperationMode() != OperationReadOnly && g->OperationMode() != OperationSingle;
+}
+
+// The field a window worked in is served at: the grid its focus is in when
+// a name goes into it, else its largest such grid, else its focused field;
+// null for none (the window itself).
+QWidget* fieldServed(QWidget* window)
+{
+    QWidget* focus = anchorOf(window->focusWidget());
+    if (fillable(focus)) return focus;
+    SpreadGrid* largest = nullptr;
+    for (SpreadGrid* g : window->findChildren<SpreadGrid*>())
+        if (fillable(g) && g->window() == window && (!largest || g->width() * g->height() > largest->width() * largest->height())) largest = g;
+    return largest ? static_cast<QWidget*>(largest) : focus;
+}
+
+// The window a picker in view follows: the protocol window the user works
+// in (made active), at its activation and at its moves and resizes (the
+// placement's second look, the user's drag), so that it is never left over
+// the window it serves. Other windows (message boxes, dialogs, the
+// picker itself) leave it where it stands.
+class AssistFollower : public QObject {
+public:
+    explicit AssistFollower(SpeciesPicker* picker) : QObject(picker), picker_(picker) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::WindowActivate:
+        case QEvent::Move:
+        case QEvent::Resize: break;
+        default: return false;
+        }
+        auto* w = qobject_cast<FormStackWindow*>(o);
+        if (!w || !w->isWindow() || !picker_) return false;
+        if (e->type() == QEvent::WindowActivate) target_ = w;
+        else if (w != target_) return false;
+        // Once the activation is done (the window has given the focus to
+        // its field by then), and once for the events of one turn.
+        if (!posted_) {
+            posted_ = true;
+            QTimer::singleShot(0, this, [this] {
+                posted_ = false;
+                follow(target_);
+            });
+        }
+        return false;
+    }
+
+private:
+    void follow(QWidget* w)
+    {
+        if (!w || !picker_ || !picker_->isVisible() || !w->isVisible() || w->isMinimized()) return;
+        // A window not laid out yet is followed at its next move or resize.
+        if (w->width() < 2 || w->height() < 2) return;
+        picker_->Follow(w, placeFor(w, fieldServed(w), picker_));
+    }
+
+    QPointer<SpeciesPicker> picker_;
+    QPointer<QWidget> target_;  // the protocol window last made active
+    bool posted_ = false;
+};
 }  // namespace
 
 void ReleaseInputAssist()
@@ -88,6 +178,7 @@ bool CreateInputAssist(int group)
         return false;
     }
     InputAssist = picker;
+    new AssistFollower(picker);
     // The picker stands beside the forms only while input assist is on; with
     // it off the picker waits hidden until Ctrl+E asks for a name.
     if (AppConfig.InpAssist == 1) picker->StandOpen();
@@ -119,11 +210,15 @@ QString GetAssistText(bool sendEscape)
             if (sendEscape && !InputAssist->StandsOpen()) {
                 const bool wasShown = InputAssist->isVisible();
                 const QPointer<QWidget> active = QApplication::activeWindow();
-                InputAssist->ShowFor(asking, placeFor(field, InputAssist));
+                InputAssist->ShowFor(asking, placeFor(asking, field, InputAssist));
                 if (active && !wasShown) {
                     GiveFocusBack(active.data());
                     QApplication::processEvents();
                 }
+            } else {
+                // A picker in view (standing open, or shown before) goes
+                // beside the cell that asks when it covers what it keeps clear.
+                InputAssist->Follow(asking, placeFor(asking, field, InputAssist));
             }
             return InputAssist->PickedName();
         }

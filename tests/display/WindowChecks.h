@@ -33,6 +33,10 @@
 //    by side with the arrow in the rows both span), or that overlaps another
 //    arrow; and a button over another button (a step a menu moves for its
 //    edition onto one it left in place).
+//  - FallsBehindOwner: a window opened over the program's main window
+//    that stands below the main window once a person brought the main
+//    window forward (a click on it, or the window list's request where it
+//    is covered whole).
 
 #include "display/XStage.h"
 #include "foundation/SharedState.h"
@@ -137,6 +141,33 @@ protected:
 private:
     QHash<const QWidget*, QRect> placed_;
 };
+
+// How a window opened over the program's main window stands once a person
+// brings the main window forward through the window manager: a left click
+// on a point of the main window that shows (where none of its buttons,
+// boxes or lists is: a disabled main window takes no click at all), or,
+// where the main window is covered whole, the request of a task bar or
+// window list. One line when the window then stands below the main window
+// (its owner lets it fall behind), or when the window manager did not
+// answer. clicked: set when a click brought the main window forward.
+inline QStringList FallsBehindOwner(QWidget* window, QWidget* main, bool* clicked)
+{
+    *clicked = false;
+    QPoint at;
+    const bool shows = xstage::UncoveredPoint(main->winId(), &at, [main](const QPoint& p) {
+        if (!main->isEnabled()) return true;
+        const QWidget* c = main->childAt(main->mapFromGlobal(p));
+        return !c || !c->isEnabled() || qobject_cast<const QLabel*>(c) || qobject_cast<const QGroupBox*>(c) ||
+               c->metaObject() == &QFrame::staticMetaObject || c->metaObject() == &QWidget::staticMetaObject;
+    });
+    const bool asked = shows ? xstage::ClickAt(at.x(), at.y()) : xstage::ActivateFromWindowList(main->winId());
+    *clicked = shows && asked;
+    if (!asked || !xstage::WaitForManager()) return {QStringLiteral("the window manager did not answer the main window's activation")};
+    QApplication::processEvents();
+    if (xstage::StandsAbove(window->winId(), main->winId())) return {};
+    return {shows ? QStringLiteral("falls behind the main window %1 clicked at %2,%3").arg(main->objectName()).arg(at.x()).arg(at.y())
+                  : QStringLiteral("falls behind the main window %1 brought forward from the window list").arg(main->objectName())};
+}
 
 // The frame the window manager gives a client area, by the extents it
 // announces for the window.

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -29,6 +30,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -352,6 +354,159 @@ bool FrameExtents(unsigned long window, QMargins* extents)
 {
     Display* x = stage().x;
     return x && window != 0 && readExtents(x, window, extents);
+}
+
+namespace {
+
+// The frame of a client window: its ancestor that is a child of the root
+// (the window itself while it is not reparented).
+Window frameOf(Display* x, Window window)
+{
+    const Window root = DefaultRootWindow(x);
+    for (Window w = window;;) {
+        Window r = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(x, w, &r, &parent, &children, &count)) return 0;
+        if (children) XFree(children);
+        if (parent == root || parent == 0) return w;
+        w = parent;
+    }
+}
+
+// The root's mapped children, bottom to top, with their rectangles.
+std::vector<std::pair<Window, QRect>> stacking(Display* x)
+{
+    std::vector<std::pair<Window, QRect>> out;
+    Window r = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(x, DefaultRootWindow(x), &r, &parent, &children, &count)) return out;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(x, children[i], &a)) continue;
+        if (a.map_state != IsViewable || a.c_class == InputOnly) continue;
+        out.emplace_back(children[i], QRect(a.x, a.y, a.width + 2 * a.border_width, a.height + 2 * a.border_width));
+    }
+    if (children) XFree(children);
+    return out;
+}
+
+}  // namespace
+
+unsigned long TransientFor(unsigned long window)
+{
+    Display* x = stage().x;
+    if (!x || window == 0) return 0;
+    Window owner = 0;
+    return XGetTransientForHint(x, window, &owner) ? owner : 0;
+}
+
+bool StandsAbove(unsigned long a, unsigned long b)
+{
+    Display* x = stage().x;
+    if (!x || a == 0 || b == 0) return false;
+    XGrabServer(x);
+    const Window fa = frameOf(x, a), fb = frameOf(x, b);
+    int ia = -1, ib = -1, i = 0;
+    for (const auto& [w, r] : stacking(x)) {
+        if (w == fa) ia = i;
+        if (w == fb) ib = i;
+        ++i;
+    }
+    XUngrabServer(x);
+    XSync(x, False);
+    return ia >= 0 && ib >= 0 && ia > ib;
+}
+
+bool UncoveredPoint(unsigned long window, QPoint* at, const std::function<bool(const QPoint&)>& take)
+{
+    Display* x = stage().x;
+    if (!x || window == 0) return false;
+    XGrabServer(x);
+    const Window frame = frameOf(x, window);
+    XWindowAttributes c;
+    int cx = 0, cy = 0;
+    Window childAt = 0;
+    std::vector<QPoint> candidates;
+    if (XGetWindowAttributes(x, window, &c) && XTranslateCoordinates(x, window, DefaultRootWindow(x), 0, 0, &cx, &cy, &childAt)) {
+        const QRect client(cx, cy, c.width, c.height);
+        const auto windows = stacking(x);
+        std::vector<QRect> above;
+        bool seen = false;
+        for (const auto& [w, r] : windows) {
+            if (seen) above.push_back(r);
+            if (w == frame) seen = true;
+        }
+        // Points on rings round the middle, outwards, 8 pixels apart.
+        const QPoint middle = client.center();
+        const int reach = std::max(client.width(), client.height()) / 2;
+        for (int ring = 0; ring <= reach && seen; ring += 8)
+            for (int dx = -ring; dx <= ring; dx += 8)
+                for (int dy = -ring; dy <= ring; dy += 8) {
+                    if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+                    const QPoint p = middle + QPoint(dx, dy);
+                    if (!client.adjusted(2, 2, -2, -2).contains(p)) continue;
+                    if (std::none_of(above.begin(), above.end(), [&](const QRect& r) { return r.contains(p); })) candidates.push_back(p);
+                }
+    }
+    XUngrabServer(x);
+    XSync(x, False);
+    // Asked of the caller with the server let go: it may ask the server itself.
+    for (const QPoint& p : candidates)
+        if (!take || take(p)) {
+            *at = p;
+            return true;
+        }
+    return false;
+}
+
+bool ActivateFromWindowList(unsigned long window)
+{
+    Display* x = stage().x;
+    if (!x || window == 0) return false;
+    static const Atom active = XInternAtom(x, "_NET_ACTIVE_WINDOW", False);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window;
+    e.xclient.message_type = active;
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 2;  // from a pager: the user's own choice
+    e.xclient.data.l[1] = CurrentTime;
+    const bool sent = XSendEvent(x, DefaultRootWindow(x), False, SubstructureRedirectMask | SubstructureNotifyMask, &e) != 0;
+    XSync(x, False);
+    return sent;
+}
+
+bool WaitForManager()
+{
+    Display* x = stage().x;
+    if (!x) return false;
+    const Window root = DefaultRootWindow(x);
+    static const Atom request = XInternAtom(x, "_NET_REQUEST_FRAME_EXTENTS", False);
+    static const Atom extents = XInternAtom(x, "_NET_FRAME_EXTENTS", False);
+    const Window probe = XCreateSimpleWindow(x, root, 0, 0, 10, 10, 0, 0, 0);
+    XSelectInput(x, probe, PropertyChangeMask);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = probe;
+    e.xclient.message_type = request;
+    e.xclient.format = 32;
+    XSendEvent(x, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XSync(x, False);
+    const QDeadlineTimer guard(kHangGuardMs);
+    bool answered = false;
+    while (!answered && !guard.hasExpired()) {
+        while (XPending(x) > 0) {
+            XEvent got;
+            XNextEvent(x, &got);
+            if (got.type == PropertyNotify && got.xproperty.window == probe && got.xproperty.atom == extents) answered = true;
+        }
+        if (answered) break;
+        pollfd p{ConnectionNumber(x), POLLIN, 0};
+        poll(&p, 1, static_cast<int>(std::min<qint64>(guard.remainingTime(), 1000)));
+    }
+    XDestroyWindow(x, probe);
+    XSync(x, False);
+    return answered;
 }
 
 bool FocusWindow(unsigned long window)

@@ -19,8 +19,11 @@
 // of the stage's own; this header keeps X11's names out of the tests.
 
 #include <QMargins>
+#include <QPoint>
 #include <QRect>
 #include <QString>
+
+#include <functional>
 
 namespace fendle::test::xstage {
 
@@ -42,6 +45,33 @@ bool FrameExtents(unsigned long window, QMargins* extents);
 // Gives a top-level window the X input focus (and raises it), as a click on
 // it does; the window manager may move the focus again on later events.
 bool FocusWindow(unsigned long window);
+
+// The window a top-level window is transient for (WM_TRANSIENT_FOR, the
+// owner the window manager keeps it above); 0 when it names none.
+unsigned long TransientFor(unsigned long window);
+
+// Whether the window manager's frame of window a stands above that of
+// window b in the X server's stacking order (the root's children, bottom
+// to top); false when either is not framed.
+bool StandsAbove(unsigned long a, unsigned long b);
+
+// A point of a window's client area (root coordinates) that no window
+// standing above it covers, where a click reaches it; false when it is
+// covered whole (or not framed). Points near the client area's middle
+// come first; a point the caller does not take (take(point) false: a
+// button of the window there) is passed over.
+bool UncoveredPoint(unsigned long window, QPoint* at, const std::function<bool(const QPoint&)>& take = {});
+
+// Asks the window manager to bring a window forward and give it the input
+// focus, as a task bar or window list asks for a window the user picks
+// there (_NET_ACTIVE_WINDOW from a pager); true when the request was sent.
+bool ActivateFromWindowList(unsigned long window);
+
+// Returns once the window manager has handled every event the X server
+// sent it before the call (a click, a key): it is asked for the frame
+// extents of a window made for the purpose, which it answers in turn;
+// false when no answer came within the hang guard.
+bool WaitForManager();
 
 // The keys the tests press through XTEST, as a keyboard sends them.
 enum class Key { Delete, KeypadDelete, Return, KeypadEnter, Tab, Digit1, Digit2, Digit3, LetterE, LetterV, LetterX };

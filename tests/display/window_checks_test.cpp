@@ -6,6 +6,7 @@
 #include "display/StageFixture.h"
 #include "display/WindowChecks.h"
 #include "display/XStage.h"
+#include "platform/ui/WindowOwner.h"
 #include "support/GridHeadings.h"
 #include "support/TestEnv.h"
 
@@ -602,6 +603,52 @@ TEST_F(WindowChecksTest, NarrowFindsABoxNarrowerThanAWordOfItsText)
     EXPECT_TRUE(narrow[0].startsWith(QStringLiteral("Text4 (20 bytes) needs "))) << narrow[0].toStdString();
     other->resize(160, 24);
     EXPECT_TRUE(BoxesNarrow(window.get()).isEmpty()) << text(BoxesNarrow(window.get()));
+}
+
+// A window shown over the stage's main window (the case's window, disabled
+// as an opener is): without an owner it falls behind the main window when a
+// person clicks that, or, where it covers the main window whole, when the
+// window list brings the main window forward; owned, it stays above either
+// way.
+TEST_F(WindowChecksTest, OwnerFindsAWindowThatFallsBehindTheMainWindowItWasOpenedOver)
+{
+    window->setObjectName(QStringLiteral("Tst_Main"));
+    window->move(100, 100);
+    show();
+    window->setEnabled(false);
+    const struct {
+        const char* what;
+        bool owned;
+        QRect place;  // where the window over the main window stands
+        bool clicked;
+        const char* found;
+    } cases[] = {
+        {"beside the middle, not owned", false, QRect(600, 400, 300, 200), true, "falls behind the main window Tst_Main clicked at"},
+        {"beside the middle, owned", true, QRect(600, 400, 300, 200), true, ""},
+        {"over the whole, not owned", false, QRect(60, 40, 1000, 800), false, "falls behind the main window Tst_Main brought forward from the window list"},
+        {"over the whole, owned", true, QRect(60, 40, 1000, 800), false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget over(nullptr, Qt::Window);
+        over.setWindowTitle(QStringLiteral("over"));
+        over.setGeometry(c.place);
+        if (c.owned) SetOwnerWindow(&over, window.get());
+        over.show();
+        QRect client, frame;
+        ASSERT_TRUE(WaitFramed(&over, &client, &frame));
+        ASSERT_TRUE(xstage::StandsAbove(over.winId(), window->winId()));
+        bool clicked = !c.clicked;
+        const QStringList found = FallsBehindOwner(&over, window.get(), &clicked);
+        EXPECT_EQ(clicked, c.clicked);
+        if (*c.found) {
+            ASSERT_EQ(found.size(), 1) << text(found);
+            EXPECT_TRUE(found[0].startsWith(QString::fromUtf8(c.found))) << found[0].toStdString();
+        } else {
+            EXPECT_TRUE(found.isEmpty()) << text(found);
+        }
+    }
+    window->setEnabled(true);
 }
 
 }  // namespace

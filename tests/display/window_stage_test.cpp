@@ -27,7 +27,13 @@
 //  9. tick boxes side by side on one line have their ticks on one line
 //     (TickBoxesOffLine);
 // 10. no grid shows a strip of an empty row below its last row
-//     (GridStrips).
+//     (GridStrips);
+// 11. every window opened over the program's main window (the main
+//     program's or the checking tool's; the settings program's window is
+//     its own main window) stays above it when a person brings the main
+//     window forward: a real click where the main window shows, or the
+//     window list's request where the windows above cover it whole
+//     (FallsBehindOwner). The windows this sweep walked are printed.
 // Check 5 also finds an arrow standing in the place of a step the menu
 // hides, and two neighbour steps of a column of joined steps that no
 // arrow joins.
@@ -65,9 +71,10 @@
 namespace fendle::test {
 namespace {
 
-enum class StageCheck { Frame, Boxes, Captions, Pictures, Arrows, Headings, Centred, Borders, Ticks, Strips };
-constexpr StageCheck kStageChecks[] = {StageCheck::Frame,    StageCheck::Boxes,   StageCheck::Captions, StageCheck::Pictures, StageCheck::Arrows,
-                                       StageCheck::Headings, StageCheck::Centred, StageCheck::Borders,  StageCheck::Ticks,    StageCheck::Strips};
+enum class StageCheck { Frame, Boxes, Captions, Pictures, Arrows, Headings, Centred, Borders, Ticks, Strips, Owner };
+constexpr StageCheck kStageChecks[] = {StageCheck::Frame,    StageCheck::Boxes,   StageCheck::Captions, StageCheck::Pictures,
+                                       StageCheck::Arrows,   StageCheck::Headings, StageCheck::Centred, StageCheck::Borders,
+                                       StageCheck::Ticks,    StageCheck::Strips,   StageCheck::Owner};
 
 const char* checkTitle(StageCheck c)
 {
@@ -84,6 +91,7 @@ const char* checkTitle(StageCheck c)
     case StageCheck::Borders: return "widgets that stand across the border of a frame";
     case StageCheck::Ticks: return "tick boxes of one line whose ticks stand off it";
     case StageCheck::Strips: return "grids that show a strip of an empty row below their rows";
+    case StageCheck::Owner: return "windows that fall behind the program's main window when a person brings it forward";
     }
     return "";
 }
@@ -269,6 +277,17 @@ SortedFindings sortFindings(StageCheck check, int edition, const std::map<QStrin
     return out;
 }
 
+// The program's main window a window was opened over: the main program's
+// or the checking tool's, whichever is in view (the tour shows one at a
+// time); null for a main window itself and for the settings program's
+// window, which no main window is behind.
+QWidget* MainWindowBehind(const QWidget* w)
+{
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t != w && t->isVisible() && (qobject_cast<MainWindow*>(t) || qobject_cast<quandel::f_Main*>(t))) return t;
+    return nullptr;
+}
+
 class WindowStageTest : public StageTest {};
 
 TEST_P(WindowStageTest, EveryWindowShowsItsWholeContentInsideTheScreen)
@@ -283,7 +302,9 @@ TEST_P(WindowStageTest, EveryWindowShowsItsWholeContentInsideTheScreen)
     const int edition = dam() ? kDam : kRiver;
     std::map<StageCheck, std::map<QString, QStringList>> found;  // check → window → findings
     std::set<QString> pictured, hiddenSeen;
-    int windows = 0, framed = 0;
+    QStringList owned;              // the windows the ownership sweep walked
+    std::set<QString> mainWindows;  // those with no main window behind them
+    int windows = 0, framed = 0, clicks = 0;
     const auto note = [&](StageCheck check, const QString& window, const QString& where, const QStringList& lines) {
         for (const QString& l : lines) found[check][window] << where + l;
     };
@@ -318,8 +339,23 @@ TEST_P(WindowStageTest, EveryWindowShowsItsWholeContentInsideTheScreen)
             }
         };
         LookAtEveryTabPage(w, look);
+        // Last, as it brings the main window forward.
+        if (QWidget* main = MainWindowBehind(w)) {
+            bool clicked = false;
+            note(StageCheck::Owner, name, QString(), FallsBehindOwner(w, main, &clicked));
+            owned << name + (clicked ? QString() : QStringLiteral(" (window list)"));
+            if (clicked) ++clicks;
+        } else {
+            mainWindows.insert(name);
+        }
     });
     tour.Run();
+    std::cout << "the ownership sweep walked " << owned.size() << " windows:\n  " << owned.join(QStringLiteral("\n  ")).toStdString() << "\n";
+    // Every window but the main windows and the settings program's.
+    const std::set<QString> ownMain = {QString::fromLatin1(MainWindowName(dam() ? Edition::Dam : Edition::River)), QStringLiteral("Caddow"),
+                                       QStringLiteral("Quandel-f_Main(受注者用)"), QStringLiteral("Quandel-f_Main(発注者用)")};
+    EXPECT_EQ(mainWindows, ownMain) << "windows the ownership sweep did not walk, or main windows it took for windows over one";
+    EXPECT_GT(clicks, 0) << "no main window was brought forward by a click";
     // Every window the program registers but the other edition's, and every
     // window the tour claims beyond them, was reached and looked at.
     EXPECT_EQ(tour.Missed(), WindowTour::OtherEditionWindows(dam()));

@@ -274,16 +274,19 @@ inline void walkMenu(StageMenu* menu, bool dam, std::set<QString>& seen, const S
 // once per project: the project chosen in the main window, its group's data
 // menu opened, each stage menu (and the menus below it) walked. wanted picks
 // the projects (all when empty); menuVisit, when given, sees every menu of
-// the walk as it stands open. Window-registry state is left as a fresh
-// program has it after each project.
+// the walk as it stands open, and dataMenuVisit each project's data menu
+// as it stands open before its stage menus. Window-registry state is left
+// as a fresh program has it after each project.
 inline void WalkStageWindows(const SampleSurvey& survey, bool dam, const StageWindowVisit& visit,
-                             const std::function<bool(const SampleProject&)>& wanted = {}, const StageMenuVisit& menuVisit = {})
+                             const std::function<bool(const SampleProject&)>& wanted = {}, const StageMenuVisit& menuVisit = {},
+                             const std::function<void(All_Main*)>& dataMenuVisit = {})
 {
     for (const SampleProject& p : survey.projects) {
         if (wanted && !wanted(p)) continue;
         SCOPED_TRACE(testing::Message() << "group " << p.group << "/" << p.subItem);
         All_Main* menu = OpenGroupDataMenu(p.code, dam);
         ASSERT_NE(menu, nullptr);
+        if (dataMenuVisit) dataMenuVisit(menu);
         std::set<QString> seen;
         for (int stage = 0; stage < 4; ++stage) {
             QTest::mouseClick(menu->Command1[static_cast<size_t>(stage)], Qt::LeftButton);

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 namespace fendle {
 
@@ -67,54 +69,136 @@ void SpeciesPicker::ShowFor(QWidget* window, const AssistPlace& place)
         window->installEventFilter(this);
         connect(window, &QObject::destroyed, this, [this](QObject* o) { formGone(o); });
     }
-    if (!place.cell.isNull() && !place.area.isEmpty() &&
-        (!isVisible() || geometry().marginsAdded(place.frame).intersects(place.clearOf))) {
-        const QSize outer = (isVisible() ? size() : preferred_).grownBy(place.frame);
-        const QRect placed = PlaceBeside(outer, place.cell, place.clearOf, place.area);
-        // Never narrower than the picker lets itself be made (it would grow
-        // past the place asked), and kept inside the area as it is.
-        QRect r(placed.topLeft(), placed.size().expandedTo(minimumSizeHint().grownBy(place.frame)));
-        const QRect inner = place.area.adjusted(kGap, kGap, -kGap, -kGap);
-        if (r.right() > inner.right()) r.moveRight(inner.right());
-        if (r.bottom() > inner.bottom()) r.moveBottom(inner.bottom());
-        setGeometry(r.marginsRemoved(place.frame));
-    }
+    placeFor(window, place);
     show();
 }
 
-QRect SpeciesPicker::PlaceBeside(const QSize& outer, const QRect& cell, const QRect& clearOf, const QRect& screenArea)
+void SpeciesPicker::Follow(QWidget* window, const AssistPlace& place)
+{
+    if (isVisible() && window != this) placeFor(window, place);
+}
+
+namespace {
+
+// What a placement stands round (the window, or the grid) and what it keeps
+// clear of.
+struct PlaceTier {
+    QRect around;
+    std::vector<QRect> clear;
+};
+
+// A place round a tier's rectangle, inside area and clear of the tier; none
+// when there is none.
+std::optional<QRect> placeRound(const QSize& outer, const QRect& cell, const PlaceTier& tier, const QRect& area)
+{
+    const int gap = SpeciesPicker::kGap;
+    const QRect& r = tier.around;
+    const int w = outer.width(), h = outer.height();
+    const auto clampX = [&](int x, int width) { return std::max(area.left(), std::min(x, area.right() + 1 - width)); };
+    const auto clampY = [&](int y, int height) { return std::max(area.top(), std::min(y, area.bottom() + 1 - height)); };
+    const auto fits = [&](const QRect& p) {
+        return area.contains(p) && std::none_of(tier.clear.begin(), tier.clear.end(), [&](const QRect& c) { return c.intersects(p); });
+    };
+    // Heights beside, and columns below or above: the cell's first, then
+    // clear of each thing in the way.
+    std::vector<int> ys{clampY(cell.top(), h)}, xs{clampX(cell.left(), w)};
+    for (const QRect& c : tier.clear) {
+        ys.push_back(clampY(c.bottom() + 1 + gap, h));
+        ys.push_back(clampY(c.top() - gap - h, h));
+        xs.push_back(clampX(c.right() + 1 + gap, w));
+        xs.push_back(clampX(c.left() - gap - w, w));
+    }
+    // The nearest to the cell's first.
+    std::stable_sort(ys.begin() + 1, ys.end(), [&](int a, int b) { return std::abs(a - ys[0]) < std::abs(b - ys[0]); });
+    std::stable_sort(xs.begin() + 1, xs.end(), [&](int a, int b) { return std::abs(a - xs[0]) < std::abs(b - xs[0]); });
+    for (const int x : {r.right() + 1 + gap, r.left() - gap - w})
+        for (const int y : ys)
+            if (fits(QRect(x, y, w, h))) return QRect(x, y, w, h);
+    for (const int y : {r.bottom() + 1 + gap, r.top() - gap - h})
+        for (const int x : xs)
+            if (fits(QRect(x, y, w, h))) return QRect(x, y, w, h);
+    // Narrower, on the wider side.
+    const int rightRoom = area.right() + 1 - (r.right() + 1 + gap), leftRoom = r.left() - gap - area.left();
+    for (const bool right : {rightRoom >= leftRoom, rightRoom < leftRoom}) {
+        const int room = right ? rightRoom : leftRoom;
+        if (room < SpeciesPicker::kLeastWidth) continue;
+        const int narrow = std::min(w, room);
+        const int x = right ? r.right() + 1 + gap : r.left() - gap - narrow;
+        for (const int y : ys)
+            if (fits(QRect(x, y, narrow, h))) return QRect(x, y, narrow, h);
+    }
+    return std::nullopt;
+}
+
+// The tiers of a place, the most kept clear first: the window; the grid and
+// the window's buttons and other grids; the grid.
+std::vector<PlaceTier> tiersOf(const AssistPlace& place)
+{
+    const QRect grid = place.clearOf.isNull() ? place.cell : place.clearOf;
+    std::vector<PlaceTier> tiers;
+    if (!place.window.isNull()) tiers.push_back({place.window, {place.window}});
+    if (!place.keepClear.empty()) {
+        PlaceTier t{grid, {grid}};
+        t.clear.insert(t.clear.end(), place.keepClear.begin(), place.keepClear.end());
+        tiers.push_back(std::move(t));
+    }
+    tiers.push_back({grid, {grid}});
+    return tiers;
+}
+
+// A placement and what it keeps clear (nothing for the place over the grid).
+struct Placement {
+    QRect frame;
+    std::vector<QRect> clear;
+};
+
+Placement placementOf(const QSize& outer, const AssistPlace& place)
 {
     // Clear of the screen's edges too: a window system may take a frame
     // that touches an edge for one it must place itself.
-    const QRect area = screenArea.adjusted(kGap, kGap, -kGap, -kGap);
-    const QRect grid = clearOf.isNull() ? cell : clearOf;
-    const auto clampX = [&](int x, int w) { return std::max(area.left(), std::min(x, area.right() + 1 - w)); };
-    const auto clampY = [&](int y, int h) { return std::max(area.top(), std::min(y, area.bottom() + 1 - h)); };
-    const int w = outer.width(), h = outer.height();
-    // Beside the grid, at the cell's height.
-    const int rightX = grid.right() + 1 + kGap, leftX = grid.left() - kGap - w;
-    const int sideY = clampY(cell.top(), h);
-    if (h <= area.height()) {
-        if (rightX + w <= area.right() + 1) return QRect(rightX, sideY, w, h);
-        if (leftX >= area.left()) return QRect(leftX, sideY, w, h);
-    }
-    // Below or above the grid, at the cell's column.
-    const int belowY = grid.bottom() + 1 + kGap, aboveY = grid.top() - kGap - h;
-    if (w <= area.width()) {
-        if (belowY + h <= area.bottom() + 1) return QRect(clampX(cell.left(), w), belowY, w, h);
-        if (aboveY >= area.top()) return QRect(clampX(cell.left(), w), aboveY, w, h);
-    }
-    // Narrower, on the wider side of the grid.
-    const int rightRoom = area.right() + 1 - rightX, leftRoom = grid.left() - kGap - area.left();
-    const int room = std::max(rightRoom, leftRoom);
-    if (room >= kLeastWidth && h <= area.height()) {
-        const int narrow = std::min(w, room);
-        return rightRoom >= leftRoom ? QRect(rightX, sideY, narrow, h) : QRect(grid.left() - kGap - narrow, sideY, narrow, h);
-    }
+    const QRect area = place.area.adjusted(SpeciesPicker::kGap, SpeciesPicker::kGap, -SpeciesPicker::kGap, -SpeciesPicker::kGap);
+    for (const PlaceTier& t : tiersOf(place))
+        if (const std::optional<QRect> r = placeRound(outer, place.cell, t, area)) return {*r, t.clear};
     // Over the grid, beside the cell.
-    const int cellRight = cell.right() + 1 + kGap;
-    const int x = cellRight + w <= area.right() + 1 ? cellRight : clampX(cell.left() - kGap - w, w);
-    return QRect(x, sideY, std::min(w, area.width()), std::min(h, area.height()));
+    const QRect& cell = place.cell;
+    const int w = outer.width(), h = outer.height();
+    const int sideY = std::max(area.top(), std::min(cell.top(), area.bottom() + 1 - h));
+    const int cellRight = cell.right() + 1 + SpeciesPicker::kGap;
+    const int x = cellRight + w <= area.right() + 1 ? cellRight
+                                                    : std::max(area.left(), std::min(cell.left() - SpeciesPicker::kGap - w, area.right() + 1 - w));
+    return {QRect(x, sideY, std::min(w, area.width()), std::min(h, area.height())), {}};
+}
+
+}  // namespace
+
+void SpeciesPicker::placeFor(QWidget* window, const AssistPlace& place)
+{
+    if (place.cell.isNull() || place.area.isEmpty()) return;
+    const QSize outer = (isVisible() ? size() : preferred_).grownBy(place.frame);
+    const Placement placed = placementOf(outer, place);
+    const QRect now = geometry().marginsAdded(place.frame);
+    const bool stays = isVisible() && window == served_ && place.area.contains(now) &&
+                       std::none_of(placed.clear.begin(), placed.clear.end(), [&](const QRect& c) { return c.intersects(now); });
+    served_ = window;
+    if (stays) return;
+    // Never narrower than the picker lets itself be made (it would grow
+    // past the place asked), and kept inside the area as it is.
+    QRect r(placed.frame.topLeft(), placed.frame.size().expandedTo(minimumSizeHint().grownBy(place.frame)));
+    const QRect inner = place.area.adjusted(kGap, kGap, -kGap, -kGap);
+    if (r.right() > inner.right()) r.moveRight(inner.right());
+    if (r.bottom() > inner.bottom()) r.moveBottom(inner.bottom());
+    setGeometry(r.marginsRemoved(place.frame));
+}
+
+QRect SpeciesPicker::PlaceBeside(const QSize& outer, const AssistPlace& place) { return placementOf(outer, place).frame; }
+
+QRect SpeciesPicker::PlaceBeside(const QSize& outer, const QRect& cell, const QRect& clearOf, const QRect& area)
+{
+    AssistPlace place;
+    place.cell = cell;
+    place.clearOf = clearOf;
+    place.area = area;
+    return PlaceBeside(outer, place);
 }
 
 bool SpeciesPicker::eventFilter(QObject* o, QEvent* e)

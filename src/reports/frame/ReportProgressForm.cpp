@@ -1,5 +1,6 @@
 #include "reports/frame/ReportProgressForm.h"
 
+#include "platform/ui/WindowOwner.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/WindowForward.h"
 #include "reports/frame/ReportLibrary.h"
@@ -99,6 +100,8 @@ void f_Prog::SetMsg(const QString& text) { lblMsg->setText(text); }
 
 void f_Prog::ShowWindow()
 {
+    // Above the window that started the run, whatever the user clicks.
+    if (owner_ && !isVisible()) SetOwnerWindow(this, owner_);
     const QRect area = owner_ ? owner_->frameGeometry() : screen()->availableGeometry();
     move(area.center() - QPoint(width() / 2, height() / 2));
     show();

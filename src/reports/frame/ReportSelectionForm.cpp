@@ -1,5 +1,7 @@
 #include "reports/frame/ReportSelectionForm.h"
 
+#include "platform/ui/WindowOwner.h"
+
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportList.h"
 #include "reports/frame/ReportRun.h"
@@ -124,8 +126,13 @@ f_XlsSelect* f_XlsSelect::ShowWindow()
 {
     f_XlsSelect* w = ReportLib.XlsSelectForm.data();
     if (!w) {
+        // The window the user asked from (the data menu whose 様式出力 was
+        // clicked) owns it: it stays above that window and the windows
+        // behind it, whatever the user clicks.
+        QWidget* asking = QApplication::activeWindow();
         w = new f_XlsSelect();
         ReportLib.XlsSelectForm = w;
+        if (asking) SetOwnerWindow(w, asking);
         const QRect screen = w->screen()->availableGeometry();
         w->move(screen.center() - QPoint(w->width() / 2, w->height() / 2));
     }

@@ -3,6 +3,7 @@
 // failure when the catalog cannot be seen.
 
 #include "foundation/ErrorBox.h"
+#include "foundation/FormStack.h"
 #include "foundation/InputAssist.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
@@ -14,10 +15,15 @@
 #include "support/TestDatabases.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 using namespace fendle;
 using fendle::test::ScriptedMessages;
@@ -196,6 +202,129 @@ TEST_F(AssistTest, CtrlEBringsThePickerUpBesideTheCellAndClearOfTheGrid)
         // Beside the cell: level with it, or in its column below or above the grid.
         EXPECT_TRUE((picker.top() <= cell.top() && cell.top() <= picker.bottom()) || (picker.left() <= cell.left() && cell.left() <= picker.right()));
     }
+    SetScreenAreaFunction({});
+}
+
+// Where the picker stands beside a window it serves (a window of 900 x 500
+// at 100,100, its grid the left 600 x 300, a button below the grid and one
+// right of it), on a screen area of 1600 x 1000: beside the window where
+// the area has room, at the cell's height; a window too wide for that:
+// beside the grid, clear of the buttons (at another height where a button
+// is in the way), else clear of the grid alone.
+TEST(AssistPlacement, BesideTheWindowItServesWhereThereIsRoomElseClearOfTheGridAndTheButtons)
+{
+    const QRect area(0, 0, 1600, 1000);
+    const QSize outer(260, 440);
+    struct Case {
+        const char* what;
+        QRect window, grid, cell;
+        std::vector<QRect> buttons;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"room right of the window", QRect(100, 100, 900, 500), QRect(110, 140, 600, 300), QRect(120, 200, 100, 20),
+         {QRect(110, 450, 80, 30), QRect(720, 140, 80, 30)}, QRect(1004, 200, 260, 440)},
+        {"room left of the window only", QRect(300, 100, 1290, 500), QRect(310, 140, 600, 300), QRect(320, 200, 100, 20), {}, QRect(36, 200, 260, 440)},
+        {"no room beside the window: right of the grid", QRect(100, 100, 1450, 500), QRect(110, 140, 600, 300), QRect(120, 200, 100, 20),
+         {QRect(110, 450, 80, 30)}, QRect(714, 200, 260, 440)},
+        {"a button right of the grid at the cell's height: beside the grid below the button", QRect(100, 100, 1450, 500), QRect(110, 140, 600, 300), QRect(120, 200, 100, 20),
+         {QRect(110, 450, 80, 30), QRect(720, 200, 80, 30)}, QRect(714, 234, 260, 440)},
+        {"buttons everywhere beside the grid: clear of the grid alone", QRect(100, 100, 1450, 500), QRect(110, 140, 1400, 300),
+         QRect(120, 200, 100, 20), {QRect(120, 444, 1380, 552), QRect(120, 4, 1380, 132)}, QRect(120, 444, 260, 440)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AssistPlace place;
+        place.cell = c.cell;
+        place.clearOf = c.grid;
+        place.area = area;
+        place.window = c.window;
+        place.keepClear = c.buttons;
+        const QRect placed = SpeciesPicker::PlaceBeside(outer, place);
+        EXPECT_EQ(placed, c.expected);
+        EXPECT_TRUE(area.adjusted(4, 4, -4, -4).contains(placed));
+        EXPECT_FALSE(placed.intersects(c.grid));
+    }
+}
+
+// Input assist on: the picker standing open follows the window the user
+// works in (a protocol window made active): beside it where the area has
+// room, else clear of its grid and buttons; while it serves a window that
+// is moved onto it, it goes beside it again; a window of no protocol (a
+// dialog) leaves it where it stands; a cell of a grid it covers that asks
+// for a name (entering the species column) takes it beside the cell.
+TEST_F(AssistTest, SwitchedOnThePickerFollowsTheFormItServes)
+{
+    const QRect area(0, 0, 1600, 1000);
+    SetScreenAreaFunction([area](const QWidget*) { return area; });
+    AppConfig.InpAssist = 1;
+    ASSERT_TRUE(CreateInputAssist(1));
+    ASSERT_TRUE(InputAssist->isVisible());
+    const auto makeForm = [](const QRect& place, const QRect& gridPlace, const QRect& buttonPlace) {
+        auto* f = new FormStackWindow();
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        f->setGeometry(place);
+        auto* g = new SpreadGrid(f);
+        g->setObjectName(QStringLiteral("vaSpread1"));
+        g->SetMaxCols(3);
+        g->SetMaxRows(5);
+        g->setGeometry(gridPlace);
+        (new QPushButton(QStringLiteral("保存"), f))->setGeometry(buttonPlace);
+        return std::unique_ptr<FormStackWindow>(f);
+    };
+    const auto activate = [](QWidget* w) {
+        w->show();
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(fendle::test::WaitActive(w));
+        QApplication::processEvents();
+    };
+    const auto onScreen = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    const auto text = [](const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString(); };
+
+    // Room beside the form.
+    auto narrow = makeForm(QRect(100, 100, 900, 500), QRect(10, 10, 600, 300), QRect(620, 10, 100, 30));
+    activate(narrow.get());
+    EXPECT_FALSE(InputAssist->frameGeometry().intersects(narrow->frameGeometry())) << text(InputAssist->frameGeometry());
+    EXPECT_TRUE(area.contains(InputAssist->frameGeometry()));
+    EXPECT_EQ(InputAssist->Served(), narrow.get());
+
+    // No room beside it: clear of its grid and its button.
+    auto wide = makeForm(QRect(80, 60, 1440, 600), QRect(10, 10, 600, 300), QRect(620, 10, 100, 30));
+    activate(wide.get());
+    const auto* wideGrid = wide->findChild<SpreadGrid*>();
+    const auto* wideButton = wide->findChild<QPushButton*>();
+    EXPECT_FALSE(InputAssist->frameGeometry().intersects(onScreen(wideGrid))) << text(InputAssist->frameGeometry());
+    EXPECT_FALSE(InputAssist->frameGeometry().intersects(onScreen(wideButton))) << text(InputAssist->frameGeometry());
+
+    // Back in the first form, which is then moved onto the picker.
+    activate(narrow.get());
+    const QRect standing = InputAssist->frameGeometry();
+    EXPECT_FALSE(standing.intersects(narrow->frameGeometry())) << text(standing);
+    narrow->move(standing.topLeft());
+    QApplication::processEvents();
+    EXPECT_FALSE(InputAssist->frameGeometry().intersects(narrow->frameGeometry())) << text(InputAssist->frameGeometry());
+
+    // A dialog made active leaves it where it stands.
+    const QRect before = InputAssist->frameGeometry();
+    QDialog dialog;
+    dialog.setGeometry(before.adjusted(-20, -20, 20, 20));
+    activate(&dialog);
+    EXPECT_EQ(InputAssist->frameGeometry(), before);
+    dialog.hide();
+
+    // A cell of a grid under the picker asks for a name.
+    narrow->hide();
+    auto under = makeForm(QRect(20, 20, 1560, 900), QRect(0, 0, 1560, 860), QRect(10, 866, 100, 30));
+    activate(under.get());
+    auto* grid = under->findChild<SpreadGrid*>();
+    InputAssist->setGeometry(QRect(grid->mapToGlobal(QPoint(300, 60)), InputAssist->size()));
+    grid->SetActiveCell(2, 3);
+    grid->setFocus();
+    QApplication::processEvents();
+    GetAssistText(false);
+    const QRect cell(grid->viewport()->mapToGlobal(grid->visualRect(grid->model()->index(2, 1)).topLeft()),
+                     grid->visualRect(grid->model()->index(2, 1)).size());
+    EXPECT_FALSE(InputAssist->frameGeometry().intersects(cell)) << text(InputAssist->frameGeometry()) << " over the cell " << text(cell);
     SetScreenAreaFunction({});
 }
 
