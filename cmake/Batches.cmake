@@ -1,13 +1,20 @@
 # Batched compiling of a library's sources (docs/design/build.md, "Batches").
 #
-# fendle_batch_sources(TARGET ROOT SIZE) compiles the .cpp files of TARGET
-# together, SIZE of one folder to a translation unit, so that the Qt and
-# standard-library headers every file parses are parsed once a batch. ROOT is
+# fendle_batch_sources(TARGET ROOT SIZE [SCALE N]) compiles the .cpp files of
+# TARGET together, SIZE times N (N is 1 unless given) of one folder to a
+# translation unit, so that the Qt and standard-library headers every file
+# parses are parsed once a batch, and the inline and template code they all
+# use is compiled and optimised once a batch instead of once a file. ROOT is
 # a folder on TARGET's include path (src/): a batch file includes its members
 # by their path below it, so the batch files are the same in every checkout
 # and their objects are shared through ccache. With SIZE 0 the files compile
-# one by one, and the batches of FENDLE_BATCH_CHECKED files are only checked,
-# so that a build file by file stops at what would break the batched build.
+# one by one, and the batches of FENDLE_BATCH_CHECKED times N files are only
+# checked, so that a build file by file stops at what would break the batched
+# build. fendle_core takes SCALE 4 (batches of 32 with .ci/run's
+# FENDLE_BATCH=8: about a quarter less CPU time than batches of 8); the report
+# library and the test support library keep batches of FENDLE_BATCH, the
+# report modules reusing file-local names (registered1, text) in files that
+# batches of 8 keep apart.
 #
 # Each batch file is written at build time by scripts/batch-names, which first
 # checks that no two members define the same file-local name (a helper in an
@@ -32,11 +39,16 @@ if(NOT FENDLE_PYTHON3)
 endif()
 
 function(fendle_batch_sources target root size)
+  cmake_parse_arguments(B "" "SCALE" "" ${ARGN})
+  if(NOT B_SCALE)
+    set(B_SCALE 1)
+  endif()
   set(compile ON)
   if(NOT size)
     set(compile OFF)
     set(size ${FENDLE_BATCH_CHECKED})
   endif()
+  math(EXPR size "${size} * ${B_SCALE}")
   get_target_property(sources ${target} SOURCES)
   set(groups "")
   foreach(src ${sources})
