@@ -272,6 +272,7 @@ struct SetJournal {
     bool part = false;    // a part's journal: resolved only with the set's journal in the folder above
     std::vector<SetEntry> entries;
     QStringList subs;  // the set's journal: the sub-folders holding its parts
+    std::vector<SetJournal> named;  // version 1: the entries it named in sub-folders of its own, as parts
     QString path(const QString& name) const { return folder + u'/' + name; }
 };
 
@@ -341,8 +342,8 @@ enum class JournalRead {
 // folder, each entry checked against that folder (entryRefusal) and each
 // part's sub-folder too (a name of that folder, a folder standing there). An
 // entry of a journal of version 1 (absolute paths) is taken as the name it
-// has when its path is one of that folder; anything else refuses the whole
-// journal.
+// has when its path is one of that folder, or one of a sub-folder of it (a
+// part, as this version names it); anything else refuses the whole journal.
 JournalRead readJournal(const QString& folder, const QByteArray& text, SetJournal& j, QString& why)
 {
     j = SetJournal{};
@@ -351,13 +352,16 @@ JournalRead readJournal(const QString& folder, const QByteArray& text, SetJourna
     const bool byPath = lines.first() == kJournalHeadOfPaths;
     if (lines.first() != kJournalHead && !byPath) return JournalRead::Unreadable;
     const QString prefix = folder + u'/';
-    // A path of version 1 that is one of the folder's names becomes that name;
-    // any other stays as written, and is refused below.
-    const auto nameOf = [&](const QByteArray& stored) {
+    // A path of version 1 in the folder or a sub-folder of it becomes the
+    // sub-folder (none: the folder) and the name there; any other stays as
+    // written, and is refused below.
+    const auto placeOf = [&](const QByteArray& stored) -> std::pair<QString, QString> {
         const QString text = QString::fromUtf8(QByteArray::fromPercentEncoding(stored));
-        if (!byPath || !text.startsWith(prefix)) return text;
-        const QString name = text.mid(prefix.size());
-        return name.contains(u'/') ? text : name;
+        if (!byPath || !text.startsWith(prefix)) return {QString(), text};
+        const QStringList steps = text.mid(prefix.size()).split(u'/');
+        if (steps.size() == 1) return {QString(), steps.first()};
+        if (steps.size() == 2 && !steps.first().isEmpty()) return {steps.first(), steps.last()};
+        return {QString(), text};
     };
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray& line = lines.at(i);
@@ -377,12 +381,27 @@ JournalRead readJournal(const QString& folder, const QByteArray& text, SetJourna
             continue;
         }
         if (parts.size() != 4 || parts.at(0) != "entry" || (parts.at(3) != "0" && parts.at(3) != "1")) return JournalRead::Unreadable;
-        SetEntry e{nameOf(parts.at(1)), nameOf(parts.at(2)), parts.at(3) == "1"};
+        const auto target = placeOf(parts.at(1)), built = placeOf(parts.at(2));
+        SetJournal* in = &j;
+        if (!target.first.isEmpty() || !built.first.isEmpty()) {
+            const QString sub = target.first.isEmpty() ? built.first : target.first;
+            if (target.first != built.first || !isEntryName(sub) || !isRealFolder(j.path(sub))) {
+                why = QStringLiteral("[%1]はこのフォルダの中のフォルダではありません").arg(shown(sub));
+                return JournalRead::Refused;
+            }
+            auto part = std::find_if(j.named.begin(), j.named.end(), [&](const SetJournal& p) { return p.folder == j.path(sub); });
+            if (part == j.named.end()) {
+                j.named.push_back(SetJournal{j.path(sub), false, true, {}, {}, {}});
+                part = j.named.end() - 1;
+            }
+            in = &*part;
+        }
+        SetEntry e{target.second, built.second, parts.at(3) == "1"};
         why = entryRefusal(e.target, e.built);
-        if (why.isEmpty() && std::any_of(j.entries.begin(), j.entries.end(), [&](const SetEntry& o) { return o.target == e.target; }))
+        if (why.isEmpty() && std::any_of(in->entries.begin(), in->entries.end(), [&](const SetEntry& o) { return o.target == e.target; }))
             why = QStringLiteral("[%1]が二度あります").arg(shown(e.target));
         if (!why.isEmpty()) return JournalRead::Refused;
-        j.entries.push_back(std::move(e));
+        in->entries.push_back(std::move(e));
     }
     // A part holds no parts, and is never marked: the set's journal is.
     return j.part && (j.placed || !j.subs.isEmpty()) ? JournalRead::Unreadable : JournalRead::Read;
@@ -460,7 +479,7 @@ bool resolveJournal(const QString& journal, QString* error)
     bool there = false;
     if (!loadJournal(journal, j, &there, error)) return false;
     if (!there || j.part) return true;
-    std::vector<SetJournal> parts;
+    std::vector<SetJournal> parts = j.named;
     QStringList partJournals;
     for (const QString& sub : j.subs) {
         const QString partJournal = j.path(sub) + u'/' + QFileInfo(journal).fileName();
@@ -1014,7 +1033,7 @@ ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, 
     // its own folder only, as its recovery checks them.
     const QString journal = journalOf(setName);
     const QString setFolder = folderOf(journal);
-    std::vector<SetJournal> parts{SetJournal{setFolder, false, false, {}, {}}};
+    std::vector<SetJournal> parts{SetJournal{setFolder, false, false, {}, {}, {}}};
     for (const Temporary& t : entries) {
         if (!t.isOpen()) {
             failWith(error, QStringLiteral("[%1]の一時ファイルがありません。").arg(shown(t.target())));
@@ -1027,7 +1046,7 @@ ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, 
             refusal = QStringLiteral("[%1]は[%2]の中にありません").arg(shown(t.target()), shown(setFolder));
         auto part = std::find_if(parts.begin(), parts.end(), [&](const SetJournal& j) { return j.folder == folder; });
         if (refusal.isEmpty() && part == parts.end()) {
-            parts.push_back(SetJournal{folder, false, true, {}, {}});
+            parts.push_back(SetJournal{folder, false, true, {}, {}, {}});
             parts.front().subs << sub;
             part = parts.end() - 1;
         }

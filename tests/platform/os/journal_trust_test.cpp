@@ -68,10 +68,11 @@ std::vector<os::Temporary> newEntries(const QList<std::pair<QString, QByteArray>
 
 }  // namespace
 
-// Every crafted journal beside an earlier version's journal of the folder's
-// own entries: the start's settle and each job's own recovery refuse the
-// crafted ones, by name, and leave them and everything else as it was; the
-// earlier version's journal is resolved.
+// Every crafted journal beside journals an earlier version wrote of the
+// folder's own entries (one of them with an entry in a sub-folder, as its
+// CSV export named the file in Csv/): the start's settle and each job's own
+// recovery refuse the crafted ones, by name, and leave them and everything
+// else as it was; the earlier version's journals are resolved.
 TEST(SetJournal, AJournalIsTrustedOnlyForTheEntriesBesideIt)
 {
     test::TempFolder tmp;
@@ -85,8 +86,18 @@ TEST(SetJournal, AJournalIsTrustedOnlyForTheEntriesBesideIt)
     journalPut(folder + QStringLiteral("/.a.csv.replaced"), "earlier a");
     journalPut(folder + QStringLiteral("/.old.placing"),
         "FendleSet 1\nentry\t" + folder.toUtf8() + "/a.csv\t" + folder.toUtf8() + "/.a.csv.saving-3c\t1\n");
+    // And its CSV export, the header beside the journal and the file in Csv/, marked placed.
+    journalPut(folder + QStringLiteral("/x.Txt"), "new header");
+    journalPut(folder + QStringLiteral("/.x.Txt.replaced"), "earlier header");
+    journalPut(folder + QStringLiteral("/Csv/x.Csv"), "new rows");
+    journalPut(folder + QStringLiteral("/Csv/.x.Csv.replaced"), "earlier rows");
+    journalPut(folder + QStringLiteral("/.x.Txt.placing"), "FendleSet 1\nplaced\nentry\t" + folder.toUtf8() + "/x.Txt\t" + folder.toUtf8() +
+                                                            "/.x.Txt.saving-4d\t1\nentry\t" + folder.toUtf8() + "/Csv/x.Csv\t" + folder.toUtf8() +
+                                                            "/Csv/.x.Csv.saving-5e\t1\n");
     QMap<QString, QByteArray> before = test::CraftedJournalTargets({folder, outside});
-    for (const QString& name : {QStringLiteral("a.csv"), QStringLiteral(".a.csv.replaced"), QStringLiteral(".old.placing")}) before.remove(folder + u'/' + name);
+    for (const QString& name : {QStringLiteral("a.csv"), QStringLiteral(".a.csv.replaced"), QStringLiteral(".old.placing"), QStringLiteral(".x.Txt.replaced"),
+                                QStringLiteral("Csv/.x.Csv.replaced"), QStringLiteral(".x.Txt.placing")})
+        before.remove(folder + u'/' + name);
 
     os::Settling told;
     EXPECT_FALSE(os::SettleFolder(folder, {}, told));
@@ -96,6 +107,10 @@ TEST(SetJournal, AJournalIsTrustedOnlyForTheEntriesBesideIt)
     EXPECT_EQ(told.inUse, QStringList{});
     QMap<QString, QByteArray> after = test::CraftedJournalTargets({folder, outside});
     EXPECT_EQ(after.take(folder + QStringLiteral("/a.csv")), QByteArray("earlier a")) << "the earlier version's journal is resolved";
+    EXPECT_EQ(after.take(folder + QStringLiteral("/x.Txt")), QByteArray("new header"));
+    EXPECT_EQ(after.take(folder + QStringLiteral("/Csv/x.Csv")), QByteArray("new rows"));
+    before.remove(folder + QStringLiteral("/x.Txt"));
+    before.remove(folder + QStringLiteral("/Csv/x.Csv"));
     EXPECT_TRUE(after == before) << "the crafted journals and everything they name stand as they were";
 
     // Each job's own recovery of a crafted set refuses it the same way.
@@ -107,7 +122,7 @@ TEST(SetJournal, AJournalIsTrustedOnlyForTheEntriesBesideIt)
         EXPECT_TRUE(why.startsWith(QStringLiteral("置き換えの記録[%1]は使えません（").arg(journal))) << why.toStdString();
     }
     QMap<QString, QByteArray> again = test::CraftedJournalTargets({folder, outside});
-    again.remove(folder + QStringLiteral("/a.csv"));
+    for (const QString& name : {QStringLiteral("a.csv"), QStringLiteral("x.Txt"), QStringLiteral("Csv/x.Csv")}) again.remove(folder + u'/' + name);
     EXPECT_TRUE(again == before);
 }
 
