@@ -91,9 +91,9 @@ void Layer_SettleNothing(benchmark::State& state)
     folders();
     if (!OpenInputDatabases()) die(QStringLiteral("the databases do not open"));
     for (auto _ : state) {
-        QStringList said;
-        const bool ok = SettleDatabaseFolders(said) && SettleDataFolders(said);
-        if (!ok || !said.isEmpty()) {
+        os::Settling told;
+        const bool ok = SettleDatabaseFolders(told) && SettleDataFolders(told);
+        if (!ok || !told.said.isEmpty() || !told.inUse.isEmpty()) {
             state.SkipWithError("the settle found something to say");
             break;
         }

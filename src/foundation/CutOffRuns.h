@@ -3,36 +3,53 @@
 // before anything reads the files it worked on, as a database's hot journal
 // is rolled back by whoever opens the database first. The main program and
 // the checking tool both settle, at start-up, the folders they work in
-// (SettleDatabaseFolders before their databases open, SettleDataFolders once
-// the input database is open), and the checking tool's export settles a
-// project's files again before it copies them (SettleProjectFiles).
+// (SettleDatabaseFolders before their database files are checked and open,
+// SettleDataFolders once the input database is open), and the checking
+// tool's export and import settle a project's files again before they copy
+// them (SettleProjectFiles).
 //
 // Each folder is settled by the one routine of the os layer
-// (os::SettleFolder): every set's journal (the database set, a project's map
-// files, the survey data file sets and the project CSV files), every hidden
-// temporary that no live run holds (a write or copy cut off, what a removal
-// left), and the one kind of journal a job keeps of its own: the import's
-// backup of a project's data folder. The folders at a start: those of the
-// five database files; the data folder DataPath and each folder in it (a
-// project's data folder, where the journal of its map files is); the
-// exchange folder ChkPath and its Csv/. A start that finds nothing lists
-// those folders and does nothing else (bench/startup_settle_bench). What a
-// write cut off left below a project's folder (a hidden temporary in GIS/,
-// output/ or Photo/, which nothing reads) goes with the next write of that
-// file; before an export copies a project, its GIS/ and output/ are settled
-// too, so that no such leftover travels with the set.
+// (os::SettleFolder): every set's journal, trusted only where it stands and
+// only for the entries beside it (one that names anything else is refused,
+// said and left as it is); every hidden temporary that no live run holds (a write or copy cut
+// off, what a removal left); and the one kind of entry a job keeps of its
+// own: the import's backup of a project's data folder. Nothing a start does
+// waits on a live run: what one holds is passed over and said to be in use.
+//
+// What a start settles: the folders of the five database files; the data
+// folder DataPath (the import's backups) and each project folder in it
+// (never a backup), where the journal of the project's map files stands
+// (DataPath/K/.GIS.placing, with the journal of their part beside them in
+// GIS/); the exchange folder ChkPath and its Csv/. A start that finds nothing lists those folders and does nothing
+// else (bench/startup_settle_bench). Below a project's folder, what a write
+// cut off left (a hidden temporary in GIS/, output/ or Photo/, which nothing
+// reads) goes with the next write of that file, and whatever else GIS/ and
+// output/ hold is settled before the export or the import copies the
+// project (SettleProjectFiles), so that nothing a run left travels with a
+// set or into a backup. An earlier export folder other than ChkPath is
+// settled only by the next export into it (RecoverExportSet).
 //
 // The import's backup. Before anything under a project's data folder
-// DataPath/K/ changes, the import copies it whole to DataPath/K_BK/ (or
-// leaves K_BK/.absent when there was no DataPath/K/) with a random mark in
-// K_BK/.import-mark, and keeps the backup locked while it runs. It writes the
-// same mark into the table T_取込確定印 of the input database in the
-// transaction it commits. A backup found unlocked (its run is over) is put
-// back when its mark is not in the table (its import did not commit: the
-// data folder as it was before that import), and only removed when it is. A
-// backup without a mark (left by an earlier version of the import) cannot be
-// told either way: it is left as it is, and the import of that project and
-// the export of it refuse to go on while it is there.
+// DataPath/K/ changes, the import settles the folder's own journals, then
+// copies it whole, as it is (links as links, hidden entries too), into
+// DataPath/.K.import-backup/data/ (or leaves .absent there when there was
+// no DataPath/K/), with a random mark in .import-mark beside it, and keeps
+// the backup locked while it runs. The backup's name is a hidden one that no
+// project code can take (IsProjectCodeShape) and no imported set carries.
+// The import writes the same mark into the table T_取込確定印 of the input
+// database in the transaction it commits. A backup found unlocked (its run
+// is over) is put back when its mark is not in the table (its import did
+// not commit: the data folder as it was before that import), and only
+// removed when it is, or when its mark says that it is void (an import
+// stopped before it changed anything, whose backup could not be removed:
+// VoidProjectBackup). A backup without a mark cannot be told either way: it
+// is left as it is, and the import of that project and the export of it
+// refuse to go on while it is there. Earlier versions kept the backup as
+// DataPath/K_BK/ (the copy itself, with the mark and .absent in it): such a
+// folder is settled as a backup only when it truly is one (K has the shape
+// of a project code, no project of the input database is named K_BK, and it
+// is a folder, not a link), and is never entered as a project folder; any
+// other folder is a project's.
 
 #include "platform/os/FileSync.h"
 
@@ -41,41 +58,71 @@
 
 namespace fendle {
 
-// DataPath & K & "/", and its backup DataPath & K & "_BK/".
+// Whether code has the shape of a survey management number
+// (docs/design/projects.md): "R" or "D" with the four-digit start year, the
+// region code, the office index or dam code, the group digit and the time
+// identifier, joined by "_". A code of any other shape taken from a set is
+// refused: it could name a folder that is no project's.
+bool IsProjectCodeShape(const QString& code);
+
+// DataPath & K & "/"; the import's backup of it, DataPath & "." & K &
+// ".import-backup/", and in the backup the copy of the data folder ("data/").
 QString ProjectDataFolder(const QString& kanriNo);
 QString ProjectBackupFolder(const QString& kanriNo);
+QString ProjectBackupCopy(const QString& kanriNo);
+// Where earlier versions kept the backup: DataPath & K & "_BK/".
+QString ProjectOldBackupFolder(const QString& kanriNo);
 // The file of a backup holding its mark, the file of a backup made where
-// there was no data folder, and the table of committed marks.
+// there was no data folder, the folder of a backup holding the copy of the
+// data folder, and the table of committed marks.
 inline constexpr const char16_t* kImportMarkFile = u".import-mark";
+inline constexpr const char16_t* kImportCopyFolder = u"data";
 inline constexpr const char16_t* kImportAbsentFile = u".absent";
 inline constexpr const char16_t* kImportMarkTable = u"T_取込確定印";
 
+// The one wording of a backup without a mark, and of one a live run holds.
+QString UnmarkedBackupText(const QString& backup);
+QString BackupInUseText(const QString& backup);
+
 // The data folder as it was before the import whose backup this is: what
-// the import put there goes, then the backup takes its name (or goes, when
-// there was no data folder). PlacedNotSynced: it is back, the disk did not
-// confirm it (error says so); Unchanged: it could not be put back (error
-// says why; whatever is under either name stays for the next attempt).
+// the import put there goes, then the backup's copy takes its name (or
+// nothing does, when there was no data folder), and the backup goes.
+// PlacedNotSynced: it is back, with a warning in error (the disk did not
+// confirm a step, or what is left of the backup goes at the next start);
+// Unchanged: it could not be put back (error says why; whatever is under
+// either name stays for the next attempt).
 os::ReplaceResult PutProjectBackupBack(const QString& kanriNo, QString* error);
+
+// How a backup that cannot be removed is kept from being put back over
+// later work (an import stopped before it changed anything).
+enum class BackupVoided {
+    Void,      // its mark says void: the next start only removes it
+    Unmarked,  // its mark is gone: it is left as it is, for a person
+    Kept,      // neither could be written: its mark stands (error says why)
+};
+BackupVoided VoidProjectBackup(const QString& kanriNo, QString* error);
 
 // How a backup found was dealt with.
 enum class BackupSettled {
     None,      // there is no backup
-    Settled,   // put back or removed (said may hold a warning)
-    Unmarked,  // a backup without a mark: left as it is
-    InUse,     // a live import holds it: left to that import
+    PutBack,   // put back (said may hold a warning)
+    Removed,   // only removed (said may hold a warning)
+    Unmarked,  // a backup without a mark: left as it is (said says so)
+    InUse,     // a live run holds it: left to it (said says so)
     Failed,    // it could not be put back or removed (said says why)
 };
-// Settles the backup of project kanriNo that an import left.
+// Settles the backup of project kanriNo that an import left (an earlier
+// version's too, when it truly is one).
 BackupSettled SettleProjectBackup(const QString& kanriNo, QStringList& said);
 
-// The folders of the five database files (before the databases open).
-bool SettleDatabaseFolders(QStringList& said);
+// The folders of the five database files (before the files are checked).
+bool SettleDatabaseFolders(os::Settling& told);
 // The data folder with every project folder in it, and the exchange folder
 // (once the input database is open: a backup's mark is looked up there).
-bool SettleDataFolders(QStringList& said);
-// One project's backup and folders, before its files are copied; false (the
-// reasons in said) when they cannot be settled, or a backup without a mark
-// is there or one a live import holds.
+bool SettleDataFolders(os::Settling& told);
+// One project's backup and folders, GIS/ and output/ whole, before its files
+// are copied; false (the reasons in said) when they cannot be settled, or a
+// backup without a mark is there, or a live run holds the backup or a set.
 bool SettleProjectFiles(const QString& kanriNo, QStringList& said);
 
 // Start-up of a program: the database folders, or (once the input database

@@ -196,19 +196,21 @@ QWidget* Main()
         SetAppLog(state().log.get());
         state().log->LogFileDelete();
 
-        // 4-6. settings and data files; anything wrong hands over to the settings program
+        // 4-6. settings and data files; anything wrong hands over to the
+        // settings program. What a run cut off left beside the database files
+        // is settled before they are looked for (a database set cut off
+        // between its renames is whole again first).
         const bool settingsOk = LoadSettings();
+        if (settingsOk) SettleDatabaseFoldersAtStart();
         const bool filesOk = CheckDataFiles();
         if (!settingsOk || !filesOk) {
             HandOverToSettingsProgram();
             return EndWithoutWindow();
         }
 
-        // 7. the three long-lived databases, each attempted: first what a run
-        // cut off left beside their files, then (the input database open)
-        // what it left in the data and exchange folders, before anything
-        // reads them
-        SettleDatabaseFoldersAtStart();
+        // 7. the three long-lived databases, each attempted; then (the input
+        // database open) what a run cut off left in the data and exchange
+        // folders is settled, before anything reads them
         if (!OpenInputDatabases()) return EndWithoutWindow();
         SettleDataFoldersAtStart();
 

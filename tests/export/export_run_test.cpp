@@ -266,9 +266,11 @@ TEST_F(ExportRunCaseTest, EveryStepOfPuttingBothFilesInPlaceLeavesOneExportsFile
         return QStringLiteral("fish.Txt %1 bytes, fish.Csv %2 bytes").arg(a.size()).arg(b.size());
     };
     user.beside = [&] { return HiddenNamesIn({exchange.path(), exchangeFile(QStringLiteral("Csv"))}); };
-    user.steps = {QStringLiteral("lock journal"), QStringLiteral("journal"), QStringLiteral("sync"), QStringLiteral("aside fish.Txt"),
-                  QStringLiteral("aside fish.Csv"), QStringLiteral("in fish.Txt"), QStringLiteral("in fish.Csv"), QStringLiteral("folders"),
-                  QStringLiteral("lock mark"), QStringLiteral("mark"), QStringLiteral("remove fish.Txt"), QStringLiteral("remove fish.Csv"),
+    // The set's journal beside the header, the journal of its part beside the CSV file in Csv/.
+    user.steps = {QStringLiteral("lock journal"), QStringLiteral("journal"), QStringLiteral("lock journal Csv"), QStringLiteral("journal Csv"),
+                  QStringLiteral("sync"), QStringLiteral("aside fish.Txt"), QStringLiteral("aside fish.Csv"), QStringLiteral("in fish.Txt"),
+                  QStringLiteral("in fish.Csv"), QStringLiteral("folders"), QStringLiteral("lock mark"), QStringLiteral("mark"),
+                  QStringLiteral("remove fish.Txt"), QStringLiteral("remove fish.Csv"), QStringLiteral("remove journal Csv"),
                   QStringLiteral("remove journal")};
     RunSetPlacementTable(user);
 }

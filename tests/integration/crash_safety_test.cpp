@@ -26,6 +26,7 @@
 #include "foundation/SharedState.h"
 #include "foundation/Startup.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/FileOps.h"
 #include "platform/os/FileSync.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/SpreadGrid.h"
@@ -497,7 +498,7 @@ TEST_P(ImportKillTest, ABackupCopyCutOffHalfWayIsNeverPutBack)
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(WriteFileBytes(dataFolder + QStringLiteral("/メモ%1.txt").arg(i), "a note the surveyor keeps"));
     const QMap<QString, QStringList> before = FileTableRows(inputFile);
     const QMap<QString, QByteArray> filesBefore = CrashFolderFiles(dataFolder);
-    const QString backupName = project.kanri + QStringLiteral("_BK");
+    const QString backupName = QFileInfo(os::WithoutSlash(ProjectBackupFolder(project.kanri))).fileName();
 
     const KilledChildOutcome child = RunAndKillAtPause(QStringLiteral("the import copying its backup"), [&] {
         f_Main* w = startOnSample();

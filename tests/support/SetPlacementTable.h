@@ -27,6 +27,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -38,10 +39,11 @@ namespace fendle::test {
 // The step of a placement a call of FileSync's test hook belongs to, named
 // by what the placement names: its journal (".SET.placing", written through a
 // temporary file of its own, locked first: "lock journal", "journal", and
-// again marked: "lock mark", "mark"), the new entries (temporaries
+// again marked: "lock mark", "mark"; the journal of a part of the set in a
+// sub-folder, written once: "lock journal SUB", "journal SUB"), the new entries (temporaries
 // ".NAME.saving-…": "sync", "in NAME"), the earlier entries ("aside NAME",
 // "remove NAME"), the folders synced after the renames ("folders") and the
-// journal's removal ("remove journal"); a temporary the placement made
+// journals' removal ("remove journal SUB", "remove journal"); a temporary the placement made
 // besides its journal's would be "lock NAME" and, a folder, "open NAME"
 // (os::PlaceSet makes none). Calls before the placement's first step (the
 // job's own writes: its new entries made, locked, opened and filled) give "".
@@ -51,13 +53,13 @@ public:
     {
         const QString name = QFileInfo(path).fileName();
         const bool journalTemporary = name.contains(QStringLiteral(".placing.saving-"));
-        if (step == os::FileStep::Lock && journalTemporary) {
+        if ((step == os::FileStep::Lock || step == os::FileStep::Sync) && journalTemporary) {
             begun_ = true;
-            return last_ = ++journalLocks_ == 1 ? QStringLiteral("lock journal") : QStringLiteral("lock mark");
-        }
-        if (step == os::FileStep::Sync && journalTemporary) {
-            begun_ = true;
-            return last_ = ++journalWrites_ == 1 ? QStringLiteral("journal") : QStringLiteral("mark");
+            const QString journal = QFileInfo(path).absolutePath() + u'/' + name.left(name.indexOf(QStringLiteral(".saving-")));
+            int& writes = (step == os::FileStep::Lock ? journalLocks_ : journalWrites_)[journal];
+            const bool first = ++writes == 1;
+            if (step == os::FileStep::Lock) return last_ = (first ? QStringLiteral("lock journal") : QStringLiteral("lock mark")) + partOf(path);
+            return last_ = (first ? QStringLiteral("journal") : QStringLiteral("mark")) + partOf(path);
         }
         if (!begun_) return QString();
         const bool afterJournalRename = afterJournalRename_;
@@ -79,7 +81,7 @@ public:
                 if (isTemporary(part)) return last_ = QStringLiteral("sync");
             return last_ = QStringLiteral("folders");
         case os::FileStep::Remove:
-            if (name.endsWith(QStringLiteral(".placing"))) return last_ = QStringLiteral("remove journal");
+            if (name.endsWith(QStringLiteral(".placing"))) return last_ = QStringLiteral("remove journal") + partOf(path);
             if (name.startsWith(u'.') && name.endsWith(QStringLiteral(".replaced")))
                 return last_ = QStringLiteral("remove ") + name.mid(1).chopped(int(QStringLiteral(".replaced").size()));
             return last_ = QStringLiteral("remove ") + name;
@@ -95,11 +97,19 @@ public:
 
 private:
     static bool isTemporary(const QString& name) { return name.startsWith(u'.') && name.contains(QStringLiteral(".saving-")); }
+    // "" for the folder of the set's journal (the first written), else " SUB".
+    QString partOf(const QString& path)
+    {
+        const QString folder = QFileInfo(path).absolutePath();
+        if (setFolder_.isEmpty()) setFolder_ = folder;
+        return folder == setFolder_ ? QString() : u' ' + QFileInfo(folder).fileName();
+    }
 
     bool begun_ = false;
     bool afterJournalRename_ = false;
-    int journalLocks_ = 0;
-    int journalWrites_ = 0;
+    QMap<QString, int> journalLocks_;
+    QMap<QString, int> journalWrites_;
+    QString setFolder_;
     QString last_;
 };
 
@@ -129,7 +139,10 @@ inline void RunSetPlacementTable(const SetPlacementUser& user)
     SCOPED_TRACE(user.name);
     const qsizetype mark = user.steps.indexOf(QStringLiteral("mark"));
     ASSERT_GT(mark, 0) << "a placement is marked placed";
-    const qsizetype journal = user.steps.indexOf(QStringLiteral("journal"));
+    // The last journal written: the set's, or the last of its parts'.
+    qsizetype journal = -1;
+    for (qsizetype k = 0; k < user.steps.size(); ++k)
+        if (user.steps.at(k) == QStringLiteral("journal") || user.steps.at(k).startsWith(QStringLiteral("journal "))) journal = k;
     ASSERT_GT(journal, 0) << "a placement writes its journal after locking its temporary";
     const auto cutPoint = [&](const QString& step) { return QString::fromStdString(user.name) + QStringLiteral(": cut off before ") + step; };
 
@@ -201,8 +214,8 @@ inline void RunSetPlacementTable(const SetPlacementUser& user)
         user.nextStart();
         EXPECT_EQ(user.standing().toStdString(), k <= mark ? "earlier" : "new");
         if (k <= journal) {
-            // Cut off before its journal was on the disk: nothing of the
-            // placement is there to resolve, and the job's new entries stand
+            // Cut off before its journals were on the disk: nothing of the
+            // placement has moved, and the job's new entries stand
             // beside the set as a run cut off in its own writes leaves them,
             // until the next write beside their names clears them (the next
             // whole run, which then places its set).

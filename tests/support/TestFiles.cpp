@@ -1,10 +1,13 @@
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
 #include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fendle::test {
 
@@ -18,6 +21,33 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QMap<QString, QString> TreeAsItIs(const QString& folder)
+{
+    QMap<QString, QString> out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QByteArray name = QFile::encodeName(path);
+        struct stat st {};
+        if (::lstat(name.constData(), &st) != 0) continue;
+        const QString mode = QString::number(st.st_mode & 07777, 8);
+        QString what;
+        if (S_ISLNK(st.st_mode)) {
+            QByteArray text(4096, '\0');
+            const ssize_t n = ::readlink(name.constData(), text.data(), size_t(text.size()));
+            what = QStringLiteral("link ") + QFile::decodeName(text.left(n < 0 ? 0 : n));
+        } else if (S_ISDIR(st.st_mode)) {
+            what = QStringLiteral("folder ") + mode;
+        } else if (S_ISREG(st.st_mode)) {
+            what = QStringLiteral("file ") + mode + u' ' + QString::number(qint64(st.st_mtim.tv_sec)) + u' ' + QString::fromUtf8(FileBytes(path).toHex());
+        } else {
+            what = QStringLiteral("other ") + QString::number(st.st_mode, 8);
+        }
+        out.insert(QDir(folder).relativeFilePath(path), what);
+    }
+    return out;
 }
 
 bool CopyBuiltProgram(const QString& name, const QString& folder)

@@ -3,6 +3,7 @@
 // a program folder of its own.
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 
 namespace fendle::test {
@@ -10,6 +11,11 @@ namespace fendle::test {
 // A file's bytes (empty when it cannot be read), and a file written whole.
 QByteArray FileBytes(const QString& path);
 bool WriteFileBytes(const QString& path, const QByteArray& bytes);
+
+// Every entry below folder as it stands, by its path there: its kind and
+// permissions, and a file's modification time and bytes, a link's text (never
+// followed), a folder's nothing more; a pipe or another kind by its kind.
+QMap<QString, QString> TreeAsItIs(const QString& folder);
 
 // Puts a copy of the built program `name` (build/bin) into folder, with links
 // to the shared libraries beside it (the core, the report library), as a

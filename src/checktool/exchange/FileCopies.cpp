@@ -2,9 +2,9 @@
 
 #include "checktool/exchange/ExchangeFiles.h"
 #include "checktool/shell/ToolState.h"
+#include "foundation/CutOffRuns.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/LogFile.h"
-#include "foundation/Settings.h"
 #include "platform/os/FileOps.h"
 
 #include <QFileInfo>
@@ -15,7 +15,7 @@ namespace {
 
 bool copyProjectFolder(const QString& kanriNo, const QString& sub, const QString& target, const QString& tag)
 {
-    const QString source = os::WithSlash(AppConfig.DataPath) + kanriNo + u'/' + sub + u'/';
+    const QString source = ProjectDataFolder(kanriNo) + sub + u'/';
     return CopyProjectTree(kanriNo, source, target, tag);
 }
 
@@ -35,7 +35,7 @@ bool copyPicture(const QString& fileName, const QString& kanriNo, const QString&
         if (c_Log_40* log = AppLog()) log->SetLogMsg(QStringLiteral("\t%1件目: File[%2]の画像フォルダが分からないため、コピーできませんでした。").arg(n).arg(fileName));
         return false;
     }
-    const QString dataBase = os::WithSlash(AppConfig.DataPath) + kanriNo + u'/' + kindFolder;
+    const QString dataBase = ProjectDataFolder(kanriNo) + kindFolder;
     const QString setBase = os::WithSlash(setFolder) + QStringLiteral("Pic/") + kindFolder;
     const QString source = (fromSet ? setBase : dataBase) + fileName;
     const QString targetFolder = fromSet ? dataBase : setBase;

@@ -3,6 +3,7 @@
 #include "checktool/exchange/ExchangeFiles.h"
 #include "checktool/exchange/HeaderFile.h"
 #include "checktool/shell/ToolState.h"
+#include "foundation/CutOffRuns.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/Settings.h"
 #include "platform/os/FileOps.h"
@@ -132,8 +133,9 @@ bool GetTxtFileData(const QString& folderIn, GyomuData& g, VerData& v)
         case Key::None: break;
         }
     }
-    // The 管理番号 names the project's data folder later: one path component only.
-    if (!IsSinglePathComponent(g.KanriNo)) return false;
+    // The 管理番号 names the project's data folder later: a project code's
+    // shape only, so that it names no folder that is not a project's.
+    if (!IsProjectCodeShape(g.KanriNo)) return false;
     const QChar letter = AppConfig.Systemflag == 0 ? u'R' : u'D';
     return g.KanriNo.startsWith(letter);
 }

@@ -16,6 +16,7 @@
 #include "foundation/Settings.h"
 #include "foundation/TrackingCommon.h"
 #include "platform/gis/GisExchange.h"
+#include "platform/os/ExactTreeCopy.h"
 #include "platform/os/FileOps.h"
 #include "platform/os/FileSync.h"
 #include "platform/os/ProgramFolder.h"
@@ -60,36 +61,20 @@ public:
     {
         if (made_ && !kept_) putBack();
     }
-    // A backup an earlier run left is settled first; then the data folder is
-    // copied whole into a temporary folder beside K_BK with a new random
-    // mark, and named K_BK only once it is on the disk: a copy cut off
+    // What runs cut off left of the project's files is settled first (a
+    // backup an earlier run left, the folder's own journals: none travels
+    // into the backup); then the data folder is copied whole, as it is, into
+    // a temporary folder beside the backup's name with a new random mark, and
+    // named as the backup only once it is on the disk: a copy cut off
     // half-way never has the name a later start puts back.
     bool make()
     {
         QStringList said;
-        switch (SettleProjectBackup(kanriNo_, said)) {
-        case BackupSettled::Unmarked: {
-            // Whether the import of a backup without a mark committed cannot be
-            // told: putting it back could undo a committed import's files.
-            const QString backup = ProjectBackupFolder(kanriNo_);
-            ImportRunLog(QStringLiteral("\t確定したかどうか分からない取込のバックアップ[%1]があります。").arg(backup));
-            ShowErrorMessage(QStringLiteral("[%1]に以前の取込のバックアップが残っていますが、その取込が確定したかどうか分かりません。\r\n"
-                                            "フォルダの内容を確認して移動または削除してから、もう一度取り込んでください。\r\n\r\n<InportMain>")
-                                 .arg(backup),
-                             vbCritical, true, ToolState().RunShowErrorFlag);
-            return false;
-        }
-        case BackupSettled::Failed:
-        case BackupSettled::InUse:
-            if (said.isEmpty()) said << QStringLiteral("[%1]は使用中です。").arg(ProjectBackupFolder(kanriNo_));
-            ImportRunLog(QStringLiteral("\t") + said.join(QStringLiteral("\r\n")));
+        if (!SettleProjectFiles(kanriNo_, said)) {
             ShowErrorMessage(said.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n<InportMain>"), vbCritical, true, ToolState().RunShowErrorFlag);
             return false;
-        case BackupSettled::None:
-        case BackupSettled::Settled:
-            for (const QString& line : said) ImportRunLog(QStringLiteral("\t") + line);
-            break;
         }
+        for (const QString& line : said) ImportRunLog(QStringLiteral("\t") + line);
         const QString data = ProjectDataFolder(kanriNo_);
         const QString backup = ProjectBackupFolder(kanriNo_);
         mark_ = QString::number(QRandomGenerator::global()->generate64(), 16) + QString::number(QRandomGenerator::global()->generate64(), 16);
@@ -97,31 +82,27 @@ public:
         QString why;
         bool ok = copy.create(os::WithoutSlash(backup), os::Temporary::Kind::Folder, &why);
         const QString into = copy.path() + u'/';
-        if (ok) ok = QFileInfo(data).isDir() ? os::CopyFolderTree(data, into, &why) : WriteWhole(into + QString::fromUtf16(kImportAbsentFile), QByteArray(), &why);
+        if (ok)
+            ok = QFileInfo(data).exists() || QFileInfo(data).isSymLink()
+                     ? os::CopyTreeExactly(data, into + QString::fromUtf16(kImportCopyFolder), &why)
+                     : WriteWhole(into + QString::fromUtf16(kImportAbsentFile), QByteArray(), &why);
         ok = ok && WriteWhole(into + QString::fromUtf16(kImportMarkFile), mark_.toLatin1(), &why);
         // Locked from its making until the run ends, so that a program starting
         // meanwhile leaves it to this run.
         if (ok) lock_ = copy.shareLock();
         // On the disk before the data folder changes: a run cut off by a power
-        // failure is put back at the next start. A backup whose name the disk
-        // did not confirm goes again before anything changed.
-        const os::ReplaceResult placed = ok ? copy.replace(&why) : os::ReplaceResult::Unchanged;
-        if (placed == os::ReplaceResult::PlacedNotSynced) {
-            QString removed;
-            os::RemoveEntry(os::WithoutSlash(backup), &removed);
+        // failure is put back at the next start.
+        const os::ReplaceResult placed = ok ? copy.replaceUnworded(&why) : os::ReplaceResult::Unchanged;
+        if (placed == os::ReplaceResult::Done) {
+            made_ = true;
+            return true;
         }
-        if (placed != os::ReplaceResult::Done) {
-            lock_.release();
-            // A backup that could not be copied or made, or whose name the disk
-            // did not confirm, says so in the log and a box.
-            const QString text = QStringLiteral("[%1]のバックアップに失敗しました。").arg(data);
-            ImportRunLog(QStringLiteral("\t") + text + why);
-            ShowErrorMessage(text + (why.isEmpty() ? QString() : QStringLiteral("\r\n") + why) + QStringLiteral("\r\n\r\n<InportMain>"), vbCritical, false,
-                             ToolState().RunShowErrorFlag);
-            return false;
-        }
-        made_ = true;
-        return true;
+        const QString text = placed == os::ReplaceResult::Unchanged
+                                 ? QStringLiteral("[%1]のバックアップに失敗しました。").arg(data) + (why.isEmpty() ? QString() : QStringLiteral("\r\n") + why)
+                                 : dropUnconfirmed(why);
+        lock_.release();
+        ShowErrorMessage(text + QStringLiteral("\r\n\r\n<InportMain>"), vbCritical, true, ToolState().RunShowErrorFlag);
+        return false;
     }
     // Inside the transaction that commits the folder: the backup's mark,
     // which then tells the backup's import committed (the project's earlier
@@ -154,6 +135,35 @@ public:
     }
 
 private:
+    // The backup took its name but the disk did not confirm it (syncWhy): a
+    // power cut after the data folder changed could lose it, so it goes
+    // again and the import stops before anything changed. Its mark is made
+    // void first, so that a backup that cannot be removed (or comes back
+    // after a power cut) is only removed by the next start, never put back
+    // over later work. What happened, in one wording.
+    QString dropUnconfirmed(const QString& syncWhy)
+    {
+        const QString data = ProjectDataFolder(kanriNo_);
+        const QString backup = ProjectBackupFolder(kanriNo_);
+        QString voidWhy, removeWhy;
+        const BackupVoided voided = VoidProjectBackup(kanriNo_, &voidWhy);
+        const bool removed = os::RemoveEntry(os::WithoutSlash(backup), &removeWhy) != os::ReplaceResult::Unchanged;
+        QString text = QStringLiteral("[%1]のバックアップ[%2]をディスクに書き込めたか確認できなかったため、取り込みませんでした。").arg(data, backup);
+        if (!removed) {
+            switch (voided) {
+            case BackupVoided::Void: text += QStringLiteral("\r\nバックアップは削除できませんでした。次の起動で削除します。"); break;
+            case BackupVoided::Unmarked: text += QStringLiteral("\r\nバックアップは削除できませんでした。内容を確認して削除してください。"); break;
+            case BackupVoided::Kept:
+                text += QStringLiteral("\r\nバックアップは削除できませんでした。次の起動でこのバックアップから[%1]が戻されることがあります。"
+                                       "フォルダの内容を確認して削除してください。")
+                            .arg(data);
+                break;
+            }
+        }
+        for (const QString& reason : {syncWhy, removed ? QString() : removeWhy, voided == BackupVoided::Kept && !removed ? voidWhy : QString()})
+            if (!reason.isEmpty()) text += QStringLiteral("\r\n") + reason;
+        return text;
+    }
     // The data folder as it was; said in a box when it could not be, or when
     // the disk did not confirm it.
     void putBack()

@@ -10,22 +10,30 @@
 //
 // One folder, one unit: the database work runs in one transaction, and what
 // the import adds or replaces under the project's data folder DataPath/K/ is
-// first kept in DataPath/K_BK/ (K_BK/.absent when there was no DataPath/K/):
-// copied whole into a temporary folder beside that name and named K_BK only
-// once it is on the disk, with a random mark (K_BK/.import-mark), and kept
-// locked while the folder's import runs. The import writes the same mark
-// into T_取込確定印 of the input database in the transaction it commits. A
-// folder that fails or is stopped (中断) is rolled back and K_BK/ is put
-// back (a put-back that fails, or that the disk did not confirm, is said in
-// a box); after the commit K_BK/ is taken out of reach in one synced rename,
-// then removed. A K_BK/ a run cut off left is settled by the next start of
-// either program, and again before the next import of the project
-// (foundation/CutOffRuns.h): put back only when its mark is not in the table
-// (its import did not commit), else only removed; one without a mark (left
-// by an earlier version of the program) stops the import with a message,
-// untouched. A database set built before the table existed gets it, by the
-// shipped schema's definition, at the start of the run. The first failure
-// ends the run; folders committed before it stay.
+// first kept in its backup (foundation/CutOffRuns.h): what runs cut off left
+// of the project's files is settled first (an earlier backup, the folder's
+// own journals, GIS/ and output/ whole: none travels into the backup), then
+// the folder is copied whole, as it is (links as links, hidden entries too),
+// into a temporary folder beside the backup's name DataPath/.K.import-backup
+// (its copy in data/, or .absent when there was no DataPath/K/; a folder
+// holding what no copy carries, such as a pipe, stops the import before
+// anything changed), with a random mark (.import-mark), named as the backup
+// only once it is on the disk, and kept locked while the folder's import
+// runs. A backup whose name the disk did not confirm is made void and
+// removed again, and the import stops before anything changed (one box); one
+// that cannot be removed is only removed by the next start. The import
+// writes the same mark into T_取込確定印 of the input database in the
+// transaction it commits. A folder that fails or is stopped (中断) is rolled
+// back and the backup is put back (a put-back that fails, or that the disk
+// did not confirm, is said in a box); after the commit the backup is taken
+// out of reach in one synced rename, then removed. A backup a run cut off
+// left is settled by the next start of either program, and again before the
+// next import or export of the project: put back only when its mark is not
+// in the table (its import did not commit), else only removed; one without
+// a mark (left by an earlier version of the program) stops the import with
+// a message, untouched. A database set built before the table existed gets
+// it, by the shipped schema's definition, at the start of the run. The first
+// failure ends the run; folders committed before it stay.
 
 #include "checktool/exchange/ExportSettings.h"
 #include "checktool/shell/ProjectRecord.h"

@@ -81,8 +81,12 @@ QWidget* Main()
         ResetToolState();
         RegisterToolWindows();
 
-        // 2-3. settings and database files, both checked; anything wrong hands over
+        // 2-3. settings and database files, both checked; anything wrong hands
+        // over. What a run cut off left beside the database files is settled
+        // before they are looked for (a database set cut off between its
+        // renames is whole again first).
         const bool settingsOk = LoadSettings();
+        if (settingsOk) SettleDatabaseFoldersAtStart();
         const bool filesOk = CheckDbFiles();
         if (!settingsOk || !filesOk) {
             HandOverToSettingsProgram();
@@ -90,10 +94,9 @@ QWidget* Main()
         }
 
         // 4. the five databases, each attempted; master and catalog linked as
-        // the main program links them. What a run cut off left is settled
-        // first beside their files, then (the input database open) in the
-        // data and exchange folders, before anything reads them.
-        SettleDatabaseFoldersAtStart();
+        // the main program links them. Then (the input database open) what a
+        // run cut off left in the data and exchange folders is settled,
+        // before anything reads them.
         OpenLinkingWorkspace();
         const bool input = OpenDatabase(AppDb.DbWorkspace, AppConfig.InputDbPath, AppDb.InputDb);
         const bool syukei = OpenDatabase(AppDb.DbWorkspace, AppConfig.SyukeiDbPath, AppDb.SyukeiDb);

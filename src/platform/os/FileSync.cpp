@@ -1,6 +1,7 @@
 #include "platform/os/FileSync.h"
 
 #include "platform/os/FileOps.h"
+#include "platform/os/ProgramFolder.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <memory>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -239,11 +241,25 @@ bool linkUnnamed(int fd, const QByteArray& path)
     return ::linkat(fd, "", AT_FDCWD, path.constData(), AT_EMPTY_PATH) == 0;
 }
 
+// Whether name is a temporary's: "." and a name, ".saving-", then one to
+// eight lower-case hexadecimal digits.
+bool isAnyTemporaryName(const QString& name)
+{
+    if (!name.startsWith(u'.')) return false;
+    const QString mid = QStringLiteral(".saving-");
+    const qsizetype at = name.lastIndexOf(mid);
+    return at > 1 && isTemporaryName(name, name.left(at + mid.size()));
+}
+
 // ---------------------------------------------------------------- sets
 
-// What a placement of a set does, as its journal keeps it: each new entry
-// (its temporary's name) and its target, and whether an earlier entry was
-// under the target (moved aside to ".TARGET.replaced" while the set is placed).
+// What a placement of a set does, as its journals keep it: each new entry
+// (its temporary's name) and its target, both names in the folder of the
+// journal that names them, and whether an earlier entry was under the target
+// (moved aside to ".TARGET.replaced" while the set is placed). The set's
+// journal stands in the set's folder; the entries of a sub-folder of it (a
+// part) are named by a journal of their own beside them, which the set's
+// journal names by the sub-folder's name, and which is resolved only with it.
 struct SetEntry {
     QString target;
     QString built;
@@ -251,70 +267,161 @@ struct SetEntry {
 };
 
 struct SetJournal {
-    bool placed = false;  // marked: every new entry was in place and on the disk
+    QString folder;       // where the journal stands; every entry is a name in it
+    bool placed = false;  // marked: every new entry was in place and on the disk (the set's journal only)
+    bool part = false;    // a part's journal: resolved only with the set's journal in the folder above
     std::vector<SetEntry> entries;
+    QStringList subs;  // the set's journal: the sub-folders holding its parts
+    std::vector<SetJournal> named;  // version 1: the entries it named in sub-folders of its own, as parts
+    QString path(const QString& name) const { return folder + u'/' + name; }
 };
 
-constexpr char kJournalHead[] = "FendleSet 1";
+// The first line of a journal: its entries by name. Earlier versions wrote
+// absolute paths, under the head of version 1.
+constexpr char kJournalHead[] = "FendleSet 2";
+constexpr char kJournalHeadOfPaths[] = "FendleSet 1";
+// A journal is a few lines: one larger than this is none of ours.
+constexpr qint64 kJournalMostBytes = 1 << 20;
 
-QString journalOf(const QString& setName) { return folderOf(setName) + QStringLiteral("/.") + QFileInfo(setName).fileName() + QStringLiteral(".placing"); }
+QString journalEnd() { return QStringLiteral(".placing"); }
+QString asideEnd() { return QStringLiteral(".replaced"); }
 
-QString asideOf(const QString& target) { return folderOf(target) + QStringLiteral("/.") + QFileInfo(target).fileName() + QStringLiteral(".replaced"); }
+QString journalOf(const QString& setName) { return folderOf(setName) + QStringLiteral("/.") + QFileInfo(setName).fileName() + journalEnd(); }
+
+// ".TARGET.replaced": where the earlier entry of a target waits while its set is placed.
+QString asideName(const QString& target) { return u'.' + target + asideEnd(); }
+
+// Whether name is a set's journal: "." and a name, then ".placing".
+bool isJournalName(const QString& name) { return name.startsWith(u'.') && name.endsWith(journalEnd()) && name.size() > journalEnd().size() + 1; }
+
+// Whether name is one of this layer's own hidden entries: a set's journal,
+// an earlier entry aside, a temporary.
+bool isOwnHiddenName(const QString& name) { return isJournalName(name) || (name.startsWith(u'.') && name.endsWith(asideEnd())) || isAnyTemporaryName(name); }
+
+// Whether name can stand as an entry of a set, or as the sub-folder of a
+// part: a name of its folder, none of this layer's own hidden names.
+bool isEntryName(const QString& name) { return IsSinglePathComponent(name) && !isOwnHiddenName(name); }
+
+// Whether path is a folder standing under its name (no link to one elsewhere).
+bool isRealFolder(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(encoded(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The one check of an entry of a set against the folder its journal stands
+// in: its target a name of that folder, its new entry a temporary's name of
+// that target. Empty when it holds, else what is wrong.
+QString entryRefusal(const QString& target, const QString& built)
+{
+    if (!isEntryName(target)) return QStringLiteral("[%1]はこのフォルダの中の名前ではありません").arg(shown(target));
+    if (!isTemporaryName(built, temporaryStem(target)))
+        return QStringLiteral("[%1]は[%2]の一時ファイルの名前ではありません").arg(shown(built), shown(target));
+    return QString();
+}
 
 QByteArray journalText(const SetJournal& j)
 {
     QByteArray out = QByteArray(kJournalHead) + '\n';
+    if (j.part) out += "part\n";
     if (j.placed) out += "placed\n";
     for (const SetEntry& e : j.entries)
-        out += "entry\t" + e.target.toUtf8().toPercentEncoding("/") + '\t' + e.built.toUtf8().toPercentEncoding("/") + '\t' + (e.earlier ? '1' : '0') + '\n';
+        out += "entry\t" + e.target.toUtf8().toPercentEncoding() + '\t' + e.built.toUtf8().toPercentEncoding() + '\t' + (e.earlier ? '1' : '0') + '\n';
+    for (const QString& sub : j.subs) out += "folder\t" + sub.toUtf8().toPercentEncoding() + '\n';
     return out;
 }
 
-bool readJournal(const QByteArray& text, SetJournal& j)
+// How a journal was read.
+enum class JournalRead {
+    Read,        // every entry and part is one of its folder
+    Unreadable,  // not a journal of this layer
+    Refused,     // it names something else than entries of its folder (why says what)
+};
+
+// The one place a journal is read: the text of the journal that stands in
+// folder, each entry checked against that folder (entryRefusal) and each
+// part's sub-folder too (a name of that folder, a folder standing there). An
+// entry of a journal of version 1 (absolute paths) is taken as the name it
+// has when its path is one of that folder, or one of a sub-folder of it (a
+// part, as this version names it); anything else refuses the whole journal.
+JournalRead readJournal(const QString& folder, const QByteArray& text, SetJournal& j, QString& why)
 {
+    j = SetJournal{};
+    j.folder = folder;
     const QList<QByteArray> lines = text.split('\n');
-    if (lines.isEmpty() || lines.first() != kJournalHead) return false;
+    const bool byPath = lines.first() == kJournalHeadOfPaths;
+    if (lines.first() != kJournalHead && !byPath) return JournalRead::Unreadable;
+    const QString prefix = folder + u'/';
+    // A path of version 1 in the folder or a sub-folder of it becomes the
+    // sub-folder (none: the folder) and the name there; any other stays as
+    // written, and is refused below.
+    const auto placeOf = [&](const QByteArray& stored) -> std::pair<QString, QString> {
+        const QString text = QString::fromUtf8(QByteArray::fromPercentEncoding(stored));
+        if (!byPath || !text.startsWith(prefix)) return {QString(), text};
+        const QStringList steps = text.mid(prefix.size()).split(u'/');
+        if (steps.size() == 1) return {QString(), steps.first()};
+        if (steps.size() == 2 && !steps.first().isEmpty()) return {steps.first(), steps.last()};
+        return {QString(), text};
+    };
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray& line = lines.at(i);
         if (line.isEmpty()) continue;
-        if (line == "placed") {
-            j.placed = true;
+        if (line == "placed" || line == "part") {
+            if (byPath && line == "part") return JournalRead::Unreadable;
+            (line == "placed" ? j.placed : j.part) = true;
             continue;
         }
         const QList<QByteArray> parts = line.split('\t');
-        if (parts.size() != 4 || parts.at(0) != "entry" || (parts.at(3) != "0" && parts.at(3) != "1")) return false;
-        SetEntry e{QString::fromUtf8(QByteArray::fromPercentEncoding(parts.at(1))), QString::fromUtf8(QByteArray::fromPercentEncoding(parts.at(2))),
-                   parts.at(3) == "1"};
-        if (!QFileInfo(e.target).isAbsolute() || folderOf(e.built) != folderOf(e.target)) return false;
-        j.entries.push_back(std::move(e));
+        if (!byPath && parts.size() == 2 && parts.at(0) == "folder") {
+            const QString sub = QString::fromUtf8(QByteArray::fromPercentEncoding(parts.at(1)));
+            if (!isEntryName(sub) || !isRealFolder(j.path(sub))) why = QStringLiteral("[%1]はこのフォルダの中のフォルダではありません").arg(shown(sub));
+            else if (j.subs.contains(sub)) why = QStringLiteral("[%1]が二度あります").arg(shown(sub));
+            if (!why.isEmpty()) return JournalRead::Refused;
+            j.subs << sub;
+            continue;
+        }
+        if (parts.size() != 4 || parts.at(0) != "entry" || (parts.at(3) != "0" && parts.at(3) != "1")) return JournalRead::Unreadable;
+        const auto target = placeOf(parts.at(1)), built = placeOf(parts.at(2));
+        SetJournal* in = &j;
+        if (!target.first.isEmpty() || !built.first.isEmpty()) {
+            const QString sub = target.first.isEmpty() ? built.first : target.first;
+            if (target.first != built.first || !isEntryName(sub) || !isRealFolder(j.path(sub))) {
+                why = QStringLiteral("[%1]はこのフォルダの中のフォルダではありません").arg(shown(sub));
+                return JournalRead::Refused;
+            }
+            auto part = std::find_if(j.named.begin(), j.named.end(), [&](const SetJournal& p) { return p.folder == j.path(sub); });
+            if (part == j.named.end()) {
+                j.named.push_back(SetJournal{j.path(sub), false, true, {}, {}, {}});
+                part = j.named.end() - 1;
+            }
+            in = &*part;
+        }
+        SetEntry e{target.second, built.second, parts.at(3) == "1"};
+        why = entryRefusal(e.target, e.built);
+        if (why.isEmpty() && std::any_of(in->entries.begin(), in->entries.end(), [&](const SetEntry& o) { return o.target == e.target; }))
+            why = QStringLiteral("[%1]が二度あります").arg(shown(e.target));
+        if (!why.isEmpty()) return JournalRead::Refused;
+        in->entries.push_back(std::move(e));
     }
-    return true;
-}
-
-QStringList foldersOf(const SetJournal& j)
-{
-    QStringList folders;
-    for (const SetEntry& e : j.entries)
-        if (!folders.contains(folderOf(e.target))) folders << folderOf(e.target);
-    return folders;
+    // A part holds no parts, and is never marked: the set's journal is.
+    return j.part && (j.placed || !j.subs.isEmpty()) ? JournalRead::Unreadable : JournalRead::Read;
 }
 
 // The earlier set back under its names: each new entry that took its name
 // goes back to its temporary's name, each earlier entry comes back from
-// aside; the folders are synced; then the new entries go. Run again after a
+// aside; the folder is synced; then the new entries go. Run again after a
 // cut-off, it goes on from where the last one stopped.
 bool undoPlacement(const SetJournal& j, QString* error)
 {
     for (auto e = j.entries.rbegin(); e != j.entries.rend(); ++e) {
-        const QString aside = asideOf(e->target);
+        const QString target = j.path(e->target), built = j.path(e->built), aside = j.path(asideName(e->target));
         // Whatever is under the target is the new entry unless the earlier one was never moved aside.
-        const bool newInPlace = e->earlier ? entryExists(aside) && entryExists(e->target) : entryExists(e->target);
-        if (newInPlace && !(!entryExists(e->built) && renameStep(e->target, e->built, nullptr)) && !removeStep(e->target, error)) return false;
-        if (e->earlier && entryExists(aside) && !renameStep(aside, e->target, error)) return false;
+        const bool newInPlace = e->earlier ? entryExists(aside) && entryExists(target) : entryExists(target);
+        if (newInPlace && !(!entryExists(built) && renameStep(target, built, nullptr)) && !removeStep(target, error)) return false;
+        if (e->earlier && entryExists(aside) && !renameStep(aside, target, error)) return false;
     }
-    for (const QString& folder : foldersOf(j))
-        if (!SyncFolder(folder, error)) return false;
-    for (const SetEntry& e : j.entries) removePath(e.built);  // left, they are stale temporaries
+    if (!j.entries.empty() && !SyncFolder(j.folder, error)) return false;
+    for (const SetEntry& e : j.entries) removePath(j.path(e.built));  // left, they are stale temporaries
     return true;
 }
 
@@ -323,21 +430,74 @@ bool completePlacement(const SetJournal& j, QString* error)
 {
     bool ok = true;
     for (const SetEntry& e : j.entries) {
-        if (entryExists(asideOf(e.target)) && !removeStep(asideOf(e.target), error)) ok = false;
-        removePath(e.built);
+        const QString aside = j.path(asideName(e.target));
+        if (entryExists(aside) && !removeStep(aside, error)) ok = false;
+        removePath(j.path(e.built));
     }
     return ok;
 }
 
+// What a journal that is refused says: it is left as it is, for a person to look at.
+QString refusedJournalText(const QString& journal, const QString& why)
+{
+    return QStringLiteral("置き換えの記録[%1]は使えません（%2）。記録はそのままにしました。内容を確認して移動または削除してください。").arg(shown(journal), why);
+}
+
+// Reads the journal under path, standing in its folder. False and a reason
+// when it is none of ours or is refused; *there false when there is none.
+bool loadJournal(const QString& journal, SetJournal& j, bool* there, QString* error)
+{
+    *there = true;
+    struct stat st {};
+    if (::lstat(encoded(journal).constData(), &st) != 0) {
+        const int err = errno;
+        *there = false;
+        return err == ENOENT || failWith(error, QStringLiteral("置き換えの記録[%1]を読めません（%2）。").arg(shown(journal), reasonOf(err)));
+    }
+    // A journal is a file standing in its folder: a link or anything else is none.
+    if (!S_ISREG(st.st_mode)) return failWith(error, refusedJournalText(journal, QStringLiteral("ファイルではありません")));
+    QFile f(journal);
+    QByteArray text;
+    if (f.open(QIODevice::ReadOnly)) text = f.read(kJournalMostBytes + 1);
+    QString why;
+    const JournalRead read = !f.isOpen() || f.error() != QFileDevice::NoError || text.size() > kJournalMostBytes
+                                 ? JournalRead::Unreadable
+                                 : readJournal(folderOf(journal), text, j, why);
+    if (read == JournalRead::Unreadable) return failWith(error, QStringLiteral("置き換えの記録[%1]を読めません。").arg(shown(journal)));
+    if (read == JournalRead::Refused) return failWith(error, refusedJournalText(journal, why));
+    return true;
+}
+
+// Resolves the set's journal under path with the journals of its parts:
+// every journal read and checked first (one refused: nothing is done), then
+// each folder undone or completed by the set's mark, the parts' journals
+// removed, and the set's last. A part's journal found on its own is left:
+// it is resolved with the set's journal in the folder above.
 bool resolveJournal(const QString& journal, QString* error)
 {
-    QFile f(journal);
-    if (!f.exists()) return true;
     SetJournal j;
-    if (!f.open(QIODevice::ReadOnly) || !readJournal(f.readAll(), j))
-        return failWith(error, QStringLiteral("置き換えの記録[%1]を読めません。").arg(shown(journal)));
-    f.close();
-    if (!(j.placed ? completePlacement(j, error) : undoPlacement(j, error))) return false;
+    bool there = false;
+    if (!loadJournal(journal, j, &there, error)) return false;
+    if (!there || j.part) return true;
+    std::vector<SetJournal> parts = j.named;
+    QStringList partJournals;
+    for (const QString& sub : j.subs) {
+        const QString partJournal = j.path(sub) + u'/' + QFileInfo(journal).fileName();
+        // A part's journal a run was cut off while writing.
+        removeStaleTemporaries(j.path(sub), temporaryStem(partJournal), Temporary::Kind::File);
+        SetJournal part;
+        // A part whose journal is not there yet: nothing of it has moved.
+        if (!loadJournal(partJournal, part, &there, error)) return false;
+        if (!there) continue;
+        if (!part.part) return failWith(error, refusedJournalText(partJournal, QStringLiteral("[%1]の一部の記録ではありません").arg(shown(journal))));
+        parts.push_back(std::move(part));
+        partJournals << partJournal;
+    }
+    parts.push_back(j);
+    for (const SetJournal& part : parts)
+        if (!(j.placed ? completePlacement(part, error) : undoPlacement(part, error))) return false;
+    for (const QString& partJournal : partJournals)
+        if (!removeStep(partJournal, error)) return false;
     return removeStep(journal, error);
 }
 
@@ -348,7 +508,7 @@ bool recoverLocked(const QString& setName, QString* error)
     removeStaleTemporaries(folderOf(journal), temporaryStem(journal), Temporary::Kind::File);
     if (entryExists(journal)) return resolveJournal(journal, error);
     // An earlier version of the programs moved a set aside without a journal.
-    const QString aside = asideOf(setName);
+    const QString aside = folderOf(setName) + u'/' + asideName(QFileInfo(setName).fileName());
     if (!entryExists(aside)) return true;
     // Either way nothing of the aside stays under its name: a folder sync
     // that failed after the rename leaves the earlier set in place.
@@ -356,14 +516,18 @@ bool recoverLocked(const QString& setName, QString* error)
     return RemoveEntry(aside, error) != ReplaceResult::Unchanged;
 }
 
-// Held while a set's placement or recovery runs: a lock on the folder of its journal.
+// Held while a set's placement or recovery runs: a lock on the folder of its
+// journal. A job's own placement and recovery wait for it; a start does not
+// (held: a live placement has it, and the folder is passed over).
 class SetLock {
 public:
-    explicit SetLock(const QString& folder) : fd_(::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    SetLock(const QString& folder, bool wait) : fd_(::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
-        if (fd_ >= 0)
-            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-            }
+        if (fd_ < 0) return;
+        int rc = 0;
+        do rc = ::flock(fd_, wait ? LOCK_EX : LOCK_EX | LOCK_NB);
+        while (rc != 0 && errno == EINTR);
+        held_ = rc != 0 && errno == EWOULDBLOCK;
     }
     ~SetLock()
     {
@@ -371,9 +535,11 @@ public:
     }
     SetLock(const SetLock&) = delete;
     SetLock& operator=(const SetLock&) = delete;
+    bool held() const { return held_; }
 
 private:
     int fd_;
+    bool held_ = false;
 };
 
 }  // namespace
@@ -468,29 +634,42 @@ void EntryLock::release()
     fd_ = -1;
 }
 
-bool EntryLock::tryTake(const QString& path, bool* held, QString* error)
+EntryLock::Taking EntryLock::take(const QString& path, QString* error)
 {
     release();
-    if (held) *held = false;
-    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const QByteArray name = encoded(path);
+    const int fd = injectedFailure(FileStep::Open, path) ? (errno = EIO, -1) : ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
-        return failWith(error, QStringLiteral("[%1]を開けませんでした（%2）。").arg(shown(path), reasonOf(err)));
+        if (err == ENOENT) return Taking::Gone;
+        failWith(error, QStringLiteral("[%1]を開けませんでした（%2）。").arg(shown(path), reasonOf(err)));
+        return Taking::Failed;
     }
     int rc = 0;
-    do rc = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (rc != 0 && errno == EINTR);
+    if (injectedFailure(FileStep::Lock, path)) {
+        rc = -1;
+        errno = ENOLCK;
+    } else {
+        do rc = ::flock(fd, LOCK_EX | LOCK_NB);
+        while (rc != 0 && errno == EINTR);
+    }
     if (rc != 0) {
         const int err = errno;
         ::close(fd);
         if (err == EWOULDBLOCK) {
-            if (held) *held = true;
-            return failWith(error, QStringLiteral("[%1]は使用中です。").arg(shown(path)));
+            failWith(error, QStringLiteral("[%1]は使用中です。").arg(shown(path)));
+            return Taking::Held;
         }
-        return failWith(error, QStringLiteral("[%1]をロックできませんでした（%2）。").arg(shown(path), reasonOf(err)));
+        failWith(error, QStringLiteral("[%1]をロックできませんでした（%2）。").arg(shown(path), reasonOf(err)));
+        return Taking::Failed;
+    }
+    // Renamed away (taken out of reach, put back) before the lock came: nothing under the name is locked.
+    if (!stillNamed(fd, name)) {
+        ::close(fd);
+        return Taking::Gone;
     }
     fd_ = fd;
-    return true;
+    return Taking::Taken;
 }
 
 // ---------------------------------------------------------------- Temporary
@@ -638,13 +817,13 @@ ReplaceResult Temporary::replace(QString* error)
 {
     const QString target = target_;
     QString why;
-    const ReplaceResult placed = placeRaw(&why);
+    const ReplaceResult placed = replaceUnworded(&why);
     if (placed == ReplaceResult::PlacedNotSynced) failWith(error, PlacedNotSyncedText(target, why));
     else if (placed == ReplaceResult::Unchanged) failWith(error, why);
     return placed;
 }
 
-ReplaceResult Temporary::placeRaw(QString* why)
+ReplaceResult Temporary::replaceUnworded(QString* why)
 {
     if (!sync(why)) {
         remove();
@@ -692,7 +871,7 @@ ReplaceResult Temporary::writeWhole(const QString& target, const QByteArray& byt
         return ReplaceResult::Unchanged;
     }
     // The reason as the step gave it: the caller words a PlacedNotSynced.
-    const ReplaceResult placed = temp.placeRaw(&why);
+    const ReplaceResult placed = temp.replaceUnworded(&why);
     if (placed != ReplaceResult::Done) failWith(error, why);
     return placed;
 }
@@ -735,7 +914,7 @@ ReplaceResult RemoveEntry(const QString& path, QString* error)
 
 bool RecoverSet(const QString& setName, QString* error)
 {
-    const SetLock lock(folderOf(journalOf(setName)));
+    const SetLock lock(folderOf(journalOf(setName)), true);
     return recoverLocked(setName, error);
 }
 
@@ -774,35 +953,54 @@ bool namesIn(const QString& folder, bool all, QStringList& hidden, QStringList& 
     return true;
 }
 
-// Whether name is a temporary's: "." and a name, ".saving-", then one to
-// eight lower-case hexadecimal digits.
-bool isAnyTemporaryName(const QString& name)
-{
-    if (!name.startsWith(u'.')) return false;
-    const QString mid = QStringLiteral(".saving-");
-    const qsizetype at = name.lastIndexOf(mid);
-    return at > 1 && isTemporaryName(name, name.left(at + mid.size()));
-}
-
-// Removes a temporary a cut-off run left, unless a live run holds it.
-void removeLeftTemporary(const QString& path)
+// Removes a temporary a cut-off run left, unless a live write holds it (the
+// write's own: it goes with it). False and a reason when it is there and
+// cannot be removed; a link is never followed nor removed.
+bool removeLeftTemporary(const QString& path, QString* error)
 {
     const QByteArray name = encoded(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENOENT || err == ELOOP) return true;  // gone meanwhile, or a link
+        return failWith(error, QStringLiteral("[%1]を削除できませんでした（%2）。").arg(shown(path), reasonOf(err)));
+    }
+    bool ok = true;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && (S_ISDIR(st.st_mode) || S_ISREG(st.st_mode)) && lockedAndStillNamed(fd, name)) removePath(path);
+    if (::fstat(fd, &st) == 0 && (S_ISDIR(st.st_mode) || S_ISREG(st.st_mode)) && lockedAndStillNamed(fd, name)) ok = removeStep(path, error);
     ::close(fd);
+    return ok;
 }
 
 }  // namespace
 
-bool SettleFolder(const QString& folder, const std::vector<JournalKind>& kinds, QStringList& said, QStringList* folders)
+namespace {
+
+// The journal of setName, as a start settles it: under the lock of its
+// folder, taken without waiting (while a live placement holds it, it is
+// passed over and said to be in use); the failure or the warning of the
+// recovery said.
+bool settleJournal(const QString& setName, Settling& told)
+{
+    const SetLock lock(folderOf(journalOf(setName)), false);
+    if (lock.held()) {
+        told.inUse << QStringLiteral("置き換えの記録[%1]は他のプログラムが使用中のため、そのままにしました。").arg(shown(journalOf(setName)));
+        return true;
+    }
+    QString why;
+    const bool ok = recoverLocked(setName, &why);
+    if (!why.isEmpty()) told.said << why;
+    return ok;
+}
+
+}  // namespace
+
+bool SettleFolder(const QString& folder, const std::vector<JournalKind>& kinds, Settling& told, QStringList* folders)
 {
     QStringList names, others;
     QString why;
     if (!namesIn(folder, !kinds.empty(), names, others, folders, &why)) {
-        said << why;
+        told.said << why;
         return false;
     }
     const QString base = WithSlash(folder);
@@ -811,45 +1009,77 @@ bool SettleFolder(const QString& folder, const std::vector<JournalKind>& kinds, 
     // its own journals with it, settled below.
     for (const JournalKind& kind : kinds)
         for (const QString& name : others + names)
-            if (kind.claims(base, name) && !kind.settle(base + name, said)) ok = false;
-    const QString journalEnd = QStringLiteral(".placing");
+            if (kind.claims(base, name) && !kind.settle(base + name, told)) ok = false;
+    for (const QString& name : names)
+        if (isJournalName(name) && !settleJournal(base + name.mid(1).chopped(journalEnd().size()), told)) ok = false;
     for (const QString& name : names) {
-        if (!name.startsWith(u'.') || !name.endsWith(journalEnd) || name.size() <= journalEnd.size() + 1) continue;
-        const QString setName = base + name.mid(1).chopped(journalEnd.size());
         why.clear();
-        if (!RecoverSet(setName, &why)) {
-            said << why;
+        if (isAnyTemporaryName(name) && !removeLeftTemporary(base + name, &why)) {
+            told.said << why;
             ok = false;
         }
     }
-    for (const QString& name : names)
-        if (isAnyTemporaryName(name)) removeLeftTemporary(base + name);
     return ok;
 }
 
 ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, QString* error)
 {
-    const QString journal = journalOf(setName);
-    const SetLock lock(folderOf(journal));
     const auto dropAll = [&] {
         for (Temporary& t : entries) t.remove();
         return ReplaceResult::Unchanged;
     };
-    if (!recoverLocked(setName, error)) return dropAll();
-    SetJournal j;
+    // The set's entries in its folder, and those of each sub-folder of it (a
+    // part), each named by a journal beside them: a journal names entries of
+    // its own folder only, as its recovery checks them.
+    const QString journal = journalOf(setName);
+    const QString setFolder = folderOf(journal);
+    std::vector<SetJournal> parts{SetJournal{setFolder, false, false, {}, {}, {}}};
     for (const Temporary& t : entries) {
         if (!t.isOpen()) {
             failWith(error, QStringLiteral("[%1]の一時ファイルがありません。").arg(shown(t.target())));
             return dropAll();
         }
-        j.entries.push_back({t.target(), t.path(), entryExists(t.target())});
+        const QString folder = folderOf(t.target());
+        const QString sub = QFileInfo(folder).fileName();
+        QString refusal;
+        if (folder != setFolder && (folderOf(folder) != setFolder || !isEntryName(sub) || !isRealFolder(folder)))
+            refusal = QStringLiteral("[%1]は[%2]の中にありません").arg(shown(t.target()), shown(setFolder));
+        auto part = std::find_if(parts.begin(), parts.end(), [&](const SetJournal& j) { return j.folder == folder; });
+        if (refusal.isEmpty() && part == parts.end()) {
+            parts.push_back(SetJournal{folder, false, true, {}, {}, {}});
+            parts.front().subs << sub;
+            part = parts.end() - 1;
+        }
+        const SetEntry e{QFileInfo(t.target()).fileName(), QFileInfo(t.path()).fileName()};
+        if (refusal.isEmpty()) refusal = folderOf(t.path()) != folder ? QStringLiteral("[%1]は[%2]の中にありません").arg(shown(t.path()), shown(folder))
+                                                                      : entryRefusal(e.target, e.built);
+        if (refusal.isEmpty() && std::any_of(part->entries.begin(), part->entries.end(), [&](const SetEntry& o) { return o.target == e.target; }))
+            refusal = QStringLiteral("[%1]が二度あります").arg(shown(t.target()));
+        if (!refusal.isEmpty()) {
+            failWith(error, QStringLiteral("[%1]をまとめて置き換えられません（%2）。").arg(shown(setName), refusal));
+            return dropAll();
+        }
+        part->entries.push_back(e);
     }
-    // What is placed, before anything else: from here on a run cut off at
-    // any point leaves nothing the next recovery does not know of.
-    switch (Temporary::writeWhole(journal, journalText(j), error)) {
-    case ReplaceResult::Done: break;
-    case ReplaceResult::PlacedNotSynced: removePath(journal); return dropAll();
-    case ReplaceResult::Unchanged: return dropAll();
+    const auto journalIn = [&](const SetJournal& j) { return j.path(QFileInfo(journal).fileName()); };
+    // Each folder's lock, in one order for every placement, and what a run
+    // cut off left of the set first.
+    QStringList order;
+    for (const SetJournal& j : parts) order << j.folder;
+    order.sort();
+    std::vector<std::unique_ptr<SetLock>> locks;
+    for (const QString& folder : order) locks.push_back(std::make_unique<SetLock>(folder, true));
+    if (!recoverLocked(setName, error)) return dropAll();
+    // Whether an earlier entry is under each target, once the recovery put any back.
+    for (SetJournal& j : parts)
+        for (SetEntry& e : j.entries) e.earlier = entryExists(j.path(e.target));
+    // What is placed, before anything else, the set's journal first: from
+    // here on a run cut off at any point leaves nothing the next recovery
+    // does not know of (a part whose journal is not written yet has not moved).
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (Temporary::writeWhole(journalIn(parts[i]), journalText(parts[i]), error) == ReplaceResult::Done) continue;
+        for (size_t k = i + 1; k-- > 0;) removePath(journalIn(parts[k]));
+        return dropAll();
     }
     // The new entries on the disk; the earlier entries aside, the new ones
     // in, their folders on the disk.
@@ -857,23 +1087,31 @@ ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, 
     QString why;
     for (Temporary& t : entries)
         if (ok && !t.sync(&why)) ok = false;
-    for (const SetEntry& e : j.entries)
-        if (ok && e.earlier && !renameStep(e.target, asideOf(e.target), &why)) ok = false;
-    for (const SetEntry& e : j.entries)
-        if (ok && !renameStep(e.built, e.target, &why)) ok = false;
-    for (const QString& folder : foldersOf(j))
-        if (ok && !SyncFolder(folder, &why)) ok = false;
-    // Marked placed: from here on a cut-off run is completed, not undone.
+    for (const SetJournal& j : parts)
+        for (const SetEntry& e : j.entries)
+            if (ok && e.earlier && !renameStep(j.path(e.target), j.path(asideName(e.target)), &why)) ok = false;
+    for (const SetJournal& j : parts)
+        for (const SetEntry& e : j.entries)
+            if (ok && !renameStep(j.path(e.built), j.path(e.target), &why)) ok = false;
+    for (const SetJournal& j : parts)
+        if (ok && !j.entries.empty() && !SyncFolder(j.folder, &why)) ok = false;
+    // The set's journal marked placed, for every folder of the set: from here
+    // on a cut-off run is completed, not undone.
+    SetJournal& set = parts.front();
     ReplaceResult marked = ReplaceResult::Unchanged;
     if (ok) {
-        j.placed = true;
-        marked = Temporary::writeWhole(journal, journalText(j), &why);
+        set.placed = true;
+        marked = Temporary::writeWhole(journal, journalText(set), &why);
         ok = marked != ReplaceResult::Unchanged;
-        j.placed = false;
+        set.placed = false;
     }
     if (!ok) {
         QString undone;
-        if (undoPlacement(j, &undone)) removeStep(journal, nullptr);  // a journal left is undone again, to the same end
+        bool back = true;
+        for (const SetJournal& j : parts) back = undoPlacement(j, &undone) && back;
+        // A journal left is undone again, to the same end: the parts' first.
+        if (back)
+            for (size_t k = parts.size(); k-- > 0;) removeStep(journalIn(parts[k]), nullptr);
         else why += QStringLiteral("\n") + undone;
         failWith(error, why);
         return dropAll();
@@ -884,8 +1122,11 @@ ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, 
         failWith(error, PlacedNotSyncedText(setName, why));
         return ReplaceResult::PlacedNotSynced;
     }
-    // An earlier entry or the journal that cannot be removed now is removed by the next recovery.
-    if (completePlacement(j, nullptr)) removeStep(journal, nullptr);
+    // An earlier entry or a journal that cannot be removed now is removed by
+    // the next recovery: the parts' journals before the set's.
+    bool completed = true;
+    for (const SetJournal& j : parts) completed = completePlacement(j, nullptr) && completed;
+    for (size_t k = parts.size(); completed && k-- > 0;) completed = removeStep(journalIn(parts[k]), nullptr);
     return ReplaceResult::Done;
 }
 

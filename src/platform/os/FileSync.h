@@ -23,9 +23,13 @@
 //
 // - One placement of a set (`PlaceSet`): temporaries that must replace their
 //   targets together (the survey data file set, the export CSV files, the
-//   map files of an import, the database set), files or folders, whatever
-//   their folders. A small journal beside the set's name first says what is
-//   placed (".NAME.placing", itself written whole as above); the new entries
+//   map files of an import, the database set, the settings files), files or
+//   folders, in the set's folder and its sub-folders. A small journal beside
+//   the set's name first says what is placed (".NAME.placing", itself written
+//   whole as above), by name: it names only entries of the folder it stands
+//   in (the entries of a sub-folder, a part, are named by a journal of their
+//   own beside them, which the set's journal names by the sub-folder's name
+//   and whose fate its one mark decides); the new entries
 //   are synced; the earlier entries are moved aside (".TARGET.replaced"),
 //   the new ones renamed in, their folders synced; the journal is marked
 //   placed, and only then the earlier entries and the journal are removed.
@@ -37,7 +41,14 @@
 //   undone (the earlier set back, the new entries gone), a marked one
 //   completed; either way nothing of the placement is left beside the set.
 //   A lock on the journal's folder keeps a recovery away from a placement
-//   under way.
+//   under way. A journal is trusted only where it stands and only for the
+//   entries beside it: each entry a plain name of its folder (none of this
+//   layer's own hidden names), its new entry a temporary's name of that
+//   target, a part's sub-folder a plain name of its folder and a folder
+//   there; a journal that names anything else is refused, said and left as
+//   it is (earlier versions wrote absolute paths: such a journal is taken
+//   only when every path is a name of its own folder). A part's journal is
+//   never resolved on its own.
 //
 // - `RemoveEntry` takes a file or folder away from its name in one synced
 //   rename (to a temporary's name beside it) before removing it, so a
@@ -48,7 +59,8 @@
 // - What a run cut off left is settled by whichever program starts next,
 //   before anything reads the files (`SettleFolder`, with the kinds of
 //   journal a job keeps of its own): as a database's hot journal is rolled
-//   back by whoever opens the database first.
+//   back by whoever opens the database first. A start never waits on a live
+//   run: what a live run holds is passed over and said to be in use.
 //
 // A result says how far a step came (`ReplaceResult`), and the step words it
 // in its reason. Unchanged from one temporary's replace leaves the target as
@@ -120,10 +132,16 @@ public:
     EntryLock(const EntryLock&) = delete;
     EntryLock& operator=(const EntryLock&) = delete;
 
+    // How taking the lock came out.
+    enum class Taking {
+        Taken,   // locked, and the entry locked is the one under the name
+        Held,    // another holds it (error: "[…]は使用中です。")
+        Gone,    // nothing is under the name, or it went before it was locked
+        Failed,  // it could not be opened or locked (error says why)
+    };
     // Takes the lock of the entry under path without waiting (never following
-    // a link). False when another holds it (*held set) or the entry cannot be
-    // opened or locked (*held clear; error says why).
-    bool tryTake(const QString& path, bool* held = nullptr, QString* error = nullptr);
+    // a link).
+    Taking take(const QString& path, QString* error = nullptr);
     bool holds() const { return fd_ >= 0; }
     void release();
 
@@ -165,6 +183,10 @@ public:
     // syncs the folder. Unchanged: it is removed and the target is as it was.
     // PlacedNotSynced: it is the target now (the reason says so).
     ReplaceResult replace(QString* error = nullptr);
+    // replace, with the reason as the failing step gave it, not worded: for
+    // the one caller that words the outcome itself (the import's backup,
+    // which goes again when the disk did not confirm its name).
+    ReplaceResult replaceUnworded(QString* why);
     // A second hold of its lock, which stays with the entry once it is placed
     // (a folder a run keeps locked while it works beside it: SettleFolder
     // passes over a locked entry).
@@ -175,8 +197,6 @@ public:
 private:
     friend ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, QString* error);
     friend ReplaceResult WriteFileReplacing(const QString& target, const QByteArray& bytes, QString* error);
-    // replace, with the reason as the failing step gave it (not worded).
-    ReplaceResult placeRaw(QString* why);
     // A whole file of bytes in the place of target; the reason not worded.
     static ReplaceResult writeWhole(const QString& target, const QByteArray& bytes, QString* why);
     void close();
@@ -198,7 +218,15 @@ ReplaceResult WriteFileReplacing(const QString& target, const QByteArray& bytes,
 
 // Puts the finished temporaries of entries in the places of their targets
 // together, as one set named setName (its journal is ".NAME.placing" beside
-// setName; setName need not be one of the targets). Runs RecoverSet first.
+// setName; setName need not be one of the targets). Every target lies in the
+// folder of setName or in a sub-folder of it (a part: the journal of its
+// entries stands beside them, written after the set's, never marked, and
+// resolved with the set's journal only, whose one mark decides every folder:
+// the set stays whole across them). A target elsewhere (a folder beside, a
+// deeper one, a sub-folder that is a link) or with one of this layer's own
+// hidden names is refused (Unchanged, nothing placed, the temporaries
+// removed, error naming it), as a recovery would refuse its journal. Runs
+// RecoverSet first.
 // Done: every new entry is in place and on the disk, the earlier entries
 // gone. PlacedNotSynced: the new set is in place but its journal could not
 // be marked on the disk (the reason worded for setName as
@@ -211,12 +239,17 @@ ReplaceResult WriteFileReplacing(const QString& target, const QByteArray& bytes,
 // placed or removed. An earlier entry that cannot be removed afterwards is
 // removed by the next RecoverSet.
 ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, QString* error = nullptr);
-// Resolves a placement of setName that a run cut off (its journal): undone
-// unless its journal was marked placed, then completed. True when there was
-// none or it is resolved; false and a reason when a step failed (the journal
-// stays for the next attempt). Also puts back the earlier entry that earlier
-// versions of the programs left aside as ".NAME.replaced" without a journal
-// (back when nothing is under NAME, else removed).
+// Resolves a placement of setName that a run cut off (its journal beside
+// setName, with the journals of its parts): undone unless its journal was
+// marked placed, then completed. True when there was
+// none or it is resolved (a warning, such as PlacedNotSyncedText, may be
+// given in error); false and a reason when a step failed or the journal
+// names anything but entries of its own folder (the journal stays, as it
+// is). Also puts back the earlier entry that earlier versions of the
+// programs left aside as ".NAME.replaced" without a journal (back when
+// nothing is under NAME, else removed). Waits while a placement of the
+// folder runs (the job's own recovery); a start settles with SettleFolder,
+// which never waits.
 bool RecoverSet(const QString& setName, QString* error = nullptr);
 
 // Takes a file or folder away from its name in one synced rename, then
@@ -228,37 +261,49 @@ bool RecoverSet(const QString& setName, QString* error = nullptr);
 // the name or the next SettleFolder.
 ReplaceResult RemoveEntry(const QString& path, QString* error = nullptr);
 
+// What a settle tells: what it could not settle, and the warnings of what it
+// did (said); and what it passed over because a live run holds it (inUse,
+// each line worded whole: no failure, looked at again by the next start).
+struct Settling {
+    QStringList said;
+    QStringList inUse;
+};
+
 // A kind of entry a job leaves beside its files while it runs, and only the
 // job can settle (the import's backup of a project's data folder): whether a
 // name found in a folder is one of its, and how one found is settled (false
-// and a reason when it could not be; a warning, such as PlacedNotSyncedText,
-// may be given in said).
+// and a reason in said when it could not be; a warning, such as
+// PlacedNotSyncedText, may be given in said; one a live run holds is passed
+// over and said in inUse).
 struct JournalKind {
     std::function<bool(const QString& folder, const QString& name)> claims;
-    std::function<bool(const QString& path, QStringList& said)> settle;
+    std::function<bool(const QString& path, Settling& told)> settle;
 };
 
 // Settles what runs cut off left in folder, before anything reads it: each
 // entry a kind claims, by its job; each set's journal (".NAME.placing", as
-// RecoverSet resolves it); then each hidden temporary (".NAME.saving-" and a
-// hexadecimal number: a write or copy cut off, what a removal left) that no
-// live run holds locked, a folder with everything in it, never following a
-// link. The folder is listed once; a folder without such names costs nothing
-// more. True when everything found was settled; false when something could
-// not be (it stays for the next start), the reasons in said, where warnings
-// go too. folders, when given, gets the names of the sub-folders that are
-// not hidden (links not taken), as the listing found them (before a kind
-// settled an entry).
-bool SettleFolder(const QString& folder, const std::vector<JournalKind>& kinds, QStringList& said, QStringList* folders = nullptr);
+// RecoverSet resolves it, but never waiting: a folder whose placement a live
+// run holds is passed over, in use); then each hidden temporary
+// (".NAME.saving-" and a hexadecimal number: a write or copy cut off, what a
+// removal left) that no live run holds locked, a folder with everything in
+// it, never following a link. The folder is listed once; a folder without
+// such names costs nothing more. True when everything found was settled or
+// is in use; false when something could not be (a journal refused, a step
+// that failed, a leftover that cannot be removed: it stays for the next
+// start), the reasons in told.said, where warnings go too. folders, when
+// given, gets the names of the sub-folders that are not hidden (links not
+// taken), as the listing found them (before a kind settled an entry).
+bool SettleFolder(const QString& folder, const std::vector<JournalKind>& kinds, Settling& told, QStringList* folders = nullptr);
 
 // Tests only: the steps a hook can make fail, as a disk that cannot take the
 // data does (EIO), or for a lock as a file system without locks does
 // (ENOLCK). For a sync, path is the file or folder synced and to is empty;
 // for a rename, path is the name renamed and to the new name; for a removal
 // (of an entry of a set, a journal, RemoveEntry), path is what is removed;
-// for the lock of a new temporary (Temporary::create), path is the name it
-// has or is to get; for the opening of a new temporary folder just made
-// (Temporary::create), path is its name. An empty function ends it. The hook
+// for the lock of a new temporary (Temporary::create) or of an entry
+// (EntryLock::take), path is the name it has or is to get; for the opening
+// of a new temporary folder just made (Temporary::create) or of an entry to
+// be locked (EntryLock::take), path is its name. An empty function ends it. The hook
 // sees every step, so it also counts them (and a test may end the process in
 // it, as a power cut would).
 enum class FileStep { Sync, Rename, Remove, Lock, Open };

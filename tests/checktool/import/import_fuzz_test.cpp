@@ -32,7 +32,7 @@ const char16_t* const kCsv[] = {
 const char16_t* const kHeader[] = {
     u"Fendleシステム - 調査データファイル", u"ファイル作成日: 2026/06/01", u"", u"【業務内容】", u"業務名  : 調査",
     u"発注機関: 事務所", u"河川名  : 北上川 雫石川", u"業者名  : 業者", u"調査年度: 2026", u"分野    : 魚類",
-    u"種別    : 1", u"管理番号: R1", u"", u"【CSVファイル】", u"基本ファイル: ○", u"文献ファイル: ×", u"未掲載ファイル: ○",
+    u"種別    : 1", u"管理番号: R2026_82_8201_1_A1001", u"", u"【CSVファイル】", u"基本ファイル: ○", u"文献ファイル: ×", u"未掲載ファイル: ○",
 };
 
 QByteArray Join(const QStringList& lines) { return cp932::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")); }

@@ -6,6 +6,7 @@
 #include "checktool/exchange/ImportHeader.h"
 #include "checktool/shell/ToolState.h"
 #include "foundation/Settings.h"
+#include "projects/ProjectRecord.h"
 #include "platform/text/Cp932.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabases.h"
@@ -52,7 +53,8 @@ TEST_F(ImportHeaderTest, ReadsWhatTheExportWroteInBothEditions)
     ASSERT_TRUE(db.ok()) << db.error().toStdString();
     for (int edition : {0, 1}) {
         AppConfig.Systemflag = edition;
-        const QString kanri = edition ? QStringLiteral("D2026-82-1002-01") : QStringLiteral("R2026-82-8201-01");
+        const QString kanri = edition ? MakeKanriNumber(DamProjectEdition(), 2026, 82, QStringLiteral("1002"), 11, QStringLiteral("A1001"))
+                                      : MakeKanriNumber(RiverProjectEdition(), 2026, 82, QStringLiteral("8201"), 11, QStringLiteral("A1001"));
         const QString folder = tmp.path() + u'/' + kanri + u'/';
         QDir().mkpath(folder + QStringLiteral("Csv"));
         ToolState().ExportProjectFolder = folder;
@@ -128,23 +130,34 @@ QStringList Body(const QString& kanri, const QString& group = QStringLiteral("�
             group, QStringLiteral("種別    : 1"), QStringLiteral("管理番号: ") + kanri, QStringLiteral("基本ファイル: ○")};
 }
 
+// Survey management numbers of the shape the project forms make, over the
+// shipped masters (region 82, office 8201, dam 1002).
+QString RiverKanri() { return MakeKanriNumber(RiverProjectEdition(), 2026, 82, QStringLiteral("8201"), 11, QStringLiteral("A1001")); }
+QString DamKanri() { return MakeKanriNumber(DamProjectEdition(), 2026, 82, QStringLiteral("1002"), 11, QStringLiteral("A1001")); }
+
 TEST_F(ImportHeaderTest, TableOfHeaders)
 {
     ASSERT_TRUE(db.ok()) << db.error().toStdString();
+    const QString r = RiverKanri(), d = DamKanri();
     const ImportHeaderCase cases[] = {
-        {"river_R", 0, Body(QStringLiteral("R1")), true, true, 0},
-        {"dam_R_refused", 1, Body(QStringLiteral("R1")), true, false, 0},
-        {"dam_D", 1, Body(QStringLiteral("D1")), true, true, 0},
-        {"river_D_refused", 0, Body(QStringLiteral("D1")), true, false, 0},
-        {"lowercase_r_refused", 0, Body(QStringLiteral("r1")), true, false, 0},
-        {"no_title", 0, Body(QStringLiteral("R1")), false, false, 0},
-        {"river_basemap_word_in_dam", 1, Body(QStringLiteral("D1"), QStringLiteral("分野    : 河川環境基図調査")), true, true, 0},
-        {"unknown_group", 0, Body(QStringLiteral("R1"), QStringLiteral("分野    : 謎の調査")), true, false, 0},
-        {"kind_not_a_number", 0, Body(QStringLiteral("R1")) << QStringLiteral("種別    : x"), true, false, 1},
-        {"kanri_with_separator", 0, Body(QStringLiteral("R1/../x")), true, false, 0},
-        {"kanri_backslash", 0, Body(QStringLiteral("R1\\..\\x")), true, false, 0},
+        {"river_R", 0, Body(r), true, true, 0},
+        {"dam_R_refused", 1, Body(r), true, false, 0},
+        {"dam_D", 1, Body(d), true, true, 0},
+        {"river_D_refused", 0, Body(d), true, false, 0},
+        {"lowercase_r_refused", 0, Body(u'r' + r.mid(1)), true, false, 0},
+        {"no_title", 0, Body(r), false, false, 0},
+        {"river_basemap_word_in_dam", 1, Body(d, QStringLiteral("分野    : 河川環境基図調査")), true, true, 0},
+        {"unknown_group", 0, Body(r, QStringLiteral("分野    : 謎の調査")), true, false, 0},
+        {"kind_not_a_number", 0, Body(r) << QStringLiteral("種別    : x"), true, false, 1},
+        {"kanri_with_separator", 0, Body(r + QStringLiteral("/../x")), true, false, 0},
+        {"kanri_backslash", 0, Body(r + QStringLiteral("\\..\\x")), true, false, 0},
         {"kanri_dotdot", 0, Body(QStringLiteral("..")), true, false, 0},
         {"no_kanri_line", 0, QStringList{QStringLiteral("分野    : 魚類")}, true, false, 0},
+        // A number of any other shape could name a folder that is no project's.
+        {"kanri_named_as_a_backup", 0, Body(r + QStringLiteral("_BK")), true, false, 0},
+        {"kanri_hidden", 0, Body(u'.' + r + QStringLiteral(".import-backup")), true, false, 0},
+        {"kanri_of_no_shape", 0, Body(QStringLiteral("R1")), true, false, 0},
+        {"kanri_one_field_short", 0, Body(r.section(u'_', 0, 3)), true, false, 0},
     };
     int n = 0;
     for (const ImportHeaderCase& c : cases) {
@@ -183,20 +196,21 @@ TEST_F(ImportHeaderTest, FilesAreNamedAfterTheFolderNotTheKanriLine)
 {
     ASSERT_TRUE(db.ok()) << db.error().toStdString();
     QStringList lines{QStringLiteral("Fendleシステム - 調査データファイル")};
-    lines << Body(QStringLiteral("R9")) << QStringLiteral("文献ファイル: ○") << QStringLiteral("未掲載ファイル: ○");
+    const QString kanri = RiverKanri();
+    lines << Body(kanri) << QStringLiteral("文献ファイル: ○") << QStringLiteral("未掲載ファイル: ○");
     const QString folder = MakeFolder(QStringLiteral("Other"), lines, {QStringLiteral("Other.csv"), QStringLiteral("Other_unreg.csv"),
-                                                                        QStringLiteral("R9_bun.csv")});
+                                                                        kanri + QStringLiteral("_bun.csv")});
     GyomuData g;
     VerData v;
     ASSERT_TRUE(GetTxtFileData(folder, g, v));
-    EXPECT_EQ(g.KanriNo, QStringLiteral("R9"));
+    EXPECT_EQ(g.KanriNo, kanri);
     EXPECT_EQ(g.CsvFlag[1], 1);
     EXPECT_EQ(g.CsvFlag[2], 2);
     EXPECT_EQ(g.CsvFlag[3], 1);
     EXPECT_EQ(g.CsvPath[3], folder + QStringLiteral("Csv/Other_unreg.csv"));
     // a header named after the 管理番号 only is no header of this folder
     QDir().mkpath(tmp.path() + QStringLiteral("/Lone"));
-    WriteCp932(tmp.path() + QStringLiteral("/Lone/R9.txt"), lines);
+    WriteCp932(tmp.path() + QStringLiteral("/Lone/") + kanri + QStringLiteral(".txt"), lines);
     EXPECT_FALSE(GetTxtFileData(tmp.path() + QStringLiteral("/Lone/"), g, v));
     QString path = QStringLiteral("x");
     EXPECT_EQ(GetCsvFileFlag(folder, QStringLiteral("○"), 4, path), 2);

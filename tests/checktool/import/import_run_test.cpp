@@ -15,12 +15,14 @@
 #include "checktool/shell/ProgressForm.h"
 #include "checktool/shell/ToolWindows.h"
 #include "checktool/verify/CheckSheet.h"
+#include "foundation/Startup.h"
 #include "integration/DatabaseFiles.h"
 #include "platform/os/FileOps.h"
 #include "platform/os/FileSync.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/SpreadGrid.h"
 #include "species/CatalogRanks.h"
+#include "support/CraftedJournals.h"
 #include "support/RenumberedKeys.h"
 #include "support/SampleSurvey.h"
 #include "support/SetPlacementTable.h"
@@ -31,6 +33,8 @@
 #include <functional>
 #include <random>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -214,6 +218,22 @@ public:
         const QString backup = ProjectBackupFolder(project.kanri);
         EXPECT_TRUE(QFileInfo(backup).isDir());
         return backup;
+    }
+    // The tool on the fresh set with the sample's fish project imported once
+    // and committed; null when that failed.
+    f_Main* startOnImportedProject()
+    {
+        f_Main* w = startFreshOnExport(data.file(QStringLiteral("Exchange")) + u'/');
+        if (HasFatalFailure() || !w) return nullptr;
+        if (importThroughWindow(w, project.kanri) != QStringLiteral("終了しました。")) return nullptr;
+        return w;
+    }
+    // Whether a box shown began with text (the first box's text when none did).
+    ::testing::AssertionResult saidFirst(const QString& text) const
+    {
+        if (std::any_of(boxes.calls().begin(), boxes.calls().end(), [&](const auto& b) { return b.text.startsWith(text); }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << (boxes.count() ? boxes.calls().first().text.toStdString() : std::string("(no box)"));
     }
     f_Inport* openImport(f_Main* w)
     {
@@ -1155,9 +1175,9 @@ TEST_P(ImportRunTest, StopKilledRunAndTwoFolders)
     // a run killed after the backup was made and before its commit: the next
     // import of the project puts it back first (its mark was never committed)
     const QString dataK = AppConfig.DataPath + K + u'/';
-    QDir().mkpath(ProjectBackupFolder(K) + QStringLiteral("Photo"));
+    QDir().mkpath(ProjectBackupCopy(K) + QStringLiteral("Photo"));
     {
-        QFile f(ProjectBackupFolder(K) + QStringLiteral("Photo/kept.jpg"));
+        QFile f(ProjectBackupCopy(K) + QStringLiteral("Photo/kept.jpg"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("kept");
         QFile mark(ProjectBackupFolder(K) + QStringLiteral(".import-mark"));
@@ -1235,9 +1255,9 @@ TEST_P(ImportRunTest, ABackupIsPutBackOnlyWhenItsImportDidNotCommit)
 
     // A backup without a mark: whether its import committed cannot be told,
     // so it is neither put back nor removed, and the import says so.
-    ASSERT_TRUE(QDir().mkpath(backup + QStringLiteral("Photo")));
+    ASSERT_TRUE(QDir().mkpath(ProjectBackupCopy(K) + QStringLiteral("Photo")));
     {
-        QFile f(backup + QStringLiteral("Photo/old.jpg"));
+        QFile f(ProjectBackupCopy(K) + QStringLiteral("Photo/old.jpg"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old");
     }
@@ -1246,7 +1266,7 @@ TEST_P(ImportRunTest, ABackupIsPutBackOnlyWhenItsImportDidNotCommit)
                             [&](const auto& b) { return b.text.startsWith(QStringLiteral("[%1]に以前の取込のバックアップが残っていますが、").arg(backup)); }));
     EXPECT_EQ(RowCounts(), committed);
     EXPECT_EQ(FilesBelow(dataK), imported);
-    EXPECT_EQ(FilesBelow(backup), (QMap<QString, qint64>{{QStringLiteral("Photo/old.jpg"), 3}}));
+    EXPECT_EQ(FilesBelow(backup), (QMap<QString, qint64>{{QStringLiteral("data/Photo/old.jpg"), 3}}));
 }
 
 // Every way the import takes its backup away or puts it back, while the disk
@@ -1313,8 +1333,11 @@ TEST_P(ImportRunTest, TheBackupStandsAsItSaysWhenTheDataFoldersSyncFails)
         EXPECT_EQ(RowCounts(), rows);
         EXPECT_EQ(FilesBelow(AppConfig.DataPath), files);
         nothingLeft();
-        EXPECT_TRUE(said(QStringLiteral("[%1]のバックアップに失敗しました。").arg(dataK), savedHead.arg(os::WithoutSlash(backup))))
+        // Said once: not confirmed, so not imported (and never "saved").
+        EXPECT_TRUE(said(QStringLiteral("[%1]のバックアップ[%2]をディスクに書き込めたか確認できなかったため、取り込みませんでした。\r\n").arg(dataK, backup),
+                         QStringLiteral("をディスクに書き込めませんでした（")))
             << (boxes.count() ? boxes.calls().first().text.toStdString() : std::string("(no box)"));
+        EXPECT_FALSE(said(QString(), savedHead.arg(os::WithoutSlash(backup))));
     }
     {
         SCOPED_TRACE("kept after the commit");
@@ -1361,8 +1384,8 @@ TEST_P(ImportRunTest, TheBackupStandsAsItSaysWhenTheDataFoldersSyncFails)
     }
     {
         SCOPED_TRACE("put back at the next start: its import did not commit");
-        ASSERT_TRUE(QDir().mkpath(backup + QStringLiteral("Photo")));
-        ASSERT_TRUE(WriteFileBytes(backup + QStringLiteral("Photo/kept.jpg"), "kept"));
+        ASSERT_TRUE(QDir().mkpath(ProjectBackupCopy(K) + QStringLiteral("Photo")));
+        ASSERT_TRUE(WriteFileBytes(ProjectBackupCopy(K) + QStringLiteral("Photo/kept.jpg"), "kept"));
         ASSERT_TRUE(WriteFileBytes(backup + QStringLiteral(".import-mark"), "0123456789abcdef"));
         ASSERT_TRUE(WriteFileBytes(dataK + QStringLiteral("Photo/half.jpg"), "half-imported"));
         ASSERT_TRUE(restart());
@@ -1391,9 +1414,10 @@ TEST_P(ImportRunTest, AStartDuringAnImportLeavesTheLiveImportsBackupAlone)
     SetInportFailureHookForTest([&](const QString& step) {
         if (step != QStringLiteral("commit")) return false;
         imported = FilesBelow(dataK);
-        QStringList said;
-        settled = SettleDataFolders(said);
-        EXPECT_EQ(said, QStringList{});
+        os::Settling told;
+        settled = SettleDataFolders(told);
+        EXPECT_EQ(told.said, QStringList{});
+        EXPECT_EQ(told.inUse, QStringList{BackupInUseText(backup)});
         EXPECT_TRUE(QFileInfo(backup).isDir()) << "the live import's backup stays";
         EXPECT_EQ(FilesBelow(dataK), imported) << "the live import's files stay";
         return false;
@@ -1427,11 +1451,11 @@ TEST_P(ImportRunTest, AnExportPutsBackAnUncommittedImportsFilesBeforeItCopiesThe
     ASSERT_FALSE(committed.isEmpty());
     // The backup an import made before it changed the workbook, and never committed.
     const QString backup = ProjectBackupFolder(K);
-    ASSERT_TRUE(os::CopyFolderTree(dataK, backup));
+    ASSERT_TRUE(os::CopyFolderTree(dataK, ProjectBackupCopy(K)));
     ASSERT_TRUE(WriteFileBytes(backup + QStringLiteral(".import-mark"), "0123456789abcdef"));
     ASSERT_TRUE(WriteFileBytes(dataK + workbook, "an uncommitted import's workbook"));
     // And what a save of a workbook cut off left beside it in output/.
-    ASSERT_TRUE(WriteFileBytes(backup + QStringLiteral("output/.魚類_確認状況.xlsx.saving-1a2b"), "a save cut off"));
+    ASSERT_TRUE(WriteFileBytes(ProjectBackupCopy(K) + QStringLiteral("output/.魚類_確認状況.xlsx.saving-1a2b"), "a save cut off"));
 
     const QString again = data.file(QStringLiteral("Again")) + u'/';
     ASSERT_TRUE(QDir().mkpath(again));
@@ -1442,6 +1466,165 @@ TEST_P(ImportRunTest, AnExportPutsBackAnUncommittedImportsFilesBeforeItCopiesThe
     EXPECT_FALSE(QFileInfo::exists(backup));
     EXPECT_EQ(HiddenNamesIn({AppConfig.DataPath, dataK + QStringLiteral("output")}), QStringList{});
     EXPECT_EQ(HiddenNamesIn({again + K + QStringLiteral("/Apri/output")}), QStringList{}) << "the set carries nothing a cut-off write left";
+}
+
+// A backup whose name the disk did not confirm and which then cannot be
+// taken away again (its rename refused): the import stops before anything
+// changed and says so once; the backup is made void, so that the next start
+// of either program only removes it, and the work the surveyor wrote after
+// the stopped import stays.
+TEST_P(ImportRunTest, ABackupThatCannotBeTakenAwayIsNeverPutBackOverLaterWork)
+{
+    f_Main* w = startOnImportedProject();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(w);
+    const QString K = project.kanri;
+    const QString dataK = AppConfig.DataPath + K + u'/';
+    const QString workbook = dataK + QStringLiteral("output/魚類_確認状況.xlsx");
+    const QString backup = ProjectBackupFolder(K);
+    const QString backupName = QFileInfo(os::WithoutSlash(backup)).absoluteFilePath();
+    const QString dataFolder = QFileInfo(os::WithoutSlash(AppConfig.DataPath)).absoluteFilePath();
+    const struct {
+        const char* next;
+        bool tool;  // the checking tool, else the entry program
+    } cases[] = {{"the checking tool starts next", true}, {"the entry program starts next", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.next);
+        bool named = false;
+        os::SetFileFailureForTest([&](os::FileStep step, const QString& path, const QString& to) {
+            if (step == os::FileStep::Rename && QFileInfo(to).absoluteFilePath() == backupName) named = true;  // the backup takes its name
+            if (step == os::FileStep::Sync && named && QFileInfo(path).absoluteFilePath() == dataFolder) {
+                named = false;  // the data folder's sync after it fails
+                return true;
+            }
+            return step == os::FileStep::Rename && QFileInfo(path).absoluteFilePath() == backupName;  // and it cannot be renamed away
+        });
+        boxes.clear();
+        EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
+        os::SetFileFailureForTest({});
+        const QString said = QStringLiteral("[%1]のバックアップ[%2]をディスクに書き込めたか確認できなかったため、取り込みませんでした。\r\n"
+                                            "バックアップは削除できませんでした。次の起動で削除します。\r\n")
+                                 .arg(dataK, backup);
+        EXPECT_TRUE(saidFirst(said));
+        ASSERT_TRUE(QFileInfo(backup).isDir()) << "the backup stayed";
+        // The surveyor goes on working; then the next program starts.
+        ASSERT_TRUE(WriteFileBytes(workbook, "written after the stopped import"));
+        const QMap<QString, qint64> later = FilesBelow(dataK);
+        stopTool();
+        if (!c.tool) {
+            SetInstanceFolder(prog.path());
+            QPointer<QWidget> entry = fendle::Main();
+            EXPECT_TRUE(entry);
+            EXPECT_FALSE(QFileInfo::exists(backup));
+            ResetStartupForTest();
+            CloseInputDatabases();
+            SetInstanceFolder(QString());
+        }
+        w = start();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(FileBytes(workbook), QByteArray("written after the stopped import"));
+        EXPECT_EQ(FilesBelow(dataK), later);
+        EXPECT_FALSE(QFileInfo::exists(backup));
+        EXPECT_EQ(HiddenNamesIn({AppConfig.DataPath}), QStringList{});
+    }
+}
+
+// The project's data folder holding a link to a file and one to a folder
+// (both outside it) and a hidden folder: an import that fails gives the
+// folder back as it was, whether the run puts it back or, its own put-back
+// refused, the next start. A folder holding what no copy carries (a pipe)
+// stops the import before anything changed, naming it.
+TEST_P(ImportRunTest, AFailedImportGivesBackTheDataFolderAsItWas)
+{
+    f_Main* w = startOnImportedProject();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(w);
+    const QString K = project.kanri;
+    const QString dataK = AppConfig.DataPath + K + u'/';
+    const QString shared = data.file(QStringLiteral("Shared"));
+    ASSERT_TRUE(QDir().mkpath(shared + QStringLiteral("/写真")));
+    ASSERT_TRUE(WriteFileBytes(shared + QStringLiteral("/地区.jpg"), "a picture kept elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(dataK + QStringLiteral("Photo")) && QDir().mkpath(dataK + QStringLiteral(".notes")));
+    ASSERT_TRUE(QFile::link(shared + QStringLiteral("/地区.jpg"), dataK + QStringLiteral("Photo/linked.jpg")));
+    ASSERT_TRUE(QFile::link(shared + QStringLiteral("/写真"), dataK + QStringLiteral("共有写真")));
+    ASSERT_TRUE(WriteFileBytes(dataK + QStringLiteral(".notes/field.txt"), "a field note"));
+    const QMap<QString, QString> before = TreeAsItIs(dataK);
+    const QMap<QString, long> rows = RowCounts();
+    const QString dataName = QFileInfo(os::WithoutSlash(dataK)).absoluteFilePath();
+    const struct {
+        const char* name;
+        bool atStart;  // the run's put-back refused: the next start puts it back
+    } cases[] = {{"put back by the run", false}, {"put back at the next start", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetInportFailureHookForTest([](const QString& step) { return step == QStringLiteral("excel"); });
+        if (c.atStart)
+            os::SetFileFailureForTest([&](os::FileStep step, const QString& path, const QString&) {
+                return step == os::FileStep::Rename && QFileInfo(path).absoluteFilePath() == dataName;
+            });
+        EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
+        SetInportFailureHookForTest({});
+        os::SetFileFailureForTest({});
+        if (c.atStart) {
+            ASSERT_TRUE(QFileInfo(ProjectBackupFolder(K)).isDir()) << "the run could not put it back";
+            stopTool();
+            w = start();
+            ASSERT_TRUE(w);
+        }
+        EXPECT_EQ(TreeAsItIs(dataK), before);
+        EXPECT_EQ(RowCounts(), rows);
+        EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(K)));
+        EXPECT_EQ(HiddenNamesIn({AppConfig.DataPath}), QStringList{});
+    }
+    {
+        SCOPED_TRACE("a pipe in the data folder");
+        const QString pipe = dataK + QStringLiteral("GIS/feed");
+        ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const QMap<QString, QString> withPipe = TreeAsItIs(dataK);
+        boxes.clear();
+        EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
+        const QString said = QStringLiteral("[%1]のバックアップに失敗しました。\r\n[%2]は名前付きパイプのため、コピーできません。").arg(dataK, pipe);
+        EXPECT_TRUE(saidFirst(said));
+        EXPECT_EQ(TreeAsItIs(dataK), withPipe);
+        EXPECT_EQ(RowCounts(), rows);
+        EXPECT_EQ(HiddenNamesIn({AppConfig.DataPath}), QStringList{});
+    }
+}
+
+// Journals no placement wrote (support/CraftedJournals.h) in the project's
+// data folder, its GIS/ and output/: the export resolves none of them,
+// touches nothing in or outside the data folder, says each it refused, and
+// puts no set of the project in place.
+TEST_P(ImportRunTest, AnExportResolvesNoJournalThatNamesAnythingButTheEntriesBesideIt)
+{
+    f_Main* w = startOnImportedProject();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(w);
+    const QString K = project.kanri;
+    const int32_t code = importedCode(K);
+    ASSERT_GT(code, 0);
+    const QString dataK = QFileInfo(AppConfig.DataPath + K).absoluteFilePath();
+    const QString outside = data.file(QStringLiteral("outside"));
+    const QStringList folders{dataK, dataK + QStringLiteral("/GIS"), dataK + QStringLiteral("/output")};
+    for (const QString& folder : folders) {
+        PutCraftedJournals(folder, outside);
+        if (HasFatalFailure()) return;
+    }
+    const QMap<QString, QByteArray> before = CraftedJournalTargets({AppConfig.DataPath, outside});
+    const QString again = data.file(QStringLiteral("Again")) + u'/';
+    ASSERT_TRUE(QDir().mkpath(again));
+    boxes.clear();
+    EXPECT_FALSE(ExportMain(ExportCodeList{0, code}, again, nullptr, true));
+    const auto box = std::find_if(boxes.calls().begin(), boxes.calls().end(), [](const auto& b) { return b.text.startsWith(QStringLiteral("置き換えの記録[")); });
+    ASSERT_NE(box, boxes.calls().end());
+    QStringList said = box->text.split(QStringLiteral("\r\n"));
+    for (const QString& folder : folders) {
+        SCOPED_TRACE(folder.toStdString());
+        EXPECT_EQ(CraftedJournalsRefused(said, folder, &said), int(std::size(kCraftedJournals)));
+    }
+    EXPECT_EQ(said, (QStringList{QString(), QStringLiteral("<ExportMain>")}));
+    EXPECT_TRUE(CraftedJournalTargets({AppConfig.DataPath, outside}) == before) << "nothing in or outside the data folder is touched";
+    EXPECT_FALSE(QFileInfo::exists(again + K));
 }
 
 // A database set built before the table of import marks existed: the first

@@ -102,6 +102,24 @@ TEST_F(StartupTest, FilesThatAreNoDatabasesAreEachTriedAndNoWindowOpens)
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(qobject_cast<f_Main*>(w));
 }
 
+// A database set whose build was cut off between its renames (the earlier
+// input database aside, the new one not yet in its place): the start settles
+// it before it looks for the files, and goes on to its window.
+TEST_F(StartupTest, ADatabaseSetCutOffBetweenItsRenamesIsSettledBeforeItsFilesAreLookedFor)
+{
+    ASSERT_TRUE(QFile::rename(data.file(QStringLiteral("Input.mdb")), data.file(QStringLiteral(".Input.mdb.replaced"))));
+    {
+        QFile journal(data.file(QStringLiteral(".Input.mdb.placing")));
+        ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+        journal.write("FendleSet 2\nentry\tInput.mdb\t.Input.mdb.saving-1f\t1\n");
+    }
+    EXPECT_TRUE(start());
+    EXPECT_EQ(boxes.texts(), QStringList{});
+    EXPECT_TRUE(started.isEmpty()) << "not handed over to the settings program";
+    EXPECT_TRUE(QFileInfo(data.file(QStringLiteral("Input.mdb"))).isFile());
+    for (const char* left : {".Input.mdb.replaced", ".Input.mdb.placing"}) EXPECT_FALSE(QFileInfo::exists(data.file(QString::fromLatin1(left)))) << left;
+}
+
 TEST_F(StartupTest, AGoodStartOpensTheFiveDatabasesAndShowsTheMainWindow)
 {
     f_Main* w = start();

@@ -167,6 +167,22 @@ INSTANTIATE_TEST_SUITE_P(
                      QStringLiteral("入力ＤＢ [%D/Input.mdb] が見つかりません。")}),
     [](const ::testing::TestParamInfo<HandOverCase>& info) { return std::string(info.param.name); });
 
+// A database set whose build was cut off between its renames (the earlier
+// input database aside, the new one not yet in its place): the start settles
+// it before it looks for the files, and goes on to its window.
+TEST_F(StartupTest, ADatabaseSetCutOffBetweenItsRenamesIsSettledBeforeItsFilesAreLookedFor)
+{
+    ASSERT_TRUE(QFile::rename(data.file(QStringLiteral("Input.mdb")), data.file(QStringLiteral(".Input.mdb.replaced"))));
+    WriteText(data.file(QStringLiteral(".Input.mdb.placing")), "FendleSet 2\nentry\tInput.mdb\t.Input.mdb.saving-1f\t1\n");
+    ScriptedMessages boxes;
+    QPointer<QWidget> w = Main();
+    EXPECT_TRUE(w);
+    EXPECT_EQ(boxes.texts(), QStringList{});
+    EXPECT_TRUE(started.isEmpty()) << "not handed over to the settings program";
+    EXPECT_TRUE(QFileInfo(data.file(QStringLiteral("Input.mdb"))).isFile());
+    for (const char* left : {".Input.mdb.replaced", ".Input.mdb.placing"}) EXPECT_FALSE(QFileInfo::exists(data.file(QString::fromLatin1(left)))) << left;
+}
+
 TEST_F(StartupTest, ANumberThatDoesNotConvertShowsTheSettingsErrorAndHandsOver)
 {
     ini(QStringLiteral("TovSys.ini"), QStringLiteral("LastData"), QStringLiteral("GCode"), QStringLiteral("abc"));

@@ -2,8 +2,8 @@
 // (support/SetPlacementTable.h): a failure at each step and a run cut off
 // between each two steps leave one whole set under the set's names, the
 // earlier or the new one, and after the next start of the job nothing else
-// beside it. Here the placement alone (files in two folders, a folder, a
-// name without an earlier entry), the map import and the database set; the
+// beside it. Here the placement alone (files, a folder, a name without an
+// earlier entry, all of one folder), the map import and the database set; the
 // survey data file set export and the export CSV files run the same table in
 // tests/checktool/export and tests/export.
 
@@ -55,21 +55,20 @@ bool writeAll(const QStringList& paths, const QList<QByteArray>& bytes)
 
 }  // namespace
 
-// Files in two folders, a folder with a file in it, and a name that had no
-// earlier entry, placed as one set.
+// Files, a folder with a file in it, and a name that had no earlier entry,
+// placed as one set in their folder.
 TEST(SetPlacement, ThePlacementAloneLeavesOneWholeSetWhereverItIsCutOff)
 {
     test::TempFolder tmp;
     const QString base = QFileInfo(tmp.path()).absoluteFilePath();
-    const QString a = base + QStringLiteral("/A"), b = base + QStringLiteral("/B");
-    const QStringList paths = {a + QStringLiteral("/x.csv"), b + QStringLiteral("/y.csv"), a + QStringLiteral("/K/k.txt"), a + QStringLiteral("/z.csv")};
+    const QString a = base + QStringLiteral("/A");
+    const QStringList paths = {a + QStringLiteral("/x.csv"), a + QStringLiteral("/y.csv"), a + QStringLiteral("/K/k.txt"), a + QStringLiteral("/z.csv")};
     const QList<QByteArray> earlier = {"earlier x", "earlier y", "earlier k", QByteArray()};
     const QList<QByteArray> fresh = {"new x", "new y", "new k", "new z"};
     test::SetPlacementUser user;
     user.name = "the placement alone";
     user.prepare = [&] {
         QDir(a).removeRecursively();
-        QDir(b).removeRecursively();
         ASSERT_TRUE(writeAll(paths, earlier));
     };
     user.place = [&] {
@@ -92,7 +91,7 @@ TEST(SetPlacement, ThePlacementAloneLeavesOneWholeSetWhereverItIsCutOff)
         EXPECT_TRUE(os::RecoverSet(a + QStringLiteral("/set"), &error)) << error.toStdString();
     };
     user.standing = [&] { return standingOf(paths, earlier, fresh); };
-    user.beside = [&] { return test::HiddenNamesIn({a, b, a + QStringLiteral("/K")}); };
+    user.beside = [&] { return test::HiddenNamesIn({a, a + QStringLiteral("/K")}); };
     user.steps = {QStringLiteral("lock journal"), QStringLiteral("journal"), QStringLiteral("sync"), QStringLiteral("aside x.csv"),
                   QStringLiteral("aside y.csv"), QStringLiteral("aside K"), QStringLiteral("in x.csv"), QStringLiteral("in y.csv"),
                   QStringLiteral("in K"), QStringLiteral("in z.csv"), QStringLiteral("folders"), QStringLiteral("lock mark"),
@@ -148,9 +147,11 @@ TEST(SetPlacement, TheMapImportLeavesOneWholeSetWhereverItIsCutOff)
     };
     user.standing = [&] { return standingOf(paths, earlier, fresh); };
     user.beside = [&] { return test::HiddenNamesIn({project, project + QStringLiteral("/GIS")}); };
-    user.steps = {QStringLiteral("lock journal"), QStringLiteral("journal"), QStringLiteral("sync"), QStringLiteral("aside 81-001.mdb"),
-                  QStringLiteral("aside 地区.shp"), QStringLiteral("in 81-001.mdb"), QStringLiteral("in 地区.shp"), QStringLiteral("folders"),
-                  QStringLiteral("lock mark"), QStringLiteral("mark"), QStringLiteral("remove 81-001.mdb"), QStringLiteral("remove 地区.shp"),
+    // The set's journal in the project's folder, the journal of the map files beside them in GIS/.
+    user.steps = {QStringLiteral("lock journal"), QStringLiteral("journal"), QStringLiteral("lock journal GIS"), QStringLiteral("journal GIS"),
+                  QStringLiteral("sync"), QStringLiteral("aside 81-001.mdb"), QStringLiteral("aside 地区.shp"), QStringLiteral("in 81-001.mdb"),
+                  QStringLiteral("in 地区.shp"), QStringLiteral("folders"), QStringLiteral("lock mark"), QStringLiteral("mark"),
+                  QStringLiteral("remove 81-001.mdb"), QStringLiteral("remove 地区.shp"), QStringLiteral("remove journal GIS"),
                   QStringLiteral("remove journal")};
     test::RunSetPlacementTable(user);
 }
@@ -212,6 +213,8 @@ TEST(SetPlacement, EveryStepAfterTheJournalsLockIsNamed)
         {os::FileStep::Sync, a + QStringLiteral("/.set.placing.saving-2e"), QString(), QStringLiteral("journal")},
         {os::FileStep::Rename, a + QStringLiteral("/.set.placing.saving-2e"), a + QStringLiteral("/.set.placing"), QStringLiteral("journal")},
         {os::FileStep::Sync, a, QString(), QStringLiteral("journal")},
+        {os::FileStep::Lock, a + QStringLiteral("/Csv/.set.placing.saving-5a"), QString(), QStringLiteral("lock journal Csv")},
+        {os::FileStep::Sync, a + QStringLiteral("/Csv/.set.placing.saving-5a"), QString(), QStringLiteral("journal Csv")},
         {os::FileStep::Sync, a + QStringLiteral("/.K.saving-1f/k.txt"), QString(), QStringLiteral("sync")},
         {os::FileStep::Rename, a + QStringLiteral("/K"), a + QStringLiteral("/.K.replaced"), QStringLiteral("aside K")},
         {os::FileStep::Rename, a + QStringLiteral("/.K.saving-1f"), a + QStringLiteral("/K"), QStringLiteral("in K")},
@@ -221,6 +224,7 @@ TEST(SetPlacement, EveryStepAfterTheJournalsLockIsNamed)
         {os::FileStep::Lock, a + QStringLiteral("/.set.placing.saving-4c"), QString(), QStringLiteral("lock mark")},
         {os::FileStep::Sync, a + QStringLiteral("/.set.placing.saving-4c"), QString(), QStringLiteral("mark")},
         {os::FileStep::Remove, a + QStringLiteral("/.K.replaced"), QString(), QStringLiteral("remove K")},
+        {os::FileStep::Remove, a + QStringLiteral("/Csv/.set.placing"), QString(), QStringLiteral("remove journal Csv")},
         {os::FileStep::Remove, a + QStringLiteral("/.set.placing"), QString(), QStringLiteral("remove journal")},
     };
     for (const auto& c : table) EXPECT_EQ(steps.classify(c.step, c.path, c.to).toStdString(), c.name.toStdString());

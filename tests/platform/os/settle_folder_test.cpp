@@ -112,12 +112,10 @@ TEST(Temporary, ASharedLockStaysWithTheFolderOnceItIsPlaced)
     ASSERT_TRUE(kept.holds());
     ASSERT_EQ(temp.replace(&why), os::ReplaceResult::Done) << why.toStdString();
     os::EntryLock other;
-    bool held = false;
-    EXPECT_FALSE(other.tryTake(target, &held, &why));
-    EXPECT_TRUE(held);
+    EXPECT_EQ(other.take(target, &why), os::EntryLock::Taking::Held);
+    EXPECT_EQ(why, QStringLiteral("[%1]は使用中です。").arg(target));
     kept.release();
-    EXPECT_TRUE(other.tryTake(target, &held, &why)) << why.toStdString();
-    EXPECT_FALSE(held);
+    EXPECT_EQ(other.take(target, &why), os::EntryLock::Taking::Taken) << why.toStdString();
 }
 
 // A folder as cut-off runs left it: a set's journal whose placement could not
@@ -165,17 +163,18 @@ TEST(SettleFolder, ClearsWhatCutOffRunsLeftAndNothingElse)
     settlePut(folder + QStringLiteral("/R2026-02_BK/.import-mark"), "mark");
     QStringList settled;
     const os::JournalKind backups{[](const QString&, const QString& name) { return name.endsWith(QStringLiteral("_BK")); },
-                                  [&](const QString& path, QStringList& said) {
+                                  [&](const QString& path, os::Settling& told) {
                                       settled << path;
-                                      said << QStringLiteral("settled ") + QFileInfo(path).fileName();
+                                      told.said << QStringLiteral("settled ") + QFileInfo(path).fileName();
                                       return true;
                                   }};
 
-    QStringList said;
-    EXPECT_TRUE(os::SettleFolder(folder, {backups}, said)) << said.join(u'\n').toStdString();
+    os::Settling told;
+    EXPECT_TRUE(os::SettleFolder(folder, {backups}, told)) << told.said.join(u'\n').toStdString();
     ::close(heldFd);
     EXPECT_EQ(settled, QStringList{folder + QStringLiteral("/R2026-02_BK")});
-    EXPECT_EQ(said, QStringList{QStringLiteral("settled R2026-02_BK")});
+    EXPECT_EQ(told.said, QStringList{QStringLiteral("settled R2026-02_BK")});
+    EXPECT_EQ(told.inUse, QStringList{});
     EXPECT_EQ(test::FileBytes(a), QByteArray("earlier a"));
     EXPECT_EQ(test::FileBytes(b), QByteArray("earlier b"));
     EXPECT_EQ(test::FileBytes(folder + QStringLiteral("/outside/kept.txt")), QByteArray("kept"));
@@ -187,12 +186,12 @@ TEST(SettleFolder, ClearsWhatCutOffRunsLeftAndNothingElse)
     EXPECT_EQ(left.join(u' ').toStdString(), expected.join(u' ').toStdString());
 
     // A second settle finds nothing; a folder that is not there holds nothing.
-    said.clear();
+    told = {};
     settled.clear();
-    EXPECT_TRUE(os::SettleFolder(folder, {}, said));
-    EXPECT_EQ(said, QStringList{});
-    EXPECT_TRUE(os::SettleFolder(folder + QStringLiteral("/missing"), {backups}, said));
-    EXPECT_EQ(said, QStringList{});
+    EXPECT_TRUE(os::SettleFolder(folder, {}, told));
+    EXPECT_EQ(told.said, QStringList{});
+    EXPECT_TRUE(os::SettleFolder(folder + QStringLiteral("/missing"), {backups}, told));
+    EXPECT_EQ(told.said, QStringList{});
 }
 
 // A journal that cannot be resolved (the earlier file cannot come back) is
@@ -212,16 +211,16 @@ TEST(SettleFolder, AJournalThatCannotBeResolvedIsSaidAndKept)
     QString why;
     ASSERT_TRUE(set[0].create(a, os::Temporary::Kind::File, &why) && set[0].write("new a", &why));
     EXPECT_EQ(os::PlaceSet(a, set, &why), os::ReplaceResult::Unchanged);
-    QStringList said;
-    EXPECT_FALSE(os::SettleFolder(folder, {}, said));
+    os::Settling told;
+    EXPECT_FALSE(os::SettleFolder(folder, {}, told));
     os::SetFileFailureForTest({});
-    EXPECT_EQ(said.size(), 1) << said.join(u'\n').toStdString();
-    EXPECT_TRUE(said.value(0).contains(QStringLiteral("にできませんでした"))) << said.join(u'\n').toStdString();
+    EXPECT_EQ(told.said.size(), 1) << told.said.join(u'\n').toStdString();
+    EXPECT_TRUE(told.said.value(0).contains(QStringLiteral("にできませんでした"))) << told.said.join(u'\n').toStdString();
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/.a.csv.placing")));
     EXPECT_FALSE(QFileInfo::exists(a));
 
-    said.clear();
-    EXPECT_TRUE(os::SettleFolder(folder, {}, said)) << said.join(u'\n').toStdString();
+    told = {};
+    EXPECT_TRUE(os::SettleFolder(folder, {}, told)) << told.said.join(u'\n').toStdString();
     EXPECT_EQ(test::FileBytes(a), QByteArray("earlier a"));
     EXPECT_EQ(settledNames(folder).join(u' ').toStdString(), "a.csv");
 }
