@@ -235,15 +235,18 @@ public:
     // Imports the set of kanri through the window; the last box's text.
     // InportMain called as 取込 calls it: under the busy cursor, which the run
     // lifts while the check sheet asks and takes back after it.
-    static bool importUnderBusyCursor(const QStringList& paths, QWidget* owner)
+    static bool importUnderBusyCursor(const QStringList& paths, QWidget* owner, InportOutcome* outcome = nullptr)
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool ok = InportMain(paths, owner);
+        const bool ok = InportMain(paths, owner, outcome);
         QApplication::restoreOverrideCursor();
         return ok;
     }
+    // The box's first line ("終了しました。" or "中断しました。"); its whole text,
+    // with the cause or the notes after it, stays in ending.
     QString importThroughWindow(f_Main* w, const QString& kanri)
     {
+        ending.clear();
         f_Inport* f = openImport(w);
         if (!f) return QStringLiteral("(no window)");
         f->SetFileList(f->txtPath->text());
@@ -252,7 +255,8 @@ public:
         clickRow(f, row);
         boxes.clear();
         QTest::mouseClick(f->cmdInport, Qt::LeftButton);
-        return boxes.count() ? boxes.last().text : QString();
+        ending = boxes.count() ? boxes.last().text : QString();
+        return ending.section(QStringLiteral("\r\n"), 0, 0);
     }
     // Starts the tool on the fresh set and imports the exported project's set
     // through the window to its end; code is the imported project's.
@@ -333,6 +337,7 @@ public:
     }
 
     SampleProject project;
+    QString ending;  // the whole text of the box the last import through the window ended with
     // The pictures below the exported project's data folder (relative path -> bytes).
     QMap<QString, QByteArray> storedPictures;
     QStringList sampleRows;  // the stored texts exportSample kept
@@ -830,6 +835,8 @@ TEST_P(ImportRunTest, FailuresLeaveDatabasesAndDataFolderAsTheyWere)
     hostilePicture[photo + 2] = values.join(u',');
     writeBasic(hostilePicture.join(QStringLiteral("\r\n")));
     EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
+    // the box it ends with names the picture it left out
+    EXPECT_TRUE(ending.contains(QStringLiteral("画像[../../x.jpg]はファイル名として使えないため取り込みませんでした。"))) << ending.toStdString();
     EXPECT_FALSE(QFileInfo::exists(AppConfig.DataPath + QStringLiteral("x.jpg")));
     EXPECT_FALSE(QFileInfo::exists(data.file(QStringLiteral("x.jpg"))));
     QFile lf(set + K + QStringLiteral("_Inp.log"));
@@ -1537,7 +1544,8 @@ TEST_P(ImportRunTest, DamagedSetsAreImportedWholeOrNotAtAll)
         }
         QFile::remove(set + K + QStringLiteral("_Inp.log"));
         boxes.clear();
-        const bool ok = importUnderBusyCursor(QStringList{QString(), set}, w);
+        InportOutcome outcome;
+        const bool ok = importUnderBusyCursor(QStringList{QString(), set}, w, &outcome);
         EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(K)));
         if (ok) {
             ++imported;
@@ -1546,11 +1554,8 @@ TEST_P(ImportRunTest, DamagedSetsAreImportedWholeOrNotAtAll)
             continue;
         }
         ++refused;
-        QFile lf(set + K + QStringLiteral("_Inp.log"));
-        const QString logText = lf.open(QIODevice::ReadOnly) ? cp932::decode(lf.readAll()) : QString();
-        bool said = logText.contains(u'\t');
-        for (const MessageBoxCall& c : boxes.calls()) said = said || c.title != QStringLiteral("上書き確認");
-        EXPECT_TRUE(said) << "refused without a word: " << target.toStdString();
+        // the box the window ends with names the cause
+        EXPECT_FALSE(outcome.cause.isEmpty()) << "refused without a word: " << target.toStdString();
         EXPECT_EQ(RowCounts(), rows) << target.toStdString();
         EXPECT_EQ(FilesBelow(AppConfig.DataPath), files) << target.toStdString();
     }
