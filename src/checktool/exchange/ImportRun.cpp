@@ -458,6 +458,7 @@ bool InportGIS(const GyomuData& g, const os::OutsideFolder& set, gis::GisExchang
 // (エクスポート画像フォルダ); false (the cause said) when they cannot be read.
 bool PictureKindFolders(QStringList& names)
 {
+    names.clear();
     try {
         auto rs = AppDb.MasterDb->OpenRecordset(QStringLiteral("SELECT フォルダ名 FROM エクスポート画像フォルダ ORDER BY 種別コード"), kRsReadOnly);
         for (; !rs->Eof(); rs->MoveNext()) {
@@ -471,6 +472,30 @@ bool PictureKindFolders(QStringList& names)
     }
 }
 
+// The folders of a set are what the export writes, or the set is damaged
+// and refused before anything changed: Apri/GIS and Apri/output whole as
+// their copies take them (no link, no hidden name, folders that are
+// folders), GIS and its sub-folders, Pic and its picture kinds' folders
+// (the pictures themselves are checked as their rows name them, the map
+// files by their manifests).
+bool CheckSetFolders(const os::OutsideFolder& set, const QStringList& kindFolders)
+{
+    QString why;
+    QStringList maps;
+    bool ok = set.checkFolder(QStringLiteral("Apri/GIS"), &why) && set.checkFolder(QStringLiteral("Apri/output"), &why) &&
+              set.subFolders(QStringLiteral("GIS"), maps, &why);
+    for (const QString& kind : kindFolders) {
+        os::EntryKind found = os::EntryKind::Missing;
+        if (!ok || !(ok = set.kindOf(QStringLiteral("Pic/") + kind, found, &why))) break;
+        if (found == os::EntryKind::File) {
+            why = QStringLiteral("[%1]はフォルダではありません。").arg(set.path(QStringLiteral("Pic/") + kind));
+            ok = false;
+        }
+    }
+    if (!ok) LogCause(why);
+    return ok;
+}
+
 // What the import puts into the project's data folder comes from the set
 // alone: the map folder, the report folder and each picture kind's folder
 // are taken away before the set's are copied in (the backup keeps them until
@@ -478,14 +503,13 @@ bool PictureKindFolders(QStringList& names)
 // never stays to travel with the next export. A map import a run left cut
 // off is settled first. A file that stands where one of those folders goes
 // is not the import's to take away: it stays, and the copy into it fails.
-bool ClearProjectFiles(const QString& kanriNo, gis::GisExchange& gisx)
+bool ClearProjectFiles(const QString& kanriNo, const QStringList& kindFolders, gis::GisExchange& gisx)
 {
     if (!gisx.RecoverImport(kanriNo)) {
         LogCause(gisx.LastError());
         return false;
     }
-    QStringList folders{QStringLiteral("GIS"), QStringLiteral("output")};
-    if (!PictureKindFolders(folders)) return false;
+    const QStringList folders = QStringList{QStringLiteral("GIS"), QStringLiteral("output")} + kindFolders;
     const QString data = ProjectDataFolder(kanriNo);
     for (const QString& name : folders) {
         const QFileInfo entry(data + name);
@@ -539,6 +563,8 @@ bool InportFolderLogged(ExchangeLog& log, const os::OutsideFolder& set, GyomuDat
         for (const QString& line : lines[static_cast<size_t>(kind)])
             if (line.startsWith(u'0')) ++tableCount;
     }
+    QStringList kindFolders;
+    if (!PictureKindFolders(kindFolders) || !CheckSetFolders(set, kindFolders)) return false;
     if (prog) {
         prog->SetGyomuName(g.GName);
         prog->SetTblMax(tableCount);
@@ -559,7 +585,7 @@ bool InportFolderLogged(ExchangeLog& log, const os::OutsideFolder& set, GyomuDat
     }
     ProjectFilesBackup backup(g.KanriNo);
     if (!backup.make()) return false;
-    if (!ClearProjectFiles(g.KanriNo, gisx)) return false;
+    if (!ClearProjectFiles(g.KanriNo, kindFolders, gisx)) return false;
     if (existed && !DeleteMain(g, list)) return false;
     if (!InportInit(g.GCode)) return false;
 

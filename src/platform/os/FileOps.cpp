@@ -21,6 +21,14 @@ namespace {
 
 int g_createDirFailures = 0;
 
+std::function<bool(const QString&)>& copyFailureHook()
+{
+    static std::function<bool(const QString&)> hook;
+    return hook;
+}
+
+bool copyFailsForTest(const QString& target) { return copyFailureHook() && copyFailureHook()(target); }
+
 constexpr int kCreateDirMaxFailures = 11;  // the twelfth failure ends CreateDir
 
 bool fileOpsFailure(QString* error, const QString& text)
@@ -49,6 +57,8 @@ QStringList fileOpsNameFilters(const QString& pattern)
 }  // namespace
 
 void SetCreateDirFailuresForTest(int count) { g_createDirFailures = count; }
+
+void SetCopyFailureForTest(std::function<bool(const QString& target)> hook) { copyFailureHook() = std::move(hook); }
 
 QString WithSlash(const QString& folder)
 {
@@ -144,6 +154,10 @@ CopyResult CopyFile(const QString& source, const QString& target, QString* error
     }
     if (!removeInTheWay(target, error)) return CopyResult::TargetInTheWay;
     QFile in(source);
+    if (copyFailsForTest(target)) {
+        fileOpsFailure(error, QStringLiteral("[%1]のコピーに失敗しました（書き込めませんでした）。").arg(source));
+        return CopyResult::Failed;
+    }
     if (!in.copy(target)) {
         fileOpsFailure(error, QStringLiteral("[%1]のコピーに失敗しました（%2）。").arg(source, in.errorString()));
         return CopyResult::Failed;
@@ -314,18 +328,20 @@ Reach outsideRead(int fd, const QString& path, const std::function<bool(const QB
     }
 }
 
-// Opens the regular file name of dirFd without following a link.
+// Opens the regular file name of dirFd without following a link. What is
+// not a regular file is never opened (a device or a pipe may act on an open).
 Reach outsideOpenFile(int dirFd, const QByteArray& name, const QString& path, Descriptor& out, QString* error)
 {
+    EntryKind kind = EntryKind::Missing;
+    const Reach found = outsideEntry(dirFd, name, path, kind, error);
+    if (found != Reach::Done) return found;
+    if (kind == EntryKind::Missing) return outsideStop(Reach::Missing, error, QStringLiteral("[%1]が見つかりません。").arg(path));
+    if (kind == EntryKind::Folder) return outsideStop(Reach::Refused, error, QStringLiteral("[%1]はファイルではありません。").arg(path));
     const int fd = ::openat(dirFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        const int opened = errno;
-        EntryKind kind = EntryKind::Missing;
-        const Reach found = outsideEntry(dirFd, name, path, kind, error);
-        if (found != Reach::Done) return found;
-        if (kind == EntryKind::Missing) return outsideStop(Reach::Missing, error, QStringLiteral("[%1]が見つかりません。").arg(path));
-        if (kind == EntryKind::Folder) return outsideStop(Reach::Refused, error, QStringLiteral("[%1]はファイルではありません。").arg(path));
-        return outsideStop(Reach::Failed, error, QStringLiteral("[%1]を読み込めません（%2）。").arg(path, errnoText(opened)));
+        if (errno == ENOENT) return outsideStop(Reach::Missing, error, QStringLiteral("[%1]が見つかりません。").arg(path));
+        if (errno == ELOOP) return outsideLink(error, path);  // made a link since it was looked at
+        return outsideStop(Reach::Failed, error, QStringLiteral("[%1]を読み込めません（%2）。").arg(path, errnoText(errno)));
     }
     out = Descriptor(fd);
     struct stat st {};
@@ -344,7 +360,9 @@ CopyResult outsideWrite(int fd, const QString& source, const QString& target, QS
         return CopyResult::Failed;
     }
     QString why;
-    const Reach read = outsideRead(fd, source, [&](const QByteArray& bytes) { return out.write(bytes) == bytes.size(); }, &why);
+    const bool refused = copyFailsForTest(target);
+    const Reach read = outsideRead(fd, source, [&](const QByteArray& bytes) { return !refused && out.write(bytes) == bytes.size(); }, &why);
+    if (refused) why = QStringLiteral("書き込めませんでした");
     if (read == Reach::Done && out.flush()) {
         out.close();
         return CopyResult::Copied;
@@ -356,12 +374,14 @@ CopyResult outsideWrite(int fd, const QString& source, const QString& target, QS
     return CopyResult::Failed;
 }
 
-// Copies the open folder dirFd (shown as path, ending in "/") into target.
+// Copies the open folder dirFd (shown as path, ending in "/") into target;
+// with an empty target, only walks it for what a copy would refuse.
 bool outsideCopyFolder(int dirFd, const QString& path, const QString& target, int depth, QString* error)
 {
+    const bool copy = !target.isEmpty();
     if (depth > kOutsideMaxDepth)
         return fileOpsFailure(error, QStringLiteral("[%1]はフォルダの階層が%2を超えるため読み込めません。").arg(path).arg(kOutsideMaxDepth));
-    if (!CreateDir(target, error)) return false;
+    if (copy && !CreateDir(target, error)) return false;
     std::vector<QByteArray> names;
     if (!outsideNames(dirFd, path, names, error)) return false;
     for (const QByteArray& bytes : names) {
@@ -372,8 +392,8 @@ bool outsideCopyFolder(int dirFd, const QString& path, const QString& target, in
         if (kind == EntryKind::Folder) {
             Descriptor sub;
             if (outsideOpenFolder(dirFd, bytes, path + name, sub, error) != Reach::Done) return false;
-            if (!outsideCopyFolder(sub.get(), path + name + u'/', target + name + u'/', depth + 1, error)) return false;
-        } else if (kind == EntryKind::File) {
+            if (!outsideCopyFolder(sub.get(), path + name + u'/', copy ? target + name + u'/' : QString(), depth + 1, error)) return false;
+        } else if (kind == EntryKind::File && copy) {
             Descriptor file;
             if (outsideOpenFile(dirFd, bytes, path + name, file, error) != Reach::Done) return false;
             if (outsideWrite(file.get(), path + name, target + name, error) != CopyResult::Copied) return false;
@@ -403,6 +423,13 @@ Reach outsideOpenChain(const QString& root, const QStringList& parts, qsizetype 
         fd = std::move(next);
     }
     return reach;
+}
+
+// The folder at relative, opened as outsideOpenChain opens it.
+Reach outsideOpenFolderAt(const QString& root, const QString& relative, Descriptor& fd, QString& shown, QString* error)
+{
+    const QStringList parts = outsideParts(relative);
+    return outsideOpenChain(root, parts, parts.size(), fd, shown, error);
 }
 
 // The parent folder of the file at relative, opened as outsideOpenChain
@@ -489,25 +516,29 @@ bool OutsideFolder::copyFolder(const QString& relative, const QString& target, Q
 {
     Descriptor fd;
     QString shown;
-    switch (outsideOpenChain(root_, outsideParts(relative), outsideParts(relative).size(), fd, shown, error)) {
-    case Reach::Done: break;
-    case Reach::Missing: return CreateDir(WithSlash(target), error);  // nothing to copy: an empty target
-    case Reach::Refused:
-    case Reach::Failed: return false;
-    }
+    const Reach reach = outsideOpenFolderAt(root_, relative, fd, shown, error);
+    if (reach == Reach::Missing) return CreateDir(WithSlash(target), error);  // nothing to copy: an empty target
+    if (reach != Reach::Done) return false;
     return outsideCopyFolder(fd.get(), shown + u'/', WithSlash(target), 0, error);
+}
+
+bool OutsideFolder::checkFolder(const QString& relative, QString* error) const
+{
+    Descriptor fd;
+    QString shown;
+    const Reach reach = outsideOpenFolderAt(root_, relative, fd, shown, error);
+    if (reach == Reach::Missing) return true;
+    if (reach != Reach::Done) return false;
+    return outsideCopyFolder(fd.get(), shown + u'/', QString(), 0, error);
 }
 
 bool OutsideFolder::subFolders(const QString& relative, QStringList& names, QString* error) const
 {
     Descriptor fd;
     QString shown;
-    switch (outsideOpenChain(root_, outsideParts(relative), outsideParts(relative).size(), fd, shown, error)) {
-    case Reach::Done: break;
-    case Reach::Missing: return true;
-    case Reach::Refused:
-    case Reach::Failed: return false;
-    }
+    const Reach reach = outsideOpenFolderAt(root_, relative, fd, shown, error);
+    if (reach == Reach::Missing) return true;
+    if (reach != Reach::Done) return false;
     std::vector<QByteArray> entries;
     if (!outsideNames(fd.get(), shown, entries, error)) return false;
     const QString folder = shown + u'/';

@@ -123,6 +123,9 @@ public:
     // in the tree, a file at relative itself); the first file or folder that
     // fails ends the copy; what was copied before it stays.
     bool copyFolder(const QString& relative, const QString& target, QString* error = nullptr) const;
+    // What copyFolder would refuse, found without copying anything: true
+    // when nothing is at relative or every entry of the tree can be copied.
+    bool checkFolder(const QString& relative, QString* error = nullptr) const;
     // Appends the names of the sub-folders of the folder at relative, in
     // name order (nothing when it is missing); files beside them are passed
     // over. False, with the reason, when the folder or one of its entries is
@@ -145,5 +148,9 @@ void GetFileList(const QString& folder, QStringList& list, const QString& patter
 
 // Tests only: the next count folder steps of CreateDir fail (to exercise its retries).
 void SetCreateDirFailuresForTest(int count);
+// Tests only: while set, a copy of one file (CopyFile, OutsideFolder) to a
+// target the hook answers true for fails as a write the disk refused would
+// (Failed, nothing left at the target); an empty hook ends it.
+void SetCopyFailureForTest(std::function<bool(const QString& target)> hook);
 
 }  // namespace fendle::os
