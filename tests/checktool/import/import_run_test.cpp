@@ -1668,7 +1668,7 @@ TEST_P(ImportRunTest, DamagedSetsThroughTheWindowAreRefusedWithTheirCauseOrImpor
     exportSample(exported);
     if (HasFatalFailure()) return;
     const QString K = project.kanri;
-    const QString original = exported + K + u'/';
+    const QString exportedSet = exported + K + u'/';
     const QString chk = data.file(QStringLiteral("Exchange")) + u'/';
     ASSERT_TRUE(QDir().mkpath(chk));
     f_Main* w = startFresh(chk);
@@ -1677,9 +1677,9 @@ TEST_P(ImportRunTest, DamagedSetsThroughTheWindowAreRefusedWithTheirCauseOrImpor
     const QString methods = dam() ? QStringLiteral("T_魚類調査方法_ダム湖") : QStringLiteral("T_魚類調査方法");
     const QString projectTable = dam() ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報");
     const QString basicName = QStringLiteral("Csv/") + K + QStringLiteral(".csv");
-    ASSERT_TRUE(QFileInfo::exists(original + QStringLiteral("Pic/Photo/アカザ.jpg")));
-    ASSERT_TRUE(QFileInfo::exists(original + QStringLiteral("Apri/GIS/") + K + QStringLiteral(".mdb")));
-    ASSERT_TRUE(QFileInfo::exists(original + QStringLiteral("GIS/") + K + u'/' + gis::GisExchange::ManifestName()));
+    ASSERT_TRUE(QFileInfo::exists(exportedSet + QStringLiteral("Pic/Photo/アカザ.jpg")));
+    ASSERT_TRUE(QFileInfo::exists(exportedSet + QStringLiteral("Apri/GIS/") + K + QStringLiteral(".mdb")));
+    ASSERT_TRUE(QFileInfo::exists(exportedSet + QStringLiteral("GIS/") + K + u'/' + gis::GisExchange::ManifestName()));
 
     // The sentinel: what links of a damaged set point at, shaped as the set's
     // own folders and files; the copies of the set's own files would be taken
@@ -1697,8 +1697,8 @@ TEST_P(ImportRunTest, DamagedSetsThroughTheWindowAreRefusedWithTheirCauseOrImpor
         ASSERT_TRUE(QDir().mkpath(QFileInfo(sentinel + path).path()));
         ASSERT_TRUE(WriteFileBytes(sentinel + path, bytes));
     }
-    ASSERT_TRUE(os::CopyFolderTree(original + QStringLiteral("Csv/"), sentinel + QStringLiteral("csv/")));
-    ASSERT_TRUE(WriteFileBytes(sentinel + K + QStringLiteral(".txt"), FileBytes(original + K + QStringLiteral(".txt"))));
+    ASSERT_TRUE(os::CopyFolderTree(exportedSet + QStringLiteral("Csv/"), sentinel + QStringLiteral("csv/")));
+    ASSERT_TRUE(WriteFileBytes(sentinel + K + QStringLiteral(".txt"), FileBytes(exportedSet + K + QStringLiteral(".txt"))));
     ASSERT_TRUE(QDir().mkpath(sentinel + QStringLiteral("gis/") + K));
     ASSERT_TRUE(WriteFileBytes(sentinel + QStringLiteral("gis/") + K + u'/' + K + QStringLiteral(".mdb"), outsideMap));
     ASSERT_TRUE(WriteFileBytes(sentinel + QStringLiteral("gis/") + K + u'/' + gis::GisExchange::ManifestName(),
@@ -1707,7 +1707,7 @@ TEST_P(ImportRunTest, DamagedSetsThroughTheWindowAreRefusedWithTheirCauseOrImpor
     const QMap<QString, QByteArray> sentinelBefore = TreeBytes(sentinel);
 
     // The values of a column of the results' block in the exported basic file.
-    const QStringList basicLines = SetCsvLines(original + basicName);
+    const QStringList basicLines = SetCsvLines(exportedSet + basicName);
     const auto valuesOf = [&](const QString& column) {
         const int head = TableLineOf(basicLines, results);
         const QStringList fields = SplitCsvLine(basicLines.value(head + 1));
@@ -1888,7 +1888,7 @@ TEST_P(ImportRunTest, DamagedSetsThroughTheWindowAreRefusedWithTheirCauseOrImpor
         SCOPED_TRACE(c.what);
         for (const QString& name : QDir(chk).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
             os::RemoveEntry(chk + name);
-        ASSERT_TRUE(os::CopyFolderTree(original, S));
+        ASSERT_TRUE(os::CopyFolderTree(exportedSet, S));
         c.damage(S);
         const QMap<QString, long> rowsBefore = RowCounts();
         const QMap<QString, QByteArray> filesBefore = TreeBytes(AppConfig.DataPath);
