@@ -273,7 +273,7 @@ public:
         ASSERT_TRUE(w);
         SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
         SetInportFailureHookForTest([](const QString& step) { return step == QStringLiteral("excel"); });
-        EXPECT_EQ(importThroughWindow(w), QStringLiteral("中断しました。"));
+        EXPECT_EQ(importThroughWindow(w).section(QStringLiteral("\r\n"), 0, 0), QStringLiteral("中断しました。"));
         SetInportFailureHookForTest({});
         stopTool();
     }
@@ -326,12 +326,14 @@ TEST_P(ImportKillTest, KilledBeforeItsCommitLeavesTheProjectAsItWasAndTheNextImp
     for (DbRole role : kCrashFileRoles) EXPECT_EQ(FileIntegrity(sample->path(role)), QStringLiteral("ok")) << DatabaseFileName(role).toStdString();
     const QMap<QString, QStringList> after = FileTableRows(inputFile);
     EXPECT_TRUE(after == before) << FirstDifferences(before, after).toStdString();
+    // The killed run had begun to put the set's files in the place of the
+    // project's: the next start puts the project's back from its backup.
+    f_Main* w = startOnSample();
+    ASSERT_TRUE(w);
     EXPECT_TRUE(CrashFolderFiles(dataFolder) == filesBefore);
 
     // The next import completes: the count is the exported one again, the
     // folder's backup the killed run left is gone.
-    f_Main* w = startOnSample();
-    ASSERT_TRUE(w);
     SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
     EXPECT_EQ(importThroughWindow(w), QStringLiteral("終了しました。"));
     EXPECT_EQ(vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM %1 WHERE 個体数 = ?").arg(results), {Value(4321)})), 0);

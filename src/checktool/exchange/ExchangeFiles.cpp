@@ -12,15 +12,40 @@
 
 namespace fendle::quandel {
 
-ExchangeLog::ExchangeLog(const QString& path) : previous_(AppLog())
+namespace {
+ExchangeLog* g_currentExchangeLog = nullptr;
+}  // namespace
+
+ExchangeLog::ExchangeLog(const QString& path) : previous_(AppLog()), outer_(g_currentExchangeLog)
 {
     log_.setLogFile(path);
     log_.setLogFlag(true);
     log_.LogFileDelete();
     SetAppLog(&log_);
+    g_currentExchangeLog = this;
 }
 
-ExchangeLog::~ExchangeLog() { SetAppLog(previous_); }
+ExchangeLog::~ExchangeLog()
+{
+    SetAppLog(previous_);
+    g_currentExchangeLog = outer_;
+}
+
+ExchangeLog* ExchangeLog::Current() { return g_currentExchangeLog; }
+
+void ExchangeLog::stop(const QString& text)
+{
+    log_.SetLogMsg(u'\t' + text);
+    if (cause_.isEmpty()) cause_ = place_.isEmpty() ? text : place_ + QStringLiteral("\r\n") + text;
+}
+
+void LogCause(const QString& text)
+{
+    if (ExchangeLog* log = ExchangeLog::Current())
+        log->stop(text);
+    else if (c_Log_40* app = AppLog())
+        app->SetLogMsg(u'\t' + text);
+}
 
 void ExchangeLog::rule(bool timeAfter)
 {
@@ -39,16 +64,12 @@ void exchangeFilesLogLine(const QString& text)
 
 }  // namespace
 
-bool ReadTextFile(const QString& path, QStringList& lines)
+namespace {
+
+// text's lines between CR LF pairs, appended to lines.
+void SplitCrLfLines(const QString& text, QStringList& lines)
 {
-    lines = QStringList{QString()};
-    if (!QFileInfo(path).isFile()) return false;
-    QString text, error;
-    if (!cp932::readFile(path, text, &error)) {
-        ShowErrorMessage(error, vbCritical, true, true);
-        return false;
-    }
-    if (text.isEmpty()) return true;
+    if (text.isEmpty()) return;
     // The lines between CR LF pairs (a CR or LF alone stays in its line), as
     // split at "\r\n" gives them; the search runs for the CR alone.
     QStringList parts;
@@ -67,6 +88,29 @@ bool ReadTextFile(const QString& path, QStringList& lines)
     parts << text.mid(start);
     if (parts.last().isEmpty()) parts.removeLast();
     lines << parts;
+}
+
+}  // namespace
+
+bool ReadTextFile(const QString& path, QStringList& lines)
+{
+    lines = QStringList{QString()};
+    if (!QFileInfo(path).isFile()) return false;
+    QString text, error;
+    if (!cp932::readFile(path, text, &error)) {
+        ShowErrorMessage(error, vbCritical, true, true);
+        return false;
+    }
+    SplitCrLfLines(text, lines);
+    return true;
+}
+
+bool ReadTextFile(const os::OutsideFolder& set, const QString& relative, QStringList& lines, QString* why)
+{
+    lines = QStringList{QString()};
+    QByteArray bytes;
+    if (!set.readFile(relative, bytes, why)) return false;
+    SplitCrLfLines(cp932::decode(bytes), lines);
     return true;
 }
 
@@ -94,39 +138,68 @@ QString GetImageFolderName(int kind, bool* failed)
     return name + u'/';
 }
 
-bool CopyOneFile(const QString& source, const QString& target, long n)
+void SayCopyResult(os::CopyResult result, const QString& why, const QString& source, const QString& target, long n)
 {
-    QString why;
-    switch (os::CopyFile(source, target, &why)) {
+    switch (result) {
     case os::CopyResult::Copied:
-        return true;
+        return;
     case os::CopyResult::SourceMissing:
         exchangeFilesLogLine(QStringLiteral("\t%1件目: File[%2]が見つかりません。").arg(n).arg(source));
-        return false;
+        return;
     case os::CopyResult::TargetInTheWay:
         // The old file stays in the way: say which one, rather than a copy that fails for no reason given.
         exchangeFilesLogLine(QStringLiteral("\t%1件目: File[%2]を削除できないため、コピーできませんでした。").arg(n).arg(target));
         ShowErrorMessage(why + QStringLiteral("\r\nファイルが使用されていないか、書き込みが許可されているかご確認ください。"), vbCritical, true,
                          ToolState().RunShowErrorFlag);
-        return false;
+        return;
+    case os::CopyResult::Refused:
+        // A set that holds a link or a hidden name on the picture's way is damaged: that stops the run.
+        LogCause(QStringLiteral("%1件目: %2").arg(n).arg(why));
+        return;
     case os::CopyResult::Failed:
         break;
     }
     exchangeFilesLogLine(QStringLiteral("\t%1件目: File[%2]のコピーに失敗しました。").arg(n).arg(source));
-    return false;
 }
 
-bool CopyProjectTree(const QString& kanriNo, const QString& source, const QString& target, const QString& tag)
+bool CopyOneFile(const QString& source, const QString& target, long n)
 {
     QString why;
-    if (!IsSinglePathComponent(kanriNo))
-        why = QStringLiteral("調査管理番号[%1]はフォルダ名に使えません。").arg(kanriNo);
-    else if (os::CopyFolderTree(source, target, &why))
-        return true;
-    exchangeFilesLogLine(QStringLiteral("\t") + why);
+    const os::CopyResult result = os::CopyFile(source, target, &why);
+    SayCopyResult(result, why, source, target, n);
+    return result == os::CopyResult::Copied;
+}
+
+namespace {
+
+// A folder copy of a project that did not succeed, in the log and its box.
+bool treeCopyFailed(const QString& source, const QString& why, const QString& tag)
+{
+    LogCause(why);
     ShowErrorMessage(QStringLiteral("[%1]のコピーに失敗しました。\r\n%2\r\nファイルが使用されていないかご確認ください。\r\n\r\n%3").arg(source, why, tag),
                      vbCritical, false, ToolState().RunShowErrorFlag);
     return false;
+}
+
+QString kanriNoRefusal(const QString& kanriNo)
+{
+    return IsSinglePathComponent(kanriNo) ? QString() : QStringLiteral("調査管理番号[%1]はフォルダ名に使えません。").arg(kanriNo);
+}
+
+}  // namespace
+
+bool CopyProjectTree(const QString& kanriNo, const QString& source, const QString& target, const QString& tag)
+{
+    QString why = kanriNoRefusal(kanriNo);
+    if (why.isEmpty() && os::CopyFolderTree(source, target, &why, os::HiddenEntries::None)) return true;
+    return treeCopyFailed(source, why, tag);
+}
+
+bool CopySetTree(const QString& kanriNo, const os::OutsideFolder& set, const QString& relative, const QString& target, const QString& tag)
+{
+    QString why = kanriNoRefusal(kanriNo);
+    if (why.isEmpty() && set.copyFolder(relative, target, &why)) return true;
+    return treeCopyFailed(set.path(relative), why, tag);
 }
 
 int CountUnrepresentable(const QString& text) { return cp932::countUnrepresentable(text); }

@@ -9,8 +9,14 @@
 // ExchangeTextFile writes a text file of a set line by line in CP932, every
 // line ending in CR LF, no byte-order mark; it counts the characters that
 // CP932 cannot hold (written as "?").
+//
+// A set being imported is outside input: everything read from it goes
+// through os::OutsideFolder (no link on the way, no hidden name), and what a
+// refusal found is said where it is found (LogCause), so that the box the
+// run ends with names it.
 
 #include "foundation/LogFile.h"
+#include "platform/os/FileOps.h"
 
 #include <QFile>
 #include <QString>
@@ -31,15 +37,35 @@ public:
     // A rule of 100 "-" without the time prefix; the time prefix on after it
     // when timeAfter is set.
     void rule(bool timeAfter = true);
+    // Why the run stops, said where it was found: the line goes into the log
+    // (after a tab), and the first one said is the run's cause, with the
+    // place in hand then before it (the box the run ends with names it).
+    void stop(const QString& text);
+    // The file and table in hand, named before a cause found there ("" for none).
+    void setPlace(const QString& place) { place_ = place; }
+    // The first cause said ("" when none was).
+    const QString& cause() const { return cause_; }
+    // The log of the run in hand, or null.
+    static ExchangeLog* Current();
 
 private:
     c_Log_40 log_;
     c_Log_40* previous_;
+    ExchangeLog* outer_;
+    QString place_, cause_;
 };
+
+// Why the run stops (ExchangeLog::stop of the run's log); without one, a
+// line of the program's log when one is open.
+void LogCause(const QString& text);
 
 // Reads a CP932 text file into lines (from index 1). False without a word
 // when the file does not exist; False after a box when it cannot be read.
 bool ReadTextFile(const QString& path, QStringList& lines);
+// Reads the CP932 text file at relative below a set into lines (from index
+// 1). False, with the reason naming the path and no box, when it is missing,
+// refused (os::OutsideFolder) or cannot be read.
+bool ReadTextFile(const os::OutsideFolder& set, const QString& relative, QStringList& lines, QString* why);
 // フォルダ名 of エクスポート画像フォルダ for the kind, followed by "/"; "" when
 // the kind has no row or its folder name is not one path component, and
 // also when the table cannot be read (then *failed is set, the box shown).
@@ -48,11 +74,19 @@ QString GetImageFolderName(int kind, bool* failed = nullptr);
 // lines (tab, n, "件目: File[", source, ...) to the run log, and says in a box
 // (when the run shows errors) which old file stood in the way.
 bool CopyOneFile(const QString& source, const QString& target, long n);
-// Copies a folder tree of a project (os::CopyFolderTree) when its
+// What CopyOneFile says of a copy that ended as result (why: the reason the
+// copy gave): nothing for Copied; a refused source is a cause (LogCause).
+void SayCopyResult(os::CopyResult result, const QString& why, const QString& source, const QString& target, long n);
+// Copies a folder tree of a project into a set (os::CopyFolderTree; hidden
+// entries, the programs' working entries, never travel) when its
 // 調査管理番号, part of one of the paths, is one path component; else, or when
 // the copy fails, logs the reason and shows it (when the run shows errors)
 // after "[source]のコピーに失敗しました。", with tag.
 bool CopyProjectTree(const QString& kanriNo, const QString& source, const QString& target, const QString& tag);
+// The same from the folder relative of a set being imported into target
+// (os::OutsideFolder::copyFolder: a link or a hidden name in it, or a file
+// where the folder goes, is refused); the reason is the run's cause.
+bool CopySetTree(const QString& kanriNo, const os::OutsideFolder& set, const QString& relative, const QString& target, const QString& tag);
 
 // One text file of a set, written line by line.
 class ExchangeTextFile {

@@ -5,6 +5,7 @@
 #include "foundation/CutOffRuns.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/LogFile.h"
+#include "foundation/Settings.h"
 #include "platform/os/FileOps.h"
 
 #include <QFileInfo>
@@ -19,32 +20,32 @@ bool copyProjectFolder(const QString& kanriNo, const QString& sub, const QString
     return CopyProjectTree(kanriNo, source, target, tag);
 }
 
-// One routine for both directions: fromSet false copies data folder -> set.
-bool copyPicture(const QString& fileName, const QString& kanriNo, const QString& setFolder, long n, int kind, bool fromSet)
+void fileCopiesLogLine(const QString& text)
 {
-    if (fileName.isEmpty()) return true;
-    if (!IsSinglePathComponent(fileName) || !IsSinglePathComponent(kanriNo)) {
-        if (c_Log_40* log = AppLog())
-            log->SetLogMsg(QStringLiteral("\t%1件目: File[%2]はファイル名として使えないためコピーしませんでした。").arg(n).arg(fileName));
-        return !fromSet;
-    }
-    bool unread = false;
-    const QString kindFolder = GetImageFolderName(kind, &unread);
-    if (unread) {
-        // the kind's folder is not known: the picture would land beside the others' folders
-        if (c_Log_40* log = AppLog()) log->SetLogMsg(QStringLiteral("\t%1件目: File[%2]の画像フォルダが分からないため、コピーできませんでした。").arg(n).arg(fileName));
+    if (c_Log_40* log = AppLog()) log->SetLogMsg(text);
+}
+
+// The two ends of a picture copy: the kind's folder below the project's data
+// folder and below Pic/ of the set. False (the reason logged) when the name
+// cannot be joined into a path (*refusedName set) or the kind's folder name
+// cannot be read.
+bool pictureFolders(const QString& fileName, const QString& kanriNo, long n, int kind, QString& dataFolder, QString& kindFolder, bool* refusedName)
+{
+    *refusedName = false;
+    if (!os::IsPlainName(fileName) || !IsSinglePathComponent(kanriNo)) {
+        fileCopiesLogLine(QStringLiteral("\t%1件目: File[%2]はファイル名として使えないためコピーしませんでした。").arg(n).arg(fileName));
+        *refusedName = true;
         return false;
     }
-    const QString dataBase = ProjectDataFolder(kanriNo) + kindFolder;
-    const QString setBase = os::WithSlash(setFolder) + QStringLiteral("Pic/") + kindFolder;
-    const QString source = (fromSet ? setBase : dataBase) + fileName;
-    const QString targetFolder = fromSet ? dataBase : setBase;
-    QString why;
-    if (!os::CreateDir(targetFolder, &why)) return ShowFileError(why, QStringLiteral("CreateDir"));
-    const bool missing = !QFileInfo::exists(source);
-    // An export goes on past a picture the data folder lacks (the line in the
-    // log says which); an import records it in the project's picture flag.
-    return CopyOneFile(source, targetFolder + fileName, n) || (missing && !fromSet);
+    bool unread = false;
+    kindFolder = GetImageFolderName(kind, &unread);
+    if (unread) {
+        // the kind's folder is not known: the picture would land beside the others' folders
+        LogCause(QStringLiteral("%1件目: File[%2]の画像フォルダが分からないため、コピーできませんでした。").arg(n).arg(fileName));
+        return false;
+    }
+    dataFolder = ProjectDataFolder(kanriNo) + kindFolder;
+    return true;
 }
 
 }  // namespace
@@ -61,12 +62,52 @@ bool CopyExcelFiles(const QString& kanriNo, const QString& target)
 
 bool CopyExportPicFile(const QString& fileName, const QString& kanriNo, const QString& projectFolder, long n, int kind)
 {
-    return copyPicture(fileName, kanriNo, projectFolder, n, kind, false);
+    if (fileName.isEmpty()) return true;
+    QString dataFolder, kindFolder;
+    bool refusedName = false;
+    // A name that cannot be a file of ours costs its log line: the set never carries it.
+    if (!pictureFolders(fileName, kanriNo, n, kind, dataFolder, kindFolder, &refusedName)) return refusedName;
+    const QString targetFolder = os::WithSlash(projectFolder) + QStringLiteral("Pic/") + kindFolder;
+    QString why;
+    if (!os::CreateDir(targetFolder, &why)) return ShowFileError(why, QStringLiteral("CreateDir"));
+    const QString source = dataFolder + fileName;
+    const bool missing = !QFileInfo::exists(source);
+    // An export goes on past a picture the data folder lacks (the line in the log says which).
+    return CopyOneFile(source, targetFolder + fileName, n) || missing;
 }
 
-bool CopyInportPicFile(const QString& fileName, const QString& kanriNo, const QString& dataFolder, long n, int kind)
+InportPicture CopyInportPicFile(const QString& fileName, const QString& kanriNo, const os::OutsideFolder& set, long n, int kind)
 {
-    return copyPicture(fileName, kanriNo, dataFolder, n, kind, true);
+    if (fileName.isEmpty()) return InportPicture::Copied;
+    QString dataFolder, kindFolder;
+    bool refusedName = false;
+    if (!pictureFolders(fileName, kanriNo, n, kind, dataFolder, kindFolder, &refusedName))
+        return refusedName ? InportPicture::NameRefused : InportPicture::Failed;
+    QString why;
+    if (!os::CreateDir(dataFolder, &why)) {
+        LogCause(QStringLiteral("%1件目: %2").arg(n).arg(why));
+        ShowFileError(why, QStringLiteral("CreateDir"), ToolState().RunShowErrorFlag);
+        return InportPicture::Failed;
+    }
+    const QString relative = QStringLiteral("Pic/") + kindFolder + fileName;
+    const QString target = dataFolder + fileName;
+    const os::CopyResult result = set.copyFile(relative, target, &why);
+    switch (result) {
+    case os::CopyResult::Copied: return InportPicture::Copied;
+    case os::CopyResult::SourceMissing:
+        // a finding about the set, which the picture flag records
+        SayCopyResult(result, why, set.path(relative), target, n);
+        return InportPicture::NotInSet;
+    case os::CopyResult::Refused:
+        SayCopyResult(result, why, set.path(relative), target, n);
+        return InportPicture::Failed;
+    case os::CopyResult::TargetInTheWay:
+    case os::CopyResult::Failed: break;
+    }
+    // the data folder did not take it: the import cannot commit what its rows name
+    SayCopyResult(result, why, set.path(relative), target, n);
+    LogCause(QStringLiteral("%1件目: %2").arg(n).arg(why));
+    return InportPicture::Failed;
 }
 
 }  // namespace fendle::quandel

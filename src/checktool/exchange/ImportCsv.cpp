@@ -4,6 +4,7 @@
 #include "checktool/exchange/ExchangeFiles.h"
 #include "checktool/shell/ProjectRecord.h"
 #include "foundation/LogFile.h"
+#include "platform/os/FileOps.h"
 
 #include <QHash>
 #include <algorithm>
@@ -42,21 +43,28 @@ private:
 
 }  // namespace
 
-bool ReadImportCsv(const QString& path, QStringList& lines)
+bool ReadImportCsv(const os::OutsideFolder& set, const QString& relative, QStringList& lines)
 {
-    if (!ReadTextFile(path, lines)) {
-        LogLine(QStringLiteral("\tFile[%1]を読み込めませんでした。").arg(path));
+    const QString path = set.path(relative);
+    QString why;
+    if (!ReadTextFile(set, relative, lines, &why)) {
+        LogCause(QStringLiteral("File[%1]を読み込めませんでした。%2").arg(path, why));
         return false;
     }
     for (int i = 1; i < lines.size(); ++i) {
         // Bytes that are not CP932 decode to U+FFFD, which CP932 cannot hold, so no writer put it there.
         if (lines.at(i).contains(QChar(0xFFFD)) || lines.at(i).contains(QChar(0))) {
-            LogLine(QStringLiteral("\tFile[%1] %2 行目: CP932 ではない文字が含まれています。").arg(path).arg(i));
+            LogCause(QStringLiteral("File[%1] %2 行目: CP932 ではない文字が含まれています。").arg(path).arg(i));
             lines = QStringList{QString()};
             return false;
         }
     }
     return true;
+}
+
+bool ReadImportCsv(const QString& path, QStringList& lines)
+{
+    return ReadImportCsv(os::OutsideFolder(os::SplitPath(path, 1)), os::SplitPath(path, 0), lines);
 }
 
 bool GetTableData(const QStringList& lines, ImportBlock& block, int& index, QString* why)

@@ -14,6 +14,10 @@
 #include <QStringList>
 #include <vector>
 
+namespace fendle::os {
+class OutsideFolder;
+}
+
 namespace fendle::quandel {
 
 struct ImportBlock {
@@ -23,9 +27,12 @@ struct ImportBlock {
     int tableLine = 0;                  // line number of the table line
 };
 
-// Reads a CP932 CSV file of a set into lines from index 1 (element 0 empty).
-// False when the file cannot be read or holds bytes that are not CP932
-// (one log line naming the file).
+// Reads the CP932 CSV file at relative below a set into lines from index 1
+// (element 0 empty), through os::OutsideFolder. False when the file cannot be
+// read or is refused, or holds bytes that are not CP932 (a NUL among them):
+// the reason, naming the file, is the run's cause (LogCause).
+bool ReadImportCsv(const os::OutsideFolder& set, const QString& relative, QStringList& lines);
+// The same for a file by its path (its folder taken as the set's).
 bool ReadImportCsv(const QString& path, QStringList& lines);
 
 // Reads the block that starts at index (from 1) and leaves index on the

@@ -32,17 +32,35 @@ bool GetBunyaCode(const QString& word, GyomuData& g)
     return true;
 }
 
+QString CsvFileOf(const QString& folder, int kind)
+{
+    static const char16_t* const kSuffix[] = {u"", u".csv", u"_bun.csv", u"_unreg.csv"};
+    if (kind < 1 || kind > 3) return QString();
+    return QStringLiteral("Csv/") + os::GetFolderName(os::WithSlash(folder)) + QString::fromUtf16(kSuffix[kind]);
+}
+
 int GetCsvFileFlag(const QString& folder, const QString& value, int kind, QString& path)
 {
     path.clear();
     if (value == QStringLiteral("×")) return 0;
-    static const char16_t* const kSuffix[] = {u"", u".csv", u"_bun.csv", u"_unreg.csv"};
-    if (kind < 1 || kind > 3) return 2;
-    const QString candidate = os::WithSlash(folder) + QStringLiteral("Csv/") + os::GetFolderName(folder) + QString::fromUtf16(kSuffix[kind]);
-    const QFileInfo info(candidate);
-    if (!info.isFile() || info.isSymLink()) return 2;
-    path = candidate;
+    const QString relative = CsvFileOf(folder, kind);
+    if (relative.isEmpty()) return 2;
+    const os::OutsideFolder set(folder);
+    os::EntryKind found = os::EntryKind::Missing;
+    if (!set.kindOf(relative, found) || found != os::EntryKind::File) return 2;
+    path = set.path(relative);
     return 1;
+}
+
+QString CsvFileRefusal(const QString& folder, int kind)
+{
+    const QString relative = CsvFileOf(folder, kind);
+    const os::OutsideFolder set(folder);
+    os::EntryKind found = os::EntryKind::Missing;
+    QString why;
+    if (!set.kindOf(relative, found, &why)) return why;
+    if (found == os::EntryKind::Folder) return QStringLiteral("[%1]はファイルではありません。").arg(set.path(relative));
+    return QStringLiteral("ヘッダファイルにあるファイル[%1]がありません。").arg(relative);
 }
 
 namespace {
@@ -84,12 +102,20 @@ QString ValueOf(const QString& line)
 
 }  // namespace
 
-bool GetTxtFileData(const QString& folderIn, GyomuData& g, VerData& v)
+bool GetTxtFileData(const QString& folderIn, GyomuData& g, VerData& v, QString* why)
 {
     const QString folder = os::WithSlash(folderIn);
+    const os::OutsideFolder set(folder);
+    const QString header = os::GetFolderName(folder) + QStringLiteral(".txt");
+    const auto refuse = [&](const QString& text) {
+        if (why) *why = text;
+        return false;
+    };
     QStringList lines;
-    if (!ReadTextFile(folder + os::GetFolderName(folder) + QStringLiteral(".txt"), lines)) return false;
-    if (lines.size() < 2 || lines.at(1) != QString::fromUtf16(kHeaderTitle)) return false;
+    QString unread;
+    if (!ReadTextFile(set, header, lines, &unread)) return refuse(unread);
+    if (lines.size() < 2 || lines.at(1) != QString::fromUtf16(kHeaderTitle))
+        return refuse(QStringLiteral("[%1]の1行目が調査データファイルの見出しではありません。").arg(set.path(header)));
     g.GCode = 0;
     g.FolderPath = folder;
     for (int i = 1; i < lines.size(); ++i) {
@@ -105,7 +131,7 @@ bool GetTxtFileData(const QString& folderIn, GyomuData& g, VerData& v)
         case Key::DamkoName: g.DamkoName = value; break;
         case Key::GyosyaName: g.GyosyaName = value; break;
         case Key::Bunya:
-            if (!GetBunyaCode(value, g)) return false;
+            if (!GetBunyaCode(value, g)) return refuse(QStringLiteral("[%1]の分野[%2]が分かりません。").arg(set.path(header), value));
             break;
         case Key::TDate: g.TDate = value; break;
         case Key::KanriNo: g.KanriNo = value; break;
@@ -115,7 +141,7 @@ bool GetTxtFileData(const QString& folderIn, GyomuData& g, VerData& v)
             if (!ok || s < -32768 || s > 32767) {
                 ShowErrorMessage(QStringLiteral("[%1] 種別[%2]が数値ではありません。\r\n\r\n<GetTxtFileData>").arg(folder, value),
                                  vbCritical, true, ToolState().RunShowErrorFlag);
-                return false;
+                return refuse(QStringLiteral("[%1]の種別[%2]が数値ではありません。").arg(set.path(header), value));
             }
             g.SCode = static_cast<int16_t>(s);
             break;
@@ -135,9 +161,13 @@ bool GetTxtFileData(const QString& folderIn, GyomuData& g, VerData& v)
     }
     // The 管理番号 names the project's data folder later: a project code's
     // shape only, so that it names no folder that is not a project's.
-    if (!IsProjectCodeShape(g.KanriNo)) return false;
+    if (!IsProjectCodeShape(g.KanriNo))
+        return refuse(QStringLiteral("[%1]の管理番号[%2]は調査管理番号の形ではないため、フォルダ名に使えません。").arg(set.path(header), g.KanriNo));
     const QChar letter = AppConfig.Systemflag == 0 ? u'R' : u'D';
-    return g.KanriNo.startsWith(letter);
+    if (!g.KanriNo.startsWith(letter))
+        return refuse(QStringLiteral("[%1]の管理番号[%2]は現在の版（%3）のデータではありません。")
+                          .arg(set.path(header), g.KanriNo, AppConfig.Systemflag == 0 ? QStringLiteral("河川版") : QStringLiteral("ダム湖版")));
+    return true;
 }
 
 }  // namespace fendle::quandel

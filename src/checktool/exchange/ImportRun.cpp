@@ -417,39 +417,44 @@ bool ConvertGisSuiikiCodes(const QString& kanriNo)
 // ---------------------------------------------------------------- file copies
 
 namespace {
-bool copyIntoProject(const QString& kanriNo, const QString& source, const QString& sub, const QString& tag)
+bool copyIntoProject(const QString& kanriNo, const os::OutsideFolder& set, const QString& relative, const QString& sub, const QString& tag)
 {
-    return CopyProjectTree(kanriNo, source, ProjectDataFolder(kanriNo) + sub, tag);
+    return CopySetTree(kanriNo, set, relative, ProjectDataFolder(kanriNo) + sub, tag);
 }
 }  // namespace
 
-bool InportCopyGISFiles(const QString& kanriNo, const QString& source)
+bool InportCopyGISFiles(const QString& kanriNo, const os::OutsideFolder& set)
 {
-    return copyIntoProject(kanriNo, source, QStringLiteral("GIS/"), QStringLiteral("<CopyGISFiles>"));
+    return copyIntoProject(kanriNo, set, QStringLiteral("Apri/GIS"), QStringLiteral("GIS/"), QStringLiteral("<CopyGISFiles>"));
 }
 
-bool InportCopyExcelFiles(const QString& kanriNo, const QString& source)
+bool InportCopyExcelFiles(const QString& kanriNo, const os::OutsideFolder& set)
 {
-    return copyIntoProject(kanriNo, source, QStringLiteral("output/"), QStringLiteral("<CopyExcelFiles>"));
+    return copyIntoProject(kanriNo, set, QStringLiteral("Apri/output"), QStringLiteral("output/"), QStringLiteral("<CopyExcelFiles>"));
 }
 
 // ---------------------------------------------------------------- the run
 
 namespace {
 
-bool InportGIS(const GyomuData& g, gis::GisExchange& gisx, f_Prog* prog)
+bool InportGIS(const GyomuData& g, const os::OutsideFolder& set, gis::GisExchange& gisx, f_Prog* prog)
 {
     if (prog) prog->SetTblName(QStringLiteral("GISデータの取り込み"));
-    QStringList folders{QString()};
-    os::GetDataFolderList(ToolState().InportFolder + QStringLiteral("GIS"), folders);
+    QStringList folders;
+    QString why;
+    // GIS/ of the set: a link, a file or a hidden name there is a damaged set
+    if (!set.subFolders(QStringLiteral("GIS"), folders, &why)) {
+        LogCause(why);
+        return false;
+    }
     const int group = (g.BCode == 3 && g.SCode == 2) ? 32 : g.BCode;
-    for (int n = 1; n < folders.size(); ++n) {
-        const QString folder = os::WithoutSlash(folders.at(n));
+    for (int n = 1; n <= folders.size(); ++n) {
+        const QString folder = set.path(QStringLiteral("GIS/") + folders.at(n - 1));
         bool ok = false;
         if (!Injected(QStringLiteral("gis"))) gisx.Import(g.KanriNo, folder, 0, group, IsDamEdition() ? 1 : 0, ok);
         if (!ok) {
             ImportRunLog(QStringLiteral("%1件目: Path [%2]").arg(n).arg(folder));
-            if (!gisx.LastError().isEmpty()) ImportRunLog(QStringLiteral("\t") + gisx.LastError());
+            LogCause(gisx.LastError().isEmpty() ? QStringLiteral("地図データ[%1]を取り込めませんでした。").arg(folder) : gisx.LastError());
             return false;
         }
         // In place, the disk did not confirm it (the files are synced again before the commit).
@@ -459,56 +464,117 @@ bool InportGIS(const GyomuData& g, gis::GisExchange& gisx, f_Prog* prog)
     return true;
 }
 
-// One data folder; false when it was not committed.
-bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f_Prog* prog)
+// The names of the picture kinds' folders below a project's data folder
+// (エクスポート画像フォルダ); false (the cause said) when they cannot be read.
+bool PictureKindFolders(QStringList& names)
+{
+    names.clear();
+    try {
+        auto rs = AppDb.MasterDb->OpenRecordset(QStringLiteral("SELECT フォルダ名 FROM エクスポート画像フォルダ ORDER BY 種別コード"), kRsReadOnly);
+        for (; !rs->Eof(); rs->MoveNext()) {
+            const QString name = rs->Fields(0).StrOr().trimmed();
+            if (os::IsPlainName(name) && !names.contains(name)) names << name;
+        }
+        return true;
+    } catch (const VbError& e) {
+        LogCause(QStringLiteral("[エクスポート画像フォルダ]を読み込めません。%1").arg(e.info().description));
+        return false;
+    }
+}
+
+// The folders of a set are what the export writes, or the set is damaged
+// and refused before anything changed: Apri/GIS and Apri/output whole as
+// their copies take them (no link, no hidden name, folders that are
+// folders), GIS and its sub-folders, Pic and its picture kinds' folders
+// (the pictures themselves are checked as their rows name them, the map
+// files by their manifests).
+bool CheckSetFolders(const os::OutsideFolder& set, const QStringList& kindFolders)
+{
+    QString why;
+    QStringList maps;
+    bool ok = set.checkFolder(QStringLiteral("Apri/GIS"), &why) && set.checkFolder(QStringLiteral("Apri/output"), &why) &&
+              set.subFolders(QStringLiteral("GIS"), maps, &why);
+    for (const QString& kind : kindFolders) {
+        os::EntryKind found = os::EntryKind::Missing;
+        if (!ok || !(ok = set.kindOf(QStringLiteral("Pic/") + kind, found, &why))) break;
+        if (found == os::EntryKind::File) {
+            why = QStringLiteral("[%1]はフォルダではありません。").arg(set.path(QStringLiteral("Pic/") + kind));
+            ok = false;
+        }
+    }
+    if (!ok) LogCause(why);
+    return ok;
+}
+
+// What the import puts into the project's data folder comes from the set
+// alone: the map folder, the report folder and each picture kind's folder
+// are taken away before the set's are copied in (the backup keeps them until
+// the commit, and puts them back on a failure), so that a file the set lacks
+// never stays to travel with the next export. A map import a run left cut
+// off is settled first. A file that stands where one of those folders goes
+// is not the import's to take away: it stays, and the copy into it fails.
+bool ClearProjectFiles(const QString& kanriNo, const QStringList& kindFolders, gis::GisExchange& gisx)
+{
+    if (!gisx.RecoverImport(kanriNo)) {
+        LogCause(gisx.LastError());
+        return false;
+    }
+    const QStringList folders = QStringList{QStringLiteral("GIS"), QStringLiteral("output")} + kindFolders;
+    const QString data = ProjectDataFolder(kanriNo);
+    for (const QString& name : folders) {
+        const QFileInfo entry(data + name);
+        if (!entry.isSymLink() && !entry.isDir()) continue;
+        QString why;
+        switch (os::RemoveEntry(data + name, &why)) {
+        case os::ReplaceResult::Done: break;
+        case os::ReplaceResult::PlacedNotSynced: ImportRunLog(QStringLiteral("\t") + why); break;  // gone from its name: the commit syncs the folder again
+        case os::ReplaceResult::Unchanged:
+            LogCause(QStringLiteral("取り込む前の[%1]を片付けられませんでした。%2").arg(data + name, why));
+            return false;
+        }
+    }
+    return true;
+}
+
+// One data folder, with its log open; false when it was not committed.
+// declined: the user answered No to the overwrite question.
+bool InportFolderLogged(ExchangeLog& log, const os::OutsideFolder& set, GyomuData& g, VerData& v, WorkspaceTransaction& tx, QWidget* owner,
+                        gis::GisExchange& gisx, f_Prog* prog, QStringList& notes, bool& declined)
 {
     CheckToolState& state = ToolState();
-    WorkspaceTransaction tx;
-    if (!tx.started()) {
-        ShowErrorMessage(QStringLiteral("データベースのトランザクションを開始できませんでした。\r\n\r\n<InportMain>"));
-        return false;
-    }
-    state.InportFolder = os::WithSlash(path);
-    GyomuData g;
-    VerData v;
-    if (!GetTxtFileData(state.InportFolder, g, v)) {
-        MsgBox(QStringLiteral("[%1]\r\nのヘッダファイルを取り込めません。\r\nファイルがないか、形式が正しくないか、現在の版（%2）のデータではありません。")
-                   .arg(state.InportFolder, IsDamEdition() ? QStringLiteral("ダム湖版") : QStringLiteral("河川版")),
-               vbExclamation, QStringLiteral("調査データファイル取込"));
-        return false;
-    }
-    g.DataFlag = g.GisFlag = g.PicFlag = true;
     const QString folderName = os::GetFolderName(state.InportFolder);
-
     ExportTblList list;
-    if (!GetExportTbl(g.BName, list)) return false;
+    if (!GetExportTbl(g.BName, list)) {
+        LogCause(QStringLiteral("分野[%1]のエクスポート設定を読み込めません。").arg(g.BName));
+        return false;
+    }
     QCoreApplication::processEvents();
     if (state.RunAbortFlag) return false;
-    ExchangeLog log(state.InportFolder + folderName + QStringLiteral("_Inp.log"));
     log.log().SetLogMsg(QStringLiteral("【%1】取込開始").arg(folderName));
     log.rule(false);
-    // A file the header announces but the set lacks: the rows of the other
-    // files would keep the codes of its entries, which this database may give
-    // to other entries (taxa, rivers, literature), so the folder is not imported.
-    static const char16_t* const suffixes[] = {u"", u".csv", u"_bun.csv", u"_unreg.csv"};
+    // A file the header announces but the set lacks (or holds only through a
+    // link, or as a folder): the rows of the other files would keep the codes
+    // of its entries, which this database may give to other entries (taxa,
+    // rivers, literature), so the folder is not imported.
     bool lacking = false;
     for (int kind = 1; kind <= 3; ++kind) {
         if (g.CsvFlag[static_cast<size_t>(kind)] != 2) continue;
-        ImportRunLog(QStringLiteral("\tヘッダファイルにあるファイル[Csv/%1%2]がありません。")
-                         .arg(folderName, QString::fromUtf16(suffixes[kind])));
+        LogCause(CsvFileRefusal(state.InportFolder, kind));
         lacking = true;
     }
     if (lacking) return false;
-    // Each announced file (into the log, which is open now) is read once; a file that cannot be read fails the folder when its turn comes.
+    // Each announced file is read once, into the log, which is open now: one
+    // that cannot be read stops the folder before anything changed.
     std::array<QStringList, 4> lines;
-    std::array<bool, 4> read{};
     long tableCount = 0;
     for (int kind = 1; kind <= 3; ++kind) {
         if (g.CsvFlag[static_cast<size_t>(kind)] != 1) continue;
-        read[static_cast<size_t>(kind)] = ReadImportCsv(g.CsvPath[static_cast<size_t>(kind)], lines[static_cast<size_t>(kind)]);
+        if (!ReadImportCsv(set, CsvFileOf(state.InportFolder, kind), lines[static_cast<size_t>(kind)])) return false;
         for (const QString& line : lines[static_cast<size_t>(kind)])
             if (line.startsWith(u'0')) ++tableCount;
     }
+    QStringList kindFolders;
+    if (!PictureKindFolders(kindFolders) || !CheckSetFolders(set, kindFolders)) return false;
     if (prog) {
         prog->SetGyomuName(g.GName);
         prog->SetTblMax(tableCount);
@@ -517,36 +583,35 @@ bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f
     InportContext ctx;
     ctx.g = &g;
     ctx.prog = prog;
-    const bool existed = GetGCode(ctx, lines[1], g.CsvFlag[1] == 1 && read[1]);
-    if (g.GCode <= 0) {
-        if (g.GCode == 0) ImportRunLog(QStringLiteral("\t基本ファイルに業務のテーブルがないため取り込めません。"));
+    ctx.set = set;
+    log.setPlace(g.CsvFlag[1] == 1 ? QStringLiteral("File[%1]").arg(g.CsvPath[1]) : QString());
+    const bool existed = GetGCode(ctx, lines[1], true);
+    log.setPlace(QString());
+    if (g.GCode <= 0) return false;
+    if (existed && MsgBox(QStringLiteral("同一業務のデータが存在しています。\r\n取り込みを継続しますか？"), vbYesNo | vbQuestion,
+                          QStringLiteral("上書き確認")) != vbYes) {
+        declined = true;
         return false;
     }
-    if (existed && MsgBox(QStringLiteral("同一業務のデータが存在しています。\r\n取り込みを継続しますか？"), vbYesNo | vbQuestion,
-                          QStringLiteral("上書き確認")) != vbYes)
-        return false;
     ProjectFilesBackup backup(g.KanriNo);
     if (!backup.make()) return false;
+    if (!ClearProjectFiles(g.KanriNo, kindFolders, gisx)) return false;
     if (existed && !DeleteMain(g, list)) return false;
     if (!InportInit(g.GCode)) return false;
 
     for (int kind : {2, 3, 1}) {
         log.rule(true);
         if (state.RunAbortFlag || g.CsvFlag[static_cast<size_t>(kind)] != 1) continue;
-        if (!read[static_cast<size_t>(kind)]) {
-            state.RunAbortFlag = true;
-            continue;
-        }
         if (!InportTable(ctx, list.Lists[static_cast<size_t>(kind)], lines[static_cast<size_t>(kind)], kind)) state.RunAbortFlag = true;
     }
     if (state.RunAbortFlag) {
         g.DataFlag = false;
         g.GisFlag = false;
-    } else if (Injected(QStringLiteral("copy")) || !InportCopyGISFiles(g.KanriNo, state.InportFolder + QStringLiteral("Apri/GIS/"))) {
+    } else if (Injected(QStringLiteral("copy")) || !InportCopyGISFiles(g.KanriNo, set)) {
         state.RunAbortFlag = true;
         g.GisFlag = false;
         ImportRunLog(QStringLiteral("GIS InportFiles Error!!"));
-    } else if (!InportGIS(g, gisx, prog)) {
+    } else if (!InportGIS(g, set, gisx, prog)) {
         state.RunAbortFlag = true;
         g.GisFlag = false;
         ImportRunLog(QStringLiteral("GIS Inport Error!!"));
@@ -561,12 +626,13 @@ bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f
             }
         } catch (const VbError& e) {
             ShowErrorMessage(e.info(), QStringLiteral("<InportMain>"), vbCritical, true, state.RunShowErrorFlag);
+            LogCause(e.info().description + QStringLiteral(" <InportMain>"));
             state.RunAbortFlag = true;
             g.DataFlag = false;
         }
     }
     if (!state.RunAbortFlag &&
-        (Injected(QStringLiteral("excel")) || !InportCopyExcelFiles(g.KanriNo, state.InportFolder + QStringLiteral("Apri/output/")))) {
+        (Injected(QStringLiteral("excel")) || !InportCopyExcelFiles(g.KanriNo, set))) {
         state.RunAbortFlag = true;
         g.DataFlag = false;
         ImportRunLog(QStringLiteral("Excel InportFiles Error!!"));
@@ -574,6 +640,9 @@ bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f
     log.rule(true);
     log.log().SetLogMsg(QStringLiteral("【%1】取込終了").arg(folderName));
     if (prog) prog->GyomuValCntUp();
+    // A folder that failed is rolled back whatever the sheet says: the sheet
+    // is asked only for one that can still commit.
+    if (state.RunAbortFlag) return false;
 
     QApplication::restoreOverrideCursor();
     // The sheet's record of this check goes in with the import, or neither does.
@@ -581,28 +650,64 @@ bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (state.RunAbortFlag) return false;
     if (!sheetSaved) {
-        ImportRunLog(QStringLiteral("\t一次チェック履歴を記録できませんでした。"));
+        LogCause(QStringLiteral("一次チェック履歴を記録できませんでした。"));
         return false;
     }
     if (!SyncImportedFiles(g.KanriNo)) return false;
     if (!backup.markCommitted()) return false;
     try {
         if (Injected(QStringLiteral("commit")) || !tx.commit()) {
-            ImportRunLog(QStringLiteral("\tデータベースへの確定に失敗しました。"));
+            LogCause(QStringLiteral("データベースへの確定に失敗しました。"));
             return false;
         }
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QStringLiteral("<InportMain>"), vbCritical, true, state.RunShowErrorFlag);
+        LogCause(e.info().description + QStringLiteral(" <InportMain>"));
         return false;
     }
     backup.keep();
+    if (!ctx.notes.isEmpty()) notes << QStringLiteral("【%1】").arg(folderName) << ctx.notes;
     return true;
+}
+
+// One data folder; false when it was not committed (outcome.cause then says why, when something did).
+bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f_Prog* prog, InportOutcome& outcome)
+{
+    CheckToolState& state = ToolState();
+    WorkspaceTransaction tx;
+    if (!tx.started()) {
+        ShowErrorMessage(QStringLiteral("データベースのトランザクションを開始できませんでした。\r\n\r\n<InportMain>"));
+        return false;
+    }
+    state.InportFolder = os::WithSlash(path);
+    const os::OutsideFolder set(state.InportFolder);
+    GyomuData g;
+    VerData v;
+    QString why;
+    if (!GetTxtFileData(state.InportFolder, g, v, &why)) {
+        outcome.cause = QStringLiteral("[%1]\r\nのヘッダファイルを取り込めません。\r\n%2")
+                            .arg(state.InportFolder, why.isEmpty() ? QStringLiteral("ファイルがないか、形式が正しくないか、現在の版（%1）のデータではありません。")
+                                                                           .arg(IsDamEdition() ? QStringLiteral("ダム湖版") : QStringLiteral("河川版"))
+                                                                     : why);
+        return false;
+    }
+    g.DataFlag = g.GisFlag = g.PicFlag = true;
+    const QString logPath = state.InportFolder + os::GetFolderName(state.InportFolder) + QStringLiteral("_Inp.log");
+    ExchangeLog log(logPath);
+    bool declined = false;
+    if (InportFolderLogged(log, set, g, v, tx, owner, gisx, prog, outcome.notes, declined)) return true;
+    if (!declined) outcome.cause = (log.cause().isEmpty() ? QString() : log.cause() + QStringLiteral("\r\n\r\n")) +
+                                   QStringLiteral("詳しくは[%1]をご確認ください。").arg(logPath);
+    return false;
 }
 
 }  // namespace
 
-bool InportMain(const QStringList& paths, QWidget* owner)
+bool InportMain(const QStringList& paths, QWidget* owner, InportOutcome* outcome)
 {
+    InportOutcome said;
+    InportOutcome& out = outcome ? *outcome : said;
+    out = InportOutcome{};
     ToolRun run(QStringLiteral("調査データファイル取込"), ToolState().RunShowErrorFlag);
     if (!run.ok() || !EnsureImportMarkTable()) return false;
     CheckToolState& state = ToolState();
@@ -623,7 +728,7 @@ bool InportMain(const QStringList& paths, QWidget* owner)
             ok = false;
             break;
         }
-        if (!InportFolder(paths.at(i), owner, gisx, prog)) {
+        if (!InportFolder(paths.at(i), owner, gisx, prog, out)) {
             state.RunAbortFlag = true;
             ok = false;
             break;

@@ -34,10 +34,21 @@
 // a message, untouched. A database set built before the table existed gets
 // it, by the shipped schema's definition, at the start of the run. The first
 // failure ends the run; folders committed before it stay.
+//
+// A set is outside input: everything read from it goes through
+// os::OutsideFolder (no link on the way, no hidden name), a folder of the set
+// that is not a folder refuses the set, and a refusal's reason is said where
+// it is found (LogCause), so that the box the run ends with names the file
+// and the reason. The files a committed import leaves in the project's data
+// folder are those the set holds: its map and report folders and the folders
+// of the picture kinds are taken away (kept in the backup) before the set's
+// are copied in. The check sheet is asked only for a folder that can still
+// commit.
 
 #include "checktool/exchange/ExportSettings.h"
 #include "checktool/shell/ProjectRecord.h"
 #include "foundation/CutOffRuns.h"  // ProjectBackupFolder, the project's data-folder backup
+#include "platform/os/FileOps.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,9 +59,21 @@ namespace fendle::quandel {
 
 struct InportContext;
 
+// What a run ends with beside its result, for the box the window shows.
+struct InportOutcome {
+    // Why the folder in hand was not imported: the first cause its log gives
+    // (the file and the reason), or the header's refusal; "" when the user
+    // declined or nothing was said.
+    QString cause;
+    // What the committed folders left out of their sets (columns the tables
+    // lack, pictures whose names cannot be files), each folder's notes after
+    // its name.
+    QStringList notes;
+};
+
 // paths from index 1 (element 0 unused), each ending in "/". True when every
 // folder was imported and committed.
-bool InportMain(const QStringList& paths, QWidget* owner);
+bool InportMain(const QStringList& paths, QWidget* owner, InportOutcome* outcome = nullptr);
 
 bool InportInit(int32_t gcode);
 
@@ -69,9 +92,9 @@ bool DeleteTable(const GyomuData& g, const std::vector<ExportTblData>& part);
 bool ConvertTeiSuiikiCodes(int32_t gcode);
 bool ConvertGisSuiikiCodes(const QString& kanriNo);
 
-// Copies of the set's Apri/GIS/ and Apri/output/ into DataPath/K/.
-bool InportCopyGISFiles(const QString& kanriNo, const QString& source);
-bool InportCopyExcelFiles(const QString& kanriNo, const QString& source);
+// Copies of the set's Apri/GIS/ and Apri/output/ into DataPath/K/ (CopySetTree).
+bool InportCopyGISFiles(const QString& kanriNo, const os::OutsideFolder& set);
+bool InportCopyExcelFiles(const QString& kanriNo, const os::OutsideFolder& set);
 
 // Tests: called at each step of a folder ("delete", "table:<name>", "gis",
 // "copy", "convert", "excel", "commit", "keep": the backup's removal after

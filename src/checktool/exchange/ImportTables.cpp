@@ -2,6 +2,7 @@
 
 #include "checktool/exchange/CsvFormat.h"
 #include "checktool/exchange/CsvWriter.h"
+#include "checktool/exchange/ExchangeFiles.h"
 #include "checktool/exchange/FileCopies.h"
 #include "checktool/exchange/ImportRun.h"
 #include "checktool/shell/ProgressForm.h"
@@ -21,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 
 namespace fendle::quandel {
@@ -46,6 +48,16 @@ bool ShowErrors() { return ToolState().RunShowErrorFlag; }
 
 void Abort() { ToolState().RunAbortFlag = true; }
 
+// The import stops here, for the reason text: the run's cause (LogCause).
+void Refuse(const QString& text)
+{
+    LogCause(text);
+    Abort();
+}
+
+// A database error a step met, as a cause: the error's text and the step's tag.
+void LogErrorCause(const VbError& e, const QString& tag) { LogCause(e.info().description + u' ' + tag); }
+
 // A step of the table import that could not read or write what it needs
 // (a database error): said in the error box and the log, and the import
 // stops and is rolled back. A value the step would have converted is never
@@ -53,6 +65,7 @@ void Abort() { ToolState().RunAbortFlag = true; }
 void StepFailed(const VbError& e, const QString& tag)
 {
     ShowErrorMessage(e.info(), tag, vbCritical, true, ShowErrors());
+    LogErrorCause(e, tag);
     Abort();
 }
 
@@ -370,8 +383,7 @@ std::shared_ptr<const InportLookupPlan> MakeLookupPlan(InportContext& ctx, const
                 qint64 number = 0;
                 if (!ParseLiteralCondition(key, c, number)) {
                     // A condition the import cannot read would leave the field's values as the file has them.
-                    Log(QStringLiteral("\t[%1]の変換条件[%2]を読み取れません。").arg(table, key));
-                    Abort();
+                    Refuse(QStringLiteral("[%1]の変換条件[%2]を読み取れません。").arg(table, key));
                     return plan;
                 }
                 conds << QStringLiteral("[%1] = ?").arg(CheckedColumn(ctx, table, c));
@@ -573,7 +585,19 @@ QString CnvFldValue(InportContext& ctx, const QString& table, const InportFldLis
         result = LookupConverted(ctx, s, block, r, v, found);
         if (found && writeBack) Cell(block, i, r) = result;
     } else if (kind == kCnvPicture) {
-        if (!CopyInportPicFile(v, g.KanriNo, ToolState().InportFolder, r, s.画像)) g.PicFlag = false;
+        switch (CopyInportPicFile(v, g.KanriNo, ctx.set, r, s.画像)) {
+        case InportPicture::Copied: break;
+        case InportPicture::NotInSet: g.PicFlag = false; break;  // a finding about the set: the sheet's picture result
+        case InportPicture::NameRefused:
+            g.PicFlag = false;
+            ctx.notes << QStringLiteral("《%1》%2件目: 画像[%3]はファイル名として使えないため取り込みませんでした。").arg(table).arg(r).arg(v);
+            break;
+        case InportPicture::Failed:
+            // read or written it could not be: the rows would name a picture the data folder lacks
+            g.PicFlag = false;
+            Abort();
+            break;
+        }
         result = v;
     } else {
         result = v;
@@ -610,6 +634,7 @@ void SetAutoNumRow(int32_t gcode, long tableNo, const QString& table, const QStr
                         {gcode, static_cast<int>(tableNo), fieldIndex, recordIndex, table, field, csvValue, static_cast<long long>(newValue)});
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QStringLiteral("<SetAutoNum>"), vbCritical, true, ShowErrors());
+        LogErrorCause(e, QStringLiteral("<SetAutoNum>"));
         throw;
     }
 }
@@ -706,7 +731,7 @@ bool RefusedRepeatedAutoNumber(const QHash<QString, qint64>& pairs, const Import
     for (int k = 1; k < r && first == 0; ++k)
         if (block.records[static_cast<size_t>(k - 1)].value(i - 1) == csv) first = k;
     const QString earlier = first > 0 ? QStringLiteral("%1件目").arg(first) : QStringLiteral("先に取り込んだ行");
-    Log(QStringLiteral("\t%1件目: 【%2】の値[%3]が%4と重複しています。この値を参照する行の取り込み先が定まらないため、取り込めません。")
+    LogCause(QStringLiteral("%1件目: 【%2】の値[%3]が%4と重複しています。この値を参照する行の取り込み先が定まらないため、取り込めません。")
             .arg(r)
             .arg(field, csv, earlier));
     return true;
@@ -767,6 +792,7 @@ bool InportDataAddNew(InportContext& ctx, Recordset& rs, const QString& table, c
         } catch (const VbError&) {
         }
         ShowErrorMessage(e.info(), QStringLiteral("<InportDataAddNew>"), vbCritical, true, ShowErrors());
+        LogCause(QStringLiteral("%1件目: %2 <InportDataAddNew>").arg(r).arg(e.info().description));
         return false;
     }
 }
@@ -863,24 +889,23 @@ bool InportFldData(InportContext& ctx, const QString& table, const InportFldList
             rs.reset();
         }
         if (!rs) {
-            Abort();
-            Log(QStringLiteral("\tテーブルのOPENに失敗しました。"));
+            Refuse(QStringLiteral("テーブルのOPENに失敗しました。"));
             return true;
         }
         const int n = static_cast<int>(block.records.size());
         const std::vector<int> columns = InportColumns(*rs, sets);
-        for (int r = 1; r <= n; ++r) {
+        for (int r = 1; r <= n && !ToolState().RunAbortFlag; ++r) {
             if (ctx.prog && (r == n || ctx.ProgressDue()))
                 ctx.prog->SetTblName(QStringLiteral("%1 (%2 / %3)").arg(table).arg(r).arg(n));
             if (!InportDataAddNew(ctx, *rs, table, sets, block, r, QString(), nullptr, &columns)) {
-                Abort();
-                Log(QStringLiteral("\t%1件目の登録に失敗しました。").arg(r));
+                Refuse(QStringLiteral("%1件目の登録に失敗しました。").arg(r));
                 break;
             }
         }
         return true;
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QStringLiteral("<InportFldData>"), vbCritical, true, ShowErrors());
+        LogErrorCause(e, QStringLiteral("<InportFldData>"));
         return false;
     }
 }
@@ -897,36 +922,36 @@ bool GetGCode(InportContext& ctx, const QStringList& lines, bool readOk)
     GyomuData& g = *ctx.g;
     g.GCode = 0;
     Log(QStringLiteral("【業務情報】"));
-    if (!readOk) return false;
+    // A file that could not be read has said why (ReadImportCsv): no other cause is given for it.
+    if (!readOk) {
+        g.GCode = -1;
+        return false;
+    }
     const QString projectTable = EditionProjectTable();
+    const auto refused = [&g](const QString& text) {
+        g.GCode = -1;
+        LogCause(text);
+        return false;
+    };
     int index = 1;
     while (index < lines.size()) {
         QCoreApplication::processEvents();
         if (ToolState().RunAbortFlag) break;
         ImportBlock block;
-        if (!GetTableData(lines, block, index)) {
-            // a damaged block before the project table: nothing can be told
-            g.GCode = -1;
-            Log(QStringLiteral("\t[調査管理番号]の取得に失敗しました。"));
-            return false;
-        }
+        const int at = index;
+        QString why;
+        // a damaged block before the project table: nothing can be told
+        if (!GetTableData(lines, block, index, &why))
+            return refused(QStringLiteral("[調査管理番号]の取得に失敗しました。%1行目からの《%2》: %3").arg(at).arg(block.table, why));
         if (!IsProjectTable(block.table)) continue;
-        if (block.table.compare(projectTable, Qt::CaseInsensitive) != 0) {
-            g.GCode = -1;
-            Log(QStringLiteral("\t【%1】は現在の版の業務テーブルではありません。").arg(block.table));
-            return false;
-        }
+        if (block.table.compare(projectTable, Qt::CaseInsensitive) != 0)
+            return refused(QStringLiteral("【%1】は現在の版の業務テーブルではありません。").arg(block.table));
+        // One project, one row: a second row would be another project under the same key.
+        if (block.records.size() != 1)
+            return refused(QStringLiteral("【%1】の行が%2件あります。業務の行は1件だけです。").arg(block.table).arg(block.records.size()));
         const QString v = GetCsvValue(QStringLiteral("調査管理番号"), block, 1);
-        if (v.isEmpty()) {
-            g.GCode = -1;
-            Log(QStringLiteral("\t[調査管理番号]の取得に失敗しました。"));
-            return false;
-        }
-        if (v != g.KanriNo) {
-            g.GCode = -1;
-            Log(QStringLiteral("\tTxtファイルの[調査管理番号]と一致しません。"));
-            return false;
-        }
+        if (v.isEmpty()) return refused(QStringLiteral("[調査管理番号]の取得に失敗しました。"));
+        if (v != g.KanriNo) return refused(QStringLiteral("Txtファイルの[調査管理番号]と一致しません。"));
         try {
             const Value code = Input().Scalar(QStringLiteral("SELECT 業務コード FROM [%1] WHERE 調査管理番号 = ?").arg(projectTable), {v});
             if (code.isNullOrEmpty()) {
@@ -943,11 +968,11 @@ bool GetGCode(InportContext& ctx, const QStringList& lines, bool readOk)
             return true;
         } catch (const VbError& e) {
             ShowErrorMessage(e.info(), QStringLiteral("<GetGCode>"), vbCritical, true, ShowErrors());
-            Log(QStringLiteral("\t【%1】テーブルのチェックに失敗しました。").arg(projectTable));
-            g.GCode = -1;
-            return false;
+            return refused(QStringLiteral("【%1】テーブルのチェックに失敗しました。%2").arg(projectTable, e.info().description));
         }
     }
+    // No project table in the basic file: nothing to import it under.
+    if (g.GCode == 0 && !ToolState().RunAbortFlag) LogCause(QStringLiteral("基本ファイルに業務のテーブルがないため取り込めません。"));
     return false;
 }
 
@@ -973,6 +998,7 @@ bool GetInportMikeisai(const QString& table, InportMikeisaiSet& set)
         return true;
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QStringLiteral("<GetInportMikeisai>"), vbCritical, true, ShowErrors());
+        LogErrorCause(e, QStringLiteral("<GetInportMikeisai>"));
         return false;
     }
 }
@@ -990,8 +1016,7 @@ bool WorkTableNames(const InportMikeisaiSet& set, QString& work, QString& oldCol
         newCol = db.CheckedColumnName(work, set.新フィールド名);
         return true;
     } catch (const VbError&) {
-        Abort();
-        Log(QStringLiteral("\t[%1]テーブルのOPENに失敗しました。").arg(set.インポート用テーブル名));
+        Refuse(QStringLiteral("[%1]テーブルのOPENに失敗しました。").arg(set.インポート用テーブル名));
         return false;
     }
 }
@@ -1179,8 +1204,7 @@ bool CnvNewCode(InportContext& ctx, const QString& table, const InportFldList& s
                 if (!set.マスタテーブル名.isEmpty()) found = FindByChecks(db, ctx, set.マスタテーブル名, set.フィールド名, named, typed);
                 if (found.isEmpty()) found = FindByChecks(db, ctx, set.テーブル名, set.フィールド名, named, typed);
             } catch (const VbError&) {
-                Abort();
-                Log(QStringLiteral("\t[%1]テーブルのOPENに失敗しました。").arg(table));
+                Refuse(QStringLiteral("[%1]テーブルのOPENに失敗しました。").arg(table));
                 break;
             }
             if (!found.isEmpty()) {
@@ -1190,8 +1214,7 @@ bool CnvNewCode(InportContext& ctx, const QString& table, const InportFldList& s
                 found = GetNewMiCode(ctx, n, sets, block, i, set);
                 if (found.isEmpty() && set.テーブル名 != QStringLiteral("T_同定文献カタログ")) {
                     // the entry would keep the file's code, which may be another entry's here
-                    Log(QStringLiteral("\t%1件目: 【%2】の新しいコードを割り当てられませんでした。（%3 = %4）").arg(i).arg(set.テーブル名, set.フィールド名, c));
-                    Abort();
+                    Refuse(QStringLiteral("%1件目: 【%2】の新しいコードを割り当てられませんでした。（%3 = %4）").arg(i).arg(set.テーブル名, set.フィールド名, c));
                     break;
                 }
             }
@@ -1217,6 +1240,7 @@ bool CnvNewCode(InportContext& ctx, const QString& table, const InportFldList& s
         return true;
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QStringLiteral("<CnvNewCode>"), vbCritical, true, ShowErrors());
+        LogErrorCause(e, QStringLiteral("<CnvNewCode>"));
         return false;
     }
 }
@@ -1238,23 +1262,22 @@ bool InportFldDataMi(InportContext& ctx, const QString& table, const InportFldLi
             rs.reset();
         }
         if (!rs) {
-            Abort();
-            Log(QStringLiteral("\tテーブルのOPENに失敗しました。"));
+            Refuse(QStringLiteral("テーブルのOPENに失敗しました。"));
             return true;
         }
         const std::vector<int> columns = InportColumns(*rs, sets);
-        for (int r = 1; r <= n; ++r) {
+        for (int r = 1; r <= n && !ToolState().RunAbortFlag; ++r) {
             if (ctx.prog && (r == n || ctx.ProgressDue())) ctx.prog->SetTblName(QStringLiteral("%1 (%2 / %3)").arg(table).arg(r).arg(n));
             if (!addFlags[static_cast<size_t>(r - 1)]) continue;
             if (!InportDataAddNew(ctx, *rs, table, sets, block, r, QString(), nullptr, &columns)) {
-                Abort();
-                Log(QStringLiteral("\t%1件目の登録に失敗しました。").arg(r));
+                Refuse(QStringLiteral("%1件目の登録に失敗しました。").arg(r));
                 break;
             }
         }
         return true;
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QStringLiteral("<InportFldDataMi>"), vbCritical, true, ShowErrors());
+        LogErrorCause(e, QStringLiteral("<InportFldDataMi>"));
         return false;
     }
 }
@@ -1273,7 +1296,7 @@ bool InportFldDataBunken(InportContext& ctx, const QString& table, const InportF
         const QString t = db.CheckedTableName(table);
         const QString keyField = db.CheckedColumnName(t, set.フィールド名);
         const int n = static_cast<int>(block.records.size());
-        for (int i = 1; i <= n; ++i) {
+        for (int i = 1; i <= n && !ToolState().RunAbortFlag; ++i) {
             if (ctx.prog && (i == n || ctx.ProgressDue())) ctx.prog->SetTblName(QStringLiteral("%1 (%2 / %3)").arg(table).arg(i).arg(n));
             const QString key = GetCsvValue(set.フィールド名, block, i);
             if (key.isEmpty()) continue;
@@ -1310,16 +1333,14 @@ bool InportFldDataBunken(InportContext& ctx, const QString& table, const InportF
                 try {
                     stored = db.Scalar(QStringLiteral("SELECT [%1] FROM [%2] WHERE %3").arg(keyField, t, conds.join(QStringLiteral(" AND "))), params);
                 } catch (const VbError&) {
-                    Abort();
-                    Log(QStringLiteral("\t[%1]テーブルのOPENに失敗しました。").arg(table));
+                    Refuse(QStringLiteral("[%1]テーブルのOPENに失敗しました。").arg(table));
                     break;
                 }
             }
             if (stored.isNullOrEmpty()) {
                 auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM [%1] WHERE [%2] = 0").arg(t, keyField), kRsDefault);
                 if (!InportDataAddNew(ctx, *rs, table, sets, block, i, keyField, &newKey)) {
-                    Abort();
-                    Log(QStringLiteral("\t%1件目の登録に失敗しました。").arg(i));
+                    Refuse(QStringLiteral("%1件目の登録に失敗しました。").arg(i));
                     break;
                 }
                 if (!IsNumberText(newKey)) newKey = QStringLiteral("0");
@@ -1333,6 +1354,7 @@ bool InportFldDataBunken(InportContext& ctx, const QString& table, const InportF
         return true;
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QStringLiteral("<InportFldDataBunken>"), vbCritical, true, ShowErrors());
+        LogErrorCause(e, QStringLiteral("<InportFldDataBunken>"));
         return false;
     }
 }
@@ -1379,51 +1401,114 @@ bool SetUpDateTbl(int32_t gcode, const QString& table)
         return SetGyomuUpdate(gcode, kUpdateData, row.様式分類コード, row.テーブル番号, row.種のチェックの有無, true);
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QStringLiteral("<SetUpDateTbl>"), vbCritical, true, ShowErrors());
+        LogErrorCause(e, QStringLiteral("<SetUpDateTbl>"));
         return false;
     }
 }
 
 // ---------------------------------------------------------------- one file
 
+namespace {
+
+// The columns a set carries beside a table's own (what the export adds, the
+// import's look-ups read them): the name column it writes after a coded
+// column (名称フィールド of the name rules of エクスポートフィールド設定) and,
+// for a table read through its parent, the parent's 業務コード and the
+// parent keys (追加フィールド). Kept per table for the folder; as DbNameKey.
+const QSet<QString>& ColumnsBesideTheTable(InportContext& ctx, const ExportTblData& entry)
+{
+    auto it = ctx.besideColumns.find(entry.テーブル名);
+    if (it != ctx.besideColumns.end()) return it.value();
+    QSet<QString> names;
+    if (!entry.親テーブル名.isEmpty()) {
+        names << DbNameKey(QStringLiteral("業務コード"));
+        for (const QString& k : entry.追加フィールド)
+            if (!k.isEmpty()) names << DbNameKey(k);
+    }
+    try {
+        auto rs = Input().OpenRecordset(QStringLiteral("SELECT f.名称フィールド FROM エクスポート設定 AS e INNER JOIN エクスポートフィールド設定 AS f "
+                                                       "ON (e.分類 = f.分類) AND (e.TableNo = f.TableNo) WHERE e.テーブル名 = ? AND f.画像 = 0"),
+                                        kRsReadOnly, {entry.テーブル名});
+        for (; !rs->Eof(); rs->MoveNext())
+            if (!rs->Fields(0).IsNull()) names << DbNameKey(rs->Fields(0).StrOr());
+    } catch (const VbError& e) {
+        StepFailed(e, QStringLiteral("<InportTable>"));
+    }
+    return ctx.besideColumns.insert(entry.テーブル名, names).value();
+}
+
+// A column of the block that the table lacks and the export does not add
+// (another version's column, or a renamed one) is passed over, as the
+// import has always done, but never in silence: the log and the run's notes
+// (the box it ends with) say which table, which column and how many values.
+void NoteLeftOutColumns(InportContext& ctx, const ExportTblData& entry, const ImportBlock& block, const InportFldList& sets)
+{
+    const auto def = Def(ctx, entry.テーブル名);
+    if (!def) return;
+    const QSet<QString>* beside = nullptr;
+    for (size_t j = 0; j < sets.size(); ++j) {
+        const QString& name = block.fields.at(static_cast<qsizetype>(j));
+        if (sets[j].Repeated || def->field(name)) continue;
+        if (!beside) beside = &ColumnsBesideTheTable(ctx, entry);
+        if (beside->contains(DbNameKey(name))) continue;
+        long values = 0;
+        for (const QStringList& record : block.records)
+            if (!record.value(static_cast<qsizetype>(j)).isEmpty()) ++values;
+        const QString text = QStringLiteral("【%1】はこの表にない列のため、値%2件を取り込みませんでした。").arg(name).arg(values);
+        Log(u'\t' + text);
+        ctx.notes << QStringLiteral("《%1》").arg(entry.テーブル名) + text;
+    }
+}
+
+}  // namespace
+
 bool InportTable(InportContext& ctx, const std::vector<ExportTblData>& list, const QStringList& lines, int kind)
 {
     CheckToolState& state = ToolState();
     ctx.kind = kind;
     ctx.ForgetLookups();
+    ExchangeLog* runLog = ExchangeLog::Current();
+    const QString file = ctx.g ? ctx.g->CsvPath[static_cast<size_t>(std::clamp(kind, 0, 3))] : QString();
+    const auto place = [&](const QString& table) {
+        if (runLog) runLog->setPlace(QStringLiteral("File[%1]").arg(file) + (table.isEmpty() ? QString() : QStringLiteral("《%1》").arg(table)));
+    };
+    bool projectSeen = false;
     try {
         int index = 1;
         int guard = 0;
         while (index < lines.size()) {
             QCoreApplication::processEvents();
             if (state.RunAbortFlag) break;
+            place(QString());
             if (++guard > lines.size()) {  // every block consumes a line: never reached unless the reader stalls
-                state.RunAbortFlag = true;
-                Log(QStringLiteral("CSVファイルからの情報取得に失敗しました。"));
+                Refuse(QStringLiteral("CSVファイルからの情報取得に失敗しました。"));
                 break;
             }
             ImportBlock block;
             QString why;
             if (!GetTableData(lines, block, index, &why)) {
-                state.RunAbortFlag = true;
-                if (!block.table.isEmpty()) {
-                    Log(QStringLiteral("《%1》開始").arg(block.table));
-                    Log(QStringLiteral("\tCSVファイルからの情報取得に失敗しました。"));
-                    Log(QStringLiteral("《%1》終了\r\n").arg(block.table));
-                } else {
-                    Log(QStringLiteral("CSVファイルからの情報取得に失敗しました。"));
-                }
+                place(block.table);
+                if (!block.table.isEmpty()) Log(QStringLiteral("《%1》開始").arg(block.table));
+                Refuse(QStringLiteral("%1行目: %2").arg(index).arg(why));
+                Log(QStringLiteral("\tCSVファイルからの情報取得に失敗しました。"));
+                if (!block.table.isEmpty()) Log(QStringLiteral("《%1》終了\r\n").arg(block.table));
                 continue;
             }
+            place(block.table);
             if (ctx.prog && ctx.ProgressDue()) ctx.prog->SetTblName(block.table);
             Log(QStringLiteral("《%1》開始").arg(block.table));
             const long at = FindExportTbl(list, block.table);
             if (at <= 0 || !TableExists(AppDb.InputDb, block.table)) {
-                state.RunAbortFlag = true;
-                Log(QStringLiteral("\tテーブルが見つかりませんでした。"));
+                Refuse(QStringLiteral("%1行目: テーブル《%2》はこのファイルで取り込むテーブルではありません。").arg(block.tableLine).arg(block.table));
+            } else if (IsProjectTable(block.table) && (projectSeen || block.records.size() != 1)) {
+                // one project, one row: GetGCode took the first; another is another project under its key
+                Refuse(QStringLiteral("%1行目: 業務の行は1件だけです（2件目の業務の行があります）。").arg(block.tableLine));
             } else {
+                projectSeen = projectSeen || IsProjectTable(block.table);
                 const ExportTblData& entry = list[static_cast<size_t>(at)];
                 const QString table = entry.テーブル名;
                 const InportFldList sets = GetInportFldList(ctx, block);
+                NoteLeftOutColumns(ctx, entry, block, sets);
                 bool ok = false;
                 if (InportStepFails(QStringLiteral("table:") + table)) {
                     ok = false;
@@ -1437,21 +1522,20 @@ bool InportTable(InportContext& ctx, const std::vector<ExportTblData>& list, con
                     // The stamps tell the other programs the table changed (its
                     // species check and aggregation are due): an import that
                     // cannot write them is not committed.
-                    if (!SetUpDateTbl(ctx.g->GCode, table)) {
-                        state.RunAbortFlag = true;
-                        Log(QStringLiteral("\t《%1》の更新日を記録できませんでした。").arg(table));
-                    }
+                    if (!SetUpDateTbl(ctx.g->GCode, table)) Refuse(QStringLiteral("《%1》の更新日を記録できませんでした。").arg(table));
                 } else if (!ok) {
-                    state.RunAbortFlag = true;
-                    Log(QStringLiteral("\tデータの取り込みに失敗しました。"));
+                    Refuse(QStringLiteral("データの取り込みに失敗しました。"));
                 }
             }
             Log(QStringLiteral("《%1》終了\r\n").arg(block.table));
             if (ctx.prog) ctx.prog->TableValCntUp();
         }
+        if (runLog) runLog->setPlace(QString());
         return !state.RunAbortFlag;
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QStringLiteral("<InportTable>"), vbCritical, true, ShowErrors());
+        LogErrorCause(e, QStringLiteral("<InportTable>"));
+        if (runLog) runLog->setPlace(QString());
         state.RunAbortFlag = true;
         return false;
     }

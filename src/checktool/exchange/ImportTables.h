@@ -27,9 +27,11 @@
 #include "checktool/exchange/ImportCsv.h"
 #include "checktool/shell/ProjectRecord.h"
 #include "platform/db/Db.h"
+#include "platform/os/FileOps.h"
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <array>
 #include <map>
@@ -91,6 +93,13 @@ struct InportContext {
     GyomuData* g = nullptr;
     f_Prog* prog = nullptr;
     int kind = 0;
+    // The set being imported (its pictures are read through it).
+    os::OutsideFolder set;
+    // What the folder's import left out of the set, for the box it ends
+    // with: columns the tables lack, pictures whose names cannot be files.
+    QStringList notes;
+    // The columns a set carries beside a table's own (ColumnsBesideTheTable), by table.
+    QHash<QString, QSet<QString>> besideColumns;
     QHash<QString, std::vector<InportFldSet>> fieldSets;   // table -> settings rows
     QHash<QString, std::shared_ptr<const TableDef>> defs;  // table -> definition
     QHash<QString, QString> lookups;                       // remembered look-up results

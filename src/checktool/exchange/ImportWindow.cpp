@@ -226,11 +226,14 @@ void f_Inport::InportSelected()
 {
     const QStringList paths = SelectedFolders();
     if (paths.size() < 2) return;
-    if (InportMain(paths, this)) {
-        MsgBox(QStringLiteral("終了しました。"), vbInformation, windowTitle());
-    } else {
-        MsgBox(QStringLiteral("中断しました。"), vbCritical, windowTitle());
-    }
+    // The box names why a folder was refused, and what the committed ones left out of their sets.
+    InportOutcome outcome;
+    const bool ok = InportMain(paths, this, &outcome);
+    QString text = ok ? QStringLiteral("終了しました。") : QStringLiteral("中断しました。");
+    if (!ok && !outcome.cause.isEmpty()) text += QStringLiteral("\r\n\r\n") + outcome.cause;
+    if (!outcome.notes.isEmpty())
+        text += QStringLiteral("\r\n\r\n次の値は取り込みませんでした。\r\n") + outcome.notes.join(QStringLiteral("\r\n"));
+    MsgBox(text, ok ? vbInformation : vbCritical, windowTitle());
 }
 
 void f_Inport::closeEvent(QCloseEvent* e)

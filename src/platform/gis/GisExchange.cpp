@@ -56,8 +56,13 @@ void GisExchange::Export(const QString& kanriNo, const QString& targetFolder, bo
         return;
     }
     const QString source = os::WithSlash(dataPath_) + kanriNo + QStringLiteral("/GIS/");
-    const QFileInfoList files =
-        QDir(source).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Name);
+    // The project's own map files: not what a link there points to, nor the
+    // programs' hidden working entries, which an import refuses.
+    if (QFileInfo(os::WithoutSlash(source)).isSymLink()) {
+        fail(QStringLiteral("[%1]はリンクのため地図データを書き出しません。").arg(os::WithoutSlash(source)));
+        return;
+    }
+    const QFileInfoList files = QDir(source).entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Name);
     if (files.isEmpty()) {
         ok = true;  // no map data: nothing to carry
         return;
@@ -108,14 +113,21 @@ void GisExchange::Import(const QString& kanriNo, const QString& sourceFolder, in
     ok = false;
     lastError_.clear();
     if (!RecoverImport(kanriNo)) return;
-    const QString source = os::WithSlash(sourceFolder);
-    QFile mf(source + ManifestName());
-    if (QFileInfo(source + ManifestName()).isSymLink() || !mf.open(QIODevice::ReadOnly)) {
-        fail(QStringLiteral("[%1]に地図データの目録がありません。").arg(sourceFolder));
+    // The sub-folder came with a set from outside: read without a link on the
+    // way and without a hidden name, its own name included.
+    const os::OutsideFolder source(sourceFolder);
+    QByteArray manifest;
+    QString why;
+    os::EntryKind kind = os::EntryKind::Missing;
+    if (!source.kindOf(ManifestName(), kind, &why)) {
+        fail(why);
         return;
     }
-    const QList<QByteArray> lines = mf.readAll().split('\n');
-    mf.close();
+    if (kind != os::EntryKind::File || !source.readFile(ManifestName(), manifest, &why)) {
+        fail(QStringLiteral("[%1]に地図データの目録がありません。%2").arg(sourceFolder, why));
+        return;
+    }
+    const QList<QByteArray> lines = manifest.split('\n');
     if (lines.isEmpty() || lines.first().trimmed() != kManifestHead) {
         fail(QStringLiteral("[%1]の地図データの目録を読めません。").arg(sourceFolder));
         return;
@@ -135,9 +147,16 @@ void GisExchange::Import(const QString& kanriNo, const QString& sourceFolder, in
             fail(QStringLiteral("[%1]の地図データの目録%2行目が不正です。").arg(sourceFolder).arg(i + 1));
             return;
         }
-        const QFileInfo fi(source + e.name);
-        bool hashed = false;
-        if (!fi.isFile() || fi.isSymLink() || fi.size() != e.size || sha256(fi.absoluteFilePath(), hashed) != e.hash || !hashed) {
+        // A name that would be a hidden entry of ours (a journal, a temporary) never comes from a set.
+        if (!os::IsPlainName(e.name)) {
+            fail(QStringLiteral("[%1]の地図データの目録%2行目の名前[%3]は「.」で始まるため取り込めません。").arg(sourceFolder).arg(i + 1).arg(e.name));
+            return;
+        }
+        if (!source.kindOf(e.name, kind, &why)) {
+            fail(why);
+            return;
+        }
+        if (kind != os::EntryKind::File) {
             fail(QStringLiteral("地図データ[%1]が目録と一致しません。").arg(e.name));
             return;
         }
@@ -148,19 +167,38 @@ void GisExchange::Import(const QString& kanriNo, const QString& sourceFolder, in
         fail(QStringLiteral("[%1]を作成できませんでした。").arg(target));
         return;
     }
-    // Every file first into a temporary file beside its target; put in place
-    // together, the earlier files kept aside until all the new ones are there.
+    // Every file into a temporary file beside its target, read once: its size
+    // and SHA-256 are those of the bytes copied. Put in place together, the
+    // earlier files kept aside until all the new ones are there.
     std::vector<os::Temporary> temps;
     for (const Entry& e : entries) {
         os::Temporary temp;
-        QString why;
-        if (!temp.create(target + e.name, os::Temporary::Kind::File, &why) || !temp.copyFrom(source + e.name, &why)) {
-            fail(QStringLiteral("[%1]のコピーに失敗しました。%2").arg(source + e.name, why));
+        if (!temp.create(target + e.name, os::Temporary::Kind::File, &why)) {
+            fail(QStringLiteral("[%1]のコピーに失敗しました。%2").arg(source.path(e.name), why));
+            return;
+        }
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        qint64 size = 0;
+        QString wrote;
+        const bool read = source.readFile(e.name, [&](const QByteArray& piece) {
+            hash.addData(piece);
+            size += piece.size();
+            return size <= e.size && temp.write(piece, &wrote);  // a file longer than its line says is not copied on
+        }, &why);
+        if (!read && size > e.size) {
+            fail(QStringLiteral("地図データ[%1]が目録と一致しません。").arg(e.name));
+            return;
+        }
+        if (!read) {
+            fail(QStringLiteral("[%1]のコピーに失敗しました。%2").arg(source.path(e.name), why.isEmpty() ? wrote : why));
+            return;
+        }
+        if (size != e.size || hash.result().toHex() != e.hash) {
+            fail(QStringLiteral("地図データ[%1]が目録と一致しません。").arg(e.name));
             return;
         }
         temps.push_back(std::move(temp));
     }
-    QString why;
     switch (os::PlaceSet(mapSetName(kanriNo), temps, &why)) {
     case os::ReplaceResult::Done: break;
     case os::ReplaceResult::PlacedNotSynced: lastError_ = why; break;  // the new map files are in place: the warning as the step words it

@@ -12,11 +12,17 @@
 // the user shows the reason in its own box (foundation: ShowFileError).
 //
 // Links are never followed: a symbolic link in a source tree is neither
-// copied nor walked into, and deleting a folder removes a link itself, never
-// what it points to.
+// copied nor walked into (a source that is itself a link is refused), and
+// deleting a folder removes a link itself, never what it points to.
+//
+// What came from outside (a survey data file set) is read through one rule,
+// OutsideFolder below: nothing below the folder is reached through a link,
+// and no name from it becomes a hidden entry of ours.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace fendle::os {
 
@@ -46,20 +52,89 @@ bool EnsureFolder(const QString& folder, bool create, QString* error = nullptr);
 // link to one, is refused.
 bool FileDelete(const QString& path, QString* error = nullptr);
 
+// True when text, taken from data or from outside (a file name a row holds,
+// an entry of a survey data file set), can name a file or folder of ours: one
+// path component (IsSinglePathComponent) that is not hidden. A name
+// beginning with "." is the programs' own (a set's journal, a temporary, an
+// import's mark), so nothing from outside ever takes that shape.
+bool IsPlainName(const QString& text);
+
 // How a copy of one file ended.
 enum class CopyResult {
     Copied,
     SourceMissing,   // no regular file at the source (a link is not copied)
     TargetInTheWay,  // a file, link or folder at the target that could not be deleted
     Failed,          // the copy itself failed
+    Refused,         // OutsideFolder: the source is not read (a link or a hidden name on its way, not a file)
 };
 // Copies one file over whatever file or link is at target.
 CopyResult CopyFile(const QString& source, const QString& target, QString* error = nullptr);
-// Copies a folder tree (both paths end in "/"): the files, hidden ones too,
-// and the sub-folders that are not hidden. A missing source leaves an empty
-// target and counts as success. The first file or folder that fails ends the
-// copy; what was copied before it stays.
-bool CopyFolderTree(const QString& source, const QString& target, QString* error = nullptr);
+// What a tree copy takes of the hidden entries (names beginning with ".").
+enum class HiddenEntries {
+    Files,  // the hidden files, not the hidden sub-folders
+    None,   // none: the programs' working entries never travel in a set
+};
+// Copies a folder tree (both paths end in "/"): the files and the
+// sub-folders that are not hidden, and the hidden files unless hidden is
+// None. A missing source leaves an empty target and counts as success; a
+// source that is a link or is not a folder is refused. The first file or
+// folder that fails ends the copy; what was copied before it stays.
+bool CopyFolderTree(const QString& source, const QString& target, QString* error = nullptr,
+                    HiddenEntries hidden = HiddenEntries::Files);
+
+// What stands at a path below an OutsideFolder.
+enum class EntryKind { Missing, File, Folder };
+
+// A folder that came from outside (a survey data file set), read and never
+// trusted. Every entry below root is reached one component at a time from
+// root, each opened without following a link (O_NOFOLLOW), so nothing
+// outside the folder is ever read through it. Refused, with the reason
+// naming the path: a link on the way or at the entry, a hidden name on the
+// way or at the entry (also root's own name), a component on the way that
+// is a file, an entry that is neither a regular file nor a folder (a pipe, a
+// device). Paths below root are relative, "/" between components; "" is
+// root itself. Nothing here writes below root.
+class OutsideFolder {
+public:
+    OutsideFolder() = default;
+    explicit OutsideFolder(const QString& root);
+
+    // root, ending in "/".
+    const QString& root() const { return root_; }
+    // root followed by relative.
+    QString path(const QString& relative) const { return root_ + relative; }
+
+    // What is at relative. False, with the reason, when it is refused.
+    bool kindOf(const QString& relative, EntryKind& kind, QString* error = nullptr) const;
+    // The whole of the regular file at relative, in pieces handed to sink in
+    // order (a sink that gives false ends the read, and the result is false
+    // without a reason of ours). False with the reason when the file is
+    // missing or refused or cannot be read.
+    bool readFile(const QString& relative, const std::function<bool(const QByteArray&)>& sink, QString* error = nullptr) const;
+    bool readFile(const QString& relative, QByteArray& bytes, QString* error = nullptr) const;
+    // Copies the regular file at relative over whatever file or link is at
+    // target: SourceMissing when nothing is there (a folder on the way
+    // missing too), Refused when it is refused; else as CopyFile.
+    CopyResult copyFile(const QString& relative, const QString& target, QString* error = nullptr) const;
+    // Copies the folder at relative whole into the folder target (ending in
+    // "/", made when missing): every file and sub-folder. Nothing at
+    // relative leaves an empty target and counts as success. Refused (false)
+    // at the first entry that is refused (a link or a hidden name anywhere
+    // in the tree, a file at relative itself); the first file or folder that
+    // fails ends the copy; what was copied before it stays.
+    bool copyFolder(const QString& relative, const QString& target, QString* error = nullptr) const;
+    // What copyFolder would refuse, found without copying anything: true
+    // when nothing is at relative or every entry of the tree can be copied.
+    bool checkFolder(const QString& relative, QString* error = nullptr) const;
+    // Appends the names of the sub-folders of the folder at relative, in
+    // name order (nothing when it is missing); files beside them are passed
+    // over. False, with the reason, when the folder or one of its entries is
+    // refused.
+    bool subFolders(const QString& relative, QStringList& names, QString* error = nullptr) const;
+
+private:
+    QString root_;
+};
 
 // Appends the full path (ending in "/") of every sub-folder of folder that is
 // not hidden and not a link, in the order the file system lists them.
@@ -73,5 +148,9 @@ void GetFileList(const QString& folder, QStringList& list, const QString& patter
 
 // Tests only: the next count folder steps of CreateDir fail (to exercise its retries).
 void SetCreateDirFailuresForTest(int count);
+// Tests only: while set, a copy of one file (CopyFile, OutsideFolder) to a
+// target the hook answers true for fails as a write the disk refused would
+// (Failed, nothing left at the target); an empty hook ends it.
+void SetCopyFailureForTest(std::function<bool(const QString& target)> hook);
 
 }  // namespace fendle::os

@@ -7,13 +7,16 @@
 #include "checktool/exchange/ExchangeFiles.h"
 #include "checktool/exchange/ExportRun.h"
 #include "platform/gis/GisExchange.h"
+#include "platform/os/FileOps.h"
 #include "platform/os/FileSync.h"
 #include "platform/text/Cp932.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestEnv.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace fendle::test {
@@ -226,6 +229,74 @@ TEST_F(GisExchangeTest, ImportRefusesAChangedFileOrABadName)
     EXPECT_FALSE(in.LastError().isEmpty());
     in.Import(QStringLiteral("../R1"), sub, 0, 1, 0, ok);
     EXPECT_FALSE(ok);
+}
+
+// The map sub-folder came with a set from outside: nothing of it is read
+// through a link, and no name of it becomes a hidden entry of ours (the
+// journal of a set has such a name), each said with the path; the export
+// never carries the programs' hidden entries into a set.
+TEST_F(GisExchangeTest, ImportReadsNoLinkAndTakesNoHiddenName)
+{
+    put(data.path() + QStringLiteral("/R1/GIS/.地区.shp.saving-3a"), "a cut-off write");
+    bool ok = false;
+    gx.Export(QStringLiteral("R1"), set.path() + QStringLiteral("/GIS"), ok);
+    ASSERT_TRUE(ok) << gx.LastError().toStdString();
+    const QString sub = set.path() + QStringLiteral("/GIS/R1/");
+    EXPECT_FALSE(QFileInfo::exists(sub + QStringLiteral(".地区.shp.saving-3a"))) << "a hidden entry travelled";
+    EXPECT_FALSE(read(sub + QStringLiteral("GisManifest.txt")).contains(".地区")) << "a hidden entry is listed";
+    const QByteArray manifest = read(sub + QStringLiteral("GisManifest.txt"));
+    TempFolder outside;
+    put(outside.path() + QStringLiteral("/R1.mdb"), "map");  // the same bytes as the set's own
+    put(outside.path() + QStringLiteral("/GisManifest.txt"), manifest);
+    const QByteArray journal = "FendleSet 1\n";
+    const QByteArray journalLine = QByteArray(".zz.placing\t") + QByteArray::number(journal.size()) + '\t' +
+                                   QCryptographicHash::hash(journal, QCryptographicHash::Sha256).toHex() + '\n';
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        QString reason;  // how LastError begins
+    } cases[] = {
+        {"a hidden file with its manifest line",
+         [&] {
+             put(sub + QStringLiteral(".zz.placing"), journal);
+             put(sub + QStringLiteral("GisManifest.txt"), manifest + journalLine);
+         },
+         QStringLiteral("[%1]の地図データの目録%2行目の名前[.zz.placing]は「.」で始まるため取り込めません。").arg(sub).arg(manifest.count('\n') + 1)},
+        {"the manifest a link", [&] { ASSERT_TRUE(QFile::link(outside.path() + QStringLiteral("/GisManifest.txt"), sub + QStringLiteral("GisManifest.txt"))); },
+         QStringLiteral("[%1GisManifest.txt]はリンクのため読み込めません。").arg(sub)},
+        {"a map file a link", [&] { ASSERT_TRUE(QFile::link(outside.path() + QStringLiteral("/R1.mdb"), sub + QStringLiteral("R1.mdb"))); },
+         QStringLiteral("[%1R1.mdb]はリンクのため読み込めません。").arg(sub)},
+        {"a map file longer than its line", [&] { put(sub + QStringLiteral("R1.mdb"), "map and more"); },
+         QStringLiteral("地図データ[R1.mdb]が目録と一致しません。")},
+    };
+    const QString kept = set.path() + QStringLiteral("/kept/");
+    ASSERT_TRUE(os::CopyFolderTree(sub, kept));
+    for (const Case& c : cases) {
+        os::RemoveEntry(os::WithoutSlash(sub));
+        ASSERT_TRUE(os::CopyFolderTree(kept, sub));
+        for (const QString& name : {QStringLiteral("GisManifest.txt"), QStringLiteral("R1.mdb")})
+            if (c.reason.contains(name + QStringLiteral("]はリンク"))) QFile::remove(sub + name);
+        c.damage();
+        put(back.path() + QStringLiteral("/R1/GIS/R1.mdb"), "old");
+        gis::GisExchange in;
+        in.SetDataPath(back.path());
+        in.Import(QStringLiteral("R1"), sub, 0, 1, 0, ok);
+        EXPECT_FALSE(ok) << c.what;
+        EXPECT_TRUE(in.LastError().startsWith(c.reason)) << c.what << ": " << in.LastError().toStdString();
+        EXPECT_EQ(read(back.path() + QStringLiteral("/R1/GIS/R1.mdb")), "old") << c.what << ": nothing changed";
+        EXPECT_EQ(QDir(back.path() + QStringLiteral("/R1/GIS")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("R1.mdb")})
+            << c.what;
+    }
+    // the sub-folder itself a link
+    os::RemoveEntry(os::WithoutSlash(sub));
+    ASSERT_TRUE(QFile::link(outside.path(), os::WithoutSlash(sub)));
+    gis::GisExchange in;
+    in.SetDataPath(back.path());
+    in.Import(QStringLiteral("R1"), sub, 0, 1, 0, ok);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(in.LastError().startsWith(QStringLiteral("[%1]はリンクのため読み込めません。").arg(os::WithoutSlash(sub)))) << in.LastError().toStdString();
+    EXPECT_EQ(read(back.path() + QStringLiteral("/R1/GIS/R1.mdb")), "old");
 }
 
 }  // namespace

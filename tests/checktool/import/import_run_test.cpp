@@ -16,6 +16,7 @@
 #include "checktool/shell/ToolWindows.h"
 #include "checktool/verify/CheckSheet.h"
 #include "foundation/Startup.h"
+#include "platform/gis/GisExchange.h"
 #include "integration/DatabaseFiles.h"
 #include "platform/os/FileOps.h"
 #include "platform/os/FileSync.h"
@@ -28,7 +29,9 @@
 #include "support/SetPlacementTable.h"
 #include "support/TestFiles.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
+#include <QTimer>
 #include <QRegularExpression>
 #include <functional>
 #include <random>
@@ -255,15 +258,18 @@ public:
     // Imports the set of kanri through the window; the last box's text.
     // InportMain called as 取込 calls it: under the busy cursor, which the run
     // lifts while the check sheet asks and takes back after it.
-    static bool importUnderBusyCursor(const QStringList& paths, QWidget* owner)
+    static bool importUnderBusyCursor(const QStringList& paths, QWidget* owner, InportOutcome* outcome = nullptr)
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool ok = InportMain(paths, owner);
+        const bool ok = InportMain(paths, owner, outcome);
         QApplication::restoreOverrideCursor();
         return ok;
     }
+    // The box's first line ("終了しました。" or "中断しました。"); its whole text,
+    // with the cause or the notes after it, stays in ending.
     QString importThroughWindow(f_Main* w, const QString& kanri)
     {
+        ending.clear();
         f_Inport* f = openImport(w);
         if (!f) return QStringLiteral("(no window)");
         f->SetFileList(f->txtPath->text());
@@ -272,7 +278,8 @@ public:
         clickRow(f, row);
         boxes.clear();
         QTest::mouseClick(f->cmdInport, Qt::LeftButton);
-        return boxes.count() ? boxes.last().text : QString();
+        ending = boxes.count() ? boxes.last().text : QString();
+        return ending.section(QStringLiteral("\r\n"), 0, 0);
     }
     // Starts the tool on the fresh set and imports the exported project's set
     // through the window to its end; code is the imported project's.
@@ -353,6 +360,7 @@ public:
     }
 
     SampleProject project;
+    QString ending;  // the whole text of the box the last import through the window ended with
     // The pictures below the exported project's data folder (relative path -> bytes).
     QMap<QString, QByteArray> storedPictures;
     QStringList sampleRows;  // the stored texts exportSample kept
@@ -850,6 +858,8 @@ TEST_P(ImportRunTest, FailuresLeaveDatabasesAndDataFolderAsTheyWere)
     hostilePicture[photo + 2] = values.join(u',');
     writeBasic(hostilePicture.join(QStringLiteral("\r\n")));
     EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
+    // the box it ends with names the picture it left out
+    EXPECT_TRUE(ending.contains(QStringLiteral("画像[../../x.jpg]はファイル名として使えないため取り込みませんでした。"))) << ending.toStdString();
     EXPECT_FALSE(QFileInfo::exists(AppConfig.DataPath + QStringLiteral("x.jpg")));
     EXPECT_FALSE(QFileInfo::exists(data.file(QStringLiteral("x.jpg"))));
     QFile lf(set + K + QStringLiteral("_Inp.log"));
@@ -1720,7 +1730,8 @@ TEST_P(ImportRunTest, DamagedSetsAreImportedWholeOrNotAtAll)
         }
         QFile::remove(set + K + QStringLiteral("_Inp.log"));
         boxes.clear();
-        const bool ok = importUnderBusyCursor(QStringList{QString(), set}, w);
+        InportOutcome outcome;
+        const bool ok = importUnderBusyCursor(QStringList{QString(), set}, w, &outcome);
         EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(K)));
         if (ok) {
             ++imported;
@@ -1729,11 +1740,8 @@ TEST_P(ImportRunTest, DamagedSetsAreImportedWholeOrNotAtAll)
             continue;
         }
         ++refused;
-        QFile lf(set + K + QStringLiteral("_Inp.log"));
-        const QString logText = lf.open(QIODevice::ReadOnly) ? cp932::decode(lf.readAll()) : QString();
-        bool said = logText.contains(u'\t');
-        for (const MessageBoxCall& c : boxes.calls()) said = said || c.title != QStringLiteral("上書き確認");
-        EXPECT_TRUE(said) << "refused without a word: " << target.toStdString();
+        // the box the window ends with names the cause
+        EXPECT_FALSE(outcome.cause.isEmpty()) << "refused without a word: " << target.toStdString();
         EXPECT_EQ(RowCounts(), rows) << target.toStdString();
         EXPECT_EQ(FilesBelow(AppConfig.DataPath), files) << target.toStdString();
     }
@@ -1742,6 +1750,417 @@ TEST_P(ImportRunTest, DamagedSetsAreImportedWholeOrNotAtAll)
     EXPECT_FALSE(QFileInfo::exists(data.file(QStringLiteral("x"))));
     EXPECT_FALSE(QFileInfo::exists(data.file(QStringLiteral("x.jpg"))));
     EXPECT_FALSE(QFileInfo::exists(AppConfig.DataPath + QStringLiteral("x.jpg")));
+}
+
+// Every file below folder with its bytes (relative path -> bytes), links as "-> target".
+QMap<QString, QByteArray> TreeBytes(const QString& folder)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo fi(path);
+        out.insert(QDir(folder).relativeFilePath(path), fi.isSymLink() ? "-> " + fi.symLinkTarget().toUtf8() : FileBytes(path));
+    }
+    return out;
+}
+
+// A tree's files as lines a failure shows: path, size and the start of the SHA-256.
+QStringList Listed(const QMap<QString, QByteArray>& files)
+{
+    QStringList out;
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        out << QStringLiteral("%1 (%2, %3)")
+                   .arg(it.key())
+                   .arg(it.value().size())
+                   .arg(QString::fromLatin1(QCryptographicHash::hash(it.value(), QCryptographicHash::Sha256).toHex().left(12)));
+    return out;
+}
+
+// What a committed import leaves in the project's data folder, from the set
+// alone: Apri/GIS and the map files under GIS/, Apri/output under output/, the
+// pictures of Pic/ under their kinds' folders (a name that cannot be a file
+// of ours is never copied).
+QMap<QString, QByteArray> ProjectFilesOfTheSet(const QString& set, const QString& kanri)
+{
+    QMap<QString, QByteArray> out;
+    const auto take = [&](const QString& from, const QString& to, bool skipManifest) {
+        const QMap<QString, QByteArray> files = TreeBytes(set + from);
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            if (!(skipManifest && it.key() == gis::GisExchange::ManifestName())) out.insert(to + it.key(), it.value());
+    };
+    take(QStringLiteral("Apri/GIS"), QStringLiteral("GIS/"), false);
+    take(QStringLiteral("GIS/") + kanri, QStringLiteral("GIS/"), true);
+    take(QStringLiteral("Apri/output"), QStringLiteral("output/"), false);
+    const QMap<QString, QByteArray> pictures = TreeBytes(set + QStringLiteral("Pic"));
+    for (auto it = pictures.cbegin(); it != pictures.cend(); ++it)
+        if (os::IsPlainName(QFileInfo(it.key()).fileName())) out.insert(it.key(), it.value());
+    return out;
+}
+
+// PRAGMA integrity_check of a database file, read by a connection of its own.
+QString IntegrityOf(const QString& path)
+{
+    sqlite3* db = nullptr;
+    QString result = QStringLiteral("(cannot open)");
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+// The lines of a CSV file of a set, and the file written back from them.
+QStringList SetCsvLines(const QString& path) { return cp932::decode(FileBytes(path)).split(QStringLiteral("\r\n")); }
+void WriteSetCsvLines(const QString& path, const QStringList& lines) { ASSERT_TRUE(WriteFileBytes(path, cp932::encode(lines.join(QStringLiteral("\r\n"))))); }
+// The line of a table's block in lines ("0,"table",n"), or -1.
+int TableLineOf(const QStringList& lines, const QString& table)
+{
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines.at(i).startsWith(QStringLiteral("0,\"%1\",").arg(table))) return i;
+    return -1;
+}
+// Where an entry of a set is, in its place a link to target.
+void LinkInPlace(const QString& target, const QString& at)
+{
+    os::RemoveEntry(os::WithoutSlash(at));
+    ASSERT_TRUE(QFile::link(os::WithoutSlash(target), os::WithoutSlash(at))) << at.toStdString();
+}
+// In the place of a folder of a set, a file.
+void FileInPlace(const QString& at)
+{
+    os::RemoveEntry(os::WithoutSlash(at));
+    ASSERT_TRUE(WriteFileBytes(os::WithoutSlash(at), "not a folder"));
+}
+
+// Sets other contractors and offices send, damaged every way the reader has
+// met, imported through the window from a fresh copy of an exported set each,
+// in turn into the same database set: each either commits with exactly what
+// the set holds or leaves the rows and the data folder as they were, with a
+// box that names the cause; nothing outside the set (a sentinel folder
+// beside the data and exchange folders) is read or touched, the input
+// database stays whole, and the check sheet is asked only for an import that
+// commits. Beside them, a data folder that cannot take the pictures, and a
+// journal left in the exchange folder before a start.
+TEST_P(ImportRunTest, DamagedSetsThroughTheWindowAreRefusedWithTheirCauseOrImportedWhole)
+{
+    const QString exported = data.file(QStringLiteral("Exported")) + u'/';
+    exportSample(exported);
+    if (HasFatalFailure()) return;
+    const QString K = project.kanri;
+    const QString exportedSet = exported + K + u'/';
+    const QString chk = data.file(QStringLiteral("Exchange")) + u'/';
+    ASSERT_TRUE(QDir().mkpath(chk));
+    f_Main* w = startFresh(chk);
+    ASSERT_TRUE(w);
+    const QString results = dam() ? QStringLiteral("T_魚類調査結果_ダム湖") : QStringLiteral("T_魚類調査結果");
+    const QString methods = dam() ? QStringLiteral("T_魚類調査方法_ダム湖") : QStringLiteral("T_魚類調査方法");
+    const QString projectTable = dam() ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報");
+    const QString basicName = QStringLiteral("Csv/") + K + QStringLiteral(".csv");
+    ASSERT_TRUE(QFileInfo::exists(exportedSet + QStringLiteral("Pic/Photo/アカザ.jpg")));
+    ASSERT_TRUE(QFileInfo::exists(exportedSet + QStringLiteral("Apri/GIS/") + K + QStringLiteral(".mdb")));
+    ASSERT_TRUE(QFileInfo::exists(exportedSet + QStringLiteral("GIS/") + K + u'/' + gis::GisExchange::ManifestName()));
+
+    // The sentinel: what links of a damaged set point at, shaped as the set's
+    // own folders and files; the copies of the set's own files would be taken
+    // whole, were they read.
+    const QString sentinel = data.file(QStringLiteral("Sentinel")) + u'/';
+    const QByteArray outsideMap = "OUTSIDE map";
+    for (const auto& [path, bytes] : std::initializer_list<std::pair<QString, QByteArray>>{
+             {QStringLiteral("apri/GIS/") + K + QStringLiteral(".mdb"), outsideMap},
+             {QStringLiteral("apri/output/外の帳票.xlsx"), "OUTSIDE book"},
+             {QStringLiteral("folder/外.txt"), "OUTSIDE file"},
+             {QStringLiteral("folder/アカザ.jpg"), "OUTSIDE photo"},
+             {QStringLiteral("pic/Photo/アカザ.jpg"), "OUTSIDE photo"},
+             {QStringLiteral("file.jpg"), "OUTSIDE photo"},
+             {QStringLiteral("victim/kept.txt"), "OUTSIDE kept"}}) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(sentinel + path).path()));
+        ASSERT_TRUE(WriteFileBytes(sentinel + path, bytes));
+    }
+    ASSERT_TRUE(os::CopyFolderTree(exportedSet + QStringLiteral("Csv/"), sentinel + QStringLiteral("csv/")));
+    ASSERT_TRUE(WriteFileBytes(sentinel + K + QStringLiteral(".txt"), FileBytes(exportedSet + K + QStringLiteral(".txt"))));
+    ASSERT_TRUE(QDir().mkpath(sentinel + QStringLiteral("gis/") + K));
+    ASSERT_TRUE(WriteFileBytes(sentinel + QStringLiteral("gis/") + K + u'/' + K + QStringLiteral(".mdb"), outsideMap));
+    ASSERT_TRUE(WriteFileBytes(sentinel + QStringLiteral("gis/") + K + u'/' + gis::GisExchange::ManifestName(),
+                               "FendleGIS 1\n" + (K + QStringLiteral(".mdb\t")).toUtf8() + QByteArray::number(outsideMap.size()) + '\t' +
+                                   QCryptographicHash::hash(outsideMap, QCryptographicHash::Sha256).toHex() + '\n'));
+    const QMap<QString, QByteArray> sentinelBefore = TreeBytes(sentinel);
+
+    // The values of a column of the results' block in the exported basic file.
+    const QStringList basicLines = SetCsvLines(exportedSet + basicName);
+    const auto valuesOf = [&](const QString& column) {
+        const int head = TableLineOf(basicLines, results);
+        const QStringList fields = SplitCsvLine(basicLines.value(head + 1));
+        const int at = static_cast<int>(fields.indexOf(u'"' + column + u'"'));
+        int n = 0;
+        for (int i = head + 2; at > 0 && i < basicLines.size() && !basicLines.at(i).startsWith(QStringLiteral("0,")); ++i)
+            if (!StripQuotes(SplitCsvLine(basicLines.at(i)).value(at)).isEmpty()) ++n;
+        return n;
+    };
+    const int counts = valuesOf(QStringLiteral("個体数")), names = valuesOf(QStringLiteral("種名"));
+    ASSERT_GT(counts, 0);
+    ASSERT_GT(names, 0);
+    const auto editBasic = [&](const QString& set, const std::function<void(QStringList&)>& edit) {
+        QStringList lines = SetCsvLines(set + basicName);
+        edit(lines);
+        WriteSetCsvLines(set + basicName, lines);
+    };
+    const QString journal = chk + QStringLiteral(".zz.placing");
+
+    enum class Ends { Commits, Refused, NotListed, Start };
+    struct Case {
+        const char* what;
+        std::function<void(const QString& set)> damage;
+        Ends ends;
+        QString said;  // what the box the import ends with holds beside its first line ("" : nothing)
+        std::function<void()> undo = {};  // what a case changed beside the set, undone after it
+        QString logEnds = {};              // what the last indented line of the set's log holds
+    };
+    const QString S = chk + K + u'/';  // the set of each case, a fresh copy
+    const QString sentinelFolder = sentinel + QStringLiteral("folder");
+    const auto linkRefusal = [&](const QString& relative) { return QStringLiteral("[%1]はリンクのため読み込めません。").arg(S + relative); };
+    const auto hiddenRefusal = [&](const QString& path) { return QStringLiteral("[%1]は「.」で始まる名前のため読み込めません。").arg(path); };
+    const auto folderRefusal = [&](const QString& relative) { return QStringLiteral("[%1]はフォルダではありません。").arg(S + relative); };
+    const Case cases[] = {
+        {"the set as exported", [](const QString&) {}, Ends::Commits, {}},
+        {"a set without a workbook the project holds", [&](const QString& set) { QFile::remove(set + QStringLiteral("Apri/output/魚類_確認状況.xlsx")); },
+         Ends::Commits, {}},
+        {"a set without a picture", [&](const QString& set) { QFile::remove(set + QStringLiteral("Pic/Photo/アカザ.jpg")); }, Ends::Commits, {}},
+        // links at each folder's root and below
+        {"Apri a link", [&](const QString& set) { LinkInPlace(sentinel + QStringLiteral("apri"), set + QStringLiteral("Apri")); }, Ends::Refused,
+         linkRefusal(QStringLiteral("Apri"))},
+        {"Apri/GIS a link", [&](const QString& set) { LinkInPlace(sentinel + QStringLiteral("apri/GIS"), set + QStringLiteral("Apri/GIS")); },
+         Ends::Refused, linkRefusal(QStringLiteral("Apri/GIS"))},
+        {"Apri/output a link", [&](const QString& set) { LinkInPlace(sentinel + QStringLiteral("apri/output"), set + QStringLiteral("Apri/output")); },
+         Ends::Refused, linkRefusal(QStringLiteral("Apri/output"))},
+        {"a map file of Apri/GIS a link",
+         [&](const QString& set) { LinkInPlace(sentinel + QStringLiteral("folder/外.txt"), set + QStringLiteral("Apri/GIS/") + K + QStringLiteral(".mdb")); },
+         Ends::Refused, linkRefusal(QStringLiteral("Apri/GIS/") + K + QStringLiteral(".mdb"))},
+        {"GIS a link", [&](const QString& set) { LinkInPlace(sentinel + QStringLiteral("gis"), set + QStringLiteral("GIS")); }, Ends::Refused,
+         linkRefusal(QStringLiteral("GIS"))},
+        {"GIS/K a link", [&](const QString& set) { LinkInPlace(sentinel + QStringLiteral("gis/") + K, set + QStringLiteral("GIS/") + K); },
+         Ends::Refused, linkRefusal(QStringLiteral("GIS/") + K)},
+        {"Pic a link", [&](const QString& set) { LinkInPlace(sentinel + QStringLiteral("pic"), set + QStringLiteral("Pic")); }, Ends::Refused,
+         linkRefusal(QStringLiteral("Pic"))},
+        {"Pic/Photo a link", [&](const QString& set) { LinkInPlace(sentinelFolder, set + QStringLiteral("Pic/Photo")); }, Ends::Refused,
+         linkRefusal(QStringLiteral("Pic/Photo"))},
+        {"a picture a link", [&](const QString& set) { LinkInPlace(sentinel + QStringLiteral("file.jpg"), set + QStringLiteral("Pic/Photo/アカザ.jpg")); },
+         Ends::Refused, linkRefusal(QStringLiteral("Pic/Photo/アカザ.jpg"))},
+        {"Csv a link", [&](const QString& set) { LinkInPlace(sentinel + QStringLiteral("csv"), set + QStringLiteral("Csv")); }, Ends::Refused,
+         linkRefusal(QStringLiteral("Csv"))},
+        {"the basic file a link", [&](const QString& set) { LinkInPlace(sentinel + QStringLiteral("csv/") + K + QStringLiteral(".csv"), set + basicName); },
+         Ends::Refused, linkRefusal(basicName)},
+        {"the header a link", [&](const QString& set) { LinkInPlace(sentinel + K + QStringLiteral(".txt"), set + K + QStringLiteral(".txt")); },
+         Ends::NotListed, linkRefusal(K + QStringLiteral(".txt"))},
+        // a hidden name in each carrier
+        {"a hidden file in Apri/GIS", [&](const QString& set) { ASSERT_TRUE(WriteFileBytes(set + QStringLiteral("Apri/GIS/.zz.placing"), "FendleSet 1\n")); },
+         Ends::Refused, hiddenRefusal(S + QStringLiteral("Apri/GIS/.zz.placing"))},
+        {"a hidden folder in Apri/output",
+         [&](const QString& set) {
+             ASSERT_TRUE(QDir().mkpath(set + QStringLiteral("Apri/output/.x")));
+             ASSERT_TRUE(WriteFileBytes(set + QStringLiteral("Apri/output/.x/a.xlsx"), "a"));
+         },
+         Ends::Refused, hiddenRefusal(S + QStringLiteral("Apri/output/.x"))},
+        {"a hidden map file with its manifest line",
+         [&](const QString& set) {
+             const QString sub = set + QStringLiteral("GIS/") + K + u'/';
+             const QByteArray bytes = "FendleSet 1\n";
+             ASSERT_TRUE(WriteFileBytes(sub + QStringLiteral(".zz.placing"), bytes));
+             ASSERT_TRUE(WriteFileBytes(sub + gis::GisExchange::ManifestName(),
+                                        FileBytes(sub + gis::GisExchange::ManifestName()) + ".zz.placing\t" + QByteArray::number(bytes.size()) + '\t' +
+                                            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + '\n'));
+         },
+         Ends::Refused, QStringLiteral("の名前[.zz.placing]は「.」で始まるため取り込めません。")},
+        {"a hidden picture name",
+         [&](const QString& set) {
+             ASSERT_TRUE(QFile::rename(set + QStringLiteral("Pic/Photo/アカザ.jpg"), set + QStringLiteral("Pic/Photo/.zz.placing")));
+             editBasic(set, [](QStringList& lines) {
+                 for (QString& line : lines) line.replace(QStringLiteral("\"アカザ.jpg\""), QStringLiteral("\".zz.placing\""));
+             });
+         },
+         Ends::Commits, QStringLiteral("画像[.zz.placing]はファイル名として使えないため取り込みませんでした。")},
+        {"a hidden set folder (its header's and CSV files' names)",
+         [&](const QString& set) { ASSERT_TRUE(QFile::rename(os::WithoutSlash(set), chk + u'.' + K)); }, Ends::NotListed,
+         hiddenRefusal(chk + u'.' + K)},
+        // the data of the files
+        {"a renamed column",
+         [&](const QString& set) {
+             editBasic(set, [&](QStringList& lines) {
+                 QString& head = lines[TableLineOf(lines, results) + 1];
+                 head.replace(QStringLiteral("\"個体数\""), QStringLiteral("\"個体数x\"")).replace(QStringLiteral("\"種名\""), QStringLiteral("\"種名x\""));
+             });
+         },
+         Ends::Commits,
+         QStringLiteral("《%1》【個体数x】はこの表にない列のため、値%2件を取り込みませんでした。\r\n《%1》【種名x】はこの表にない列のため、値%3件を取り込みませんでした。")
+             .arg(results)
+             .arg(counts)
+             .arg(names)},
+        {"a truncated basic file",
+         [&](const QString& set) {
+             // cut after a comma of a record line: what is left is still CP932
+             QByteArray bytes = FileBytes(set + basicName);
+             bytes.truncate(bytes.lastIndexOf(',', bytes.size() * 6 / 10) + 1);
+             ASSERT_TRUE(WriteFileBytes(set + basicName, bytes));
+         },
+         Ends::Refused, QStringLiteral("File[%1]《").arg(S + basicName)},
+        {"a NUL in a row",
+         [&](const QString& set) { editBasic(set, [&](QStringList& lines) { lines[TableLineOf(lines, results) + 2] += QChar(0); }); }, Ends::Refused,
+         QStringLiteral("File[%1] %2 行目: CP932 ではない文字が含まれています。").arg(S + basicName).arg(TableLineOf(basicLines, results) + 3), {},
+         QStringLiteral("CP932 ではない文字が含まれています。")},
+        {"a lying count",
+         [&](const QString& set) {
+             editBasic(set, [&](QStringList& lines) {
+                 QString& head = lines[TableLineOf(lines, results)];
+                 head = head.section(u',', 0, 1) + QStringLiteral(",4611686018427387904");
+             });
+         },
+         Ends::Refused, QStringLiteral("件数[4611686018427387904]とデータの行数")},
+        {"a second project row",
+         [&](const QString& set) {
+             editBasic(set, [&](QStringList& lines) {
+                 const int head = TableLineOf(lines, projectTable);
+                 lines[head] = lines[head].section(u',', 0, 1) + QStringLiteral(",2");
+                 lines.insert(head + 3, lines[head + 2]);
+             });
+         },
+         Ends::Refused, QStringLiteral("【%1】の行が2件あります。業務の行は1件だけです。").arg(projectTable)},
+        {"a table name with quotes",
+         [&](const QString& set) {
+             editBasic(set, [&](QStringList& lines) {
+                 QString& head = lines[TableLineOf(lines, methods)];
+                 head.replace(QStringLiteral("\"%1\"").arg(methods), QStringLiteral("\"T_魚類\"\"調査方法\""));
+             });
+         },
+         Ends::Refused, QStringLiteral("》はこのファイルで取り込むテーブルではありません。")},
+        // folders that are files
+        {"Apri a file", [&](const QString& set) { FileInPlace(set + QStringLiteral("Apri")); }, Ends::Refused, folderRefusal(QStringLiteral("Apri"))},
+        {"Apri/GIS a file", [&](const QString& set) { FileInPlace(set + QStringLiteral("Apri/GIS")); }, Ends::Refused, folderRefusal(QStringLiteral("Apri/GIS"))},
+        {"Apri/output a file", [&](const QString& set) { FileInPlace(set + QStringLiteral("Apri/output")); }, Ends::Refused,
+         folderRefusal(QStringLiteral("Apri/output"))},
+        {"GIS a file", [&](const QString& set) { FileInPlace(set + QStringLiteral("GIS")); }, Ends::Refused, folderRefusal(QStringLiteral("GIS"))},
+        {"Pic a file", [&](const QString& set) { FileInPlace(set + QStringLiteral("Pic")); }, Ends::Refused, folderRefusal(QStringLiteral("Pic"))},
+        {"Pic/Photo a file", [&](const QString& set) { FileInPlace(set + QStringLiteral("Pic/Photo")); }, Ends::Refused, folderRefusal(QStringLiteral("Pic/Photo"))},
+        {"Csv a file", [&](const QString& set) { FileInPlace(set + QStringLiteral("Csv")); }, Ends::Refused, folderRefusal(QStringLiteral("Csv"))},
+        // a data folder that cannot take the set's pictures, and a master that cannot say where they go
+        {"the image-folder master unreadable",
+         [&](const QString&) { AppDb.MasterDb->Execute(QStringLiteral("ALTER TABLE エクスポート画像フォルダ RENAME TO 画像フォルダ_外")); }, Ends::Refused,
+         QStringLiteral("[エクスポート画像フォルダ]を読み込めません。"),
+         [&] { AppDb.MasterDb->Execute(QStringLiteral("ALTER TABLE 画像フォルダ_外 RENAME TO エクスポート画像フォルダ")); }},
+        {"the data folder's Photo a file", [&](const QString&) { FileInPlace(AppConfig.DataPath + K + QStringLiteral("/Photo")); }, Ends::Refused,
+         QStringLiteral("フォルダ[%1/Photo/]を作成できません").arg(AppConfig.DataPath + K),
+         [&] { os::RemoveEntry(AppConfig.DataPath + K + QStringLiteral("/Photo")); }},
+        {"a picture's copy the disk refuses",
+         [&](const QString&) { os::SetCopyFailureForTest([](const QString& target) { return target.endsWith(QStringLiteral("/Photo/アカザ.jpg")); }); },
+         Ends::Refused, QStringLiteral("[%1Pic/Photo/アカザ.jpg]のコピーに失敗しました（書き込めませんでした）。").arg(S),
+         [] { os::SetCopyFailureForTest({}); }},
+        // a journal beside the sets, naming a folder outside, before a start
+        {"a journal in the exchange folder before a start",
+         [&](const QString&) {
+             const QByteArray target = (sentinel + QStringLiteral("victim")).toUtf8().toPercentEncoding("/");
+             const QByteArray built = (sentinel + QStringLiteral(".victim.saving-1f")).toUtf8().toPercentEncoding("/");
+             ASSERT_TRUE(WriteFileBytes(journal, "FendleSet 1\nentry\t" + target + '\t' + built + "\t0\n"));
+         },
+         Ends::Start, QStringLiteral(".zz.placing")},
+    };
+    QMap<QString, long> committedRows;  // the rows after the set as exported came in
+    int worked = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& name : QDir(chk).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            os::RemoveEntry(chk + name);
+        ASSERT_TRUE(os::CopyFolderTree(exportedSet, S));
+        c.damage(S);
+        const QMap<QString, long> rowsBefore = RowCounts();
+        const QMap<QString, QByteArray> filesBefore = TreeBytes(AppConfig.DataPath);
+        // the check sheet, closed as a person closes it, whenever it is asked
+        int sheets = 0;
+        QTimer sheet;
+        sheet.setInterval(10);
+        QObject::connect(&sheet, &QTimer::timeout, [&sheets] {
+            if (auto* s = qobject_cast<f_Check*>(QApplication::activeModalWidget())) {
+                ++sheets;
+                s->close();
+            }
+        });
+        sheet.start();
+        QString first;
+        switch (c.ends) {
+        case Ends::Commits:
+        case Ends::Refused: first = importThroughWindow(w, K); break;
+        case Ends::NotListed: {
+            // the window does not list it; the run, given its folder, names the cause
+            EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("(not listed)"));
+            InportOutcome outcome;
+            const QString folder = QFileInfo::exists(S) ? S : chk + u'.' + K + u'/';
+            first = importUnderBusyCursor(QStringList{QString(), folder}, w, &outcome) ? QStringLiteral("終了しました。") : QStringLiteral("中断しました。");
+            ending = first + QStringLiteral("\r\n\r\n") + outcome.cause;
+            break;
+        }
+        case Ends::Start: {
+            boxes.clear();
+            stopTool();
+            w = start();
+            ASSERT_TRUE(w);
+            ending = boxes.texts().join(QStringLiteral("\r\n"));
+            break;
+        }
+        }
+        sheet.stop();
+        EXPECT_EQ(Listed(TreeBytes(sentinel)), Listed(sentinelBefore)) << "a file outside the set changed";
+        EXPECT_EQ(IntegrityOf(AppConfig.InputDbPath), QStringLiteral("ok"));
+        EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(K)));
+        const QMap<QString, QByteArray> filesAfter = TreeBytes(AppConfig.DataPath);
+        for (auto it = filesAfter.cbegin(); it != filesAfter.cend(); ++it)
+            EXPECT_FALSE(it.value().startsWith("OUTSIDE")) << it.key().toStdString() << " came from outside the set";
+        for (const QString& line : c.said.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) EXPECT_TRUE(ending.contains(line)) << ending.toStdString();
+        if (!c.logEnds.isEmpty()) {
+            // the log's first cause stays its last word: no later line names another
+            QString last;
+            for (const QString& line : cp932::decode(FileBytes(S + K + QStringLiteral("_Inp.log"))).split(QStringLiteral("\r\n")))
+                if (line.contains(u'\t')) last = line;
+            EXPECT_TRUE(last.contains(c.logEnds)) << last.toStdString();
+        }
+        switch (c.ends) {
+        case Ends::Commits: {
+            EXPECT_EQ(first, QStringLiteral("終了しました。")) << ending.toStdString();
+            if (c.said.isEmpty()) EXPECT_EQ(ending, QStringLiteral("終了しました。"));
+            EXPECT_EQ(sheets, 1);
+            EXPECT_EQ(Listed(TreeBytes(AppConfig.DataPath + K)), Listed(ProjectFilesOfTheSet(S, K))) << "the data folder holds what the set holds";
+            QMap<QString, long> rows = RowCounts();
+            for (auto it = rows.begin(); it != rows.end();)
+                it = it.key().startsWith(QStringLiteral("T_Inp")) || it.key().startsWith(QStringLiteral("WT_")) || it.key() == QStringLiteral("一次チェック履歴")
+                         ? rows.erase(it)
+                         : std::next(it);
+            if (committedRows.isEmpty()) committedRows = rows;
+            EXPECT_EQ(rows, committedRows) << "the rows are the set's";
+            // the picture result the sheet records: a picture the set lacks, or whose name cannot be a file, is told there
+            const bool allPictures = ProjectFilesOfTheSet(S, K).contains(QStringLiteral("Photo/アカザ.jpg"));
+            EXPECT_EQ(vb::CBool(AppDb.InputDb->Scalar(QStringLiteral("SELECT 写真_図面の有無フラグ FROM 一次チェック履歴 WHERE 業務コード = ?"),
+                                                      {importedCode(K)})),
+                      allPictures);
+            break;
+        }
+        case Ends::Refused:
+        case Ends::NotListed:
+            EXPECT_EQ(first, QStringLiteral("中断しました。")) << ending.toStdString();
+            EXPECT_EQ(sheets, 0) << "the sheet was asked for an import that had failed";
+            EXPECT_EQ(RowCounts(), rowsBefore);
+            EXPECT_EQ(Listed(filesAfter), Listed(filesBefore));
+            EXPECT_FALSE(ending.contains(QStringLiteral("基本ファイルに業務のテーブルがない"))) << ending.toStdString();
+            break;
+        case Ends::Start:
+            // the journal names no entry beside it: it is left as it is, and said
+            EXPECT_TRUE(QFileInfo::exists(journal));
+            EXPECT_TRUE(QFileInfo::exists(sentinel + QStringLiteral("victim/kept.txt")));
+            break;
+        }
+        if (c.undo) c.undo();
+        ++worked;
+    }
+    EXPECT_EQ(worked, static_cast<int>(std::size(cases)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, ImportRunTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),

@@ -10,6 +10,7 @@
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -197,7 +198,23 @@ TEST(FileOps, EveryFailureGivesAReasonNamingThePathAndShowsNoBox)
         {"a tree copy whose target cannot be made",
          [&](QString* why) { return os::CopyFolderTree(base + QStringLiteral("/src/"), base + QStringLiteral("/blocker/copy/"), why); },
          QStringLiteral("フォルダ[%1/blocker/]を作成できません（").arg(base)},
+        // the source itself is never followed, and a file is no folder to copy
+        {"a tree copy from a link to a folder",
+         [&](QString* why) { return os::CopyFolderTree(base + QStringLiteral("/src-link/"), base + QStringLiteral("/from-link/"), why); },
+         QStringLiteral("[%1/src-link]はリンクのためコピーしません。").arg(base)},
+        {"a tree copy from a file",
+         [&](QString* why) { return os::CopyFolderTree(base + QStringLiteral("/blocker/"), base + QStringLiteral("/from-file/"), why); },
+         QStringLiteral("[%1/blocker]はフォルダではありません。").arg(base)},
+        {"a copy the disk refuses",
+         [&](QString* why) {
+             os::SetCopyFailureForTest([&](const QString& target) { return target.endsWith(QStringLiteral("/refused.txt")); });
+             const bool copied = os::CopyFile(base + QStringLiteral("/src/a.txt"), base + QStringLiteral("/refused.txt"), why) == os::CopyResult::Copied;
+             os::SetCopyFailureForTest({});
+             return copied;
+         },
+         QStringLiteral("[%1/src/a.txt]のコピーに失敗しました（").arg(base)},
     };
+    ASSERT_TRUE(QFile::link(base + QStringLiteral("/src"), base + QStringLiteral("/src-link")));
     test::ScriptedMessages boxes;
     for (const Case& c : cases) {
         const auto run = [&](QString* why) {
@@ -213,6 +230,8 @@ TEST(FileOps, EveryFailureGivesAReasonNamingThePathAndShowsNoBox)
     EXPECT_EQ(boxes.count(), 0) << "the caller shows the reason";
     EXPECT_EQ(test::FileBytes(base + QStringLiteral("/in-the-way/a.txt/kept.txt")), "k");
     EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("/locked/inner/file.txt")));
+    for (const char* never : {"/from-link/a.txt", "/from-file", "/refused.txt"})
+        EXPECT_FALSE(QFileInfo::exists(base + QString::fromLatin1(never))) << never << " was written";
 }
 
 TEST(FileOps, ACopyOfEachKindEndsAsItSays)
@@ -261,6 +280,14 @@ TEST(FileOps, TreeCopyTakesHiddenFilesAndLeavesLinks)
     EXPECT_FALSE(QFileInfo::exists(dst + QStringLiteral("linkdir")));
     EXPECT_FALSE(QFileInfo::exists(dst + QStringLiteral("link.txt")));
     EXPECT_FALSE(QFileInfo::exists(dst + QStringLiteral("sub/up")));
+    // a copy for a set takes none of the hidden entries, the programs' working entries
+    put(src + QStringLiteral("sub/.b.txt.saving-1f"), "t");
+    const QString bare = tmp.path() + QStringLiteral("/bare/");
+    ASSERT_TRUE(os::CopyFolderTree(src, bare, &why, os::HiddenEntries::None)) << why.toStdString();
+    EXPECT_EQ(test::FileBytes(bare + QStringLiteral("a.txt")), "a");
+    EXPECT_EQ(test::FileBytes(bare + QStringLiteral("sub/b.txt")), "b");
+    EXPECT_FALSE(QFileInfo::exists(bare + QStringLiteral(".hidden")));
+    EXPECT_FALSE(QFileInfo::exists(bare + QStringLiteral("sub/.b.txt.saving-1f")));
     // a missing source leaves an empty target and succeeds
     EXPECT_TRUE(os::CopyFolderTree(tmp.path() + QStringLiteral("/none/"), tmp.path() + QStringLiteral("/empty/")));
     EXPECT_TRUE(QFileInfo(tmp.path() + QStringLiteral("/empty")).isDir());
@@ -269,7 +296,7 @@ TEST(FileOps, TreeCopyTakesHiddenFilesAndLeavesLinks)
     QStringList dirs(QString{});
     os::GetDataFolderList(tmp.path(), dirs);
     dirs.sort();
-    EXPECT_EQ(dirs.mid(1), (QStringList{tmp.path() + QStringLiteral("/dst/"), tmp.path() + QStringLiteral("/empty/"),
+    EXPECT_EQ(dirs.mid(1), (QStringList{tmp.path() + QStringLiteral("/bare/"), tmp.path() + QStringLiteral("/dst/"), tmp.path() + QStringLiteral("/empty/"),
                                         tmp.path() + QStringLiteral("/outside/"), src}));
     QStringList files(QString{});
     os::GetFileList(src, files, QStringLiteral("*.txt"), true, false, true);
@@ -336,4 +363,149 @@ TEST(FileOps, ATreeCopyThatFailsHalfWayStopsAndSaysWhere)
         for (const QString& name : c.notCopied) EXPECT_FALSE(QFileInfo::exists(dst + name)) << c.what << ": " << name.toStdString();
         EXPECT_EQ(test::FileBytes(dst + QString::fromLatin1(c.blocker)), "in the way") << c.what;
     }
+}
+
+// A folder from outside (a survey data file set) is read one component at a
+// time without following a link: every way in (what stands at a path, a
+// file's bytes, a file's copy, a tree's copy and check, the list of its
+// folders) refuses a link on the way or at the entry, a hidden name, a file
+// where a folder goes and an entry that is neither, each with its path, and
+// nothing outside the folder is read.
+TEST(FileOps, AnOutsideFolderIsReadWithoutALinkOrAHiddenNameOnTheWay)
+{
+    test::TempFolder tmp;
+    const QString base = QFileInfo(tmp.path()).absoluteFilePath();
+    const QString outside = base + QStringLiteral("/outside/");
+    put(outside + QStringLiteral("secret.txt"), "secret");
+    put(outside + QStringLiteral("sub/deep.txt"), "secret");
+    const QString root = base + QStringLiteral("/set/");
+    put(root + QStringLiteral("a.txt"), "a");
+    put(root + QStringLiteral("clean/x.txt"), "x");
+    put(root + QStringLiteral("clean/y/z.txt"), "z");
+    put(root + QStringLiteral("clean/file-beside.txt"), "f");
+    put(root + QStringLiteral("tree/b.txt"), "b");
+    put(root + QStringLiteral("hidden/.zz.placing"), "journal-shaped");
+    put(root + QStringLiteral("hiddendir/.git/x"), "x");
+    put(root + QStringLiteral(".hidden"), "h");
+    put(root + QStringLiteral("links/a/b.txt"), "b");
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("tree/deep")));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("secret.txt"), root + QStringLiteral("tree/deep/inner-link.txt")));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("secret.txt"), root + QStringLiteral("link.txt")));
+    ASSERT_TRUE(QFile::link(outside, root + QStringLiteral("linkdir")));
+    ASSERT_TRUE(QFile::link(outside, root + QStringLiteral("links/to-outside")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(root + QStringLiteral("pipe")).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(root, base + QStringLiteral("/set-link")));
+    put(base + QStringLiteral("/.set/a.txt"), "a");
+    const os::OutsideFolder set(root);
+    const QString dst = base + QStringLiteral("/dst/");
+    ASSERT_TRUE(QDir().mkpath(dst));
+
+    const auto kind = [&](const QString& rel, os::EntryKind want) {
+        return [&set, rel, want](QString* why) {
+            os::EntryKind k = os::EntryKind::Missing;
+            return set.kindOf(rel, k, why) && k == want;
+        };
+    };
+    const auto read = [&](const QString& rel, const QByteArray& want) {
+        return [&set, rel, want](QString* why) {
+            QByteArray bytes;
+            return set.readFile(rel, bytes, why) && bytes == want;
+        };
+    };
+    const auto copy = [&](const QString& rel, os::CopyResult want) {
+        return [&set, rel, want, dst](QString* why) { return set.copyFile(rel, dst + QStringLiteral("copied.txt"), why) == want; };
+    };
+    struct Case {
+        const char* what;
+        std::function<bool(QString*)> op;
+        bool ok;
+        QString reason;  // how the reason begins, when not ok
+    };
+    const Case cases[] = {
+        {"a file", kind(QStringLiteral("a.txt"), os::EntryKind::File), true, {}},
+        {"a folder", kind(QStringLiteral("clean/y"), os::EntryKind::Folder), true, {}},
+        {"the folder itself", kind(QString(), os::EntryKind::Folder), true, {}},
+        {"nothing there", kind(QStringLiteral("none/x.txt"), os::EntryKind::Missing), true, {}},
+        {"a link to a file", kind(QStringLiteral("link.txt"), os::EntryKind::File), false,
+         QStringLiteral("[%1link.txt]はリンクのため読み込めません。").arg(root)},
+        {"a link on the way", kind(QStringLiteral("linkdir/secret.txt"), os::EntryKind::File), false,
+         QStringLiteral("[%1linkdir]はリンクのため読み込めません。").arg(root)},
+        {"a hidden name", kind(QStringLiteral(".hidden"), os::EntryKind::File), false,
+         QStringLiteral("[%1.hidden]は「.」で始まる名前のため読み込めません。").arg(root)},
+        {"a file where a folder goes", kind(QStringLiteral("a.txt/x"), os::EntryKind::Missing), false,
+         QStringLiteral("[%1a.txt]はフォルダではありません。").arg(root)},
+        {"a pipe", kind(QStringLiteral("pipe"), os::EntryKind::File), false, QStringLiteral("[%1pipe]はファイルでもフォルダでもないため").arg(root)},
+        {"the folder as a link", [&](QString* why) {
+             os::EntryKind k = os::EntryKind::Missing;
+             return os::OutsideFolder(base + QStringLiteral("/set-link")).kindOf(QString(), k, why);
+         },
+         false, QStringLiteral("[%1/set-link]はリンクのため読み込めません。").arg(base)},
+        {"the folder under a hidden name", [&](QString* why) {
+             QByteArray bytes;
+             return os::OutsideFolder(base + QStringLiteral("/.set/")).readFile(QStringLiteral("a.txt"), bytes, why);
+         },
+         false, QStringLiteral("[%1/.set]は「.」で始まる名前のため読み込めません。").arg(base)},
+        {"a file's bytes", read(QStringLiteral("clean/y/z.txt"), "z"), true, {}},
+        {"the bytes through a link", read(QStringLiteral("link.txt"), "secret"), false, QStringLiteral("[%1link.txt]はリンク").arg(root)},
+        {"the bytes of a folder", read(QStringLiteral("clean"), {}), false, QStringLiteral("[%1clean]はファイルではありません。").arg(root)},
+        {"the bytes of nothing", read(QStringLiteral("none.txt"), {}), false, QStringLiteral("[%1none.txt]が見つかりません。").arg(root)},
+        {"the bytes of a pipe", read(QStringLiteral("pipe"), {}), false, QStringLiteral("[%1pipe]はファイルでもフォルダでもないため").arg(root)},
+        {"a file's copy", copy(QStringLiteral("a.txt"), os::CopyResult::Copied), true, {}},
+        {"the copy of nothing", copy(QStringLiteral("none/a.txt"), os::CopyResult::SourceMissing), true, {}},
+        {"the copy through a link", copy(QStringLiteral("linkdir/secret.txt"), os::CopyResult::Refused), true, {}},
+        {"the copy of a hidden file", copy(QStringLiteral(".hidden"), os::CopyResult::Refused), true, {}},
+        {"a tree's copy", [&](QString* why) { return set.copyFolder(QStringLiteral("clean"), dst + QStringLiteral("clean/"), why); }, true, {}},
+        {"the copy of no tree", [&](QString* why) { return set.copyFolder(QStringLiteral("none"), dst + QStringLiteral("none/"), why); }, true, {}},
+        {"a tree with a link deep in it", [&](QString* why) { return set.copyFolder(QStringLiteral("tree"), dst + QStringLiteral("tree/"), why); },
+         false, QStringLiteral("[%1tree/deep/inner-link.txt]はリンクのため読み込めません。").arg(root)},
+        {"a tree with a hidden file", [&](QString* why) { return set.copyFolder(QStringLiteral("hidden"), dst + QStringLiteral("hidden/"), why); },
+         false, QStringLiteral("[%1hidden/.zz.placing]は「.」で始まる名前のため読み込めません。").arg(root)},
+        {"a tree with a hidden folder", [&](QString* why) { return set.checkFolder(QStringLiteral("hiddendir"), why); }, false,
+         QStringLiteral("[%1hiddendir/.git]は「.」で始まる名前のため読み込めません。").arg(root)},
+        {"a tree that is a link", [&](QString* why) { return set.copyFolder(QStringLiteral("linkdir"), dst + QStringLiteral("linkdir/"), why); },
+         false, QStringLiteral("[%1linkdir]はリンクのため読み込めません。").arg(root)},
+        {"a tree that is a file", [&](QString* why) { return set.copyFolder(QStringLiteral("a.txt"), dst + QStringLiteral("file/"), why); }, false,
+         QStringLiteral("[%1a.txt]はフォルダではありません。").arg(root)},
+        {"a tree checked whole", [&](QString* why) { return set.checkFolder(QStringLiteral("clean"), why); }, true, {}},
+        {"a tree checked with a link in it", [&](QString* why) { return set.checkFolder(QStringLiteral("tree"), why); }, false,
+         QStringLiteral("[%1tree/deep/inner-link.txt]はリンク").arg(root)},
+        {"the folders of a folder", [&](QString* why) {
+             QStringList names;
+             return set.subFolders(QStringLiteral("clean"), names, why) && names == QStringList{QStringLiteral("y")};
+         },
+         true, {}},
+        {"the folders beside a link", [&](QString* why) {
+             QStringList names;
+             return set.subFolders(QStringLiteral("links"), names, why);
+         },
+         false, QStringLiteral("[%1links/to-outside]はリンクのため読み込めません。").arg(root)},
+        {"the folders of a link", [&](QString* why) {
+             QStringList names;
+             return set.subFolders(QStringLiteral("linkdir"), names, why);
+         },
+         false, QStringLiteral("[%1linkdir]はリンクのため読み込めません。").arg(root)},
+    };
+    test::ScriptedMessages boxes;
+    int worked = 0;
+    for (const Case& c : cases) {
+        QString why;
+        EXPECT_EQ(c.op(&why), c.ok) << c.what << ": " << why.toStdString();
+        if (!c.ok) EXPECT_TRUE(why.startsWith(c.reason)) << c.what << ": " << why.toStdString();
+        ++worked;
+    }
+    EXPECT_EQ(worked, static_cast<int>(std::size(cases)));
+    EXPECT_EQ(boxes.count(), 0);
+    // what was copied is the folder's own; nothing of outside came in
+    EXPECT_EQ(test::FileBytes(dst + QStringLiteral("clean/y/z.txt")), "z");
+    EXPECT_EQ(test::FileBytes(dst + QStringLiteral("clean/file-beside.txt")), "f");
+    EXPECT_TRUE(QDir(dst + QStringLiteral("none")).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dst + QStringLiteral("linkdir")));
+    EXPECT_FALSE(QFileInfo::exists(dst + QStringLiteral("file")));
+    QDirIterator all(dst, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (all.hasNext()) {
+        const QString path = all.next();
+        EXPECT_NE(test::FileBytes(path), "secret") << path.toStdString() << " came from outside";
+        EXPECT_FALSE(QFileInfo(path).fileName().startsWith(u'.')) << path.toStdString();
+    }
+    EXPECT_EQ(test::FileBytes(outside + QStringLiteral("secret.txt")), "secret");
 }
