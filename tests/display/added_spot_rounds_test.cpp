@@ -5,7 +5,9 @@
 // names every round of the district by its season and its number, no two
 // alike; a round picked there and a spot number typed on the keyboard with
 // Return make the new spot, which the spot list shows under that round's
-// name.
+// name. And the fish spot window of a project without spots yet, made as
+// small as its layout lets it be: its 地区番号 box at the header's end holds a
+// district number before a spot is chosen, and shows the new spot's whole.
 
 #include "display/RealInput.h"
 #include "display/StageFixture.h"
@@ -15,9 +17,12 @@
 #include "support/ModalDriver.h"
 #include "support/ScriptedMessages.h"
 #include "support/StageWindowWalk.h"
+#include "support/LeastSize.h"
 #include "support/UnitLists.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <set>
 
@@ -125,6 +130,64 @@ TEST_P(AddedSpotRoundsStageTest, EveryRoundIsNamedByItsNumberAndTheNewSpotShowsI
     });
     EXPECT_EQ(worked, expected);
     EXPECT_GE(sharedSeason, 1) << "no district offered two rounds of one season";
+}
+
+TEST_P(AddedSpotRoundsStageTest, TheDistrictNumberBoxHoldsANumberBeforeTheFirstSpotIsChosen)
+{
+    const SampleProject* fish = db->survey().find(1, 1);
+    ASSERT_NE(fish, nullptr);
+    ASSERT_GT(db->input().Execute(QStringLiteral("DELETE FROM T_魚類調査箇所 WHERE 業務コード = ?"), {Value(fish->code)}), 0);
+    QStringList numbers;
+    {
+        auto rs = db->input().OpenRecordset(QStringLiteral("SELECT 地区番号 FROM T_魚類調査地区 WHERE 業務コード = ?"), kRsReadOnly, {Value(fish->code)});
+        for (; !rs->Eof(); rs->MoveNext()) numbers << rs->Fields(0).StrOr();
+    }
+    ASSERT_FALSE(numbers.isEmpty());
+    RealInput input;
+    int worked = 0;
+    WalkStageWindows(
+        db->survey(), dam(),
+        [&](const QString& name, const std::function<WalkedWindow()>& open) {
+            if (name != QStringLiteral("Gyo_G_Kasyo")) return;
+            ScriptedMessages boxes;
+            boxes.answer(vbNo);
+            WalkedWindow o = open();
+            QWidget* w = o.window;
+            ASSERT_NE(w, nullptr);
+            QRect client, frame;
+            ASSERT_TRUE(WaitFramed(w, &client, &frame));
+            ToLeastSizeOf(w);
+            ASSERT_TRUE(WaitFramed(w, &client, &frame) && RealInput::Activate(w));
+            auto* number = w->findChild<QLabel*>(QStringLiteral("Label2(3)"));
+            auto* list = w->findChild<UnitGrid*>(QStringLiteral("SS_Kasyo"));
+            ASSERT_TRUE(number && list);
+            ASSERT_EQ(list->MaxRows(), 0) << "no spot yet";
+            EXPECT_TRUE(number->text().isEmpty());
+            const QFontMetrics fm(number->font());
+            const auto room = [number] { return number->contentsRect().width() - 2 * number->margin(); };
+            for (const QString& n : numbers) EXPECT_GE(room(), fm.horizontalAdvance(n)) << n.toStdString() << " in a box " << number->width() << " px wide";
+            EXPECT_LE(number->mapTo(w, number->rect().bottomRight()).x(), w->rect().right()) << "the box ends inside the window";
+            // The first spot, made as a person makes it.
+            OnModal<All_AddData>([&](All_AddData* d) {
+                QRect dc, df;
+                ASSERT_TRUE(WaitFramed(d, &dc, &df) && RealInput::Activate(d));
+                QWidget* box = d->imNumber1[2];
+                ASSERT_TRUE(input.click(box, QPoint(box->width() / 2, box->height() / 2)));
+                ASSERT_TRUE(input.type(QStringLiteral("1")));
+                ASSERT_TRUE(input.press(xstage::Key::Return));
+            });
+            auto* add = w->findChild<QPushButton*>(QStringLiteral("Command2"));
+            ASSERT_NE(add, nullptr);
+            ASSERT_TRUE(input.click(add, QPoint(add->width() / 2, add->height() / 2)));
+            QApplication::processEvents();
+            ASSERT_EQ(list->MaxRows(), 1) << "the first spot";
+            ASSERT_FALSE(number->text().isEmpty()) << "the new spot is chosen";
+            EXPECT_GE(room(), fm.horizontalAdvance(number->text())) << number->text().toStdString();
+            CloseWalked(o);
+            ++worked;
+        },
+        [](const SampleProject& p) { return p.group == 1; });
+    EXPECT_EQ(worked, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, AddedSpotRoundsStageTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
