@@ -104,6 +104,9 @@ ProjectListWindow::ProjectListWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     }
     ssList->SetDisplayRowHeaders(false);
     ssList->SetOperationMode(OperationSingle);
+    // The list shows five whole rows at least, whatever a window adds above
+    // and below it (the import window's folder box and header boxes).
+    ssList->SetShownRows(kListShownRows);
     ssList->viewport()->setMouseTracking(true);
     ssList->viewport()->installEventFilter(this);
     connect(ssList, &SpreadGrid::Click, this, [this](int, int) { ListClicked(); });
