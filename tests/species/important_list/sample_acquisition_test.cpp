@@ -13,6 +13,7 @@
 #include "platform/ui/SpreadGrid.h"
 #include "species/ImportantSpeciesList.h"
 #include "support/GridTyping.h"
+#include "support/SampleChecks.h"
 #include "support/SampleWindowsFixture.h"
 #include "support/ScriptedMessages.h"
 
@@ -27,19 +28,10 @@ class SampleImportantAcquisitionTest : public SampleWindowsTest {
 protected:
     QStringList stored(int32_t project, const QString& name)
     {
-        QStringList out;
-        auto rs = db->input().OpenRecordset(QStringLiteral("SELECT 距離1, 距離2, 調査地区, 前回年度, 生息状況 FROM T_重要種一覧表 "
-                                                           "WHERE 業務コード = ? AND 種名 = ? ORDER BY 整列番号"),
-                                            kRsReadOnly, {Value(project), Value(name)});
-        for (; !rs->Eof(); rs->MoveNext()) {
-            QStringList cells;
-            for (int i = 0; i < rs->FieldCount(); ++i) {
-                const Value v = rs->Fields(i).Value();
-                cells << (v.isNull() ? QStringLiteral("NULL") : vb::CStr(v));
-            }
-            out << cells.join(u'|');
-        }
-        return out;
+        return RowTexts(db->input(),
+                        QStringLiteral("SELECT 距離1, 距離2, 調査地区, 前回年度, 生息状況 FROM T_重要種一覧表 WHERE 業務コード = ? AND 種名 = ? "
+                                       "ORDER BY 整列番号"),
+                        {Value(project), Value(name)});
     }
 };
 
