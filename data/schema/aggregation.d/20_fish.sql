@@ -567,8 +567,12 @@ GROUP BY "業務コード", "目録階層コード", "種コード", "調査地�
 
 -- Field survey sheet 1: the districts (river edition: all; dam edition: the
 -- river-type districts in _河川域, the lake districts in （ダム湖）_1).
--- 汽水域の有無 goes as stored in every view here: a box never chosen (-1)
--- prints nothing on the sheets, where one chosen as 0 prints 無.
+-- 汽水域の有無 goes as stored: a box never chosen (-1) prints nothing on the
+-- sheets, where one chosen as 0 prints 無. The dam edition's district views
+-- (_河川域, （ダム湖）_1) give -1 as none instead: that edition's survey data
+-- file set does not carry the fish districts' 汽水域の有無 (エクスポート出力
+-- フィールド), so an imported set holds none, and a sheet must print the same
+-- before and after the exchange.
 CREATE VIEW "Q_魚類_現地調査票1" AS
 SELECT D."業務コード", D."調査地区", D."地区番号", D."地区名", D."距離1", D."距離2", D."総合調査地区", D."河床勾配",
        D."セグメント区分", D."セグメント区分その他", NULLIF(D."セグメント区分コード", -1) AS "セグメント区分コード",
@@ -580,7 +584,7 @@ FROM "T_魚類地区" AS D;
 CREATE VIEW "Q_魚類_現地調査票1_河川域" AS
 SELECT D."業務コード", D."調査地区", D."地区番号", D."地区名", D."距離1", D."距離2", D."総合調査地区", D."河床勾配",
        D."セグメント区分", D."セグメント区分その他", NULLIF(D."セグメント区分コード", -1) AS "セグメント区分コード",
-       NULLIF(D."感潮の有無", -1) AS "感潮の有無", D."汽水域の有無",
+       NULLIF(D."感潮の有無", -1) AS "感潮の有無", NULLIF(D."汽水域の有無", -1) AS "汽水域の有無",
        D."河川形態", D."河川形態その他", NULLIF(D."河川形態コード", -1) AS "河川形態コード", D."Flag",
        D."ダム湖環境エリア区分名" AS "ダム湖環境エリア区分"
 FROM "T_魚類地区" AS D WHERE Coalesce(D."Flag", 0) = 0;
@@ -588,7 +592,7 @@ FROM "T_魚類地区" AS D WHERE Coalesce(D."Flag", 0) = 0;
 CREATE VIEW "Q_魚類_現地調査票1_2（ダム湖）_1" AS
 SELECT D."業務コード", D."調査地区", D."地区番号", D."地区名", D."距離1", D."距離2", D."総合調査地区", D."河床勾配",
        D."セグメント区分", D."セグメント区分その他", NULLIF(D."セグメント区分コード", -1) AS "セグメント区分コード",
-       NULLIF(D."感潮の有無", -1) AS "感潮の有無", D."汽水域の有無",
+       NULLIF(D."感潮の有無", -1) AS "感潮の有無", NULLIF(D."汽水域の有無", -1) AS "汽水域の有無",
        D."河川形態", D."河川形態その他", NULLIF(D."河川形態コード", -1) AS "河川形態コード", D."Flag"
 FROM "T_魚類地区" AS D WHERE D."Flag" = 1;
 
