@@ -101,7 +101,9 @@ QPixmap buttonPicture(int kind)
     return pm;
 }
 
-QPixmap stepArrow(int step, bool open)
+// A step arrow of the menus: the arrow alone, green while its step is open,
+// grey while it is closed (no number or other mark on it).
+QPixmap stepArrow(bool open)
 {
     QPixmap pm(40, 24);
     pm.fill(Qt::transparent);
@@ -114,12 +116,6 @@ QPixmap stepArrow(int step, bool open)
     arrow << QPointF(2, 7) << QPointF(24, 7) << QPointF(24, 1) << QPointF(38, 12) << QPointF(24, 23)
           << QPointF(24, 17) << QPointF(2, 17);
     p.drawPolygon(arrow);
-    QFont f(QStringLiteral("IPAGothic"));
-    f.setPixelSize(10);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(2, 7, 22, 10), Qt::AlignCenter, QString::number(step + 1));
     return pm;
 }
 
@@ -134,8 +130,8 @@ PictureStore::PictureStore()
     pictures_[RowDeleteButton] = buttonPicture(2);
     pictures_[ExitButton] = buttonPicture(3);
     for (int i = 0; i < 4; ++i) {
-        pictures_[static_cast<size_t>(StepOpen0 + i)] = stepArrow(i, true);
-        pictures_[static_cast<size_t>(StepClosed0 + i)] = stepArrow(i, false);
+        pictures_[static_cast<size_t>(StepOpen0 + i)] = stepArrow(true);
+        pictures_[static_cast<size_t>(StepClosed0 + i)] = stepArrow(false);
     }
 }
 

@@ -199,6 +199,8 @@ KakuninSheet::KakuninSheet(const KakuninSheetSpec& spec, QWidget* parent) : Form
                                        [this] { return loading_; });
     unlistedCells_->Watch([this](int col, int) { return col == spec_.bankCol; });
     AttachGridEditMenu(vaSpread1, QStringLiteral("MM"));
+    // Typing into a filled text cell continues its text; other cells are replaced.
+    AppendOnTypingInTextCells(vaSpread1);
     resize(1100, 520);
 }
 

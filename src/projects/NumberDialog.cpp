@@ -145,6 +145,20 @@ void All_AddData::setUsable(int mode, bool on)
     Command1[0]->setEnabled(on);
 }
 
+QString SeasonCaption(int32_t seasonCode)
+{
+    const auto& seasons = MasterCacheLists.季節マスタ;
+    for (size_t i = 1; i < seasons.size(); ++i)
+        if (seasons[i].Code == seasonCode) return seasons[i].Name;
+    return QString();
+}
+
+QString RoundCaption(int32_t round, int32_t seasonCode)
+{
+    const QString season = SeasonCaption(seasonCode);
+    return season.isEmpty() ? QString::number(round) : season + QStringLiteral("[") + QString::number(round) + QStringLiteral("]");
+}
+
 void All_AddData::fillRounds()
 {
     Combo2->clear();
@@ -153,15 +167,9 @@ void All_AddData::fillRounds()
     for (size_t i = 1; i < s.AddDataKaiKasyoList.size(); ++i) {
         const AddDataDistrict& d = s.AddDataKaiKasyoList[i];
         if (d.調査地区 != district) continue;
-        for (size_t k = 1; k < d.回.size(); ++k) {
-            for (const MasterCodeRecord& season : MasterCacheLists.季節マスタ) {
-                if (&season == &MasterCacheLists.季節マスタ.front()) continue;
-                if (season.Code == d.回[k].季節コード) {
-                    Combo2->addItem(season.Name, static_cast<int>(d.回[k].調査回));
-                    break;
-                }
-            }
-        }
+        // Every round of the district, by its season and number.
+        for (size_t k = 1; k < d.回.size(); ++k)
+            Combo2->addItem(RoundCaption(d.回[k].調査回, d.回[k].季節コード), static_cast<int>(d.回[k].調査回));
         break;
     }
     const bool any = Combo2->count() > 0;

@@ -71,4 +71,12 @@ private:
 // Runs the dialog for the current AddData() state; returns AddDataOk.
 bool RunAddDataDialog(QWidget* owner);
 
+// The name of a 季節マスタ code; empty when none matches.
+QString SeasonCaption(int32_t seasonCode);
+// A round where a list names it in one cell (the dialog's round list, the
+// unit lists of the entry forms): its season and its number, "夏季[2]", or
+// its number alone when it has no season of the master. Two rounds of one
+// district and season are so told apart.
+QString RoundCaption(int32_t round, int32_t seasonCode);
+
 }  // namespace fendle

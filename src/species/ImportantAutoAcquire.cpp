@@ -97,7 +97,7 @@ struct Kakunin {
     int32_t code = 0;
     QString name;
     int32_t river = 0;
-    double d1 = 0, d2 = 0;
+    Value d1, d2;  // Null: a distance nobody entered
     int32_t district = 0, round = 0, spot = 0;
     int kind = 0;
     int32_t startYear = 0;
@@ -109,6 +109,15 @@ Value Required(Recordset& rs, const QString& field)
     const Value v = rs.Fields(field).Value();
     if (v.isNull()) throw VbError(94, QStringLiteral("Null の使い方が不正です。（%1）").arg(field));
     return v;
+}
+
+// A distance as stored: one the windows let the surveyor leave empty (a
+// district's, an earlier survey's 確認距離) is acquired empty, not as 0 and
+// not as an error.
+Value Distance(Recordset& rs, const QString& field)
+{
+    const Value v = rs.Fields(field).Value();
+    return v.isNullOrEmpty() ? Value::null() : Value(vb::CDbl(v));
 }
 
 QString StoppedText()
@@ -259,8 +268,8 @@ int JyuyoSyuAutoGet(const QStringList& designationCodes)
                 k.code = rs->Fields(QStringLiteral("種コード")).LngOr(0);
                 k.name = vb::CStr(Required(*rs, QStringLiteral("種名")));
                 k.river = rs->Fields(QStringLiteral("河川コード")).LngOr(0);
-                k.d1 = vb::CDbl(Required(*rs, QStringLiteral("距離1")));
-                k.d2 = vb::CDbl(Required(*rs, QStringLiteral("距離2")));
+                k.d1 = Distance(*rs, QStringLiteral("距離1"));
+                k.d2 = Distance(*rs, QStringLiteral("距離2"));
                 k.district = vb::CLng(Required(*rs, QStringLiteral("調査地区")));
                 k.round = vb::CLng(Required(*rs, QStringLiteral("調査回")));
                 k.spot = vb::CLng(Required(*rs, QStringLiteral("箇所")));
@@ -284,7 +293,7 @@ int JyuyoSyuAutoGet(const QStringList& designationCodes)
             const bool previous = k.kind == 3;
             db.Execute(QStringLiteral("INSERT INTO T_重要種一覧表 (業務コード, 種コード, 種名, 河川コード, 距離1, 距離2, 調査地区, 調査回, "
                                       "調査箇所, 今回情報, 前回情報, 前回年度) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {Value(project), Value(k.code), Value(k.name), Value(k.river), Value(k.d1), Value(k.d2), Value(k.district),
+                       {Value(project), Value(k.code), Value(k.name), Value(k.river), k.d1, k.d2, Value(k.district),
                         Value(k.round), Value(k.spot), Value(previous ? 0 : 1), Value(previous ? 1 : 0),
                         previous ? Value(QString::number(k.startYear)) : Value()});
         }

@@ -51,6 +51,18 @@ int32_t project() { return CurrentGyomu.業務コード; }
 
 QString numberText(double d) { return vb::CStr(Value(d)); }
 
+// A distance as stored and as its cell shows it: none is an empty cell, an
+// empty cell none (never 0 km).
+Value storedDistance(const Value& v) { return v.isNullOrEmpty() ? Value::null() : Value(vb::CDbl(v)); }
+QString distanceText(const Value& v) { return v.isNullOrEmpty() ? QString() : numberText(vb::CDbl(v)); }
+Value cellDistance(const SpreadGrid* g, int col, int row)
+{
+    const QString t = g->GetText(col, row).trimmed();
+    if (t.isEmpty()) return Value::null();
+    const auto d = vb::ParseNumber(t);
+    return d ? Value(*d) : Value::null();
+}
+
 double cellNumber(const SpreadGrid* g, int col, int row)
 {
     const QString t = g->GetText(col, row);
@@ -470,8 +482,8 @@ bool Toku_Ichiran::loadProjectRows(std::vector<StoredRow>& rows)
             s.code = rs->Fields(QStringLiteral("種コード")).Value();
             s.rank = rs->Fields(QStringLiteral("目録階層コード")).Value();
             s.river = static_cast<int32_t>(rs->Fields(QStringLiteral("河川コード")).DblOr(0));
-            s.dist1 = rs->Fields(QStringLiteral("距離1")).DblOr(0);
-            s.dist2 = rs->Fields(QStringLiteral("距離2")).DblOr(0);
+            s.dist1 = storedDistance(rs->Fields(QStringLiteral("距離1")).Value());
+            s.dist2 = storedDistance(rs->Fields(QStringLiteral("距離2")).Value());
             s.bank = rs->Fields(QStringLiteral("左右岸コード")).LngOr(-1);
             s.konkai = rs->Fields(QStringLiteral("今回情報")).LngOr(0);
             s.zenkai = rs->Fields(QStringLiteral("前回情報")).LngOr(0);
@@ -702,8 +714,8 @@ void Toku_Ichiran::fillKasenGrid(const std::vector<StoredRow>& rows)
         setKasenCombo(KRiver, r, riverPos);
         if (riverPos < 0 && s.river != 0) g->SetText(KRiver, r, riverNameOf(s.river));  // shown, not a choice
         g->SetText(KRiverCode, r, s.river == 0 ? QString() : QString::number(s.river));
-        g->SetText(KDist1, r, numberText(s.dist1));
-        g->SetText(KDist2, r, numberText(s.dist2));
+        g->SetText(KDist1, r, distanceText(s.dist1));
+        g->SetText(KDist2, r, distanceText(s.dist2));
         int bankPos = -1;
         for (int b = 1; b <= UBound(banks); ++b)
             if (banks[static_cast<size_t>(b)].Code == s.bank) bankPos = b - 1;
@@ -1049,7 +1061,7 @@ bool Toku_Ichiran::saveSpecies(int syuRow)
     struct Entry {
         int32_t order = 0;
         int32_t river = 0;
-        double dist1 = 0, dist2 = 0;
+        Value dist1, dist2;
         int bank = -1, konkai = 0, zenkai = 0;
         QString zenkaiYear, staff, affiliation, habitat, kubun;
         int32_t district = 0, round = 0, spot = 0;
@@ -1071,8 +1083,8 @@ bool Toku_Ichiran::saveSpecies(int syuRow)
             e.river = static_cast<int32_t>(vb::Val(GetProjectRiverCode(riverPos)));
         else if (!g->GetText(KRiver, r).isEmpty() || dam_)
             e.river = cellLong(g, KRiverCode, r);  // a river outside the project's list keeps its code
-        e.dist1 = cellNumber(g, KDist1, r);
-        e.dist2 = cellNumber(g, KDist2, r);
+        e.dist1 = cellDistance(g, KDist1, r);
+        e.dist2 = cellDistance(g, KDist2, r);
         const int bankPos = g->ComboCurSelAt(KBank, r);
         e.bank = bankPos >= 0 && bankPos + 1 <= UBound(banks) ? banks[static_cast<size_t>(bankPos + 1)].Code : -1;
         e.konkai = std::max(0, g->ComboCurSelAt(KKonkai, r));
@@ -1129,8 +1141,8 @@ bool Toku_Ichiran::saveSpecies(int syuRow)
             rs->Fields(QStringLiteral("種コード")) = code;
             rs->Fields(QStringLiteral("目録階層コード")) = rank;
             rs->Fields(QStringLiteral("河川コード")) = Value(e.river);
-            rs->Fields(QStringLiteral("距離1")) = Value(e.dist1);
-            rs->Fields(QStringLiteral("距離2")) = Value(e.dist2);
+            rs->Fields(QStringLiteral("距離1")) = e.dist1;
+            rs->Fields(QStringLiteral("距離2")) = e.dist2;
             rs->Fields(QStringLiteral("左右岸コード")) = Value(e.bank);
             rs->Fields(QStringLiteral("今回情報")) = Value(e.konkai < 1 ? 0 : e.konkai);
             rs->Fields(QStringLiteral("前回情報")) = Value(e.zenkai < 1 ? 0 : e.zenkai);

@@ -99,7 +99,7 @@ private:
         QString name;
         Value code, rank;
         int32_t river = 0;
-        double dist1 = 0, dist2 = 0;
+        Value dist1, dist2;  // Null: none entered (shown empty)
         int bank = -1;
         int konkai = 0, zenkai = 0;
         QString zenkaiYear, staff, affiliation, habitat, kubun;

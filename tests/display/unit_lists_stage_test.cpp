@@ -2,7 +2,9 @@
 // opened from its stage menu over the sample survey of each edition and made
 // as small as its layout lets it be (as a small screen opens it, or a person
 // drags it): each unit list shows every column it shows at all, none
-// scrolled out of view, and every cell of it whole. The least sizes found
+// scrolled out of view, every cell of it whole, and no two rows alike
+// (every round of a district given one season first: the rounds are told
+// apart by their numbers). The least sizes found
 // are printed; FENDLE_TEST_OUTPUT keeps the screen of each window at that
 // size ("least-<edition>-<window>.png").
 
@@ -17,6 +19,8 @@ class UnitListsStageTest : public StageTest {};
 
 TEST_P(UnitListsStageTest, EveryUnitListShowsEveryColumnAtTheWindowsLeastSize)
 {
+    // Two rounds of a district in one season: the lists tell them apart by their numbers.
+    ASSERT_GT(OneSeasonForTheRoundsOfADistrict(db->input()), 0);
     ScriptedMessages boxes;
     const UnitListsAtLeast swept = SweepUnitListsAtLeastSize(
         db->survey(), dam(),

@@ -570,8 +570,9 @@ const ListedTarget kListedTargets[] = {
     {kDam, u"Tei_Hyo_Kanri2", u"SS1:12:雌", u"T_底生標本管理表.雌", u"a count the table keeps never Null (0 when none)"},
     {kDam, u"Tei_Hyo_Kanri2", u"SS1:13:雄", u"T_底生標本管理表.雄", u"a count the table keeps never Null (0 when none)"},
     {kBoth, u"Tei_Hyo_Kanri2", u"SS1:6:コドラート番号", u"T_底生標本管理表.コドラート番号", u"a key or number of the row, not a measurement"},
-    {kRiver, u"Toku_Ichiran", u"SS_Kasen:2:距離１", u"T_重要種一覧表.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
-    {kRiver, u"Toku_Ichiran", u"SS_Kasen:3:距離２", u"T_重要種一覧表.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    // The list's distances keep none for an emptied cell, as the acquisition gives none.
+    {kRiver, u"Toku_Ichiran", u"SS_Kasen:2:距離１", u"T_重要種一覧表.距離1", nullptr},
+    {kRiver, u"Toku_Ichiran", u"SS_Kasen:3:距離２", u"T_重要種一覧表.距離2", nullptr},
     {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:4:頭胴長    (mm)", u"T_両爬哺調査結果T.頭胴長", nullptr, u"-"},  // 0 is the dash: not measurable
     {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:5:尾長    (mm)", u"T_両爬哺調査結果T.尾長", nullptr, u"-"},  // 0 is the dash: not measurable
     {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:6:後趾長    (mm)", u"T_両爬哺調査結果T.後趾長", nullptr, u"-"},  // 0 is the dash: not measurable

@@ -10,6 +10,7 @@
 #include "support/LeastSize.h"
 #include "support/ShownWhole.h"
 #include "support/StageWindowWalk.h"
+#include "platform/db/Database.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -105,6 +107,44 @@ inline void ShowTabPageOf(QWidget* w, const QWidget* window)
     QApplication::processEvents();
 }
 
+// The rows of a unit list that show the same in every column it shows, as
+// "list: rows a and b show "…"": a surveyor cannot tell their units apart
+// (two rounds of one district and season listed by the season alone).
+inline QStringList RowsNotToldApart(const SpreadGrid* g)
+{
+    QStringList out;
+    std::map<QString, int> seen;
+    for (int r = 1; r <= g->MaxRows(); ++r) {
+        QStringList shown;
+        for (int c = 1; c <= g->MaxCols(); ++c)
+            if (!g->IsColHidden(c) && g->ColWidth(c) > 0) shown << g->GetText(c, r);
+        const QString key = shown.join(u'|');
+        const auto [it, first] = seen.emplace(key, r);
+        if (!first) out << QStringLiteral("%1: rows %2 and %3 show \"%4\"").arg(g->objectName()).arg(it->second).arg(r).arg(key);
+    }
+    return out;
+}
+
+// Every round of a district given the season of its first round, in every
+// round table of the input database (a table with 業務コード, 調査地区, 調査回
+// and 季節コード): the lists must tell the rounds apart by more than their
+// season. The rounds changed.
+inline long OneSeasonForTheRoundsOfADistrict(Database& input)
+{
+    long changed = 0;
+    for (const QString& t : input.TableNames(false)) {
+        const auto def = input.TableDefinition(t);
+        if (!def || !def->field(QStringLiteral("業務コード")) || !def->field(QStringLiteral("調査地区")) || !def->field(QStringLiteral("調査回")) ||
+            !def->field(QStringLiteral("季節コード")))
+            continue;
+        changed += input.Execute(QStringLiteral("UPDATE [%1] SET 季節コード = (SELECT F.季節コード FROM [%1] AS F WHERE F.業務コード = [%1].業務コード "
+                                                "AND F.調査地区 = [%1].調査地区 ORDER BY F.調査回 LIMIT 1) WHERE 調査回 > (SELECT Min(F.調査回) FROM [%1] AS F "
+                                                "WHERE F.業務コード = [%1].業務コード AND F.調査地区 = [%1].調査地区)")
+                                     .arg(t));
+    }
+    return changed;
+}
+
 // What the sweep of the unit lists found: the windows looked at (those
 // showing a unit list) and those of the table in the edition, what is wrong
 // ("window at WxH: finding": a column out of the list's view, a cell cut, a
@@ -119,7 +159,7 @@ struct UnitListsAtLeast {
 // Every window the stage menus of the survey open, made as small as its
 // layout lets it be when it shows a unit list: every list (on whichever tab
 // page) shows every column it shows at all, none scrolled out of view, and
-// every cell of it whole. settle, when given, runs after the window opened,
+// every cell of it whole, and no two of its rows show the same. settle, when given, runs after the window opened,
 // after the resize and after a tab page came forward (on a display: until
 // the window manager framed it) and says whether it did; keep, when given,
 // is told each window at its least size with its lists in view.
@@ -162,6 +202,7 @@ inline UnitListsAtLeast SweepUnitListsAtLeastSize(const SampleSurvey& survey, bo
             ++out.lists;
             for (const QString& cut : CutGridCells(g, true))
                 out.found << QStringLiteral("%1 at %2x%3: %4").arg(name).arg(least.width()).arg(least.height()).arg(cut);
+            for (const QString& same : RowsNotToldApart(g)) out.found << name + QStringLiteral(": ") + same;
             if (keep) keep(name + (lists.size() > 1 ? u'-' + g->objectName() : QString()), w);
         }
         CloseWalked(o);

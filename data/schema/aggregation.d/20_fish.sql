@@ -567,10 +567,16 @@ GROUP BY "業務コード", "目録階層コード", "種コード", "調査地�
 
 -- Field survey sheet 1: the districts (river edition: all; dam edition: the
 -- river-type districts in _河川域, the lake districts in （ダム湖）_1).
+-- 汽水域の有無 goes as stored: a box never chosen (-1) prints nothing on the
+-- sheets, where one chosen as 0 prints 無. The dam edition's district views
+-- (_河川域, （ダム湖）_1) give -1 as none instead: that edition's survey data
+-- file set does not carry the fish districts' 汽水域の有無 (エクスポート出力
+-- フィールド), so an imported set holds none, and a sheet must print the same
+-- before and after the exchange.
 CREATE VIEW "Q_魚類_現地調査票1" AS
 SELECT D."業務コード", D."調査地区", D."地区番号", D."地区名", D."距離1", D."距離2", D."総合調査地区", D."河床勾配",
        D."セグメント区分", D."セグメント区分その他", NULLIF(D."セグメント区分コード", -1) AS "セグメント区分コード",
-       NULLIF(D."感潮の有無", -1) AS "感潮の有無", NULLIF(D."汽水域の有無", -1) AS "汽水域の有無",
+       NULLIF(D."感潮の有無", -1) AS "感潮の有無", D."汽水域の有無",
        D."河川形態", D."河川形態その他", NULLIF(D."河川形態コード", -1) AS "河川形態コード", D."Flag",
        D."ダム湖環境エリア区分名" AS "ダム湖環境エリア区分"
 FROM "T_魚類地区" AS D;
@@ -732,7 +738,7 @@ SELECT R."業務コード", R."調査地区", R."調査回", D."地区番号", D
        D."総合調査地区", D."距離1", D."距離2", D."河床勾配",
        NULLIF(D."セグメント区分コード", -1) AS "セグメント区分コード", D."セグメント区分その他", D."セグメント区分",
        NULLIF(D."河川形態コード", -1) AS "河川形態コード", D."河川形態その他", D."河川形態",
-       NULLIF(D."感潮の有無", -1) AS "感潮の有無", NULLIF(D."汽水域の有無", -1) AS "汽水域の有無",
+       NULLIF(D."感潮の有無", -1) AS "感潮の有無", D."汽水域の有無",
        S."水際の状況101" AS "コンクリ護岸",
        S."水際の状況102" AS "鋼矢板",
        S."水際の状況103" AS "カゴ工",
@@ -779,7 +785,7 @@ UNION ALL
 SELECT R."業務コード", R."調査地区", R."調査回", D."地区番号", D."地区名", R."季節", R."調査年月日1", R."調査年月日2",
        D."総合調査地区", D."距離1", D."距離2", D."河床勾配",
        NULLIF(D."セグメント区分コード", -1), D."セグメント区分その他", D."セグメント区分",
-       NULLIF(D."河川形態コード", -1), D."河川形態その他", D."河川形態", NULLIF(D."感潮の有無", -1), NULLIF(D."汽水域の有無", -1),
+       NULLIF(D."河川形態コード", -1), D."河川形態その他", D."河川形態", NULLIF(D."感潮の有無", -1), D."汽水域の有無",
        NULL AS "コンクリ護岸",
        NULL AS "鋼矢板",
        NULL AS "カゴ工",
@@ -822,7 +828,7 @@ SELECT D."業務コード", D."調査地区", D."河川コード", D."河川名"
        D."距離1", D."距離2", D."総合調査地区", D."河床勾配", D."河川形態", D."河川形態その他",
        NULLIF(D."河川形態コード", -1) AS "河川形態コード", D."セグメント区分", D."セグメント区分その他",
        NULLIF(D."セグメント区分コード", -1) AS "セグメント区分コード", NULLIF(D."感潮の有無", -1) AS "感潮の有無",
-       NULLIF(D."汽水域の有無", -1) AS "汽水域の有無", D."特徴", D."選定根拠", D."前回対応", D."全体対応",
+       D."汽水域の有無", D."特徴", D."選定根拠", D."前回対応", D."全体対応",
        D."ダム湖環境エリア区分名" AS "ダム湖環境エリア区分"
 FROM "T_魚類地区" AS D
 LEFT JOIN "T_区間設定" AS K ON K."業務コード" = D."業務コード" AND K."区分コード" = D."河川環境縦断区分";

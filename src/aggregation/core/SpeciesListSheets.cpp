@@ -31,10 +31,13 @@ int CurrentYearSlot(const KeinenYears& years)
 QString JyuyoDistanceText(const Value& from, const Value& to)
 {
     // A distance nobody entered prints nothing of its own (never a 0); the range mark stays.
+    // A second distance of 0 after a first that is not 0 (none is not 0) is no
+    // range: the first alone, so a previous survey's record without its
+    // distance (second 0 by the acquisition) prints nothing.
     const bool hasFrom = !from.isNullOrEmpty();
     const bool hasTo = !to.isNullOrEmpty();
     const QString a = hasFrom ? vb::CStr(from) : QString();
-    if (hasFrom && hasTo && vb::CDbl(from) != 0 && vb::CDbl(to) == 0) return a;
+    if ((!hasFrom || vb::CDbl(from) != 0) && hasTo && vb::CDbl(to) == 0) return a;
     return a + QStringLiteral("～") + (hasTo ? vb::CStr(to) : QString());
 }
 

@@ -10,9 +10,11 @@
 
 #include <QHBoxLayout>
 #include <QHash>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -104,6 +106,12 @@ ProjectListWindow::ProjectListWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     }
     ssList->SetDisplayRowHeaders(false);
     ssList->SetOperationMode(OperationSingle);
+    // The list shows five whole rows at least, whatever a window adds above
+    // and below it (the import window's folder box and header boxes), and
+    // takes the window's room beyond them.
+    ssList->setMinimumHeight(2 * ssList->frameWidth() + ssList->horizontalHeader()->sizeHint().height() +
+                             kListShownRows * ssList->verticalHeader()->defaultSectionSize() +
+                             ssList->horizontalScrollBar()->sizeHint().height());
     ssList->viewport()->setMouseTracking(true);
     ssList->viewport()->installEventFilter(this);
     connect(ssList, &SpreadGrid::Click, this, [this](int, int) { ListClicked(); });

@@ -49,6 +49,8 @@ public:
     ~ProjectListWindow() override;
 
     static constexpr int kBoxes = 8;
+    // The whole rows the list shows at least, at any size of the window.
+    static constexpr int kListShownRows = 5;
     static constexpr int kColItem = 1, kColYear = 2, kColKanriNo = 3, kColName = 4, kColCode = 5, kColBunya = 6,
                          kColSyubetu = 7;
 

@@ -130,7 +130,7 @@ void Ryo_G_Syurui::setUpGrid()
     SS_Kai->SetColumns({{QStringLiteral("地区"), 4, true, [](const UnitRow& u) { return QString::number(u.district->調査地区); }},
                         {QStringLiteral("回"), 4, true, [](const UnitRow& u) { return QString::number(u.round->調査回); }},
                         {QString(), 8, false, [](const UnitRow& u) { return u.district->地区番号; }},
-                        {QString(), 6, false, [](const UnitRow& u) { return UnitList::SeasonName(u.round->季節コード); }}});
+                        RoundUnitColumn(QString())});
     vaSpread1->SetMaxCols(ColId);
     vaSpread1->SetMaxRows(1);
     const QStringList headers = {QStringLiteral("トラップ\r\n箇所番号"), QStringLiteral("トラップの種類・名称"), QStringLiteral("種類その他"),

@@ -96,7 +96,7 @@ std::vector<UnitGrid::Column> amphUnitColumns(bool trap)
         {QStringLiteral("回"), 4, true, [](const UnitRow& u) { return QString::number(u.round->調査回); }},
         {QString(), 4, true, zero},
         {QStringLiteral("地区番号"), 8, false, [](const UnitRow& u) { return u.district->地区番号; }},
-        {QStringLiteral("季節"), 6, false, [](const UnitRow& u) { return UnitList::SeasonName(u.round->季節コード); }},
+        RoundUnitColumn(),
         {QString(), 4, true, zero},
         {QStringLiteral("設置場所ID"), 6, true, [trap](const UnitRow& u) { return trap ? QString::number(u.item->id) : QString(); }},
     };

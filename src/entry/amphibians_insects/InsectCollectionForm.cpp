@@ -87,7 +87,7 @@ void Kon_G_Hohou::build()
     SS_Kai->SetColumns({{QString(), 4, true, [](const UnitRow& u) { return QString::number(u.district->調査地区); }},
                         {QString(), 4, true, [](const UnitRow& u) { return QString::number(u.round->調査回); }},
                         {QStringLiteral("地区番号"), 10, false, [](const UnitRow& u) { return u.district->地区番号; }},
-                        {QStringLiteral("季節"), 6, false, [](const UnitRow& u) { return UnitList::SeasonName(u.round->季節コード); }}});
+                        RoundUnitColumn()});
     unitLayout->addWidget(SS_Kai, 1);
     mid->addWidget(unitFrame, 2);
 

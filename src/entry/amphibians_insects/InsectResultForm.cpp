@@ -75,7 +75,7 @@ void Kon_G_Kekka::setUpGrid()
                           {QString(), 4, true, [](const UnitRow& u) { return QString::number(u.round->調査回); }},
                           {QString(), 4, true, spot},
                           {QStringLiteral("地区番号"), 9, false, [](const UnitRow& u) { return u.district->地区番号; }},
-                          {QStringLiteral("季節"), 6, false, [](const UnitRow& u) { return UnitList::SeasonName(u.round->季節コード); }},
+                          RoundUnitColumn(),
                           {QStringLiteral("箇所番号"), 20, false, [](const UnitRow& u) { return u.item->text; }}});
     const QStringList headers = {QStringLiteral("和名"),     QStringLiteral("個体数"),   QStringLiteral("備考"),
                                  QStringLiteral("DataNo"),   QStringLiteral("種コード"), QStringLiteral("目録階層コード"),

@@ -102,7 +102,7 @@ void Tei_G_Kekka::build()
                           {QString(), 4, true, [](const UnitRow& u) { return QString::number(u.item->code); }},
                           {QString(), 4, true, [](const UnitRow& u) { return QString::number(u.item->id); }},
                           {QStringLiteral("地区番号"), 8, false, [](const UnitRow& u) { return u.district->地区番号; }},
-                          {QStringLiteral("季節"), 6, false, [](const UnitRow& u) { return UnitList::SeasonName(u.round->季節コード); }},
+                          RoundUnitColumn(),
                           {QStringLiteral("箇所番号"), 7, false, [](const UnitRow& u) { return QString::number(u.spot->箇所番号); }},
                           {QStringLiteral("採集区分"), 9, false, [this](const UnitRow& u) { return KindName(u.item->code); }},
                           {QStringLiteral("区分"), 18, false,

@@ -124,10 +124,7 @@ void Ptn_G_Hohou::build()
     SS_Kai->SetColumns({{QString(), 4, true, [](const UnitRow& u) { return QString::number(u.district->調査地区); }},
                         {QString(), 4, true, [](const UnitRow& u) { return QString::number(u.round->調査回); }},
                         {QStringLiteral("地区番号"), 10, false, [](const UnitRow& u) { return u.district->地区番号; }},
-                        {QStringLiteral("調査回"), 12, false, [](const UnitRow& u) {
-                             return UnitList::SeasonName(u.round->季節コード) + QStringLiteral("[") + QString::number(u.round->調査回) +
-                                    QStringLiteral("]");
-                         }}});
+                        RoundUnitColumn(QStringLiteral("調査回"))});
     pickLayout->addWidget(SS_Kai, 1);
     mid->addWidget(Frame3, 2);
 

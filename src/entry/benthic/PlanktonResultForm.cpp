@@ -77,11 +77,7 @@ void Ptn_G_Kekka::build()
                           {QString(), 4, true, [](const UnitRow& u) { return QString::number(u.round->調査回); }},
                           {QString(), 4, true, [](const UnitRow& u) { return QString::number(u.spot->箇所番号); }},
                           {QStringLiteral("地区番号"), 8, false, [](const UnitRow& u) { return u.district->地区番号; }},
-                          {QStringLiteral("季節"), 9, false,
-                           [](const UnitRow& u) {
-                               const QString season = UnitList::SeasonName(u.round->季節コード);
-                               return season.isEmpty() ? QString() : season + QStringLiteral("[") + QString::number(u.round->調査回) + QStringLiteral("]");
-                           }},
+                          RoundUnitColumn(),
                           {QStringLiteral("採取層"), 8, false,
                            [](const UnitRow& u) { return nameOf(MasterCacheLists.採取層マスタ, static_cast<int32_t>(u.item->id)); }},
                           {QStringLiteral("区別"), 12, false, [](const UnitRow& u) { return nameOf(MasterCacheLists.プランクトン分類マスタ, u.item->code); }},

@@ -138,7 +138,7 @@ void Cho_G_Kekka::setUpGrid()
                           {QString(), 4, true, [](const UnitRow& u) { return QString::number(u.round->調査回); }},
                           {QString(), 4, true, spot},
                           {QStringLiteral("地区番号"), 8, false, [](const UnitRow& u) { return u.district->地区番号; }},
-                          {QStringLiteral("季節"), 6, false, [](const UnitRow& u) { return UnitList::SeasonName(u.round->季節コード); }},
+                          RoundUnitColumn(),
                           {QStringLiteral("箇所番号"), 7, true, spot},
                           {QStringLiteral("方法ID"), 5, false, [](const UnitRow& u) { return u.item->code == -1 ? QString() : QString::number(u.item->code); }},
                           {QStringLiteral("調査方法"), 24, false, [this](const UnitRow& u) { return methodLabel(*u.item); }}});

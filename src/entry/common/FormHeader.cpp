@@ -5,8 +5,11 @@
 #include "foundation/SharedState.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
+
+#include <algorithm>
 
 namespace fendle {
 
@@ -65,6 +68,12 @@ void AddDistrictHeader(QWidget* form, QBoxLayout* root, QLabel* (&labels)[5], QL
     auto* numberCaption = new QLabel(QStringLiteral("地区番号"), form);
     numberCaption->setObjectName(QStringLiteral("LblTikuNo"));
     head->addWidget(numberCaption, 1, 4);
+    // The 地区番号 box keeps the width of a district number (six full-width
+    // characters) while no unit is chosen and its text is empty, so it is
+    // never a sliver at the line's end.
+    const QFontMetrics fm(labels[3]->font());
+    const int number = fm.horizontalAdvance(QString(6, QChar(u'０')));
+    labels[3]->setMinimumWidth(std::max(valueMinimumWidth, number + 2 * labels[3]->frameWidth() + 2 * labels[3]->margin() + 4));
     head->addWidget(labels[3], 1, 5);
     head->setColumnStretch(3, 1);
 }

@@ -37,7 +37,8 @@ void SetCommandPictures(QPushButton* (&buttons)[3], int thirdPicture);
 // 業務名, 調査年度 and the district line, in a grid added to root. The value
 // labels are "Label2(0)" … "Label2(4)" (code, name, river or dam, 地区番号,
 // year); caption is the "河川名"/"ダム名" label, named captionName; the
-// "地区番号" caption is named "LblTikuNo".
+// "地区番号" caption is named "LblTikuNo"; the 地区番号 box is never narrower
+// than six full-width characters, also while it is empty.
 void AddDistrictHeader(QWidget* form, QBoxLayout* root, QLabel* (&labels)[5], QLabel*& caption, const QString& captionName,
                        int valueMinimumWidth = 0);
 

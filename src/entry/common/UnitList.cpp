@@ -298,13 +298,9 @@ bool UnitList::AskNewSpot(QWidget* owner, int32_t& district, int32_t& round, int
     return spot > 0;
 }
 
-QString UnitList::SeasonName(int32_t code)
-{
-    const auto& seasons = MasterCacheLists.季節マスタ;
-    for (int i = 1; i <= UBound(seasons); ++i)
-        if (seasons[i].Code == code) return seasons[i].Name;
-    return QString();
-}
+QString UnitList::SeasonName(int32_t code) { return SeasonCaption(code); }
+
+QString UnitList::RoundText(const UnitRound& round) { return RoundCaption(round.調査回, round.季節コード); }
 
 UnitGrid::UnitGrid(const QString& name, QWidget* parent) : SpreadGrid(parent)
 {
@@ -379,6 +375,11 @@ int UnitGrid::FindRow(const std::vector<std::pair<int, int32_t>>& keys) const
     return 0;
 }
 
+UnitGrid::Column RoundUnitColumn(const QString& header)
+{
+    return {header, 9, false, [](const UnitRow& u) { return UnitList::RoundText(*u.round); }};
+}
+
 std::vector<UnitGrid::Column> SpotUnitColumns()
 {
     auto spot = [](const UnitRow& u) { return QString::number(u.spot->箇所番号); };
@@ -386,7 +387,7 @@ std::vector<UnitGrid::Column> SpotUnitColumns()
             {QStringLiteral("調査回"), 7, true, [](const UnitRow& u) { return QString::number(u.round->調査回); }},
             {QStringLiteral("箇所"), 7, true, spot},
             {QStringLiteral("地区番号"), 10, false, [](const UnitRow& u) { return u.district->地区番号; }},
-            {QStringLiteral("季節"), 7, false, [](const UnitRow& u) { return UnitList::SeasonName(u.round->季節コード); }},
+            RoundUnitColumn(),
             {QStringLiteral("箇所番号"), 7, false, spot}};
 }
 

@@ -105,6 +105,9 @@ public:
 
     // The name of a 季節マスタ code; empty when none matches.
     static QString SeasonName(int32_t code);
+    // A round as the lists name it in one cell: season and number, "夏季[2]"
+    // (RoundCaption), so that the rounds of one district and season differ.
+    static QString RoundText(const UnitRound& round);
 
 private:
     int32_t project_ = 0;
@@ -151,8 +154,13 @@ private:
     bool quiet_ = false;
 };
 
+// The column of a unit list that shows the round of a row (header "季節"
+// unless given): its season and number (UnitList::RoundText), wide enough
+// for the longest season name with a two-digit number.
+UnitGrid::Column RoundUnitColumn(const QString& header = QStringLiteral("季節"));
+
 // The columns of a spot list: 調査地区, 調査回, 箇所番号 (hidden keys), then
-// 地区番号, the round's season and 箇所番号 as shown.
+// 地区番号, the round (RoundUnitColumn) and 箇所番号 as shown.
 std::vector<UnitGrid::Column> SpotUnitColumns();
 
 // Paints every row of a selection grid: light blue where stored(row), white otherwise.

@@ -48,7 +48,7 @@ Syo_G_Kekka_Sosei::Syo_G_Kekka_Sosei(QWidget* parent)
 void Syo_G_Kekka_Sosei::build()
 {
     auto* root = new QVBoxLayout(this);
-    QHBoxLayout* mid = buildHeaderAndRounds(root, true, 4);
+    QHBoxLayout* mid = buildHeaderAndRounds(root, true);
     for (QLabel* l : findChildren<QLabel*>())
         if (l->text() == QStringLiteral("地区番号")) l->setText(QStringLiteral("コドラート番号"));
 

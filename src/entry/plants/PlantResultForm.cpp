@@ -38,7 +38,7 @@ Syo_G_Kekka_Sou::Syo_G_Kekka_Sou(QWidget* parent)
 void Syo_G_Kekka_Sou::build()
 {
     auto* root = new QVBoxLayout(this);
-    QHBoxLayout* mid = buildHeaderAndRounds(root, false, 8);
+    QHBoxLayout* mid = buildHeaderAndRounds(root, false);
 
     auto* right = new QVBoxLayout;
     mid->addLayout(right, 5);

@@ -49,7 +49,7 @@ bool PlantRoundResultForm::isDamEdition() { return AppConfig.Systemflag == 1; }
 
 int64_t PlantRoundResultForm::cellNumber(const QString& text) { return text.trimmed().isEmpty() ? 0 : static_cast<int64_t>(vb::Val(text)); }
 
-QHBoxLayout* PlantRoundResultForm::buildHeaderAndRounds(QVBoxLayout* root, bool keysHidden, double seasonWidth)
+QHBoxLayout* PlantRoundResultForm::buildHeaderAndRounds(QVBoxLayout* root, bool keysHidden)
 {
     AddDistrictHeader(this, root, Label2, Label1_3, QStringLiteral("Label1(3)"), 80);
     auto* mid = new QHBoxLayout;
@@ -60,7 +60,7 @@ QHBoxLayout* PlantRoundResultForm::buildHeaderAndRounds(QVBoxLayout* root, bool 
     SS_Kai->SetColumns({{QStringLiteral("地区"), 5, keysHidden, [](const UnitRow& u) { return QString::number(u.district->調査地区); }},
                         {QStringLiteral("回"), 4, keysHidden, [](const UnitRow& u) { return QString::number(u.round->調査回); }},
                         {QStringLiteral("地区番号"), 12, false, [](const UnitRow& u) { return u.district->地区番号; }},
-                        {QStringLiteral("季節"), seasonWidth, false, [](const UnitRow& u) { return UnitList::SeasonName(u.round->季節コード); }}});
+                        RoundUnitColumn()});
     pickLayout->addWidget(SS_Kai, 1);
     mid->addWidget(pick, 2);
     return mid;

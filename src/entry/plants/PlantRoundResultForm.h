@@ -79,9 +79,9 @@ protected:
     void Form_Load() override;
     void ReleaseLists() override;
 
-    // The header lines and the round list (keys shown or hidden, the season
-    // column's width) into root; returns the row the species part goes beside.
-    QHBoxLayout* buildHeaderAndRounds(QVBoxLayout* root, bool keysHidden, double seasonWidth);
+    // The header lines and the round list (keys shown or hidden, the round
+    // by season and number) into root; returns the row the species part goes beside.
+    QHBoxLayout* buildHeaderAndRounds(QVBoxLayout* root, bool keysHidden);
     // The move buttons into row, made children of owner.
     void addMoveButtons(QBoxLayout* row, QWidget* owner);
     // Round changes and grid edits reach the frame.

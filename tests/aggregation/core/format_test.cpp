@@ -2,6 +2,7 @@
 
 #include "AggregationFixture.h"
 
+#include "aggregation/core/SpeciesListSheets.h"
 #include "aggregation/core/ValueFormat.h"
 #include "foundation/FormatFixedWidth.h"
 
@@ -28,6 +29,25 @@ TEST(SyuFormat, DateRanges)
     for (const Case& c : cases)
         EXPECT_EQ(FormatSyuDateRange(QString::fromUtf8(c.from), QString::fromUtf8(c.to)), QString::fromUtf8(c.expected))
             << c.from << " " << c.to;
+}
+
+// The distance of a row of the important-species list: a distance nobody
+// entered prints nothing of its own; a second distance of 0 is no range, so
+// a previous survey's record without its distance (the acquisition gives it
+// 0 as its second) prints nothing at all.
+TEST(SyuFormat, ImportantListDistances)
+{
+    const Value none;
+    const struct {
+        Value from, to;
+        const char* text;
+    } cases[] = {
+        {Value(12.4), Value(13.0), "12.4～13"}, {Value(12.5), Value(0.0), "12.5"}, {Value(0.0), Value(0.0), "0～0"},
+        {Value(30.0), Value(31.5), "30～31.5"}, {none, none, "～"},              {none, Value(0.0), ""},
+        {none, Value(13.0), "～13"},            {Value(12.4), none, "12.4～"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JyuyoDistanceText(c.from, c.to), QString::fromUtf8(c.text)) << "expected \"" << c.text << "\"";
 }
 
 // The survey days of the plankton and insect identification records, as

@@ -7,7 +7,10 @@
 #include "checktool/shell/CheckWindows.h"
 #include "checktool/shell/ToolWindows.h"
 #include "foundation/WindowRegistry.h"
+#include "platform/ui/SpreadGrid.h"
+#include "support/LeastSize.h"
 
+#include <QHeaderView>
 #include <QLabel>
 
 namespace fendle::test {
@@ -205,6 +208,45 @@ TEST_F(MainFormTest, EachButtonOpensItsWindowOnceOrSaysItIsNotAvailable)
     }
     EXPECT_TRUE(quandel::IsToolWindowRegistered(QStringLiteral("f_ChkSuryo")));
     EXPECT_TRUE(quandel::IsToolWindowRegistered(QStringLiteral("f_ChkHinsitu")));
+}
+
+// Every project and folder list of the tool's windows shows five whole rows
+// at least, at the size a window opens at and at the least size its layout
+// lets it be made (調査データファイル取込's folder list under its header boxes
+// had been one row high).
+TEST_F(MainFormTest, EveryListWindowShowsFiveRowsOfItsList)
+{
+    struct Case {
+        QPushButton* button;
+        int panel;
+        QString window;
+    };
+    const Case cases[] = {
+        {w->cmdInport[0], 0, QStringLiteral("f_Inport")}, {w->cmdChkPrint[0], 0, QStringLiteral("f_Print")},
+        {w->cmdExport[0], 0, QStringLiteral("f_Export")}, {w->cmdCheck[0], 1, QStringLiteral("f_ChkSuryo")},
+        {w->cmdCheck[1], 1, QStringLiteral("f_ChkHinsitu")},
+    };
+    int worked = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window.toStdString());
+        QTest::mouseClick(w->optMode[static_cast<size_t>(c.panel)], Qt::LeftButton);
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        QPointer<QWidget> opened = quandel::FindToolWindow(c.window);
+        ASSERT_TRUE(opened);
+        auto* list = opened->findChild<SpreadGrid*>(QStringLiteral("ssList"));
+        ASSERT_NE(list, nullptr);
+        for (const bool least : {false, true}) {
+            SCOPED_TRACE(least ? "at its least size" : "as opened");
+            if (least) ToLeastSizeOf(opened);
+            QApplication::processEvents();
+            const int row = list->verticalHeader()->defaultSectionSize();
+            EXPECT_GE(list->viewport()->height(), 5 * row) << "the list shows " << list->viewport()->height() / std::max(row, 1) << " rows";
+        }
+        opened->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ++worked;
+    }
+    EXPECT_EQ(worked, int(std::size(cases)));
 }
 
 // A window that closes gives the focus back to f_Main while f_Main is shown

@@ -143,8 +143,8 @@ TEST_F(BenthicResultTest, UnitsListDistrictRoundSpotKindAndKeyInOrderWithNamesFr
             shown << QStringList{f->SS_Kasyo->GetText(Tei_G_Kekka::UnitNumber, r), f->SS_Kasyo->GetText(Tei_G_Kekka::UnitSeason, r), f->SS_Kasyo->GetText(Tei_G_Kekka::UnitSpotShown, r),
                                  f->SS_Kasyo->GetText(Tei_G_Kekka::UnitKindName, r), f->SS_Kasyo->GetText(Tei_G_Kekka::UnitKeyText, r)}
                          .join(QLatin1Char('|'));
-        EXPECT_EQ(shown, (QStringList{QStringLiteral("St.1|春季|1|定性採集|早瀬"), QStringLiteral("St.1|春季|1|定性採集|淵"),
-                                      QStringLiteral("St.1|春季|1|定量採集|コドラート番号.1"), QStringLiteral("St.1|春季|1|定量採集|コドラート番号.2")}));
+        EXPECT_EQ(shown, (QStringList{QStringLiteral("St.1|春季[1]|1|定性採集|早瀬"), QStringLiteral("St.1|春季[1]|1|定性採集|淵"),
+                                      QStringLiteral("St.1|春季[1]|1|定量採集|コドラート番号.1"), QStringLiteral("St.1|春季[1]|1|定量採集|コドラート番号.2")}));
         EXPECT_TRUE(f->SS_Kasyo->IsColHidden(Tei_G_Kekka::UnitKey));
         // The first unit is chosen: its setting exists and SurveyContext holds it.
         EXPECT_EQ(SurveyContext.底生調査区分コード, 1);

@@ -82,7 +82,7 @@ TEST_F(BirdSpotFormTest, ANewSpotSavesWithTheKeyOfItsMethodWhichThenStaysFixed)
     ASSERT_EQ(f->SS_Kasyo->MaxRows(), 1);
     EXPECT_EQ(f->SS_Kasyo->RowBackColor(1), QColor(255, 255, 255));
     EXPECT_EQ(f->SS_Kasyo->GetText(4, 1), QStringLiteral("L-1"));
-    EXPECT_EQ(f->SS_Kasyo->GetText(5, 1), QStringLiteral("越冬期"));
+    EXPECT_EQ(f->SS_Kasyo->GetText(5, 1), QStringLiteral("越冬期[1]"));
     EXPECT_EQ(f->Label2[2]->text(), QStringLiteral("宮ヶ瀬ダム"));
     EXPECT_TRUE(f->Cmb_Houho->isEnabled());
     EXPECT_FALSE(f->Combo3->isEnabled());

@@ -5,13 +5,16 @@
 
 #include "CommonFixture.h"
 #include "entry/common/EntryForm.h"
+#include "entry/common/FormHeader.h"
 #include "foundation/FocusMove.h"
 #include "projects/PictureFile.h"
+#include "support/LeastSize.h"
 #include "support/TestEnv.h"
 #include "support/X11Keys.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QImage>
@@ -66,6 +69,37 @@ public:
 };
 
 class FrameTest : public fendle::test::CommonFixture {};
+
+// The district header's 地区番号 box, at the right end of its line, holds a
+// district number also while it is empty (no unit chosen yet), with or
+// without a least width of the values given, however small the window is
+// made: never a sliver the number would not fit when a unit is chosen.
+TEST_F(FrameTest, TheDistrictNumberBoxKeepsTheWidthOfANumberWhileEmpty)
+{
+    int worked = 0;
+    for (const int valueWidth : {0, 80}) {
+        SCOPED_TRACE(valueWidth);
+        QWidget form;
+        auto* root = new QVBoxLayout(&form);
+        QLabel* values[5] = {};
+        QLabel* caption = nullptr;
+        AddDistrictHeader(&form, root, values, caption, QStringLiteral("LblRiver"), valueWidth);
+        values[1]->setText(QStringLiteral("令和8年度 石狩川水系生物調査業務"));
+        values[2]->setText(QStringLiteral("石狩川"));
+        form.show();
+        fendle::test::ToLeastSizeOf(&form);
+        QLabel* number = values[3];
+        ASSERT_EQ(number->objectName(), QStringLiteral("Label2(3)"));
+        ASSERT_TRUE(number->text().isEmpty());
+        const QFontMetrics fm(number->font());
+        const int room = number->contentsRect().width() - 2 * number->margin();
+        for (const QString& n : {QStringLiteral("St.12"), QStringLiteral("B-12"), QStringLiteral("地区１２")})
+            EXPECT_GE(room, fm.horizontalAdvance(n)) << n.toStdString() << ": the empty box is " << number->width() << " px wide";
+        EXPECT_LE(number->geometry().right(), form.contentsRect().right());
+        ++worked;
+    }
+    EXPECT_EQ(worked, 2);
+}
 
 TEST_F(FrameTest, SaveIsTheUnsavedStateAndTheQuestionsKeepOrDropTheEdits)
 {

@@ -179,8 +179,8 @@ TEST_F(FishMethodFormTest, UnitsAreListedByKindAndChoosingOneCreatesItsSetting)
     ASSERT_EQ(f->SS_Kasyo->MaxRows(), 3);
     EXPECT_EQ(f->Frame1->title(), QStringLiteral("調査対象環境区分選択"));
     EXPECT_EQ(f->SS_Kasyo->GetText(4, 1), QStringLiteral("川1"));
-    EXPECT_EQ(f->SS_Kasyo->GetText(5, 1), QStringLiteral("春季"));
-    EXPECT_EQ(f->SS_Kasyo->GetText(5, 3), QStringLiteral("秋季"));
+    EXPECT_EQ(f->SS_Kasyo->GetText(5, 1), QStringLiteral("春季[1]"));
+    EXPECT_EQ(f->SS_Kasyo->GetText(5, 3), QStringLiteral("秋季[2]"));
     EXPECT_EQ(f->SS_Kasyo->GetText(6, 2), QStringLiteral("2"));
     EXPECT_EQ(f->SS_Kasyo->GetText(2, 3), QStringLiteral("2"));
     EXPECT_TRUE(f->vaSpread1->isEnabled());

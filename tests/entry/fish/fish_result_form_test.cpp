@@ -227,7 +227,7 @@ TEST_F(FishResultTest, UnitsListMethodLabelsSeasonsAndColours)
     EXPECT_EQ(f->SS_Kasyo->GetText(Gyo_G_Kekka::UnitMethod, 1), QStringLiteral("[%1]投網　(規格：12mm)").arg(net));
     EXPECT_EQ(f->SS_Kasyo->GetText(Gyo_G_Kekka::UnitMethod, 2), QStringLiteral("[%1]タモ網").arg(dip));
     EXPECT_EQ(f->SS_Kasyo->GetText(Gyo_G_Kekka::UnitMethod, 3), QStringLiteral("[%1]潜水観察　(規格：2人)").arg(diving));
-    EXPECT_EQ(f->SS_Kasyo->GetText(Gyo_G_Kekka::UnitSeason, 1), QStringLiteral("秋季"));
+    EXPECT_EQ(f->SS_Kasyo->GetText(Gyo_G_Kekka::UnitSeason, 1), QStringLiteral("秋季[1]"));
     EXPECT_EQ(f->SS_Kasyo->GetText(Gyo_G_Kekka::UnitNumber, 3), QStringLiteral("St.1"));
     EXPECT_EQ(f->SS_Kasyo->GetText(Gyo_G_Kekka::UnitSpotShown, 3), QStringLiteral("2"));
     for (int c : {1, 2, 3, 7}) EXPECT_TRUE(f->SS_Kasyo->IsColHidden(c)) << c;

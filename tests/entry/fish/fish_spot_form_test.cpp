@@ -169,7 +169,7 @@ TEST_F(FishSpotTest, OnlyStoredRoundsOfRiverTypeDistrictsAreListedAndTheEditionD
     auto* f = open(0);
     EXPECT_EQ(listed(f), (QStringList{QStringLiteral("1,1,5"), QStringLiteral("1,1,1")}));  // the table's order
     EXPECT_EQ(f->SS_Kasyo->GetText(4, 1), QStringLiteral("St.1"));
-    EXPECT_EQ(f->SS_Kasyo->GetText(5, 1), QStringLiteral("春季"));
+    EXPECT_EQ(f->SS_Kasyo->GetText(5, 1), QStringLiteral("春季[1]"));
     EXPECT_EQ(f->SS_Kasyo->RowBackColor(1), QColor(192, 192, 255));
     EXPECT_TRUE(f->SS_Kasyo->IsColHidden(1) && f->SS_Kasyo->IsColHidden(2) && f->SS_Kasyo->IsColHidden(3));
     EXPECT_EQ(f->Txt_GISLinkKey->text(), QStringLiteral("RGN0001"));
@@ -210,7 +210,7 @@ TEST_F(FishSpotTest, OnlyStoredRoundsOfRiverTypeDistrictsAreListedAndTheEditionD
     QStringList rounds;
     onAddDialog(0, 0, 9, &rounds);
     QTest::mouseClick(f->Command2, Qt::LeftButton);
-    EXPECT_EQ(rounds, QStringList{QStringLiteral("春季")});
+    EXPECT_EQ(rounds, QStringList{QStringLiteral("春季[1]")});
     f->close();
 }
 

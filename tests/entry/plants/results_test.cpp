@@ -132,7 +132,8 @@ TEST_F(FloraResultTest, OnlyStoredRoundsAreListedAndChoosingOneMakesItsSetting)
     ScriptedMessages boxes;
     auto* f = open(false);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("植物相結果データ入力"));
-    EXPECT_EQ(units(f), (QStringList{QStringLiteral("1-1:春季"), QStringLiteral("1-3:初夏季"), QStringLiteral("2-1:")}));
+    // A round without its season is listed by its number.
+    EXPECT_EQ(units(f), (QStringList{QStringLiteral("1-1:春季[1]"), QStringLiteral("1-3:初夏季[3]"), QStringLiteral("2-1:1")}));
     // The first round is chosen at once: its setting exists, the round stays white.
     EXPECT_GT(setting(1, 1), 0);
     EXPECT_EQ(setting(1, 3), 0);

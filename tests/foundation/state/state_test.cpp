@@ -4,7 +4,10 @@
 #include "support/ProcessState.h"
 #include "support/TestEnv.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace fendle;
 
@@ -41,6 +44,32 @@ TEST(SharedState, PictureStoreHoldsFourteenPictures)
         ps.picture(PictureStore::Title).save(dir.file("title.png"));
         test::KeepOutput(dir.file("title.png"), QStringLiteral("PictureStore_title.png"));
     }
+}
+
+// The step arrows of the menus are arrows alone: no number or other mark
+// drawn over them (nothing lighter than the arrow's own fill).
+TEST(SharedState, StepArrowsCarryNoMark)
+{
+    const PictureStore& ps = PictureStore::instance();
+    int looked = 0;
+    for (int i = 0; i < 4; ++i)
+        for (const bool open : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (open ? "open " : "closed ") << i);
+            const QImage image = (open ? ps.stepOpen(i) : ps.stepClosed(i)).toImage().convertToFormat(QImage::Format_ARGB32);
+            ASSERT_FALSE(image.isNull());
+            // The fill: the pixel in the middle of the arrow's shaft.
+            const QRgb fill = image.pixel(image.width() / 4, image.height() / 2);
+            const int fillLight = std::max({qRed(fill), qGreen(fill), qBlue(fill)});
+            int lighter = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb p = image.pixel(x, y);
+                    if (qAlpha(p) > 0 && std::max({qRed(p), qGreen(p), qBlue(p)}) > fillLight + 8) ++lighter;
+                }
+            EXPECT_EQ(lighter, 0);
+            ++looked;
+        }
+    EXPECT_EQ(looked, 8);
 }
 
 TEST(FixedCodeLists, BuildersFillOnceAndLookUp)

@@ -170,6 +170,45 @@ TEST_F(KakuninTest, StoredRowsAreUpdatedByTheirOwnKeyAndKeepTheirCatalogCodes)
     EXPECT_EQ(rows(QStringLiteral("SELECT 確認状況 FROM T_その他の生物確認状況 WHERE 入力順1 = 2")), QStringList{QStringLiteral("飛翔")});
 }
 
+// A key typed into a filled text cell continues its text, as in the other
+// sheets of the system; a number cell typed into takes the typed number.
+// Both read back after 保存.
+TEST_F(KakuninTest, TypingIntoAFilledTextCellAddsToItsText)
+{
+    exec(QStringLiteral("INSERT INTO T_その他の生物確認状況 (業務コード, 入力順2, 入力順3, 分類コード, 種名, 距離, 河川コード, 位置, 確認状況, "
+                        "同定者氏名) VALUES (?, 1, 0, 4, 'カワセミ', 12.5, 810101, 2, '飛翔', '山田太郎')"),
+         {Value(kPhotoProject)});
+    exec(QStringLiteral("INSERT INTO T_調査地区外確認状況 (業務コード, 入力順2, 種名, 個体数, 調査回, 季節コード, 河川コード, 確認状況, 同定者氏名) "
+                        "VALUES (?, 1, 'アユ', 5, 1, 1, 810101, '飛翔', '山田太郎')"),
+         {Value(kPhotoProject)});
+    const struct {
+        const char* form;
+        const char* table;
+        int textCol;
+        int numberCol;
+        const char* numberColumn;
+    } cases[] = {{"Sonota_SKakuninHyo", "T_その他の生物確認状況", 9, 3, "距離"},
+                 {"CyosaTikugai", "T_調査地区外確認状況", 10, 3, "個体数"}};
+    int worked = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        auto* f = openSheet(QString::fromUtf8(c.form));
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->vaSpread1->GetText(c.textCol, 1), QStringLiteral("飛翔"));
+        typeCell(f->vaSpread1, c.textCol, 1, QStringLiteral("中"));
+        typeCell(f->vaSpread1, c.numberCol, 1, QStringLiteral("3"));
+        EXPECT_EQ(f->vaSpread1->GetText(c.textCol, 1), QStringLiteral("飛翔中"));
+        ASSERT_TRUE(pressSave(f));
+        EXPECT_EQ(rows(QStringLiteral("SELECT 確認状況, %1 FROM %2 WHERE 業務コード = ?").arg(QString::fromUtf8(c.numberColumn), QString::fromUtf8(c.table)),
+                       {Value(kPhotoProject)}),
+                  QStringList{QStringLiteral("飛翔中|3")});
+        f->close();
+        QApplication::processEvents();
+        ++worked;
+    }
+    EXPECT_EQ(worked, int(std::size(cases)));
+}
+
 TEST_F(KakuninTest, DeletionOfUnsavedAndSavedRowsWritesNothingElse)
 {
     addSonota(QStringLiteral("ヤマセミ"), 1);

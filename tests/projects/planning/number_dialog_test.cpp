@@ -130,23 +130,27 @@ TEST_F(AddDataTest, ModesOneAndTwoWithEmptyListsOnlyCancel)
     }
 }
 
-TEST_F(AddDataTest, ModeTwoOffersRoundsBySeasonName)
+// Two rounds of one district in one season are told apart by their numbers;
+// a round whose season the list does not hold is offered by its number.
+TEST_F(AddDataTest, ModeTwoOffersEveryRoundByItsNumberAndSeason)
 {
     AddData().Reset(2);
     AddDataDistrict a = district(1, QStringLiteral("1:上流"));
     a.回.push_back(round(1, 1, {0, 1}));
     a.回.push_back(round(2, 1, {0, 1, 2}));
-    a.回.push_back(round(3, 77, {0}));  // a season not in the list is not offered
+    a.回.push_back(round(3, 77, {0}));
     AddDataDistrict b = district(2, QStringLiteral("2:中流"));
     AddData().AddDataKaiKasyoList.push_back(a);
     AddData().AddDataKaiKasyoList.push_back(b);
     All_AddData d(menu.get());
     d.show();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("調査箇所追加"));
-    ASSERT_EQ(d.Combo2->count(), 2);
-    EXPECT_EQ(d.Combo2->itemText(0), QStringLiteral("春季"));
-    EXPECT_EQ(d.Combo2->itemText(1), QStringLiteral("春季"));
+    ASSERT_EQ(d.Combo2->count(), 3);
+    EXPECT_EQ(d.Combo2->itemText(0), QStringLiteral("春季[1]"));
+    EXPECT_EQ(d.Combo2->itemText(1), QStringLiteral("春季[2]"));
+    EXPECT_EQ(d.Combo2->itemText(2), QStringLiteral("3"));
     EXPECT_EQ(d.Combo2->itemData(1).toInt(), 2);
+    EXPECT_EQ(d.Combo2->itemData(2).toInt(), 3);
     d.Combo2->setCurrentIndex(1);
     enter(d, 2, QStringLiteral("2"));
     EXPECT_EQ(boxes.last().text, QStringLiteral("既に調査箇所2は存在します。"));

@@ -11,6 +11,9 @@
 #include "reports/ReportCells.h"
 #include "reports/frame/ReportTextHelpers.h"
 #include "reports/frame/SummaryLegend.h"
+#include "species/ImportantAutoAcquire.h"
+#include "support/PrintedCells.h"
+#include "support/PrintedPages.h"
 
 #include <set>
 
@@ -396,6 +399,103 @@ TEST_F(ImportantListTest, BaseMapCategoriesByCodeAndTheLastPage)
     EXPECT_EQ(ws->mergeArea(33, 1), (xlsx::CellRect{33, 1, 33, 1}));
     EXPECT_EQ(ws->text(33, 2), base[26 % 4].name);
     expectBlockPages(path, ws);
+}
+
+// The fish list of the river sample acquired afresh (自動取得) once one of
+// its districts (St.2) lost its first distance, beside the earlier survey's
+// ニホンウナギ of 2006 stored without its 確認距離: the aggregation and the
+// report print nothing for the distances nobody entered (the 2006 row's
+// distance cell empty, St.2's "～4"), and LibreOffice prints every distance
+// of the list whole on one line ("30～31.5" of St.1 included).
+TEST_F(ImportantListTest, AcquiredEmptyDistancesPrintNothingAndEveryDistanceOneLine)
+{
+    openSample(SampleEdition::River, 1);
+    ASSERT_FALSE(HasFatalFailure());
+    const Value code(project.code);
+    ASSERT_EQ(sample->input().Execute(U("UPDATE T_魚類調査地区 SET 距離1 = NULL WHERE 業務コード = ? AND 地区番号 = 'St.2'"), {code}), 1);
+    QStringList designations;
+    {
+        auto rs = sample->input().OpenRecordset(U("SELECT 特定種地域指定コード FROM T_重要種設定 WHERE 業務コード = ?"), kRsReadOnly, {code});
+        for (; !rs->Eof(); rs->MoveNext()) designations << vb::CStr(rs->Fields(0).Value());
+    }
+    ASSERT_FALSE(designations.isEmpty());
+    AppConfig.Systemflag = 0;
+    CurrentGyomu = GyomuInfo{};
+    CurrentGyomu.業務コード = project.code;
+    CurrentGyomu.分野コード = 1;
+    CurrentGyomu.種別コード = 1;
+    {
+        ScriptedMessages acquired;
+        ASSERT_EQ(JyuyoSyuAutoGet(designations), 1) << acquired.texts().join(u'\n').toStdString();
+        EXPECT_EQ(acquired.count(), 0) << acquired.texts().join(u'\n').toStdString();
+    }
+    runAggregation(1);
+    ASSERT_FALSE(HasFatalFailure());
+    openOutput();
+    ASSERT_FALSE(HasFatalFailure());
+    startLibrary();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(GetKihonData(project.code));
+
+    const QString path = made(kImportantSheet, 1, "acquired_empty_distances");
+    ASSERT_FALSE(path.isEmpty());
+    auto wb = reopen(path, kImportantSheet);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(kImportantSheet);
+    ASSERT_TRUE(ws);
+    // The column of the 2006 survey (row 6 of its column block) and that block's species and distance columns.
+    int year2006 = 0;
+    for (int c = 1; c <= 78 && !year2006; ++c)
+        if (ws->text(6, c) == U("2006")) year2006 = c;
+    ASSERT_GT(year2006, 0);
+    const int block = (year2006 - 1) / 26 * 26;
+    const auto speciesOf = [&](int r, int offset) { return ws->text(ws->mergeArea(r, offset + 2).r1, offset + 2); };
+    // A distance text (the legend's remarks below the rows stand in the same column).
+    const QRegularExpression distance(U("^[0-9.]*～?[0-9.]*$"));
+    int unagi2006 = 0, st2 = 0;
+    QStringList distances;
+    for (int r = 7; r <= ws->lastRow(); ++r) {
+        if (ws->text(r, year2006) == U("○") && speciesOf(r, block) == U("ニホンウナギ")) {
+            ++unagi2006;
+            EXPECT_EQ(ws->text(r, block + 8), QString()) << "row " << r << ": an earlier survey's record without its distance";
+        }
+        const QString d = ws->text(r, 8);
+        if (d == U("～4")) {
+            ++st2;
+            EXPECT_EQ(speciesOf(r, 0), U("ミナミメダカ")) << "row " << r;
+        }
+        if (!d.isEmpty() && distance.match(d).hasMatch()) distances << d;
+    }
+    EXPECT_EQ(unagi2006, 1);
+    EXPECT_GE(st2, 1);
+    EXPECT_TRUE(distances.contains(U("30～31.5"))) << distances.join(u',').toStdString();
+    EXPECT_FALSE(distances.contains(U("～0"))) << "a 0 nobody entered";
+
+    // As LibreOffice prints the first column block: every distance whole, on
+    // one line, readable.
+    TempFolder pdfFolder;
+    QString pdf, why;
+    ASSERT_TRUE(print::ConvertWorkbookToPdf(path, pdfFolder.path(), &pdf, &why)) << why.toStdString();
+    KeepOutput(pdf, U("summary_river_important_acquired_empty_distances.pdf"));
+    const std::vector<ExpectedPage> pages = ExpectedPages(*wb, ColumnWidthRule::LibreOffice);
+    const std::vector<std::vector<PrintedWord>> words = PdfWordsByPage(pdf, &why);
+    ASSERT_EQ(words.size(), pages.size()) << why.toStdString();
+    const std::vector<SheetText> texts = SheetTexts(*ws);
+    QStringList printed;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (pages[i].col1 != 1) continue;
+        for (const PrintedText& t : ReadPrintedTexts(pages[i], texts, words[i])) {
+            const xlsx::CellRect a = t.text->area;
+            if (a.c1 != 8 || a.r1 < 7 || !distance.match(t.text->text).hasMatch()) continue;
+            EXPECT_TRUE(t.whole()) << t.describe().toStdString();
+            EXPECT_EQ(t.lines, 1) << t.text->address().toStdString() << " " << t.text->text.toStdString();
+            // shrunk to its column at most to the size the captions are held to
+            EXPECT_GE(t.size, 6.0) << t.text->address().toStdString() << " prints at " << t.size << " pt";
+            printed << t.text->text;
+        }
+    }
+    EXPECT_TRUE(printed.contains(U("30～31.5"))) << printed.join(u',').toStdString();
+    EXPECT_EQ(printed.size(), distances.size());
 }
 
 }  // namespace

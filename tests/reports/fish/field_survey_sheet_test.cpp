@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <map>
 #include <set>
 
 namespace fendle::test {
@@ -288,6 +289,48 @@ TEST_F(FieldSurveySheetTest, TheVerticalWaterEdgeHeadingsFitTheirRowOnEveryPage)
     EXPECT_EQ(headings, 58);
     EXPECT_EQ(longest, 10);
     expectPrintedPages(path, 2);
+}
+
+// A 汽水域 box never chosen (stored -1, as both districts of the river sample
+// keep it) prints nothing, through the aggregation as the surveyor runs it,
+// on the field survey sheet and on the execution list; a brackish water
+// chosen as 無 (0) prints 無, and the unticked 感潮 prints 無 on the sheet.
+TEST_F(FieldSurveySheetTest, ABrackishWaterNeverChosenPrintsNothing)
+{
+    start(SampleEdition::River);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(sample->input().Execute(U("UPDATE T_魚類調査地区 SET 汽水域の有無 = 0 WHERE 業務コード = ? AND 地区番号 = 'St.1'"), {project.code}), 1);
+    ASSERT_EQ(sample->input().Scalar(U("SELECT 汽水域の有無 FROM T_魚類調査地区 WHERE 業務コード = ? AND 地区番号 = 'St.2'"), {project.code}).rawNumber(), -1);
+    runAggregation(kBunyaFish);
+    ASSERT_FALSE(HasFatalFailure());
+    const struct {
+        int yosiki, id;
+        const char* sheet;
+        int numberColumn, brackishColumn, tidalColumn;
+    } parts[] = {{1, 101, "現地調査票", 4, 26, 23}, {1, 8, "調査実施状況一覧表", 3, 11, 0}};
+    int worked = 0;
+    for (const auto& p : parts) {
+        SCOPED_TRACE(p.sheet);
+        label = U("brackish");
+        const QString path = run(p.yosiki, p.id, U(p.sheet));
+        ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
+        auto wb = reopen(path, U(p.sheet));
+        ASSERT_TRUE(wb);
+        const xlsx::Worksheet* ws = wb->sheet(1);
+        std::map<QString, QStringList> shown;  // 地区番号: what each of its rows prints for 汽水域 (and 感潮)
+        for (int r = 1; r <= ws->lastRow(); ++r) {
+            const QString number = ws->text(r, p.numberColumn);
+            if (number != U("St.1") && number != U("St.2")) continue;
+            shown[number] << ws->text(r, p.brackishColumn) + u'/' + (p.tidalColumn ? ws->text(r, p.tidalColumn) : QString());
+        }
+        ASSERT_EQ(shown.size(), 2u);
+        for (const QString& t : shown[U("St.1")]) EXPECT_EQ(t.section(u'/', 0, 0), U("無")) << "St.1";
+        for (const QString& t : shown[U("St.2")]) EXPECT_EQ(t.section(u'/', 0, 0), QString()) << "St.2 never chosen";
+        if (p.tidalColumn)
+            for (const QString& t : shown[U("St.2")]) EXPECT_EQ(t.section(u'/', 1, 1), U("無")) << "St.2 感潮 unticked";
+        ++worked;
+    }
+    EXPECT_EQ(worked, int(std::size(parts)));
 }
 
 }  // namespace

@@ -89,10 +89,11 @@ TEST_F(EntryTest, NewProjectTypedFromTheResultsMenuAndSaved)
     click(w->Command1[0]);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_FALSE(w->Command1[0]->isEnabled());
+    // distances left empty are none (Null), not 0 km
     EXPECT_EQ(stored(QStringLiteral("整列番号, 種名, 種コード, 河川コード, 距離1, 距離2, 左右岸コード, 今回情報, 前回情報, 前回年度, 調査者氏名, "
                                     "調査者所属, 生息状況, 特定種区分, 調査地区")),
               QStringList({QStringLiteral("1|アカザ|NULL|810101|12.4|13|-1|1|1|2016|佐藤花子|石狩環境調査|瀬の石の下|40001+60001|NULL"),
-                           QStringLiteral("2|アカザ|NULL|810102|0|0|-1|0|2|0|NULL|NULL|NULL|100001|NULL")}));
+                           QStringLiteral("2|アカザ|NULL|810102|NULL|NULL|-1|0|2|0|NULL|NULL|NULL|100001|NULL")}));
     EXPECT_EQ(w->SS_Kasen->GetText(W::KOrder, 2), QStringLiteral("2")) << "the grid shows the stored numbers";
     EXPECT_EQ(w->SS_Kasen->GetText(W::KMark, 1), QString());
     EXPECT_TRUE(HasTableStamp(QStringLiteral("T_重要種一覧表"), kImportantProject));
