@@ -47,9 +47,13 @@ struct ReaderRun {
 
 // Runs a reader script (a file, or the text of one when inlineScript is set)
 // with its arguments, after checking that every module imports. A missing
-// module fails the run with "missing Debian packages: …".
+// module fails the run with "missing Debian packages: …". Unless
+// plainMergedAreas is set, openpyxl works out the borders and protection of
+// the cells of a merged area once per kind of cell (merged_borders.py): the
+// same cells and styles, without the nine tenths of a large template's load
+// that openpyxl spends giving them one cell at a time.
 inline ReaderRun runReaderScript(const QString& script, const QStringList& args, bool inlineScript = false,
-                                 const std::vector<PythonModule>& modules = readerModules())
+                                 const std::vector<PythonModule>& modules = readerModules(), bool plainMergedAreas = false)
 {
     // The check runs in the interpreter that then runs the script: exit 3 and
     // the missing packages, one a line, on standard error.
@@ -66,8 +70,10 @@ inline ReaderRun runReaderScript(const QString& script, const QStringList& args,
         "if missing:\n"
         "    sys.stderr.write('\\n'.join(missing))\n"
         "    sys.exit(3)\n"
-        "inline, script = sys.argv[2], sys.argv[3]\n"
-        "sys.argv = ['-c' if inline == '1' else script] + sys.argv[4:]\n"
+        "inline, script, quick = sys.argv[2], sys.argv[3], sys.argv[4]\n"
+        "if quick:\n"
+        "    runpy.run_path(quick)\n"
+        "sys.argv = ['-c' if inline == '1' else script] + sys.argv[5:]\n"
         "if inline == '1':\n"
         "    exec(compile(script, '<reader>', 'exec'), {'__name__': '__main__'})\n"
         "else:\n"
@@ -76,7 +82,8 @@ inline ReaderRun runReaderScript(const QString& script, const QStringList& args,
     for (const auto& [module, package] : modules) need << module + QLatin1Char('=') + package;
     QProcess p;
     p.start(pythonProgram(), QStringList{QStringLiteral("-c"), prelude, need.join(QLatin1Char(',')),
-                                         inlineScript ? QStringLiteral("1") : QStringLiteral("0"), script} +
+                                         inlineScript ? QStringLiteral("1") : QStringLiteral("0"), script,
+                                         plainMergedAreas ? QString() : QStringLiteral(FENDLE_SOURCE_DIR "/tests/platform/xlsx/merged_borders.py")} +
                                  args);
     ReaderRun run;
     if (!p.waitForFinished(fendle::test::kProgramGuardMs)) {

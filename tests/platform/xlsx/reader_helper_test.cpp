@@ -3,8 +3,10 @@
 // workbooks read in one run give each the view a run of its own gives.
 
 #include "platform/xlsx/OpenpyxlDump.h"
+#include "platform/xlsx/Range.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/Worksheet.h"
+#include "platform/xlsx/XlConstants.h"
 #include "platform/xlsx/Zip.h"
 #include "support/TestEnv.h"
 
@@ -177,4 +179,84 @@ TEST(IndependentReader, ARowOfHeightZeroFailsTheRead)
     ASSERT_TRUE(d.contains(QStringLiteral("error")));
     EXPECT_TRUE(d.value(QStringLiteral("error")).toString().contains(QStringLiteral("rows of height 0 (1, from row 3)")))
         << d.value(QStringLiteral("error")).toString().toStdString();
+}
+
+// The reader works out the borders and protection of a merged area's cells
+// once per kind of cell (merged_borders.py): loaded so, a workbook holds the
+// same cells with the same style indexes and the same lists of borders and
+// protections as openpyxl's own way gives, cell by cell. The workbook has
+// areas of every edge and weight, anchors of several borders, areas whose
+// corner cells take two edges, neighbours sharing an edge, one-row and
+// one-column areas and areas without a border.
+TEST(IndependentReader, TheQuickMergedAreasGiveTheReadersOwnView)
+{
+    test::TempFolder tmp;
+    QString err;
+    auto wb = xlsx::Workbook::create();
+    xlsx::Worksheet* ws = wb->sheet(1);
+    const int styles[] = {xlsx::xlContinuous, xlsx::xlDouble, xlsx::xlDash, xlsx::xlDashDot};
+    const int weights[] = {xlsx::xlThin, xlsx::xlMedium, xlsx::xlThick};
+    const int edges[] = {xlsx::xlEdgeLeft, xlsx::xlEdgeTop, xlsx::xlEdgeRight, xlsx::xlEdgeBottom};
+    int areas = 0;
+    for (int block = 0; block < 24; ++block) {
+        const int r = 1 + (block / 4) * 4, c = 1 + (block % 4) * 5;
+        const int rows = 1 + block % 3, cols = 1 + (block / 3) % 4;
+        xlsx::Range area = ws->range(r, c, r + rows - 1, c + cols - 1);
+        ws->cells(r, c).setText(QStringLiteral("区%1").arg(block));
+        // Some edges of some weight, or none: every fourth area has no border.
+        if (block % 4 != 3)
+            for (int e = 0; e < 4; ++e)
+                if ((block >> e) & 1 || e == block % 4) area.setBorder(edges[e], styles[(block + e) % 4], weights[(block + e) % 3]);
+        // The bottom-right cell's own edges, which openpyxl gives the anchor.
+        if (block % 5 == 1) ws->range(r + rows - 1, c + cols - 1, r + rows - 1, c + cols - 1).setBorder(xlsx::xlEdgeBottom, xlsx::xlDouble, xlsx::xlThick);
+        if (rows * cols > 1) {
+            area.merge();
+            ++areas;
+        }
+    }
+    // Two neighbours sharing an edge, each with its own border of it.
+    xlsx::Range left = ws->range(30, 1, 32, 3), right = ws->range(30, 4, 32, 6);
+    left.setBorderAround(xlsx::xlContinuous, xlsx::xlThick);
+    right.setBorderAround(xlsx::xlDash, xlsx::xlThin);
+    left.merge();
+    right.merge();
+    areas += 2;
+    const QString path = tmp.file(QStringLiteral("areas.xlsx"));
+    ASSERT_TRUE(wb->saveAs(path, &err)) << err.toStdString();
+
+    // What the load leaves: every cell's kind and style indexes, the lists
+    // the indexes point into, and which way the areas were worked out.
+    const QString script = QStringLiteral(
+        "import json, sys, warnings, openpyxl\n"
+        "from openpyxl.worksheet import merge\n"
+        "warnings.simplefilter('ignore')\n"
+        "wb = openpyxl.load_workbook(sys.argv[1])\n"
+        "out = {'way': merge.MergedCellRange.format.__module__, 'areas': 0, 'cells': {},\n"
+        "       'borders': [repr(b) for b in wb._borders], 'protections': [repr(p) for p in wb._protections]}\n"
+        "for ws in wb.worksheets:\n"
+        "    out['areas'] += len(ws.merged_cells.ranges)\n"
+        "    for (r, c), cell in sorted(ws._cells.items()):\n"
+        "        out['cells']['%s!%d,%d' % (ws.title, r, c)] = [type(cell).__name__, list(cell._style)]\n"
+        "print(json.dumps(out))\n");
+    const test::ReaderRun quick = test::runReaderScript(script, {path}, true);
+    const test::ReaderRun plain = test::runReaderScript(script, {path}, true, test::readerModules(), true);
+    ASSERT_TRUE(quick.ok) << quick.error.toStdString();
+    ASSERT_TRUE(plain.ok) << plain.error.toStdString();
+    QJsonObject q = QJsonDocument::fromJson(quick.output).object(), p = QJsonDocument::fromJson(plain.output).object();
+    EXPECT_EQ(p.value(QStringLiteral("way")).toString(), QStringLiteral("openpyxl.worksheet.merge"));
+    EXPECT_NE(q.value(QStringLiteral("way")).toString(), QStringLiteral("openpyxl.worksheet.merge")) << "the quick way was not loaded";
+    EXPECT_EQ(p.value(QStringLiteral("areas")).toInt(), areas);
+    EXPECT_GT(p.value(QStringLiteral("borders")).toArray().size(), 10) << "the workbook should hold borders of many kinds";
+    q.remove(QStringLiteral("way"));
+    p.remove(QStringLiteral("way"));
+    EXPECT_EQ(q.value(QStringLiteral("borders")), p.value(QStringLiteral("borders")));
+    EXPECT_EQ(q.value(QStringLiteral("protections")), p.value(QStringLiteral("protections")));
+    const QJsonObject qc = q.value(QStringLiteral("cells")).toObject(), pc = p.value(QStringLiteral("cells")).toObject();
+    EXPECT_EQ(qc.keys(), pc.keys());
+    int differ = 0;
+    for (auto it = pc.begin(); it != pc.end(); ++it)
+        if (qc.value(it.key()) != it.value() && ++differ <= 5)
+            ADD_FAILURE() << it.key().toStdString() << ": " << QJsonDocument(QJsonArray{qc.value(it.key())}).toJson(QJsonDocument::Compact).toStdString()
+                          << " where openpyxl's own way gives " << QJsonDocument(QJsonArray{it.value()}).toJson(QJsonDocument::Compact).toStdString();
+    EXPECT_EQ(differ, 0);
 }

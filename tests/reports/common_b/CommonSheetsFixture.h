@@ -78,15 +78,11 @@ public:
 // cells, for the large sheets; the reader's complaint, empty when it read it.
 inline QString OpenpyxlLoadError(const QString& path)
 {
-    QProcess p;
-    p.start(pythonProgram(), {QStringLiteral("-c"),
-                              QStringLiteral("import sys, warnings, openpyxl\nwarnings.simplefilter('ignore')\n"
-                                             "wb = openpyxl.load_workbook(sys.argv[1])\n"
-                                             "print(sum(len(ws._images) for ws in wb.worksheets))"),
-                              path});
-    if (!p.waitForFinished(fendle::test::kProgramGuardMs)) return QStringLiteral("openpyxl did not finish");
-    if (p.exitCode() != 0) return QString::fromUtf8(p.readAllStandardError());
-    return QString();
+    const ReaderRun run = runReaderScript(QStringLiteral("import sys, warnings, openpyxl\nwarnings.simplefilter('ignore')\n"
+                                                        "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                                                        "print(sum(len(ws._images) for ws in wb.worksheets))"),
+                                         {path}, true);
+    return run.ok ? QString() : run.error;
 }
 
 class SampleSheetTest : public ::testing::Test, public ReportRunHelper {

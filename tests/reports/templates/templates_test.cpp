@@ -210,16 +210,13 @@ TEST_P(TemplateReader, OpensTheWorkbookWithEverySheet)
     ASSERT_EQ(books.size(), 15);
     const QString book = kTemplates + books.at(GetParam());
     SCOPED_TRACE(books.at(GetParam()).toStdString());
-    QProcess p;
-    p.start(test::pythonProgram(), {QStringLiteral("-c"),
-                                    QStringLiteral("import sys, warnings, openpyxl\nwarnings.simplefilter('ignore')\n"
-                                                   "print(len(openpyxl.load_workbook(sys.argv[1]).sheetnames))"),
-                                    book});
-    ASSERT_TRUE(p.waitForFinished(280000)) << "the reader did not finish";  // a hang guard within the test's time limit
-    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const test::ReaderRun run = test::runReaderScript(QStringLiteral("import sys, warnings, openpyxl\nwarnings.simplefilter('ignore')\n"
+                                                                     "print(len(openpyxl.load_workbook(sys.argv[1]).sheetnames))"),
+                                                      {book}, true);
+    ASSERT_TRUE(run.ok) << run.error.toStdString();
     auto wb = xlsx::Workbook::open(book);
     ASSERT_TRUE(wb);
-    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed().toInt(), wb->sheetCount());
+    EXPECT_EQ(QString::fromUtf8(run.output).trimmed().toInt(), wb->sheetCount());
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, TemplateReader, ::testing::Range(0, 15));
