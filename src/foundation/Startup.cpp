@@ -1,6 +1,7 @@
 #include "foundation/Startup.h"
 
 #include "foundation/CutOffRuns.h"
+#include "foundation/DatabaseSet.h"
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/FormStack.h"
@@ -205,10 +206,12 @@ QWidget* Main()
         }
 
         // 7. the three long-lived databases, each attempted: first what a run
-        // cut off left beside their files, then (the input database open)
-        // what it left in the data and exchange folders, before anything
-        // reads them
+        // cut off left beside their files, then the shipped part of each file
+        // of the set brought up to this program's, then (the input database
+        // open) what a run left in the data and exchange folders, before
+        // anything reads them
         SettleDatabaseFoldersAtStart();
+        UpgradeDatabasesAtStart();
         if (!OpenInputDatabases()) return EndWithoutWindow();
         SettleDataFoldersAtStart();
 

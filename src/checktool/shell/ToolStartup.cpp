@@ -4,6 +4,7 @@
 #include "checktool/shell/ToolState.h"
 #include "checktool/shell/ToolWindows.h"
 #include "foundation/CutOffRuns.h"
+#include "foundation/DatabaseSet.h"
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/Settings.h"
@@ -91,9 +92,11 @@ QWidget* Main()
 
         // 4. the five databases, each attempted; master and catalog linked as
         // the main program links them. What a run cut off left is settled
-        // first beside their files, then (the input database open) in the
-        // data and exchange folders, before anything reads them.
+        // first beside their files, the shipped part of each file brought up
+        // to this program's, then (the input database open) what a run left
+        // in the data and exchange folders, before anything reads them.
         SettleDatabaseFoldersAtStart();
+        UpgradeDatabasesAtStart();
         OpenLinkingWorkspace();
         const bool input = OpenDatabase(AppDb.DbWorkspace, AppConfig.InputDbPath, AppDb.InputDb);
         const bool syukei = OpenDatabase(AppDb.DbWorkspace, AppConfig.SyukeiDbPath, AppDb.SyukeiDb);
