@@ -168,4 +168,34 @@ TEST_F(ShippedUpgradeTest, WhatCannotBeDoneIsToldAtEveryStartAndTheRestIsDone)
         << boxes.last().text.toStdString();
 }
 
+// The shipped data folder: every settings table the upgrade writes is
+// shipped with rows and declares the key its rows are matched by; a file
+// built from the folder stands at its version, so a start leaves it alone.
+TEST(ShippedSettings, EverySettingsTableIsShippedWithItsKeyAndAFreshFileIsAtTheVersion)
+{
+    const QString data = FindDataFolder();
+    ASSERT_FALSE(data.isEmpty());
+    TempFolder files;
+    int listed = 0;
+    for (DbRole role : DatabaseRoles()) {
+        SCOPED_TRACE(DbRoleName(role).toStdString());
+        const QString path = files.file(DatabaseFileName(role));
+        QString error;
+        ASSERT_TRUE(BuildDatabaseFile(path, role, data, &error)) << error.toStdString();
+        for (const QString& t : ShippedSettingsTables(role)) {
+            ++listed;
+            EXPECT_TRUE(QFile::exists(data + QStringLiteral("/seed/") + DbRoleName(role) + u'/' + t + QStringLiteral(".csv"))) << t.toStdString();
+            const QStringList key = RawFileRows(path, QStringLiteral("SELECT (SELECT Count(*) FROM pragma_table_info('%1') WHERE pk > 0) + "
+                                                                     "(SELECT Count(*) FROM pragma_index_list('%1') WHERE \"unique\" = 1)")
+                                                          .arg(t));
+            EXPECT_NE(key.value(0), QStringLiteral("0")) << t.toStdString() << " declares no key";
+        }
+        ShippedUpgradeReport r;
+        EXPECT_TRUE(UpgradeDatabaseFile(path, role, data, r));
+        EXPECT_EQ(r.done, QStringList());
+        EXPECT_EQ(r.notDone, QStringList());
+    }
+    EXPECT_GE(listed, 16);
+}
+
 }  // namespace shipped_upgrade_test
