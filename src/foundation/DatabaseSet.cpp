@@ -931,11 +931,8 @@ bool UpgradeDatabaseFile(const QString& path, DbRole role, const QString& dataDi
         report.notDone << word + QStringLiteral("（") + path + QStringLiteral("）を今の定義に合わせられません：") + why;
         return false;
     };
-    QString version, why;
-    if (!ShippedVersion(role, dataDir, &version, &why)) return fail(why);
-    QString script;
-    if (!readSchemaScript(dataDir, DbRoleName(role), script, &why)) return fail(why);
     Builder file, shipped;
+    QString version, why;
     try {
         const int rc = sqlite3_open_v2(path.toUtf8().constData(), &file.db, SQLITE_OPEN_READWRITE, nullptr);
         if (rc != SQLITE_OK) dbimpl::throwEngine(file.db, rc, path);
@@ -943,10 +940,20 @@ bool UpgradeDatabaseFile(const QString& path, DbRole role, const QString& dataDi
         sqlite3_busy_timeout(file.db, 2000);  // the other program may be reading the file
         dbtext::RegisterFunctions(file.db);
         {
-            dbimpl::Stmt id(file.db, QStringLiteral("PRAGMA application_id"));
-            if (!id.step() || sqlite3_column_int(id.get(), 0) != DbRoleApplicationId(role))
-                return fail(QStringLiteral("このファイルは") + word + QStringLiteral("ではありません。"));
+            // A file that is no database at all is left to the open that
+            // follows, which tells it; one of another role is told here.
+            sqlite3_stmt* id = nullptr;
+            const int prepared = sqlite3_prepare_v2(file.db, "PRAGMA application_id", -1, &id, nullptr);
+            const int stepped = prepared == SQLITE_OK ? sqlite3_step(id) : prepared;
+            const int appId = stepped == SQLITE_ROW ? sqlite3_column_int(id, 0) : 0;
+            sqlite3_finalize(id);
+            if ((stepped & 0xff) == SQLITE_NOTADB) return false;
+            if (stepped != SQLITE_ROW) dbimpl::throwEngine(file.db, stepped, path);
+            if (appId != DbRoleApplicationId(role)) return fail(QStringLiteral("このファイルは") + word + QStringLiteral("ではありません。"));
         }
+        if (!ShippedVersion(role, dataDir, &version, &why)) return fail(why);
+        QString script;
+        if (!readSchemaScript(dataDir, DbRoleName(role), script, &why)) return fail(why);
         if (readShippedMark(file.db) == version) return true;
         // The shipped schema, built apart to read its tables, columns and statements.
         const int mem = sqlite3_open_v2(":memory:", &shipped.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

@@ -74,7 +74,9 @@ struct ShippedUpgradeReport {
 // are. All of it in one transaction, each step in a savepoint: a step that
 // cannot be done is undone alone and goes into report.notDone. The file is
 // marked with the version only when nothing is left undone. True when the
-// file stands at the version (already, or now).
+// file stands at the version (already, or now). A file of another role is
+// told; one that is no database at all is left, untold, to the open that
+// follows (which tells it).
 bool UpgradeDatabaseFile(const QString& path, DbRole role, const QString& dataDir, ShippedUpgradeReport& report);
 // At a start of either program, before the databases open: every file of
 // the settings (AppConfig) brought up (UpgradeDatabaseFile); what was done

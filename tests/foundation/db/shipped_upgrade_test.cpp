@@ -149,14 +149,16 @@ TEST_F(ShippedUpgradeTest, WhatCannotBeDoneIsToldAtEveryStartAndTheRestIsDone)
     }
     EXPECT_EQ(RawFileRows(master(), QStringLiteral("SELECT ID, 値 FROM 作業")), QStringList{"7|作業中"});
 
-    // A file that is no such database is told, never written.
-    WriteData(files, QStringLiteral("Mokuroku.mdb"), "this is no database file at all");
+    // A file of another role is told and never written; one that is no
+    // database at all is left to the open that follows, which tells it.
+    WriteData(files, QStringLiteral("Output.mdb"), "this is no database file at all");
     ScriptedMessages boxes;
     SystemConfig kept = AppConfig;
-    AppConfig.InputDbPath = AppConfig.OutputDbPath = QString();
+    AppConfig.InputDbPath = QString();
+    AppConfig.OutputDbPath = files.file(QStringLiteral("Output.mdb"));
     AppConfig.MasterDbPath = master();
     AppConfig.SyukeiDbPath = aggregation();
-    AppConfig.MokurokuDbPath = files.file(QStringLiteral("Mokuroku.mdb"));
+    AppConfig.MokurokuDbPath = aggregation();
     qputenv("FENDLE_DATA_DIR", present.path().toUtf8());
     UpgradeDatabasesAtStart();
     qunsetenv("FENDLE_DATA_DIR");
@@ -164,8 +166,9 @@ TEST_F(ShippedUpgradeTest, WhatCannotBeDoneIsToldAtEveryStartAndTheRestIsDone)
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("データベースの次の定義を今のプログラムに合わせられませんでした。"))) << boxes.last().text.toStdString();
     EXPECT_TRUE(boxes.last().text.contains(told));
-    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("目録DB（") + files.file(QStringLiteral("Mokuroku.mdb")) + QStringLiteral("）を今の定義に合わせられません")))
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("目録DB（") + aggregation() + QStringLiteral("）を今の定義に合わせられません：このファイルは目録DBではありません。")))
         << boxes.last().text.toStdString();
+    EXPECT_FALSE(boxes.last().text.contains(QStringLiteral("出力DB"))) << boxes.last().text.toStdString();
 }
 
 // The shipped data folder: every settings table the upgrade writes is
