@@ -12,4 +12,5 @@ CREATE TABLE "テーブル名称マスタ" (
     "対応データ名" TEXT(100) COLLATE NOCASE
 );
 CREATE INDEX "IX_テーブル名称マスタ_名称" ON "テーブル名称マスタ" ("テーブル名称");
-CREATE INDEX "IX_テーブル名称マスタ_番号" ON "テーブル名称マスタ" ("テーブル番号");
+-- A number is never given twice (docs/registry.md): the rows' key.
+CREATE UNIQUE INDEX "IX_テーブル名称マスタ_番号" ON "テーブル名称マスタ" ("テーブル番号");

@@ -58,11 +58,13 @@ void DeleteRoundNumberSeries(const QString& table, int32_t gyomuCode, int32_t di
         if (district == -1 || s.district == district) db.Execute(QStringLiteral("DELETE FROM 未掲載採番 WHERE 採番区分 = ?"), {s.name});
 }
 
-void RenumberRoundNumberSeries(const QString& table, int32_t gyomuCode, const std::map<int32_t, int32_t>& oldToNew)
+void RenumberRoundNumberSeries(const QString& table, int32_t gyomuCode, const std::map<int32_t, int32_t>& oldToNew,
+                               const std::function<bool(int32_t)>& inDistricts)
 {
     Database& db = *AppDb.InputDb;
     std::vector<RoundSeries> moving;
     for (const RoundSeries& s : projectRoundSeries(db, table, gyomuCode)) {
+        if (inDistricts && !inDistricts(s.district)) continue;
         const auto to = oldToNew.find(s.round);
         if (to != oldToNew.end() && to->second != s.round) moving.push_back(s);
     }

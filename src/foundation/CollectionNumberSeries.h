@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <map>
 
 namespace fendle {
@@ -25,10 +26,12 @@ void DeleteRoundNumberSeries(const QString& table, int32_t gyomuCode, int32_t di
 // The series follow their rounds when a renumbering of the survey periods
 // moves the rounds of a collection table within a project: the series of
 // every district's round r is named by oldToNew[r] from then on (rounds not
-// named keep their series). A series that meets one already kept under the
-// new name keeps the higher last number. Runs inside the caller's
-// transaction, with the rounds' own move; a database error is raised
-// (VbError).
-void RenumberRoundNumberSeries(const QString& table, int32_t gyomuCode, const std::map<int32_t, int32_t>& oldToNew);
+// named keep their series); only the districts inDistricts takes when it is
+// given (the lake or the river-type districts of a list of lake periods or
+// planning periods). A series that meets one already kept under the new
+// name keeps the higher last number. Runs inside the caller's transaction,
+// with the rounds' own move; a database error is raised (VbError).
+void RenumberRoundNumberSeries(const QString& table, int32_t gyomuCode, const std::map<int32_t, int32_t>& oldToNew,
+                               const std::function<bool(int32_t)>& inDistricts = {});
 
 }  // namespace fendle

@@ -1,17 +1,21 @@
 #include "foundation/DatabaseSet.h"
 
 #include "foundation/ErrorBox.h"
+#include "foundation/LogFile.h"
+#include "foundation/Settings.h"
 #include "platform/db/DbImpl.h"
 #include "platform/db/DbText.h"
 #include "platform/db/JetSql.h"
 #include "platform/os/FileSync.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
+#include <functional>
 
 namespace fendle {
 
@@ -297,17 +301,26 @@ struct Builder {
     void exec(const QString& sql) { dbimpl::execSql(db, sql); }
 };
 
-void loadSeed(Builder& b, const QString& table, const QString& csvPath)
+// The rows of a seed file, as the columns of the table in db take them: the
+// columns named by the header (their names as the table spells them) and a
+// row of values each, typed by the column's declared type (Yes/No, dates).
+struct SeedRows {
+    QStringList columns;
+    std::vector<std::vector<Value>> rows;
+};
+
+SeedRows readSeedRows(sqlite3* db, const QString& table, const QString& csvPath)
 {
     bool ok = false;
     const QString text = readUtf8(csvPath, &ok);
     if (!ok) throw DbError(kJetFileNotFound, QStringLiteral("ファイル '%1' が見つかりません。").arg(csvPath));
+    SeedRows out;
     const auto rows = parseCsv(text);
-    if (rows.isEmpty()) return;
+    if (rows.isEmpty()) return out;
     // Column types of the table.
     QHash<QString, QPair<QString, int>> cols;  // key -> name, type
     {
-        dbimpl::Stmt st(b.db, QStringLiteral("SELECT name, type FROM pragma_table_info(?1)"));
+        dbimpl::Stmt st(db, QStringLiteral("SELECT name, type FROM pragma_table_info(?1)"));
         st.bind(1, Value(table));
         while (st.step()) {
             const QString n = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
@@ -316,47 +329,89 @@ void loadSeed(Builder& b, const QString& table, const QString& csvPath)
         }
     }
     if (cols.isEmpty()) throw DbError(kJetTableNotFound, QStringLiteral("テーブル '%1' がスキーマにありません。(%2)").arg(table, csvPath));
-    QStringList names, qs;
     QList<int> types;
     for (const auto& h : rows.first()) {
         const QString key = DbNameKey(h.value_or(QString()).trimmed());
         if (!cols.contains(key))
             throw DbError(kJetItemNotFound, QStringLiteral("列 '%1' がテーブル '%2' にありません。(%3)").arg(h.value_or(QString()), table, csvPath));
-        names << jetsql::QuoteIdent(cols[key].first);
+        out.columns << cols[key].first;
         types << cols[key].second;
-        qs << QStringLiteral("?");
     }
-    dbimpl::Stmt ins(b.db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(jetsql::QuoteIdent(table), names.join(u','), qs.join(u',')));
     for (int r = 1; r < rows.size(); ++r) {
         const auto& row = rows[r];
         if (row.size() == 1 && !row[0]) continue;  // blank line
-        if (row.size() != names.size())
+        if (row.size() != out.columns.size())
             throw DbError(kJetSyntaxInExpression,
                           QStringLiteral("%1 の %2 行目: 列の数が見出しと違います。").arg(csvPath).arg(r + 1));
+        std::vector<Value> values;
+        values.reserve(size_t(row.size()));
         for (int c = 0; c < row.size(); ++c) {
             if (!row[c]) {
-                ins.bind(c + 1, Value::null());
+                values.push_back(Value::null());
                 continue;
             }
             const QString v = *row[c];
             if (types[c] == dbBoolean) {
                 const QString u = v.trimmed().toUpper();
-                const bool t = u == QLatin1String("TRUE") || u == QLatin1String("-1") || u == QLatin1String("1") ||
-                               u == QLatin1String("YES");
-                ins.bind(c + 1, Value(t));
+                values.push_back(Value(u == QLatin1String("TRUE") || u == QLatin1String("-1") || u == QLatin1String("1") || u == QLatin1String("YES")));
             } else if (types[c] == dbDate) {
                 QDateTime d;
                 if (!jetsql::ParseDateText(v, d))
                     throw DbError(kJetTypeMismatch, QStringLiteral("%1 の %2 行目: 日付 '%3' を読めません。").arg(csvPath).arg(r + 1).arg(v));
-                ins.bind(c + 1, Value(d));
+                values.push_back(Value(d));
             } else {
-                ins.bind(c + 1, Value(v));
+                values.push_back(Value(v));
             }
         }
+        out.rows.push_back(std::move(values));
+    }
+    return out;
+}
+
+void loadSeed(Builder& b, const QString& table, const QString& csvPath)
+{
+    const SeedRows seed = readSeedRows(b.db, table, csvPath);
+    if (seed.columns.isEmpty()) return;
+    QStringList names, qs;
+    for (const QString& c : seed.columns) {
+        names << jetsql::QuoteIdent(c);
+        qs << QStringLiteral("?");
+    }
+    dbimpl::Stmt ins(b.db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(jetsql::QuoteIdent(table), names.join(u','), qs.join(u',')));
+    for (const std::vector<Value>& row : seed.rows) {
+        for (size_t c = 0; c < row.size(); ++c) ins.bind(int(c) + 1, row[c]);
         ins.step();
         ins.reset();
     }
+}
+
+// The saved queries over several files of a role's <db>.linked.sql:
+// "CREATE VIEW name AS <select>;" statements, split at top-level
+// semicolons; each its name and its SELECT, in the file's order.
+std::vector<std::pair<QString, QString>> linkedViewsOf(const QString& linkedPath)
+{
+    bool ok = false;
+    const QString linked = readUtf8(linkedPath, &ok);
+    if (!ok) throw DbError(kJetFileNotFound, QStringLiteral("ファイル '%1' が見つかりません。").arg(linkedPath));
+    std::vector<std::pair<QString, QString>> out;
+    const auto toks = jetsql::Tokenize(linked);
+    size_t i = 0;
+    while (i < toks.size()) {
+        size_t e = i;
+        while (e < toks.size() && toks[e].kind != jetsql::Tok::Semicolon) ++e;
+        if (e > i) {
+            if (e - i < 5 || toks[i].text.compare(QLatin1String("CREATE"), Qt::CaseInsensitive) != 0 ||
+                toks[i + 1].text.compare(QLatin1String("VIEW"), Qt::CaseInsensitive) != 0 ||
+                toks[i + 3].text.compare(QLatin1String("AS"), Qt::CaseInsensitive) != 0)
+                throw DbError(kJetSyntaxInExpression, QStringLiteral("%1: CREATE VIEW 名前 AS SELECT ... の形ではありません。").arg(linkedPath));
+            const int from = toks[i + 4].pos;
+            const int to = e < toks.size() ? toks[e].pos : static_cast<int>(linked.size());
+            out.emplace_back(toks[i + 2].text, linked.mid(from, to - from).trimmed());
+        }
+        i = e + 1;
+    }
+    return out;
 }
 
 // The schema of a role: <db>.sql, then its pieces <db>.d/*.sql in name order, as one script.
@@ -382,13 +437,38 @@ bool readSchemaScript(const QString& dataDir, const QString& name, QString& scri
     return true;
 }
 
+// The mark of the shipped part a file stands at: one row of a table of the
+// program's own (its "_fendle" name keeps it out of the catalog).
+const QString kShippedMarkTable = QStringLiteral("_fendle_shipped");
+const QString kShippedMarkKey = QStringLiteral("版");
+
+void writeShippedMark(sqlite3* db, const QString& version)
+{
+    dbimpl::execSql(db, QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (名前 TEXT PRIMARY KEY, 値 TEXT NOT NULL)").arg(kShippedMarkTable));
+    dbimpl::Stmt st(db, QStringLiteral("INSERT OR REPLACE INTO \"%1\" (名前, 値) VALUES (?1, ?2)").arg(kShippedMarkTable));
+    st.bind(1, Value(kShippedMarkKey));
+    st.bind(2, Value(version));
+    st.step();
+}
+
+QString readShippedMark(sqlite3* db)
+{
+    dbimpl::Stmt has(db, QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1"));
+    has.bind(1, Value(kShippedMarkTable));
+    if (!has.step()) return QString();
+    dbimpl::Stmt st(db, QStringLiteral("SELECT 値 FROM \"%1\" WHERE 名前 = ?1").arg(kShippedMarkTable));
+    st.bind(1, Value(kShippedMarkKey));
+    return st.step() ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0))) : QString();
+}
+
 // The database of role written into path, a new empty file or none.
 bool buildDatabaseInto(const QString& path, DbRole role, const QString& dataDir, QString* error)
 {
     const QString name = DbRoleName(role);
-    bool ok = false;
     QString script;
     if (!readSchemaScript(dataDir, name, script, error)) return false;
+    QString version;
+    if (!ShippedVersion(role, dataDir, &version, error)) return false;
     try {
         {
             Builder b;
@@ -405,28 +485,13 @@ bool buildDatabaseInto(const QString& path, DbRole role, const QString& dataDir,
             // Saved queries over several files.
             const QString linkedPath = dataDir + QStringLiteral("/schema/") + name + QStringLiteral(".linked.sql");
             if (QFileInfo::exists(linkedPath)) {
-                const QString linked = readUtf8(linkedPath, &ok);
                 b.exec(QStringLiteral("CREATE TABLE \"_fendle_linked_views\" (name TEXT PRIMARY KEY, definition TEXT NOT NULL)"));
                 dbimpl::Stmt ins(b.db, QStringLiteral("INSERT INTO \"_fendle_linked_views\" (name, definition) VALUES (?1, ?2)"));
-                // Statements "CREATE VIEW name AS <select>;" split at top-level semicolons.
-                const auto toks = jetsql::Tokenize(linked);
-                size_t i = 0;
-                while (i < toks.size()) {
-                    size_t e = i;
-                    while (e < toks.size() && toks[e].kind != jetsql::Tok::Semicolon) ++e;
-                    if (e > i) {
-                        if (e - i < 5 || toks[i].text.compare(QLatin1String("CREATE"), Qt::CaseInsensitive) != 0 ||
-                            toks[i + 1].text.compare(QLatin1String("VIEW"), Qt::CaseInsensitive) != 0 ||
-                            toks[i + 3].text.compare(QLatin1String("AS"), Qt::CaseInsensitive) != 0)
-                            throw DbError(kJetSyntaxInExpression, QStringLiteral("%1: CREATE VIEW 名前 AS SELECT ... の形ではありません。").arg(linkedPath));
-                        const int from = toks[i + 4].pos;
-                        const int to = e < toks.size() ? toks[e].pos : static_cast<int>(linked.size());
-                        ins.bind(1, Value(toks[i + 2].text));
-                        ins.bind(2, Value(linked.mid(from, to - from).trimmed()));
-                        ins.step();
-                        ins.reset();
-                    }
-                    i = e + 1;
+                for (const auto& [view, definition] : linkedViewsOf(linkedPath)) {
+                    ins.bind(1, Value(view));
+                    ins.bind(2, Value(definition));
+                    ins.step();
+                    ins.reset();
                 }
             }
             const QDir seedDir(dataDir + QStringLiteral("/seed/") + name);
@@ -434,6 +499,7 @@ bool buildDatabaseInto(const QString& path, DbRole role, const QString& dataDir,
                 const QStringList files = seedDir.entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
                 for (const QString& f : files) loadSeed(b, QFileInfo(f).completeBaseName(), seedDir.filePath(f));
             }
+            writeShippedMark(b.db, version);
             b.exec(QStringLiteral("COMMIT"));
         }
         return true;
@@ -529,6 +595,416 @@ bool BuildDatabaseSet(const QString& folder, const QString& dataDir, bool overwr
     }
     if (error) *error = QStringLiteral("ファイルを作成できません: ") + folder + QStringLiteral("\n") + why;
     return false;
+}
+
+// --------------------------------------------------------------------------
+// The shipped part of a database file and the upgrade that brings a file
+// built before up to it.
+
+namespace shipped_upgrade {
+
+// The shipped rows an upgrade brings up, matched by their table's key: the
+// settings that drive the aggregation, the checks, the export and import,
+// the table-number registry and the report list. No window writes them.
+// The other shipped rows are the site's: the code masters, the geography and
+// the catalog (an official list may stand where the samples were shipped)
+// and each file's own バージョン情報 (its history).
+struct SettingsTable {
+    DbRole role;
+    const char16_t* table;
+};
+constexpr SettingsTable kSettingsTables[] = {
+    {DbRole::Input, u"集計設定"},
+    {DbRole::Input, u"集計業務別目録設定"},
+    {DbRole::Input, u"エラーチェック設定"},
+    {DbRole::Input, u"インポートフィールド設定"},
+    {DbRole::Input, u"インポート未掲載設定"},
+    {DbRole::Master, u"集計マスタ設定"},
+    {DbRole::Master, u"テーブル名称マスタ"},
+    {DbRole::Master, u"エクスポート設定"},
+    {DbRole::Master, u"エクスポートフィールド設定"},
+    {DbRole::Master, u"エクスポート出力フィールド"},
+    {DbRole::Master, u"エクスポート画像フォルダ"},
+    {DbRole::Master, u"インポート調査設定作成"},
+    {DbRole::Master, u"データ整合性チェック設定"},
+    {DbRole::Master, u"機種依存チェック対象テーブル"},
+    {DbRole::Catalog, u"ナンバリング例外"},
+    {DbRole::Output, u"T_帳票一覧"},
+};
+
+// The name the messages give a file of the set.
+QString fileWord(DbRole role)
+{
+    switch (role) {
+    case DbRole::Input: return QStringLiteral("入力DB");
+    case DbRole::Output: return QStringLiteral("出力DB");
+    case DbRole::Aggregation: return QStringLiteral("集計DB");
+    case DbRole::Master: return QStringLiteral("マスタDB");
+    case DbRole::Catalog: return QStringLiteral("目録DB");
+    default: return QStringLiteral("データベース");
+    }
+}
+
+QString text(sqlite3_stmt* st, int col)
+{
+    const unsigned char* t = sqlite3_column_text(st, col);
+    return t ? QString::fromUtf8(reinterpret_cast<const char*>(t)) : QString();
+}
+
+// name key -> (name, sql) of the objects of a kind in a database, in the
+// order they were made.
+struct SchemaObject {
+    QString name;
+    QString sql;
+    QString table;  // the table an index or trigger is on
+};
+std::vector<SchemaObject> objectsOf(sqlite3* db, const char* type)
+{
+    std::vector<SchemaObject> out;
+    dbimpl::Stmt st(db, QStringLiteral("SELECT name, sql, tbl_name FROM sqlite_schema WHERE type = ?1 AND sql IS NOT NULL "
+                                       "AND substr(name, 1, 7) <> 'sqlite_' AND substr(name, 1, 7) <> '_fendle' ORDER BY rowid"));
+    st.bind(1, Value(QString::fromLatin1(type)));
+    while (st.step()) out.push_back({text(st.get(), 0), text(st.get(), 1), text(st.get(), 2)});
+    return out;
+}
+QHash<QString, QString> namesOf(sqlite3* db, const char* type)
+{
+    QHash<QString, QString> out;
+    for (const SchemaObject& o : objectsOf(db, type)) out.insert(DbNameKey(o.name), o.name);
+    return out;
+}
+
+struct Column {
+    QString name, type, defaultValue;
+    bool notNull = false, key = false;
+};
+std::vector<Column> columnsOf(sqlite3* db, const QString& table)
+{
+    std::vector<Column> out;
+    dbimpl::Stmt st(db, QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?1)"));
+    st.bind(1, Value(table));
+    while (st.step())
+        out.push_back({text(st.get(), 0), text(st.get(), 1), text(st.get(), 3), sqlite3_column_int(st.get(), 2) != 0, sqlite3_column_int(st.get(), 4) != 0});
+    return out;
+}
+
+// The key a table's rows are matched by: its primary key, else the columns
+// of its first unique index; empty when it declares none.
+QStringList keyOf(sqlite3* db, const QString& table)
+{
+    QStringList key;
+    {
+        dbimpl::Stmt st(db, QStringLiteral("SELECT name FROM pragma_table_info(?1) WHERE pk > 0 ORDER BY pk"));
+        st.bind(1, Value(table));
+        while (st.step()) key << text(st.get(), 0);
+    }
+    if (!key.isEmpty()) return key;
+    dbimpl::Stmt list(db, QStringLiteral("SELECT name FROM pragma_index_list(?1) WHERE \"unique\" = 1 ORDER BY seq DESC"));
+    list.bind(1, Value(table));
+    if (!list.step()) return key;
+    const QString index = text(list.get(), 0);
+    dbimpl::Stmt info(db, QStringLiteral("SELECT name FROM pragma_index_info(?1) ORDER BY seqno"));
+    info.bind(1, Value(index));
+    while (info.step()) key << text(info.get(), 0);
+    return key;
+}
+
+// One step of the upgrade in a savepoint of its own: a step that fails is
+// undone alone and told, the others go on.
+bool inSavepoint(sqlite3* db, const std::function<void()>& step, QString* why)
+{
+    dbimpl::execSql(db, QStringLiteral("SAVEPOINT shipped_step"));
+    try {
+        step();
+        dbimpl::execSql(db, QStringLiteral("RELEASE shipped_step"));
+        return true;
+    } catch (const DbError& e) {
+        dbimpl::execSql(db, QStringLiteral("ROLLBACK TO shipped_step"));
+        dbimpl::execSql(db, QStringLiteral("RELEASE shipped_step"));
+        if (why) *why = e.info().description;
+        return false;
+    }
+}
+
+QString quoted(const QString& name) { return jetsql::QuoteIdent(name); }
+
+// The tables and columns the shipped schema has and the file lacks (a
+// column is added, never changed: one the schema declares otherwise is told).
+void addTablesAndColumns(sqlite3* file, sqlite3* shipped, const QString& word, ShippedUpgradeReport& r)
+{
+    const QHash<QString, QString> have = namesOf(file, "table");
+    for (const SchemaObject& t : objectsOf(shipped, "table")) {
+        QString why;
+        const auto found = have.constFind(DbNameKey(t.name));
+        if (found == have.constEnd()) {
+            if (inSavepoint(file, [&] { dbimpl::execSql(file, t.sql); }, &why)) r.done << word + QStringLiteral("：テーブル ") + t.name;
+            else r.notDone << word + QStringLiteral("：テーブル ") + t.name + QStringLiteral(" を作成できません（") + why + QStringLiteral("）");
+            continue;
+        }
+        QHash<QString, Column> stored;
+        for (const Column& c : columnsOf(file, *found)) stored.insert(DbNameKey(c.name), c);
+        for (const Column& c : columnsOf(shipped, t.name)) {
+            const auto s = stored.constFind(DbNameKey(c.name));
+            const QString where = word + QStringLiteral("：") + *found + u'.' + c.name;
+            if (s != stored.constEnd()) {
+                if (s->type.compare(c.type, Qt::CaseInsensitive) != 0)
+                    r.notDone << where + QStringLiteral(" の型が定義（") + c.type + QStringLiteral("）と違います（") + s->type + QStringLiteral("）");
+                continue;
+            }
+            if (c.key) {
+                r.notDone << where + QStringLiteral(" はキーの列のため追加できません");
+                continue;
+            }
+            // A column added to stored rows: NOT NULL only with its default.
+            QString def = quoted(c.name) + u' ' + c.type;
+            if (!c.defaultValue.isEmpty()) def += QStringLiteral(" DEFAULT ") + c.defaultValue;
+            if (c.notNull && !c.defaultValue.isEmpty()) def += QStringLiteral(" NOT NULL");
+            if (inSavepoint(file, [&] { dbimpl::execSql(file, QStringLiteral("ALTER TABLE ") + quoted(*found) + QStringLiteral(" ADD COLUMN ") + def); }, &why))
+                r.done << where;
+            else
+                r.notDone << where + QStringLiteral(" を追加できません（") + why + QStringLiteral("）");
+        }
+    }
+}
+
+// The indexes, views and triggers of the shipped schema made again from it
+// where the file lacks them or holds them otherwise (the program's own
+// statements; one the schema does not name is left).
+void renewStatements(sqlite3* file, sqlite3* shipped, const QString& word, ShippedUpgradeReport& r)
+{
+    for (const char* kind : {"index", "view", "trigger"}) {
+        const bool view = QLatin1String(kind) == QLatin1String("view");
+        const QString drop = QStringLiteral("DROP ") + QString::fromLatin1(kind).toUpper() + u' ';
+        const QHash<QString, QString> have = namesOf(file, kind);
+        QHash<QString, QString> sqlOf;
+        for (const SchemaObject& o : objectsOf(file, kind)) sqlOf.insert(DbNameKey(o.name), o.sql);
+        for (const SchemaObject& o : objectsOf(shipped, kind)) {
+            const QString key = DbNameKey(o.name);
+            if (sqlOf.value(key) == o.sql) continue;
+            QString why;
+            const bool made = inSavepoint(
+                file,
+                [&] {
+                    if (have.contains(key)) dbimpl::execSql(file, drop + quoted(have.value(key)));
+                    dbimpl::execSql(file, o.sql);
+                    // a view that cannot be read (a column its tables lack) is no view: the old one stays
+                    if (view) dbimpl::execSql(file, QStringLiteral("SELECT * FROM ") + quoted(o.name) + QStringLiteral(" LIMIT 0"));
+                },
+                &why);
+            const QString what = word + QStringLiteral("：") +
+                                 (view ? QStringLiteral("クエリ ") : QLatin1String(kind) == QLatin1String("index") ? QStringLiteral("索引 ") : QStringLiteral("トリガー ")) +
+                                 o.name;
+            if (made) r.done << what;
+            else r.notDone << what + QStringLiteral(" を作り直せません（") + why + QStringLiteral("）");
+        }
+    }
+}
+
+// The saved queries over several files, as the shipped file names them
+// (those it does not name stay), in its order.
+void renewLinkedViews(sqlite3* file, const QString& linkedPath, const QString& word, ShippedUpgradeReport& r)
+{
+    const std::vector<std::pair<QString, QString>> views = linkedViewsOf(linkedPath);
+    dbimpl::execSql(file, QStringLiteral("CREATE TABLE IF NOT EXISTS \"_fendle_linked_views\" (name TEXT PRIMARY KEY, definition TEXT NOT NULL)"));
+    std::vector<std::pair<QString, QString>> stored;
+    {
+        dbimpl::Stmt st(file, QStringLiteral("SELECT name, definition FROM \"_fendle_linked_views\" ORDER BY rowid"));
+        while (st.step()) stored.emplace_back(text(st.get(), 0), text(st.get(), 1));
+    }
+    if (stored == views) return;
+    for (const auto& [name, definition] : views) {
+        const auto it = std::find_if(stored.begin(), stored.end(), [&](const auto& s) { return DbNameKey(s.first) == DbNameKey(name); });
+        if (it == stored.end() || it->second != definition) r.done << word + QStringLiteral("：クエリ ") + name;
+        dbimpl::Stmt del(file, QStringLiteral("DELETE FROM \"_fendle_linked_views\" WHERE name = ?1"));
+        del.bind(1, Value(it == stored.end() ? name : it->first));
+        del.step();
+    }
+    dbimpl::Stmt ins(file, QStringLiteral("INSERT INTO \"_fendle_linked_views\" (name, definition) VALUES (?1, ?2)"));
+    for (const auto& [name, definition] : views) {
+        ins.bind(1, Value(name));
+        ins.bind(2, Value(definition));
+        ins.step();
+        ins.reset();
+    }
+}
+
+// The shipped rows of the role's settings tables: a row whose key the file
+// lacks is added, one whose key it holds is written with the shipped values;
+// rows of other keys stay as they are.
+void renewSettingsRows(sqlite3* file, sqlite3* shipped, DbRole role, const QString& dataDir, const QString& word, ShippedUpgradeReport& r)
+{
+    const QHash<QString, QString> tables = namesOf(file, "table");
+    for (const SettingsTable& t : kSettingsTables) {
+        if (t.role != role) continue;
+        const QString name = QString::fromUtf16(t.table);
+        const QString csv = dataDir + QStringLiteral("/seed/") + DbRoleName(role) + u'/' + name + QStringLiteral(".csv");
+        const QString table = tables.value(DbNameKey(name));
+        if (!QFileInfo::exists(csv) || table.isEmpty()) continue;  // none shipped; a table not made is told already
+        const QStringList key = keyOf(shipped, name);
+        if (key.isEmpty()) {
+            r.notDone << word + QStringLiteral("：") + table + QStringLiteral(" は行を照合するキーがないため、出荷時の行に合わせられません");
+            continue;
+        }
+        QString why;
+        long changed = 0;
+        const bool ok = inSavepoint(
+            file,
+            [&] {
+                const SeedRows seed = readSeedRows(file, table, csv);
+                QList<int> keyAt;
+                for (const QString& k : key) keyAt << int(seed.columns.indexOf(k));
+                if (keyAt.contains(-1)) throw DbError(kJetItemNotFound, QStringLiteral("出荷時の行にキーの列がありません。"));
+                QStringList match, same, sets, names, marks;
+                for (int i = 0; i < key.size(); ++i) match << quoted(key[i]) + QStringLiteral(" IS ?%1").arg(i + 1);
+                for (int c = 0; c < seed.columns.size(); ++c) {
+                    const QString col = quoted(seed.columns[c]);
+                    same << col + QStringLiteral(" IS ?%1").arg(key.size() + c + 1);
+                    sets << col + QStringLiteral(" = ?%1").arg(key.size() + c + 1);
+                    names << col;
+                    marks << QStringLiteral("?%1").arg(key.size() + c + 1);
+                }
+                dbimpl::Stmt update(file, QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND NOT (%4)").arg(quoted(table), sets.join(u','), match.join(QStringLiteral(" AND ")),
+                                                                                                    same.join(QStringLiteral(" AND "))));
+                dbimpl::Stmt exists(file, QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(quoted(table), match.join(QStringLiteral(" AND "))));
+                dbimpl::Stmt insert(file, QStringLiteral("INSERT INTO %1 (%2) SELECT %3").arg(quoted(table), names.join(u','), marks.join(u',')));
+                for (const std::vector<Value>& row : seed.rows) {
+                    for (int i = 0; i < key.size(); ++i) exists.bind(i + 1, row[size_t(keyAt[i])]);
+                    const bool held = exists.step();
+                    exists.reset();
+                    dbimpl::Stmt& write = held ? update : insert;
+                    if (held)
+                        for (int i = 0; i < key.size(); ++i) write.bind(i + 1, row[size_t(keyAt[i])]);
+                    else
+                        for (int i = 0; i < key.size(); ++i) write.bind(i + 1, Value::null());
+                    for (size_t c = 0; c < row.size(); ++c) write.bind(key.size() + int(c) + 1, row[c]);
+                    write.step();
+                    changed += sqlite3_changes(file);
+                    write.reset();
+                }
+            },
+            &why);
+        if (!ok) r.notDone << word + QStringLiteral("：") + table + QStringLiteral(" の出荷時の行を書き込めません（") + why + QStringLiteral("）");
+        else if (changed > 0) r.done << word + QStringLiteral("：") + table + QStringLiteral(" の出荷時の行（%1行）").arg(changed);
+    }
+}
+
+}  // namespace shipped_upgrade
+
+bool ShippedVersion(DbRole role, const QString& dataDir, QString* version, QString* error)
+{
+    const QString name = DbRoleName(role);
+    QString script;
+    if (!readSchemaScript(dataDir, name, script, error)) return false;
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(script.toUtf8());
+    const auto add = [&](const QString& path) {
+        QFile f(path);
+        if (!f.exists()) return true;
+        if (!f.open(QIODevice::ReadOnly)) {
+            if (error) *error = QStringLiteral("ファイルを読めません: ") + path;
+            return false;
+        }
+        hash.addData(path.mid(dataDir.size()).toUtf8());
+        hash.addData(f.readAll());
+        return true;
+    };
+    if (!add(dataDir + QStringLiteral("/schema/") + name + QStringLiteral(".linked.sql"))) return false;
+    for (const shipped_upgrade::SettingsTable& t : shipped_upgrade::kSettingsTables)
+        if (t.role == role && !add(dataDir + QStringLiteral("/seed/") + name + u'/' + QString::fromUtf16(t.table) + QStringLiteral(".csv"))) return false;
+    *version = QString::fromLatin1(hash.result().toHex());
+    return true;
+}
+
+QStringList ShippedSettingsTables(DbRole role)
+{
+    QStringList out;
+    for (const shipped_upgrade::SettingsTable& t : shipped_upgrade::kSettingsTables)
+        if (t.role == role) out << QString::fromUtf16(t.table);
+    return out;
+}
+
+bool UpgradeDatabaseFile(const QString& path, DbRole role, const QString& dataDir, ShippedUpgradeReport& report)
+{
+    using namespace shipped_upgrade;
+    const QString word = fileWord(role);
+    const auto fail = [&](const QString& why) {
+        report.notDone << word + QStringLiteral("（") + path + QStringLiteral("）を今の定義に合わせられません：") + why;
+        return false;
+    };
+    Builder file, shipped;
+    QString version, why;
+    try {
+        const int rc = sqlite3_open_v2(path.toUtf8().constData(), &file.db, SQLITE_OPEN_READWRITE, nullptr);
+        if (rc != SQLITE_OK) dbimpl::throwEngine(file.db, rc, path);
+        sqlite3_extended_result_codes(file.db, 1);
+        sqlite3_busy_timeout(file.db, 2000);  // the other program may be reading the file
+        dbtext::RegisterFunctions(file.db);
+        {
+            // A file that is no database at all is left to the open that
+            // follows, which tells it; one of another role is told here.
+            sqlite3_stmt* id = nullptr;
+            const int prepared = sqlite3_prepare_v2(file.db, "PRAGMA application_id", -1, &id, nullptr);
+            const int stepped = prepared == SQLITE_OK ? sqlite3_step(id) : prepared;
+            const int appId = stepped == SQLITE_ROW ? sqlite3_column_int(id, 0) : 0;
+            sqlite3_finalize(id);
+            if ((stepped & 0xff) == SQLITE_NOTADB) return false;
+            if (stepped != SQLITE_ROW) dbimpl::throwEngine(file.db, stepped, path);
+            if (appId != DbRoleApplicationId(role)) return fail(QStringLiteral("このファイルは") + word + QStringLiteral("ではありません。"));
+        }
+        if (!ShippedVersion(role, dataDir, &version, &why)) return fail(why);
+        QString script;
+        if (!readSchemaScript(dataDir, DbRoleName(role), script, &why)) return fail(why);
+        if (readShippedMark(file.db) == version) return true;
+        // The shipped schema, built apart to read its tables, columns and statements.
+        const int mem = sqlite3_open_v2(":memory:", &shipped.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (mem != SQLITE_OK) dbimpl::throwEngine(shipped.db, mem, QStringLiteral(":memory:"));
+        dbtext::RegisterFunctions(shipped.db);
+        shipped.exec(FoldAddColumns(script));
+
+        file.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        try {
+            ShippedUpgradeReport r;
+            addTablesAndColumns(file.db, shipped.db, word, r);
+            renewStatements(file.db, shipped.db, word, r);
+            const QString linkedPath = dataDir + QStringLiteral("/schema/") + DbRoleName(role) + QStringLiteral(".linked.sql");
+            if (QFileInfo::exists(linkedPath)) renewLinkedViews(file.db, linkedPath, word, r);
+            renewSettingsRows(file.db, shipped.db, role, dataDir, word, r);
+            // Marked only when all of it is there: what could not be done is tried and told again at the next start.
+            if (r.notDone.isEmpty()) writeShippedMark(file.db, version);
+            file.exec(QStringLiteral("COMMIT"));
+            report.done << r.done;
+            report.notDone << r.notDone;
+            return r.notDone.isEmpty();
+        } catch (const DbError&) {
+            sqlite3_exec(file.db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    } catch (const DbError& e) {
+        return fail(e.info().description);
+    }
+}
+
+void UpgradeDatabasesAtStart()
+{
+    const QString dataDir = FindDataFolder();
+    ShippedUpgradeReport r;
+    const std::pair<DbRole, const QString*> files[] = {{DbRole::Input, &AppConfig.InputDbPath},    {DbRole::Output, &AppConfig.OutputDbPath},
+                                                       {DbRole::Aggregation, &AppConfig.SyukeiDbPath}, {DbRole::Master, &AppConfig.MasterDbPath},
+                                                       {DbRole::Catalog, &AppConfig.MokurokuDbPath}};
+    if (dataDir.isEmpty()) {
+        r.notDone << QStringLiteral("データフォルダ (schema) が見つからないため、データベースの定義を確かめられません。");
+    } else {
+        for (const auto& [role, path] : files)
+            if (!path->isEmpty() && QFileInfo(*path).isFile()) UpgradeDatabaseFile(*path, role, dataDir, r);
+    }
+    if (AppLog())
+        for (const QString& d : r.done) AppLog()->SetLogMsg(QStringLiteral("データベースの定義を合わせました: ") + d);
+    if (r.notDone.isEmpty()) return;
+    if (AppLog())
+        for (const QString& d : r.notDone) AppLog()->SetLogMsg(QStringLiteral("データベースの定義を合わせられません: ") + d);
+    ShowErrorMessage(nullptr, QStringLiteral("データベースの次の定義を今のプログラムに合わせられませんでした。") + QStringLiteral("\r\n") +
+                                  QStringLiteral("帳票や集計がこの定義を使うところは、正しく動かないことがあります。") + QStringLiteral("\r\n\r\n") +
+                                  r.notDone.join(QStringLiteral("\r\n")));
 }
 
 }  // namespace fendle

@@ -47,6 +47,42 @@ bool RecoverDatabaseSet(const QString& folder, QString* error);
 // True when the table is there afterwards.
 bool AddShippedTable(Database& db, const QString& table, QString* error);
 
+// The shipped part of a database file: its schema (tables, columns,
+// indexes, views, triggers), its saved queries over several files and the
+// rows of its settings tables (ShippedSettingsTables: the settings of the
+// aggregation, the checks, the export and import, the table-number registry
+// and the report list; the code masters, the geography, the catalog and the
+// files' own バージョン情報 are the site's). Its version is a digest of the
+// data folder's text of these parts; a file built marks it in the file (the
+// table "_fendle_shipped", which the catalog does not list).
+bool ShippedVersion(DbRole role, const QString& dataDir, QString* version, QString* error);
+QStringList ShippedSettingsTables(DbRole role);
+
+// What an upgrade did and what it could not do, each a line for the user.
+struct ShippedUpgradeReport {
+    QStringList done;
+    QStringList notDone;
+};
+// Brings the shipped part of a database file built before up to the data
+// folder's, when the file's mark is another version (or none): the tables
+// and columns it lacks are added (a stored column is never changed: one the
+// schema declares otherwise is told), the indexes it lacks made, the views,
+// triggers and saved queries over several files the schema names made anew
+// from it, and the shipped rows of its settings tables written by their
+// table's key (added where the key is missing, written over where it is
+// held); rows of other keys, and every other table's rows, stay as they
+// are. All of it in one transaction, each step in a savepoint: a step that
+// cannot be done is undone alone and goes into report.notDone. The file is
+// marked with the version only when nothing is left undone. True when the
+// file stands at the version (already, or now). A file of another role is
+// told; one that is no database at all is left, untold, to the open that
+// follows (which tells it).
+bool UpgradeDatabaseFile(const QString& path, DbRole role, const QString& dataDir, ShippedUpgradeReport& report);
+// At a start of either program, before the databases open: every file of
+// the settings (AppConfig) brought up (UpgradeDatabaseFile); what was done
+// goes into the log, what could not be done into the log and one box.
+void UpgradeDatabasesAtStart();
+
 // A schema script with each "ALTER TABLE t ADD [COLUMN] def" whose table t the
 // script itself created (unqualified, not dropped or renamed since) moved into
 // that CREATE TABLE, before its table constraints. The built file has the same

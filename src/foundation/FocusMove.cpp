@@ -9,10 +9,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
@@ -97,17 +95,6 @@ void MoveFocusNext(QWidget* form)
         }
         ++target;
         if (target >= controls) target = 0;
-    }
-}
-
-void SelectAllText(QWidget* control)
-{
-    if (auto* le = qobject_cast<QLineEdit*>(control)) {
-        le->setSelection(0, static_cast<int>(le->text().size()));
-    } else if (auto* cb = qobject_cast<QComboBox*>(control)) {
-        if (cb->lineEdit()) cb->lineEdit()->selectAll();
-    } else if (auto* pt = qobject_cast<QPlainTextEdit*>(control)) {
-        pt->selectAll();
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Keyboard behaviour of the entry forms: Enter moves to the next field in
-// the form's declared tab order, entering a field selects its text; and the
-// byte-length checks of text boxes and grid cells.
+// the form's declared tab order (a field it enters selects its text: a text
+// box as with Tab, a number box on every focus by its own rule, FieldEdits);
+// and the byte-length checks of text boxes and grid cells.
 //
 // A form declares its tab order once (SetFormTabOrder): the fields in tab
 // position order (0, 1, 2 ...) and how many further controls it holds without
@@ -31,7 +32,6 @@ void MoveFocusNext(QWidget* form);
 // Enter without Shift moves the focus to the next field of form and the key
 // is used up; true when it did. For a form's keyPressEvent.
 bool EnterMovesFocus(QWidget* form, QKeyEvent* e);
-void SelectAllText(QWidget* control);
 
 // Byte length in CP932 (full-width 2, half-width 1); 0 for Null. 32-bit.
 int32_t GetByteLength(const Value& text);

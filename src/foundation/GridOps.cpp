@@ -81,12 +81,12 @@ void SwapGridRows(SpreadGrid* grid, int32_t a, int32_t b)
     grid->SetAction(ActionActiveCell);
 }
 
-void SetMoveButtons(int32_t row, SpreadGrid* grid, const MoveButtons& buttons)
+void SetMoveButtons(int32_t row, SpreadGrid* grid, const MoveButtons& buttons, int32_t lastRow)
 {
     if (buttons.size() < 2 || !buttons[0] || !buttons[1]) return;
     QAbstractButton* up = buttons[0];
     QAbstractButton* down = buttons[1];
-    const int32_t d = grid->DataRowCnt();
+    const int32_t d = lastRow >= 0 ? lastRow : grid->DataRowCnt();
     const int32_t m = grid->MaxRows();
     if (row == 1) {
         up->setEnabled(false);
@@ -106,13 +106,13 @@ void SetMoveButtons(int32_t row, SpreadGrid* grid, const MoveButtons& buttons)
     }
 }
 
-void MoveGridRow(bool down, SpreadGrid* grid, const MoveButtons& buttons)
+void MoveGridRow(bool down, SpreadGrid* grid, const MoveButtons& buttons, int32_t lastRow)
 {
     const int32_t r = grid->ActiveRow();
     const int32_t target = down ? r + 1 : r - 1;
     if (target < 1 || target > grid->MaxRows()) return;
     SwapGridRows(grid, r, target);
-    SetMoveButtons(target, grid, buttons);
+    SetMoveButtons(target, grid, buttons, lastRow);
 }
 
 void DeleteSelectedGridRows(SpreadGrid* grid)

@@ -23,8 +23,12 @@ bool CopyGridSelection(SpreadGrid* grid);
 // "MS" when whole rows are selected) or "MS"; the clipboard text is put back.
 bool PasteToGrid(SpreadGrid* grid, const QString& mode);
 void SwapGridRows(SpreadGrid* grid, int32_t a, int32_t b);
-void MoveGridRow(bool down, SpreadGrid* grid, const MoveButtons& buttons);
-void SetMoveButtons(int32_t row, SpreadGrid* grid, const MoveButtons& buttons);
+// The move buttons of the row (row -1 leaves them as they are): the grid's
+// rows are those up to the last that holds data (DataRowCnt), or up to
+// lastRow when a list counts rows of its own (a stored row that holds
+// nothing but its key).
+void MoveGridRow(bool down, SpreadGrid* grid, const MoveButtons& buttons, int32_t lastRow = -1);
+void SetMoveButtons(int32_t row, SpreadGrid* grid, const MoveButtons& buttons, int32_t lastRow = -1);
 void DeleteSelectedGridRows(SpreadGrid* grid);
 // Whether the row, a cell of cols, or a cell of columns firstCol..lastCol
 // holds data: a text, or a stored code the grid's keeper keeps for a cell

@@ -26,4 +26,13 @@ QString GradientText(const Value& v, NonNumberText nonNumber)
     return denominator.isEmpty() ? QString() : QStringLiteral("1/") + denominator;
 }
 
+QString DayRangeText(const QString& first, const QString& second, bool dropSharedYear, bool lineBreak)
+{
+    if (second.isEmpty() || second == first) return first;
+    QString out = first + QStringLiteral("～");
+    if (lineBreak) out += QStringLiteral("\r\n");
+    // the year and the character after it are left off
+    return out + (dropSharedYear && first.left(4) == second.left(4) ? second.mid(5) : second);
+}
+
 }  // namespace fendle

@@ -1,8 +1,8 @@
 #pragma once
 // The texts a sheet prints for a survey measurement, shared by the report
 // modules and the aggregation's sheet copies: a measurement that is never 0
-// (a length, a width, an area, a depth, a quadrat side, a transparency) and
-// a river-bed gradient "1/n".
+// (a length, a width, an area, a depth, a quadrat side, a transparency), a
+// river-bed gradient "1/n" and a range of survey days.
 
 #include "platform/text/Value.h"
 
@@ -31,5 +31,12 @@ QString NonZeroMeasureText(const Value& v, const QString& unit = QString(), cons
 // alone. A value that is no number gives "" (Nothing) or "1/" and its text
 // (AsStored).
 QString GradientText(const Value& v, NonNumberText nonNumber = NonNumberText::Nothing);
+
+// Two days, each already written in the sheet's pattern, as the range the
+// sheets print: "first～second"; the first alone where the second is none or
+// the same day (a survey of one day prints as that day). With dropSharedYear
+// the second leaves off its year and the character after it where both
+// start with the same year; with lineBreak a CR LF follows the mark.
+QString DayRangeText(const QString& first, const QString& second, bool dropSharedYear, bool lineBreak = false);
 
 }  // namespace fendle

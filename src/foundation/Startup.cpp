@@ -1,6 +1,7 @@
 #include "foundation/Startup.h"
 
 #include "foundation/CutOffRuns.h"
+#include "foundation/DatabaseSet.h"
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/FormStack.h"
@@ -208,9 +209,12 @@ QWidget* Main()
             return EndWithoutWindow();
         }
 
-        // 7. the three long-lived databases, each attempted; then (the input
+        // 7. the shipped part of each file of the set brought up to this
+        // program's (what a run cut off left beside the files is settled
+        // above); the three long-lived databases, each attempted; then (the input
         // database open) what a run cut off left in the data and exchange
         // folders is settled, before anything reads them
+        UpgradeDatabasesAtStart();
         if (!OpenInputDatabases()) return EndWithoutWindow();
         SettleDataFoldersAtStart();
 

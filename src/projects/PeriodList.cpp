@@ -8,6 +8,7 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/GridOps.h"
 #include "foundation/InputChecks.h"
+#include "foundation/MethodLists.h"
 #include "foundation/ScopedTransaction.h"
 #include "foundation/SharedState.h"
 #include "platform/db/Database.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -35,10 +37,73 @@ constexpr int kTextColumns = 4;
 
 Database& inputDb() { return *AppDb.InputDb; }
 
+// The tables with a 調査回 that a renumbering leaves as they are, and why.
+// Every other table of the input database with a 調査回 is carried.
+struct LeftTable {
+    const char16_t* table;
+    const char16_t* reason;
+};
+constexpr const char16_t* kPeriodRows = u"a period table: its own list writes its rows, and no other list's renumbering moves them";
+constexpr const char16_t* kBaseMapHeader = u"the header row of a base-map list: 調査回 is always 1, no period's number";
+constexpr LeftTable kLeftTables[] = {
+    {u"T_魚類時期設定", kPeriodRows},
+    {u"T_魚類時期設定_ダム湖", kPeriodRows},
+    {u"T_底生時期設定", kPeriodRows},
+    {u"T_底生時期設定_ダム湖", kPeriodRows},
+    {u"T_植物時期設定", kPeriodRows},
+    {u"T_鳥類時期設定", kPeriodRows},
+    {u"T_両爬哺時期設定", kPeriodRows},
+    {u"T_昆虫時期設定", kPeriodRows},
+    {u"T_プランクトン時期設定", kPeriodRows},
+    {u"T_植物水域調査_早瀬淵干潟_回", kBaseMapHeader},
+    {u"T_植物水域調査_止水域湧水_回", kBaseMapHeader},
+    {u"T_植物水域調査_流入支川等_回", kBaseMapHeader},
+    {u"T_植物水域調査_河床型_回", kBaseMapHeader},
+    {u"T_植物水域調査_水辺環境_回", kBaseMapHeader},
+    {u"T_植物構造物調査_護岸等_回", kBaseMapHeader},
+    {u"T_植物構造物調査_河川横断工作物_回", kBaseMapHeader},
+};
+
+// Tables without 業務コード: the way to the project's rows ("?" the project).
+struct ReachedTable {
+    const char16_t* table;
+    const char16_t* project;
+};
+constexpr ReachedTable kReachedTables[] = {
+    // the cross-section results name their round beside its 調査断面ID
+    {u"T_植生断面調査結果", u"調査断面ID IN (SELECT 調査断面ID FROM T_植生断面調査回 WHERE 業務コード = ?)"},
+};
+
 }  // namespace period_list
 
 using period_list::inputDb;
 using period_list::kTextColumns;
+
+std::vector<RoundKeyedTable> RoundKeyedTables(Database& input)
+{
+    std::vector<RoundKeyedTable> out;
+    for (const QString& name : input.TableNames(false)) {
+        const std::optional<TableDef> def = input.TableDefinition(name);
+        const FieldInfo* round = def && !def->isView ? def->field(QStringLiteral("調査回")) : nullptr;
+        if (!round) continue;
+        RoundKeyedTable t;
+        t.table = def->name;
+        for (const period_list::LeftTable& l : period_list::kLeftTables)
+            if (input.CanonicalTableName(QString::fromUtf16(l.table)) == t.table) {
+                t.left = QString::fromUtf16(l.reason);
+                t.named = true;
+            }
+        if (def->field(QStringLiteral("業務コード"))) t.project = QStringLiteral("業務コード = ?");
+        for (const period_list::ReachedTable& r : period_list::kReachedTables)
+            if (input.CanonicalTableName(QString::fromUtf16(r.table)) == t.table) t.project = QString::fromUtf16(r.project);
+        if (t.project.isEmpty() && t.left.isEmpty()) t.left = QStringLiteral("no 業務コード, and no way to its project's rows is named");
+        t.districts = def->field(QStringLiteral("調査地区")) != nullptr;
+        t.filedUnder = def->field(QStringLiteral("テーブル番号")) != nullptr;
+        t.numberList = round->type == dbText || round->type == dbMemo;
+        out.push_back(std::move(t));
+    }
+    return out;
+}
 
 const std::array<std::pair<const char*, int>, 5>& PlantPeriodItems()
 {
@@ -123,11 +188,15 @@ void PeriodList::setActive(int row)
 void PeriodList::setMoveButtons(int row)
 {
     quietGrid_ = true;
-    SetMoveButtons(row, w_.list, {w_.moves[0], w_.moves[1]});
+    SetMoveButtons(row, w_.list, {w_.moves[0], w_.moves[1]}, lastPeriodRow());
     quietGrid_ = false;
 }
 
-int PeriodList::lastDataRow() const { return w_.list->DataRowCnt(); }
+// A stored period is a period whatever it holds; a row not stored yet is one
+// when it holds data (a kept season too).
+bool PeriodList::isPeriod(int row) const { return w_.list->RowItemData(row) > 0 || RowHasData(w_.list, row); }
+
+int PeriodList::lastPeriodRow() const { return LastRowWhere(w_.list, [this](int32_t r) { return isPeriod(r); }); }
 
 void PeriodList::Init(int row)
 {
@@ -186,9 +255,8 @@ bool PeriodList::Load()
     } catch (const VbError& e) {
         ShowErrorMessage(&e.info(), QString());
     }
-    // One empty row below the last period: a period that holds only a kept
-    // season is a period too.
-    list->SetMaxRows(list->DataRowCnt() + 1);
+    // Every stored period, and one empty row below the last.
+    list->SetMaxRows(lastPeriodRow() + 1);
     list->SetRowItemData(list->MaxRows(), 0);
     list->SetReDraw(true);
     quietGrid_ = false;
@@ -214,7 +282,7 @@ void PeriodList::Show(int row)
     dirty_ = false;
     w_.moves[0]->setEnabled(true);
     w_.moves[1]->setEnabled(true);
-    w_.deleteRow->setEnabled(RowHasData(list, row));
+    w_.deleteRow->setEnabled(isPeriod(row));
     tracking_ = true;
 }
 
@@ -272,13 +340,26 @@ bool PeriodList::Check()
 bool PeriodList::carryRounds(const std::map<int32_t, int32_t>& oldToNew)
 {
     const int p = static_cast<int>(CurrentGyomu.業務コード);
-    // Rounds whose number no stored period had: they keep their number, so no period may move onto it.
+    const bool lake = spec_.districts == PeriodTableSpec::Districts::Lake;
+    // The list's districts, a condition on 調査地区 ("?" the project); none for every district.
+    QString inDistricts;
+    std::set<int32_t> lakeDistricts;
+    if (spec_.districts != PeriodTableSpec::Districts::All) {
+        const QString districts = inputDb().CheckedTableName(spec_.districtTable);
+        inDistricts = QStringLiteral(" AND 調査地区 ") + (lake ? QStringLiteral("IN") : QStringLiteral("NOT IN")) + QStringLiteral(" (SELECT 調査地区 FROM ") +
+                      districts + QStringLiteral(" WHERE 業務コード = ? AND Flag = 1)");
+        auto rs = inputDb().OpenRecordset(QStringLiteral("SELECT 調査地区 FROM ") + districts + QStringLiteral(" WHERE 業務コード = ? AND Flag = 1"), kRsReadOnly,
+                                          {Value(p)});
+        for (; !rs->Eof(); rs->MoveNext()) lakeDistricts.insert(rs->Fields(0).LngOr(0));
+    }
+    // Rounds whose number no stored period had (the list's own rounds): they
+    // keep their number, so no period may move onto it.
     std::set<int32_t> periodless;
     for (const QString& table : spec_.roundTables) {
         if (!inputDb().TableExists(table)) continue;
         RecordsetPtr rs;
-        if (!OpenRecordset(table, rs, QStringLiteral("SELECT DISTINCT 調査回 FROM ") + table + QStringLiteral(" WHERE 業務コード = ?"), false,
-                           kRsReadOnly, {Value(p)}))
+        if (!OpenRecordset(table, rs, QStringLiteral("SELECT DISTINCT 調査回 FROM ") + table + QStringLiteral(" WHERE 業務コード = ?"), false, kRsReadOnly,
+                           {Value(p)}))
             throw VbError(3021, table + QStringLiteral("を開けませんでした。"));
         for (; !rs->Eof(); rs->MoveNext()) {
             const int32_t n = rs->Fields(QStringLiteral("調査回")).LngOr(0);
@@ -288,41 +369,77 @@ bool PeriodList::carryRounds(const std::map<int32_t, int32_t>& oldToNew)
     }
     for (const auto& [from, to] : oldToNew)
         if (from != to && periodless.count(to)) {
-            ShowErrorMessage(QStringLiteral("調査回[") + QString::number(to) +
-                             QStringLiteral("]には調査時期のない調査回が登録されているため、調査時期の番号を付け直せません。") +
+            ShowErrorMessage(QStringLiteral("調査時期のない調査回[") + QString::number(to) + QStringLiteral("]が登録されているため、調査時期の番号を[") +
+                             QString::number(from) + QStringLiteral("]から[") + QString::number(to) + QStringLiteral("]に付け直せません。") +
                              QStringLiteral("\r\n") + QStringLiteral("調査回を確認してください。"));
             return false;
         }
-    for (const PeriodTableSpec::Carried& c : spec_.carried) {
-        if (!inputDb().TableExists(c.table)) continue;
-        SqlParams extra;
-        if (!c.staffOwner.isEmpty()) {
-            TableRegistryRow owner;
-            if (LookupTableRegistry(c.staffOwner, owner) != 1)
-                throw VbError(3021, QStringLiteral("テーブル名称マスタに") + c.staffOwner + QStringLiteral("がありません。"));
-            extra.push_back(Value(static_cast<int>(owner.テーブル番号)));
-        } else if (!c.where.isEmpty()) {
-            extra.push_back(Value(p));
+    // The tables the list carries: every table with a round beside the
+    // project's key but those left; a lake list only the rows of its
+    // districts, so only tables with a district.
+    std::vector<RoundKeyedTable> carried;
+    QList<Value> filedUnder;  // the registry numbers of the carried tables
+    for (RoundKeyedTable& t : RoundKeyedTables(inputDb())) {
+        if (!t.left.isEmpty() || (lake && !t.districts)) continue;
+        TableRegistryRow reg;
+        const int found = LookupTableRegistry(t.table, reg);
+        if (found < 0) throw VbError(3021, QStringLiteral("テーブル名称マスタを読めませんでした。"));
+        if (found == 1 && reg.テーブル番号 > 0) filedUnder << Value(static_cast<int>(reg.テーブル番号));
+        carried.push_back(std::move(t));
+    }
+    for (const RoundKeyedTable& t : carried) {
+        // the project's rows of the list's districts (and, filed under a table, of the carried tables)
+        QString where = t.project;
+        SqlParams keys = {Value(p)};
+        if (t.districts && !inDistricts.isEmpty()) {
+            where += inDistricts;
+            keys.push_back(Value(p));
         }
-        const QString where = c.staffOwner.isEmpty() ? c.where : QStringLiteral(" AND テーブル番号 = ?");
-        const QString project = c.project.isEmpty() ? QStringLiteral("業務コード = ?") : c.project;
-        // Two steps through negative numbers, so a permutation never meets itself.
+        if (t.filedUnder) {
+            where += QStringLiteral(" AND テーブル番号 IN (?)");
+            keys.push_back(SqlParam::List(filedUnder));
+        }
         long moved = 0;
-        for (const auto& [from, to] : oldToNew) {
-            if (from == to) continue;
-            SqlParams params = {Value(static_cast<int>(-to)), Value(p), Value(static_cast<int>(from))};
-            params.insert(params.end(), extra.begin(), extra.end());
-            moved += inputDb().Execute(QStringLiteral("UPDATE ") + c.table + QStringLiteral(" SET 調査回 = ? WHERE ") + project + QStringLiteral(" AND 調査回 = ?") + where,
-                                       params);
+        if (t.numberList) {
+            // the numbers of a list of rounds, each row rewritten where they change
+            auto rs = inputDb().OpenRecordset(QStringLiteral("SELECT 調査回 FROM ") + t.table + QStringLiteral(" WHERE ") + where, kRsDefault, keys);
+            for (; !rs->Eof(); rs->MoveNext()) {
+                if (rs->Fields(0).Value().isNull()) continue;
+                const QString stored = rs->Fields(0).StrOr();
+                const QString renumbered = RenumberMethodList(stored, oldToNew);
+                if (renumbered == stored) continue;
+                rs->Edit();
+                rs->Fields(0) = Value(renumbered);
+                rs->Update();
+                ++moved;
+            }
+        } else {
+            // Two steps through numbers below every stored one (a finding
+            // without a round keeps its -1), so a permutation never meets
+            // itself nor a stored row.
+            const Value least = inputDb().Scalar(QStringLiteral("SELECT Min(調査回) FROM ") + t.table);
+            const long long below = std::min(0LL, least.isNullOrEmpty() ? 0LL : static_cast<long long>(least.rawNumber())) - 1;
+            for (const auto& [from, to] : oldToNew) {
+                if (from == to) continue;
+                SqlParams params = {Value(below - to), Value(static_cast<int>(from))};
+                params.insert(params.end(), keys.begin(), keys.end());
+                moved += inputDb().Execute(QStringLiteral("UPDATE ") + t.table + QStringLiteral(" SET 調査回 = ? WHERE 調査回 = ? AND ") + where, params);
+            }
+            for (const auto& [from, to] : oldToNew) {
+                if (from == to || moved == 0) continue;
+                SqlParams params = {Value(static_cast<int>(to)), Value(below - to)};
+                params.insert(params.end(), keys.begin(), keys.end());
+                inputDb().Execute(QStringLiteral("UPDATE ") + t.table + QStringLiteral(" SET 調査回 = ? WHERE 調査回 = ? AND ") + where, params);
+            }
         }
-        SqlParams params = {Value(p)};
-        params.insert(params.end(), extra.begin(), extra.end());
-        inputDb().Execute(QStringLiteral("UPDATE ") + c.table + QStringLiteral(" SET 調査回 = -調査回 WHERE ") + project + QStringLiteral(" AND 調査回 < 0") + where,
-                          params);
-        if (c.roundSeries) RenumberRoundNumberSeries(c.table, p, oldToNew);
+        // the collection-number series of the table's rounds (a collection table's) follow them
+        if (t.project == QStringLiteral("業務コード = ?"))
+            RenumberRoundNumberSeries(t.table, p, oldToNew,
+                                      inDistricts.isEmpty() ? std::function<bool(int32_t)>()
+                                                            : [&](int32_t d) { return (lakeDistricts.count(d) > 0) == lake; });
         if (moved > 0) {
-            const std::optional<int32_t> key = ProjectStampKey(c.table);
-            if (!key || !MarkTableUpdated(c.table, *key)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+            const std::optional<int32_t> key = ProjectStampKey(t.table);
+            if (!key || !MarkTableUpdated(t.table, *key)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         }
     }
     return true;
@@ -348,22 +465,25 @@ bool PeriodList::Save()
         WorkspaceTransaction tx;
         tx.require();
         if (moved_ || renumber_) {
-            // Every row that holds data (a kept season too) is written again
-            // at its place in the list, 1 … the last such row.
+            // Every period (a stored row that holds nothing but its number
+            // too) is written again at its place in the list, 1 … the last;
+            // a stored one takes its rounds from its stored number.
             std::map<int32_t, int32_t> oldToNew;
-            const int last = lastDataRow();
+            const int last = lastPeriodRow();
             for (int i = 1; i <= last; ++i)
-                if (RowHasData(list, i) && list->RowItemData(i) > 0) oldToNew[list->RowItemData(i)] = i;
+                if (list->RowItemData(i) > 0) oldToNew[list->RowItemData(i)] = i;
             if (!carryRounds(oldToNew)) return false;  // the guard rolls back
             inputDb().Execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE 業務コード = ?"), {Value(p)});
             for (int i = 1; i <= last; ++i) {
-                if (!RowHasData(list, i)) continue;
+                if (!isPeriod(i)) continue;
                 // a season the list does not offer shows an empty cell and is written back as stored
                 SqlParams row = {Value(p), Value(i), code(rowSeason(i)), TextOrNull(list->GetText(2, i)), TextOrNull(list->GetText(3, i)),
                                  TextOrNull(list->GetText(4, i))};
+                // the items as stored ("1", "0", or none)
                 if (spec_.itemBoxes)
                     for (int c = kTextColumns + 1; c <= kTextColumns + 5; ++c)
-                        row.push_back(Value(list->GetText(c, i).toInt() != 0 ? QStringLiteral("1") : QStringLiteral("0")));
+                        row.push_back(list->GetText(c, i).isEmpty() ? Value::null()
+                                                                    : Value(list->GetText(c, i).toInt() != 0 ? QStringLiteral("1") : QStringLiteral("0")));
                 inputDb().Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns + QStringLiteral(") VALUES (") + marks + QStringLiteral(")"),
                                   row);
             }
@@ -443,7 +563,7 @@ bool PeriodList::deleteRow()
     }
     for (int c = 1; c <= ColumnCount(); ++c) list->SetText(c, max, QString());
     list->SetRowItemData(max, 0);
-    list->SetMaxRows(lastDataRow() + 1);
+    list->SetMaxRows(lastPeriodRow() + 1);
     list->SetRowItemData(list->MaxRows(), 0);
     list->SetActiveCell(1, std::min(row, list->MaxRows()));
     quietGrid_ = false;
@@ -464,7 +584,7 @@ void PeriodList::MoveClicked(int index)
 {
     const int from = w_.list->ActiveRow();
     quietGrid_ = true;
-    MoveGridRow(index == 1, w_.list, {w_.moves[0], w_.moves[1]});
+    MoveGridRow(index == 1, w_.list, {w_.moves[0], w_.moves[1]}, lastPeriodRow());
     quietGrid_ = false;
     if (w_.list->ActiveRow() == from) return;
     // The shown details travel with their row.

@@ -7,9 +7,9 @@
 // the fields below the list; moves, row delete and the renumbering rewrite.
 // A window builds its own widgets, captions and header and gives them to
 // the list; what differs by window is a PeriodTableSpec: the table and its
-// date column, the その他 rule, the checks, the survey-item boxes, and the
-// round tables whose rows follow a renumbering in the same transaction (a
-// period that rounds use cannot be deleted). A period's number is what its
+// date column, the その他 rule, the checks, the survey-item boxes, the round
+// tables (a period that rounds use cannot be deleted) and the districts
+// whose rounds the periods number. A period's number is what its
 // rounds are stored under: a renumbering moves the rounds, every row keyed
 // by them (spots, collections, settings and so results, staff, the records
 // that name a round) and the rounds' collection-number series to the new
@@ -47,22 +47,17 @@ class QWidget;
 
 namespace fendle {
 
+class Database;
 class SpreadGrid;
 class UnlistedCells;
 class UnlistedCodes;
 
 struct PeriodTableSpec {
-    // A table keyed by the period number that a renumbering carries along
-    // (and stamps when it moved rows of it).
-    struct Carried {
-        QString table;
-        QString where;       // extra condition after 業務コード = ? (a "?" in it is the project)
-        QString staffOwner;  // staff rows: the table whose テーブル番号 they carry
-        bool roundSeries = false;  // the collection-number series of its rounds follow them
-        // The project's rows of a table without 業務コード (a "?" in it is
-        // the project); empty: 業務コード = ?.
-        QString project = {};
-    };
+    // The districts whose rounds the periods number. A group with lake
+    // districts keeps two lists: the planning periods number the rounds of
+    // its river-type districts (and the rows that name no district), the lake
+    // periods those of its lake districts (Flag 1 in districtTable).
+    enum class Districts { All, RiverType, Lake };
     // Which other row a period may not repeat.
     enum class Duplicate {
         SeasonAndDates,             // the same season and 時期: "その調査時期はすでに登録されています。"
@@ -79,9 +74,26 @@ struct PeriodTableSpec {
     bool itemBoxes = false;       // 調査項目コード1, 2, 4, 5, 6 (plants)
     bool itemBoxesShown = false;  // the item frame is shown (base-map projects)
     std::vector<QString> roundTables;  // rounds numbered by the periods
-    std::vector<Carried> carried;
+    Districts districts = Districts::All;
+    QString districtTable;             // RiverType, Lake: the group's district table
     QString inUseMessage;              // refusal of a delete of a period rounds use
 };
+
+// A table of the input database whose rows name a round (a 調査回 column),
+// and what a renumbering of the periods does with it. The tables come from
+// the database's own catalog, so a table the schema adds later is carried
+// from the first renumbering on; those a renumbering leaves are named in one
+// place (PeriodList.cpp) with their reason.
+struct RoundKeyedTable {
+    QString table;
+    QString left;     // why a renumbering leaves it as it is; empty: carried
+    bool named = false;        // left by the named rule (not for a lack of a way to its project)
+    QString project;           // the project's rows: a condition with "?" for the project
+    bool districts = false;    // a 調査地区 beside the round: the list's districts only
+    bool filedUnder = false;   // a テーブル番号: rows filed under a table the list carries
+    bool numberList = false;   // 調査回 is a text listing rounds ("1、2"): its numbers are rewritten
+};
+std::vector<RoundKeyedTable> RoundKeyedTables(Database& input);
 
 // The item columns of the plant periods in list order (grid columns 5-9)
 // and the check box of each (Chk_Chousa index).
@@ -140,7 +152,8 @@ private:
     void setActive(int row);
     void setMoveButtons(int row);
     void leaveCell(int oldRow, int newRow, bool& cancel);
-    int lastDataRow() const;
+    bool isPeriod(int row) const;
+    int lastPeriodRow() const;
     bool isOther(const QString& season) const;
     bool deleteRow();
     // The season of a list row: its cell's code, else the kept one, else -1.

@@ -41,68 +41,28 @@ QString PeriodFormName(int groupCode)
 
 namespace {
 
-using Carried = PeriodTableSpec::Carried;
-
-// The rounds a group's periods number, and every row keyed by them that a
-// renumbering carries: the rounds, their spots or collections, their survey
-// settings (and with them the results), the staff of each sheet that files
-// staff under a round, the records that name a round. The fish and benthic
-// periods of these lists are those of the river-type districts: the lake
-// districts' rounds and settings follow the lake periods (Gyo_JikiItiran_Dam).
+// The rounds a group's periods number. A renumbering carries them and every
+// row that names a round (PeriodList's RoundKeyedTables). The fish and
+// benthic periods of these lists are those of the river-type districts: the
+// lake districts' rounds and every row of a lake district follow the lake
+// periods (Gyo_JikiItiran_Dam).
 void roundsOfGroup(int groupCode, PeriodTableSpec& s)
 {
-    const QString riverType = QStringLiteral(" AND 調査地区 NOT IN (SELECT 調査地区 FROM %1 WHERE 業務コード = ? AND Flag = 1)");
-    const QString staff = QStringLiteral("T_調査担当者一覧"), outside = QStringLiteral("T_調査地区外確認状況");
     switch (groupCode) {
     case 1:
         s.roundTables = {QStringLiteral("T_魚類調査回")};
-        s.carried = {{QStringLiteral("T_魚類調査回"), {}, {}},
-                     {QStringLiteral("T_魚類調査箇所"), {}, {}},
-                     {QStringLiteral("T_魚類調査設定"), riverType.arg(QStringLiteral("T_魚類調査地区")), {}},
-                     {staff, {}, QStringLiteral("T_魚類調査箇所")},
-                     {outside, {}, {}}};
+        s.districts = PeriodTableSpec::Districts::RiverType;
+        s.districtTable = QStringLiteral("T_魚類調査地区");
         break;
     case 2:
         s.roundTables = {QStringLiteral("T_底生調査回")};
-        s.carried = {{QStringLiteral("T_底生調査回"), {}, {}},
-                     {QStringLiteral("T_底生調査箇所"), {}, {}},
-                     {QStringLiteral("T_底生調査設定"), riverType.arg(QStringLiteral("T_底生調査地区")), {}},
-                     {staff, {}, QStringLiteral("T_底生調査回")},
-                     {outside, {}, {}}};
+        s.districts = PeriodTableSpec::Districts::RiverType;
+        s.districtTable = QStringLiteral("T_底生調査地区");
         break;
-    case 4:
-        s.roundTables = {QStringLiteral("T_鳥類調査回")};
-        s.carried = {{QStringLiteral("T_鳥類調査回"), {}, {}},
-                     {QStringLiteral("T_鳥類調査箇所"), {}, {}},
-                     {QStringLiteral("T_鳥類調査設定"), {}, {}},
-                     {QStringLiteral("T_鳥類移動"), {}, {}},
-                     {staff, {}, QStringLiteral("T_鳥類調査回")},
-                     {staff, {}, QStringLiteral("T_鳥類調査箇所")}};
-        break;
-    case 5:
-        s.roundTables = {QStringLiteral("T_両爬哺調査回T"), QStringLiteral("T_両爬哺調査回F")};
-        s.carried = {{QStringLiteral("T_両爬哺調査回T"), {}, {}},
-                     {QStringLiteral("T_両爬哺調査回F"), {}, {}},
-                     {QStringLiteral("T_両爬哺調査設定"), {}, {}},
-                     {staff, {}, QStringLiteral("T_両爬哺調査回T")},
-                     {staff, {}, QStringLiteral("T_両爬哺調査回F")},
-                     {outside, {}, {}}};
-        break;
-    case 6:
-        s.roundTables = {QStringLiteral("T_昆虫調査回")};
-        s.carried = {{QStringLiteral("T_昆虫調査回"), {}, {}},
-                     {QStringLiteral("T_昆虫調査採集"), {}, {}, true},
-                     {QStringLiteral("T_昆虫調査設定"), {}, {}},
-                     {staff, {}, QStringLiteral("T_昆虫調査回")},
-                     {outside, {}, {}}};
-        break;
-    case 7:
-        s.roundTables = {QStringLiteral("T_プランクトン調査回")};
-        s.carried = {{QStringLiteral("T_プランクトン調査回"), {}, {}},
-                     {QStringLiteral("T_プランクトン調査方法"), {}, {}, true},
-                     {QStringLiteral("T_プランクトン調査設定"), {}, {}},
-                     {staff, {}, QStringLiteral("T_プランクトン調査回")}};
-        break;
+    case 4: s.roundTables = {QStringLiteral("T_鳥類調査回")}; break;
+    case 5: s.roundTables = {QStringLiteral("T_両爬哺調査回T"), QStringLiteral("T_両爬哺調査回F")}; break;
+    case 6: s.roundTables = {QStringLiteral("T_昆虫調査回")}; break;
+    case 7: s.roundTables = {QStringLiteral("T_プランクトン調査回")}; break;
     default: break;
     }
 }

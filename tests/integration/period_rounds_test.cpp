@@ -1,17 +1,32 @@
-// The survey-period list of the planning sheets (Gyo_Tei_Ryo_JikiItiran,
-// Cho_Kon_JikiItiran) renumbers its periods by their place in the list; the
-// rounds stored under a period's number, and every row keyed by them, go
-// with it. Over each group's sample project of both editions, through the
-// window as a person works it: two periods added, the last moved to the top
-// and saved (every period takes the next number), the first period with
-// rounds moved below the next and saved, a delete of a period with rounds
-// refused, the added period at the top deleted and the list saved again.
-// After each save every row of the tables below still names the period
-// (season and dates) it named before, and the rows of other periods' chains
-// (the lake districts') are as they were.
+// The survey-period lists renumber their periods by their place in the list;
+// the rounds stored under a period's number, and every row that names a
+// round, go with it. Every period list of every group and edition is worked
+// over the sample project through the window as a person works it:
+//
+// - Renumbering: an important-species row and a name-check finding are put
+//   under the first period's round (and, where the group has a second list,
+//   under a round of the other list's districts); two periods are added, the
+//   last moved to the top (上へ移動) and saved (every period takes the next
+//   number), the first period with rounds moved below the next and saved, a
+//   delete of a period with rounds refused, the added period at the top
+//   deleted and the list saved again. After each save every row of every
+//   table of the input database with a 調査回 still names the period (season
+//   and dates) it named before; rows of the other list's districts, rows
+//   without a round and the tables left by the rule are as they were. The
+//   tables come from the database's catalog, never from a list kept here.
+// - A period stored with nothing but its number, in the middle (with a round
+//   under it) and at the end: both are shown, a save of another period keeps
+//   them in place (renumbered with the rest), the one without rounds is
+//   deleted and the one with a round is refused.
+// - The rule over the schema: every table with a 調査回 is carried or named
+//   as left with its reason, and every period list's own table is left.
 
-#include "projects/SurveyPeriods.h"
+#include "entry/common/PeriodListForm.h"
+#include "entry/fish/FishPeriodForm.h"
+#include "entry/plants/PlantPeriodForm.h"
+#include "platform/text/Cp932.h"
 #include "platform/text/Vb.h"
+#include "projects/SurveyPeriods.h"
 #include "support/GridTyping.h"
 #include "support/SampleWindowsFixture.h"
 #include "support/ScriptedMessages.h"
@@ -20,6 +35,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -29,72 +45,57 @@
 namespace fendle::test {
 namespace {
 
-// A table whose rows a period's number names: the rows that follow the
-// planning periods (a condition after 業務コード; %1 is the project, %2 the
-// registry numbers of the sheets whose staff rows follow), the others must
-// stay as they are.
-struct KeyedRows {
-    const char16_t* table;
-    const char16_t* followers = u"";
-};
+// Whose rows follow a list: every district's, the river-type districts'
+// (and the rows that name no district), or the lake districts' only.
+enum class Follow { All, RiverType, Lake };
 
-struct GroupRounds {
+struct PeriodListCase {
+    const char16_t* window;
     int group;
+    int subItem;
     int editions;
-    const char16_t* rounds;  // rounds stored under the periods
-    std::vector<KeyedRows> keyed;
-    std::vector<const char16_t*> staffOwners;
-    const char16_t* series = nullptr;  // the collection table whose round series follow
+    const char16_t* periods;    // the list's table
+    const char16_t* rounds;     // rounds stored under the periods (some under period 1)
+    Follow follow;
+    const char16_t* districts;  // the district table whose Flag 1 marks a lake district
+    const char16_t* nameCheck;  // the group's name-check findings
 };
 
-const char16_t* const kStaff = u"T_調査担当者一覧";
-const char16_t* const kStaffOfRounds = u"テーブル番号 IN (%2)";
-const char16_t* const kOutside = u"T_調査地区外確認状況";
-
-const GroupRounds kGroups[] = {
-    {1,
-     kBoth,
-     u"T_魚類調査回",
-     {{u"T_魚類調査回"},
-      {u"T_魚類調査箇所"},
-      {u"T_魚類調査設定", u"調査地区 NOT IN (SELECT 調査地区 FROM T_魚類調査地区 WHERE 業務コード = %1 AND Flag = 1)"},
-      {kStaff, kStaffOfRounds},
-      {kOutside}},
-     {u"T_魚類調査箇所"}},
-    {2,
-     kBoth,
-     u"T_底生調査回",
-     {{u"T_底生調査回"},
-      {u"T_底生調査箇所"},
-      {u"T_底生調査設定", u"調査地区 NOT IN (SELECT 調査地区 FROM T_底生調査地区 WHERE 業務コード = %1 AND Flag = 1)"},
-      {kStaff, kStaffOfRounds},
-      {kOutside}},
-     {u"T_底生調査回"}},
-    {4,
-     kBoth,
-     u"T_鳥類調査回",
-     {{u"T_鳥類調査回"}, {u"T_鳥類調査箇所"}, {u"T_鳥類調査設定"}, {u"T_鳥類移動"}, {kStaff, kStaffOfRounds}},
-     {u"T_鳥類調査回", u"T_鳥類調査箇所"}},
-    {5,
-     kBoth,
-     u"T_両爬哺調査回F",
-     {{u"T_両爬哺調査回T"}, {u"T_両爬哺調査回F"}, {u"T_両爬哺調査設定"}, {kStaff, kStaffOfRounds}, {kOutside}},
-     {u"T_両爬哺調査回T", u"T_両爬哺調査回F"}},
-    {6,
-     kBoth,
-     u"T_昆虫調査回",
-     {{u"T_昆虫調査回"}, {u"T_昆虫調査採集"}, {u"T_昆虫調査設定"}, {kStaff, kStaffOfRounds}, {kOutside}},
-     {u"T_昆虫調査回"},
-     u"T_昆虫調査採集"},
-    {7,
-     kDam,
-     u"T_プランクトン調査回",
-     {{u"T_プランクトン調査回"}, {u"T_プランクトン調査方法"}, {u"T_プランクトン調査設定"}, {kStaff, kStaffOfRounds}},
-     {u"T_プランクトン調査回"},
-     u"T_プランクトン調査方法"},
+const PeriodListCase kLists[] = {
+    {u"Gyo_Tei_Ryo_JikiItiran", 1, 1, kBoth, u"T_魚類時期設定", u"T_魚類調査回", Follow::RiverType, u"T_魚類調査地区", u"T_魚類種名エラーチェック情報"},
+    {u"Gyo_Tei_Ryo_JikiItiran", 2, 1, kBoth, u"T_底生時期設定", u"T_底生調査回", Follow::RiverType, u"T_底生調査地区", u"T_底生種名エラーチェック情報"},
+    {u"Cho_Kon_JikiItiran", 4, 1, kBoth, u"T_鳥類時期設定", u"T_鳥類調査回", Follow::All, nullptr, u"T_鳥類種名エラーチェック情報"},
+    {u"Gyo_Tei_Ryo_JikiItiran", 5, 1, kBoth, u"T_両爬哺時期設定", u"T_両爬哺調査回F", Follow::All, nullptr, u"T_両爬哺種名エラーチェック情報"},
+    {u"Cho_Kon_JikiItiran", 6, 1, kBoth, u"T_昆虫時期設定", u"T_昆虫調査回", Follow::All, nullptr, u"T_昆虫種名エラーチェック情報"},
+    {u"Gyo_Tei_Ryo_JikiItiran", 7, 1, kDam, u"T_プランクトン時期設定", u"T_プランクトン調査回", Follow::All, nullptr, u"T_プランクトン種名エラーチェック情報"},
+    {u"Gyo_JikiItiran_Dam", 1, 1, kDam, u"T_魚類時期設定_ダム湖", u"T_魚類調査回_ダム湖", Follow::Lake, u"T_魚類調査地区", u"T_魚類種名エラーチェック情報"},
+    {u"Gyo_JikiItiran_Dam", 2, 1, kDam, u"T_底生時期設定_ダム湖", u"T_底生調査回_ダム湖", Follow::Lake, u"T_底生調査地区", u"T_底生種名エラーチェック情報"},
+    {u"Syo_JikiItiran", 3, 1, kBoth, u"T_植物時期設定", u"T_植物相調査回", Follow::All, nullptr, u"T_植物種名エラーチェック情報"},
+    {u"Syo_JikiItiran", 3, 2, kBoth, u"T_植物時期設定", u"T_植物組成調査回", Follow::All, nullptr, u"T_植物種名エラーチェック情報"},
 };
 
-const QString kInUse = QStringLiteral("この調査時期は調査回で使われているため削除できません。\r\n先に調査回を削除してください。");
+// The widgets of a period window, whichever window it is.
+struct PeriodWidgets {
+    SpreadGrid* list = nullptr;
+    QComboBox* season = nullptr;
+    QLineEdit* dates = nullptr;
+    QLineEdit* reason = nullptr;
+    QPushButton* save = nullptr;
+    QPushButton* deleteRow = nullptr;
+    QPushButton* up = nullptr;
+    QPushButton* down = nullptr;
+};
+
+PeriodWidgets WidgetsOf(QWidget* w)
+{
+    if (auto* f = qobject_cast<JikiItiran*>(w))
+        return {f->SS_List, f->Cmb_Kisetu, f->Txt_Jiki, f->Txt_Konkyo, f->Command1[0], f->Command1[2], f->Cmd_UpDown[0], f->Cmd_UpDown[1]};
+    if (auto* f = qobject_cast<PeriodListForm*>(w))
+        return {f->SS_List, f->Cmb_Kisetu, f->Txt_Jiki, f->Txt_Konkyo, f->Command1[0], f->Command1[2], f->Cmd_UpDown[0], f->Cmd_UpDown[1]};
+    return {};
+}
+
+const QString kDeleteRefused = QStringLiteral("削除できません。");
 
 class PeriodRoundsTest : public SampleWindowsTest {
 public:
@@ -104,67 +105,95 @@ public:
         if (!HasFatalFailure()) LoadProgram();
     }
 
+    QString periodTable() const { return QString::fromUtf16(c_->periods); }
+
     // The project's periods: 調査回 -> "季節コード|時期".
     std::map<int, QString> periods() const
     {
         std::map<int, QString> out;
-        auto rs = db->input().OpenRecordset(QStringLiteral("SELECT 調査回, 季節コード, 時期 FROM [%1] WHERE 業務コード = ?").arg(periodTable_), kRsReadOnly,
-                                            {Value(project_)});
+        auto rs = db->input().OpenRecordset(QStringLiteral("SELECT 調査回, 季節コード, %1 FROM [%2] WHERE 業務コード = ?")
+                                                .arg(c_->group == 3 ? QStringLiteral("調査時期") : QStringLiteral("時期"), periodTable()),
+                                            kRsReadOnly, {Value(project_)});
         for (; !rs->Eof(); rs->MoveNext())
             out[rs->Fields(0).Lng()] = rs->Fields(1).StrOr(QStringLiteral("NULL")) + u'|' + rs->Fields(2).StrOr(QStringLiteral("NULL"));
         return out;
     }
-    QString periodOf(const std::map<int, QString>& p, int round) const
+    static QString periodOf(const std::map<int, QString>& p, int round)
     {
         const auto it = p.find(round);
-        return it == p.end() ? QStringLiteral("no period %1").arg(round) : it->second;
+        return it == p.end() ? QStringLiteral("round %1").arg(round) : QStringLiteral("period ") + it->second;
     }
 
-    // What the keyed rows say: every row that follows the periods by its
-    // other columns and the period its 調査回 names; every other row of the
+    // The lake districts of the project (the case's district table, Flag 1).
+    std::set<int> lakeDistricts() const
+    {
+        std::set<int> out;
+        if (!c_->districts) return out;
+        auto rs = db->input().OpenRecordset(QStringLiteral("SELECT 調査地区 FROM [%1] WHERE 業務コード = ? AND Flag = 1").arg(QString::fromUtf16(c_->districts)),
+                                            kRsReadOnly, {Value(project_)});
+        for (; !rs->Eof(); rs->MoveNext()) out.insert(rs->Fields(0).LngOr(0));
+        return out;
+    }
+
+    // What every row that names a round says: a row the list carries by its
+    // other columns and the periods its 調査回 names, every other row of the
     // project as stored. Sorted, so rows compare whatever their order.
-    QStringList keyedRows(const GroupRounds& g) const
+    QStringList keyedRows() const
     {
         const std::map<int, QString> p = periods();
+        const std::set<int> lakes = lakeDistricts();
+        const auto follows = [&](int district) { return c_->follow == Follow::All || (c_->follow == Follow::Lake) == (lakes.count(district) > 0); };
+        const std::vector<RoundKeyedTable> tables = RoundKeyedTables(db->input());
+        // the registry numbers of the tables whose rows follow, for the rows filed under them
+        std::set<int> followingNumbers;
+        for (const RoundKeyedTable& t : tables)
+            if (t.left.isEmpty() && (t.districts || c_->follow != Follow::Lake))
+                followingNumbers.insert(static_cast<int>(vb::CLng(db->master().Scalar(
+                    QStringLiteral("SELECT Nz(Max(テーブル番号), 0) FROM テーブル名称マスタ WHERE テーブル名称 = ?"), {Value(t.table)}))));
+        // a whole entry of a list of rounds ("1、2", "1，2", "全回")
+        static const QRegularExpression entry(QStringLiteral("(?<![^、，,\\s])[0-9０-９]+(?![^、，,\\s])"));
         QStringList out;
-        for (const KeyedRows& k : g.keyed) {
-            const QString table = QString::fromUtf16(k.table);
-            const QString cond =
-                QString::fromUtf16(k.followers).replace(QStringLiteral("%1"), QString::number(project_)).replace(QStringLiteral("%2"), staffNumbers_);
-            for (const bool follows : {true, false}) {
-                if (cond.isEmpty() && !follows) continue;
-                QString sql = QStringLiteral("SELECT * FROM [%1] WHERE 業務コード = ?").arg(table);
-                if (!cond.isEmpty()) sql += (follows ? QStringLiteral(" AND (") : QStringLiteral(" AND NOT (")) + cond + u')';
-                auto rs = db->input().OpenRecordset(sql, kRsReadOnly, {Value(project_)});
-                for (; !rs->Eof(); rs->MoveNext()) {
-                    QStringList cells;
-                    int round = 0;
-                    for (int i = 0; i < rs->FieldCount(); ++i) {
-                        if (rs->Fields(i).Name() == QStringLiteral("調査回") && follows) round = rs->Fields(i).LngOr(0);
-                        else cells << rs->Fields(i).Name() + u'=' + rs->Fields(i).StrOr(QStringLiteral("NULL"));
-                    }
-                    out << table + (follows ? QStringLiteral(" in ") + periodOf(p, round) : QStringLiteral(" (stays)")) + u' ' + cells.join(u' ');
-                }
-            }
-        }
-        if (g.series) {
-            // "<table>.<project>.<district>.<round>" and the series' last number
-            const QString prefix = QStringLiteral("%1.%2.").arg(QString::fromUtf16(g.series)).arg(project_);
-            auto rs = db->input().OpenRecordset(QStringLiteral("SELECT 採番区分, 最終番号 FROM 未掲載採番"), kRsReadOnly);
+        for (const RoundKeyedTable& t : tables) {
+            const bool carried = t.left.isEmpty() && (t.districts || c_->follow != Follow::Lake);
+            // no way to the project's rows (the schema case fails on it); the list's own periods are compared by periods()
+            if (t.project.isEmpty() || t.table == periodTable()) continue;
+            auto rs = db->input().OpenRecordset(QStringLiteral("SELECT * FROM [%1] WHERE %2").arg(t.table, t.project), kRsReadOnly, {Value(project_)});
             for (; !rs->Eof(); rs->MoveNext()) {
-                const QString name = rs->Fields(0).StrOr();
-                if (!name.startsWith(prefix)) continue;
-                const QStringList unit = name.mid(prefix.size()).split(u'.');
-                out << QStringLiteral("series of district %1 in %2: %3").arg(unit.value(0), periodOf(p, unit.value(1).toInt()), rs->Fields(1).StrOr());
+                bool follow = carried;
+                QStringList cells;
+                QString round;
+                for (int i = 0; i < rs->FieldCount(); ++i) {
+                    const QString name = rs->Fields(i).Name();
+                    const QString value = rs->Fields(i).StrOr(QStringLiteral("NULL"));
+                    if (name == QStringLiteral("調査回")) round = value;
+                    else cells << name + u'=' + value;
+                    if (name == QStringLiteral("調査地区") && t.districts) follow = follow && follows(rs->Fields(i).LngOr(0));
+                    if (name == QStringLiteral("テーブル番号") && t.filedUnder) follow = follow && followingNumbers.count(rs->Fields(i).LngOr(0)) > 0;
+                }
+                if (follow && t.numberList) {
+                    QString named = round;
+                    QRegularExpressionMatchIterator it = entry.globalMatch(round);
+                    qsizetype shift = 0;
+                    while (it.hasNext()) {
+                        const QRegularExpressionMatch m = it.next();
+                        const QString period = u'<' + periodOf(p, cp932::toNarrow(m.captured()).toInt()) + u'>';
+                        named.replace(m.capturedStart() + shift, m.capturedLength(), period);
+                        shift += period.size() - m.capturedLength();
+                    }
+                    round = named;
+                } else if (follow && round != QStringLiteral("NULL")) {
+                    round = periodOf(p, round.toInt());
+                }
+                out << t.table + (follow ? QStringLiteral(" in ") : QStringLiteral(" (stays) ")) + round + u' ' + cells.join(u' ');
             }
         }
         out.sort();
         return out;
     }
 
-    long roundsUnder(const GroupRounds& g, int round) const
+    long roundsUnder(int round) const
     {
-        return static_cast<long>(vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*) FROM [%1] WHERE 業務コード = ? AND 調査回 = ?").arg(QString::fromUtf16(g.rounds)),
+        return static_cast<long>(vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*) FROM [%1] WHERE 業務コード = ? AND 調査回 = ?").arg(QString::fromUtf16(c_->rounds)),
                                                              {Value(project_), Value(round)})));
     }
 
@@ -177,14 +206,14 @@ public:
 
     // 保存 as a person presses it: no box, and (when before is given) every
     // row still in its period.
-    void save(JikiItiran* f, const GroupRounds& g, const QStringList* before, const char* step)
+    void save(const PeriodWidgets& f, const QStringList* before, const char* step)
     {
         SCOPED_TRACE(step);
         boxes_->clear();
-        click(f->Command1[0]);
+        click(f.save);
         EXPECT_EQ(boxes_->texts(), QStringList());
-        EXPECT_FALSE(f->Command1[0]->isEnabled()) << "a save that went through greys 保存 out";
-        if (before) expectSame(*before, keyedRows(g));
+        EXPECT_FALSE(f.save->isEnabled()) << "a save that went through greys 保存 out";
+        if (before) expectSame(*before, keyedRows());
     }
 
     // The rows that differ, when any do.
@@ -203,119 +232,305 @@ public:
     // own dates. It takes the number of its row (a round added under that
     // number without a period, as the plankton sample's 1-3, is its round
     // from now on).
-    void addPeriod(JikiItiran* f, const GroupRounds& g, const QString& dates)
+    void addPeriod(const PeriodWidgets& f, const QString& dates)
     {
-        f->SS_List->SetActiveCell(1, f->SS_List->MaxRows());
+        f.list->SetActiveCell(1, f.list->MaxRows());
         QApplication::processEvents();
-        f->Cmb_Kisetu->setCurrentIndex(0);
-        Q_EMIT f->Cmb_Kisetu->activated(0);
-        TypeBox(f->Txt_Jiki, dates);
-        TypeBox(f->Txt_Konkyo, dates + QStringLiteral("の根拠"));
-        save(f, g, nullptr, "a period added");
+        f.season->setCurrentIndex(0);
+        Q_EMIT f.season->activated(0);
+        TypeBox(f.dates, dates);
+        TypeBox(f.reason, dates + QStringLiteral("の根拠"));
+        save(f, nullptr, "a period added");
     }
 
-    void work(JikiItiran* f, const GroupRounds& g)
+    // A district holding a round under period 1; 0 when there is none.
+    int districtOfRoundOne() const
     {
-        const int stored = f->SS_List->DataRowCnt();
-        ASSERT_GE(stored, 1);
-        ASSERT_GT(roundsUnder(g, 1), 0) << "the sample has no rounds under period 1";
-        const QString first = periods().at(1);
+        auto rs = db->input().OpenRecordset(
+            QStringLiteral("SELECT 調査地区 FROM [%1] WHERE 業務コード = ? AND 調査回 = 1 ORDER BY 調査地区").arg(QString::fromUtf16(c_->rounds)), kRsReadOnly,
+            {Value(project_)});
+        return rs->Eof() ? 0 : rs->Fields(0).LngOr(0);
+    }
+    // A district whose rows the other list of the group carries; 0 when there is none.
+    int otherListsDistrict() const
+    {
+        auto rs = db->input().OpenRecordset(QStringLiteral("SELECT 調査地区 FROM [%1] WHERE 業務コード = ? AND Nz(Flag, 0) %2 1 ORDER BY 調査地区")
+                                                .arg(QString::fromUtf16(c_->districts), c_->follow == Follow::Lake ? QStringLiteral("<>") : QStringLiteral("=")),
+                                            kRsReadOnly, {Value(project_)});
+        return rs->Eof() ? 0 : rs->Fields(0).LngOr(0);
+    }
 
-        addPeriod(f, g, QStringLiteral("追加した時期A"));
-        addPeriod(f, g, QStringLiteral("追加した時期B"));
-        ASSERT_EQ(f->SS_List->DataRowCnt(), stored + 2);
+    // An important-species row and a name-check finding marked as dealt with,
+    // both of the species, under round 1 of the district.
+    void plantRowsNamingRoundOne(int district, const QString& species)
+    {
+        const SqlParams key = {Value(project_), Value(species), Value(district)};
+        db->input().Execute(QStringLiteral("INSERT INTO T_重要種一覧表 (業務コード, 整列番号, 種名, 調査地区, 調査回, 調査箇所) "
+                                           "SELECT ?, Nz(Max(整列番号), 0) + 1, ?, ?, 1, 1 FROM T_重要種一覧表"),
+                            key);
+        db->input().Execute(QStringLiteral("INSERT INTO [%1] (業務コード, 調査分類, 種名, 調査地区, 調査回, 箇所番号, 整列番号, エラー種別, エラー名称, 対処済みフラグ) "
+                                           "VALUES (?, 1, ?, ?, 1, 1, 1, 1, '目録にない種名', True)")
+                                .arg(QString::fromUtf16(c_->nameCheck)),
+                            key);
+    }
+
+    void renumber(const PeriodWidgets& f)
+    {
+        const int stored = f.list->DataRowCnt();
+        ASSERT_GE(stored, 1);
+        ASSERT_GT(roundsUnder(1), 0) << "the sample has no rounds under period 1";
+        const QString first = periods().at(1);
+        const int district = districtOfRoundOne();
+        ASSERT_GT(district, 0);
+        const QString species = QStringLiteral("%1の確認種").arg(QString::fromUtf16(c_->window));
+        plantRowsNamingRoundOne(district, species);
+        if (c_->follow != Follow::All && dam()) {
+            const int other = otherListsDistrict();
+            ASSERT_GT(other, 0) << "the sample has no district of the other list";
+            plantRowsNamingRoundOne(other, species + QStringLiteral("（他の一覧）"));
+        }
+
+        addPeriod(f, QStringLiteral("追加した時期A"));
+        addPeriod(f, QStringLiteral("追加した時期B"));
+        ASSERT_EQ(f.list->DataRowCnt(), stored + 2);
 
         // The last period moved to the top: every period takes the next number.
-        QStringList before = keyedRows(g);
-        f->SS_List->SetActiveCell(1, stored + 2);
-        for (int i = 0; i < stored + 1; ++i) click(f->Cmd_UpDown[0]);
-        ASSERT_EQ(f->SS_List->ActiveRow(), 1);
-        save(f, g, &before, "the last period moved to the top");
+        QStringList before = keyedRows();
+        ASSERT_TRUE(before.join(u'\n').contains(QStringLiteral("T_重要種一覧表 in period ") + first)) << before.join(u'\n').toStdString();
+        f.list->SetActiveCell(1, stored + 2);
+        for (int i = 0; i < stored + 1; ++i) click(f.up);
+        ASSERT_EQ(f.list->ActiveRow(), 1);
+        save(f, &before, "the last period moved to the top");
         EXPECT_EQ(periods().at(2), first);
+        EXPECT_EQ(vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*) FROM [%1] WHERE 業務コード = ? AND 種名 = ? AND 調査地区 = ? AND 調査回 = 2 "
+                                                             "AND 対処済みフラグ = True")
+                                                  .arg(QString::fromUtf16(c_->nameCheck)),
+                                              {Value(project_), Value(species), Value(district)})),
+                  1)
+            << "the finding dealt with names its round's new number";
 
         // The first period of the sample (with rounds) moved below the next.
-        before = keyedRows(g);
-        f->SS_List->SetActiveCell(1, 2);
-        click(f->Cmd_UpDown[1]);
-        ASSERT_EQ(f->SS_List->ActiveRow(), 3);
-        save(f, g, &before, "a period with rounds moved below the next");
+        before = keyedRows();
+        f.list->SetActiveCell(1, 2);
+        click(f.down);
+        ASSERT_EQ(f.list->ActiveRow(), 3);
+        save(f, &before, "a period with rounds moved below the next");
         EXPECT_EQ(periods().at(3), first);
 
         // A period with rounds is not deleted.
-        before = keyedRows(g);
+        before = keyedRows();
         const std::map<int, QString> listed = periods();
-        f->SS_List->SetActiveCell(1, 3);
+        f.list->SetActiveCell(1, 3);
         boxes_->clear();
         boxes_->answer(vbOK);
-        click(f->Command1[2]);
-        EXPECT_EQ(boxes_->texts(), (QStringList{QStringLiteral("3行目を削除します。"), kInUse}));
+        click(f.deleteRow);
+        ASSERT_EQ(boxes_->count(), 2);
+        EXPECT_EQ(boxes_->texts().value(0), QStringLiteral("3行目を削除します。"));
+        EXPECT_TRUE(boxes_->texts().value(1).contains(kDeleteRefused)) << boxes_->texts().value(1).toStdString();
         EXPECT_EQ(periods(), listed);
-        expectSame(before, keyedRows(g));
-        EXPECT_EQ(f->SS_List->DataRowCnt(), stored + 2);
+        expectSame(before, keyedRows());
+        EXPECT_EQ(f.list->DataRowCnt(), stored + 2);
 
         // The added period at the top deleted: the rest take the number before theirs at the next save.
-        f->SS_List->SetActiveCell(1, 1);
+        f.list->SetActiveCell(1, 1);
         boxes_->clear();
         boxes_->answer(vbOK);
-        click(f->Command1[2]);
+        click(f.deleteRow);
         EXPECT_EQ(boxes_->texts(), QStringList{QStringLiteral("1行目を削除します。")});
-        EXPECT_EQ(f->SS_List->DataRowCnt(), stored + 1);
-        TypeBox(f->Txt_Konkyo, QStringLiteral("削除の後に保存"));
-        save(f, g, &before, "a period deleted above the others");
+        EXPECT_EQ(f.list->DataRowCnt(), stored + 1);
+        TypeBox(f.reason, QStringLiteral("削除の後に保存"));
+        save(f, &before, "a period deleted above the others");
         EXPECT_EQ(periods().at(2), first);
         EXPECT_EQ(static_cast<int>(periods().size()), stored + 1);
     }
 
-    void sweep()
+    // Periods stored with nothing but their number: one right after the
+    // last period, with a round under it (one the sample has, or one copied
+    // from a round of period 1), a period with data after it, and one more at
+    // the end after a gap (so a save renumbers it).
+    void plantNumberOnlyPeriods(int& middle, int& end)
+    {
+        const std::map<int, QString> p = periods();
+        ASSERT_FALSE(p.empty());
+        const int last = static_cast<int>(p.size());
+        ASSERT_EQ(p.rbegin()->first, last) << "the sample's periods are numbered 1 … n";
+        middle = last + 1;
+        end = last + 4;
+        ASSERT_EQ(roundsUnder(last + 3), 0) << "no round where the last one is renumbered to";
+        const QString table = periodTable();
+        for (int n : {middle, end})
+            db->input().Execute(QStringLiteral("INSERT INTO [%1] (業務コード, 調査回) VALUES (?, ?)").arg(table), {Value(project_), Value(n)});
+        db->input().Execute(QStringLiteral("INSERT INTO [%1] (業務コード, 調査回, 季節コード, %2, 選定根拠) VALUES (?, ?, 1, '番号だけの時期の間', '根拠')")
+                                .arg(table, c_->group == 3 ? QStringLiteral("調査時期") : QStringLiteral("時期")),
+                            {Value(project_), Value(last + 2)});
+        if (roundsUnder(middle) > 0) return;
+        const QString rounds = QString::fromUtf16(c_->rounds);
+        const int district = districtOfRoundOne();
+        ASSERT_GT(district, 0);
+        QStringList columns;
+        for (const FieldInfo& fi : db->input().TableDefinition(rounds)->fields)
+            if (!(fi.attributes & dbAutoIncrField)) columns << u'[' + fi.name + u']';
+        QString select = columns.join(u',');
+        select.replace(QStringLiteral("[調査回]"), QString::number(middle));
+        db->input().Execute(QStringLiteral("INSERT INTO [%1] (%2) SELECT %3 FROM [%1] WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = 1")
+                                .arg(rounds, columns.join(u','), select),
+                            {Value(project_), Value(district)});
+        ASSERT_EQ(roundsUnder(middle), 1);
+    }
+
+    void numberOnly(const std::function<WalkedWindow()>& open)
+    {
+        int middle = 0, end = 0;
+        plantNumberOnlyPeriods(middle, end);
+        if (HasFatalFailure()) return;
+        const int stored = static_cast<int>(periods().size());
+        WalkedWindow o = open();
+        const PeriodWidgets f = WidgetsOf(o.window.data());
+        ASSERT_NE(f.list, nullptr);
+        // Every stored period is a row, one empty row below.
+        EXPECT_EQ(f.list->MaxRows(), stored + 1) << "every stored period shown";
+        const int middleRow = stored - 2, endRow = stored;
+        EXPECT_EQ(f.list->GetText(3, middleRow + 1), QStringLiteral("番号だけの時期の間"));
+        for (int row : {middleRow, endRow}) {
+            f.list->SetActiveCell(1, row);
+            QApplication::processEvents();
+            EXPECT_TRUE(f.deleteRow->isEnabled()) << "行削除 of the stored period of row " << row;
+        }
+        EXPECT_FALSE(f.down->isEnabled()) << "the last period goes no lower";
+        EXPECT_TRUE(f.up->isEnabled());
+
+        // Another period saved: the list is renumbered, the two keep their places.
+        const QStringList before = keyedRows();
+        f.list->SetActiveCell(1, middleRow + 1);
+        QApplication::processEvents();
+        TypeBox(f.dates, QStringLiteral("番号だけの時期の間に保存"));
+        save(f, nullptr, "a period between the two saved");
+        std::map<int, QString> p = periods();
+        EXPECT_EQ(static_cast<int>(p.size()), stored);
+        EXPECT_EQ(p[middleRow], QStringLiteral("NULL|NULL")) << "the middle one at its place";
+        EXPECT_EQ(p[endRow], QStringLiteral("NULL|NULL")) << "the last one at its place";
+        EXPECT_GE(roundsUnder(middleRow), 1) << "its round under it";
+        QStringList expected = before;
+        for (QString& r : expected) r.replace(QStringLiteral("|番号だけの時期の間"), QStringLiteral("|番号だけの時期の間に保存"));
+        expectSame(expected, keyedRows());
+
+        // The last one deleted; the middle one's round keeps it.
+        f.list->SetActiveCell(1, endRow);
+        QApplication::processEvents();
+        boxes_->clear();
+        boxes_->answer(vbOK);
+        click(f.deleteRow);
+        EXPECT_EQ(boxes_->texts(), QStringList{QStringLiteral("%1行目を削除します。").arg(endRow)});
+        EXPECT_EQ(static_cast<int>(periods().size()), stored - 1);
+        EXPECT_EQ(f.list->MaxRows(), stored);
+        f.list->SetActiveCell(1, middleRow);
+        QApplication::processEvents();
+        boxes_->clear();
+        boxes_->answer(vbOK);
+        click(f.deleteRow);
+        ASSERT_EQ(boxes_->count(), 2);
+        EXPECT_TRUE(boxes_->texts().value(1).contains(kDeleteRefused)) << boxes_->texts().value(1).toStdString();
+        EXPECT_EQ(periods().count(middleRow), 1u);
+        CloseWalked(o);
+    }
+
+    // Each list of the edition through the walk; work(open) runs with the
+    // case and the project set.
+    void sweep(const std::function<void(const std::function<WalkedWindow()>&)>& work)
     {
         const int edition = dam() ? kDam : kRiver;
         int listed = 0, worked = 0;
-        for (const GroupRounds& g : kGroups) {
-            if (!(g.editions & edition)) continue;
+        for (const PeriodListCase& c : kLists) {
+            if (!(c.editions & edition)) continue;
             ++listed;
-            SCOPED_TRACE(testing::Message() << "group " << g.group);
-            const SampleProject* p = db->survey().find(g.group);
+            SCOPED_TRACE(testing::Message() << QString::fromUtf16(c.window).toStdString() << " of group " << c.group << "/" << c.subItem);
+            const SampleProject* p = db->survey().find(c.group, c.subItem);
             ASSERT_NE(p, nullptr);
+            c_ = &c;
             project_ = p->code;
-            periodTable_ = PeriodTableName(g.group);
-            QStringList numbers;
-            for (const char16_t* owner : g.staffOwners)
-                numbers << QString::number(vb::CLng(db->master().Scalar(QStringLiteral("SELECT テーブル番号 FROM テーブル名称マスタ WHERE テーブル名称 = ?"),
-                                                                        {Value(QString::fromUtf16(owner))})));
-            staffNumbers_ = numbers.join(QStringLiteral(", "));
+            // A test of its own per list: what one list saved is not the next one's sample.
             WalkStageWindows(
                 db->survey(), dam(),
                 [&](const QString& name, const std::function<WalkedWindow()>& open) {
-                    if (name != PeriodFormName(g.group)) return;
-                    WalkedWindow o = open();
-                    auto* f = qobject_cast<JikiItiran*>(o.window.data());
-                    EXPECT_NE(f, nullptr) << name.toStdString();
-                    if (f) {
-                        work(f, g);
-                        ++worked;
-                    }
-                    CloseWalked(o);
+                    if (name != QString::fromUtf16(c.window)) return;
+                    work(open);
+                    ++worked;
                 },
                 [&](const SampleProject& s) { return s.code == project_; });
         }
-        EXPECT_EQ(worked, listed) << "the sweep worked fewer groups than its table lists";
+        EXPECT_EQ(worked, listed) << "the sweep worked fewer period lists than its table lists";
     }
 
     ScriptedMessages* boxes_ = nullptr;  // the test's own, installed after the sample was built
+    const PeriodListCase* c_ = nullptr;
     int32_t project_ = 0;
-    QString periodTable_;
-    QString staffNumbers_;
 };
 
-TEST_P(PeriodRoundsTest, EveryRoundKeepsItsPeriodWhenThePlanningListIsRenumbered)
+TEST_P(PeriodRoundsTest, EveryRowNamingARoundKeepsItsPeriodWhenAPeriodListIsRenumbered)
 {
     ScriptedMessages boxes;
     boxes_ = &boxes;
-    sweep();
+    sweep([&](const std::function<WalkedWindow()>& open) {
+        WalkedWindow o = open();
+        const PeriodWidgets f = WidgetsOf(o.window.data());
+        EXPECT_NE(f.list, nullptr);
+        if (f.list) renumber(f);
+        CloseWalked(o);
+    });
+}
+
+TEST_P(PeriodRoundsTest, APeriodStoredWithNothingButItsNumberIsShownMovedWithTheListAndDeleted)
+{
+    ScriptedMessages boxes;
+    boxes_ = &boxes;
+    sweep([&](const std::function<WalkedWindow()>& open) { numberOnly(open); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, PeriodRoundsTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
                          [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
+
+// The rule over the schema: every table of the input database with a 調査回
+// is one RoundKeyedTables names; a table it leaves is named by the rule with
+// a reason (never for a lack of a way to its project); each period list's
+// own table is left, and no list's round table is.
+TEST(RoundKeyedTablesTest, EveryTableWithARoundIsCarriedOrLeftWithItsReason)
+{
+    SampleDatabases db(SampleEdition::Dam);
+    ASSERT_TRUE(db.ok()) << db.error().toStdString();
+    std::set<QString> withRound;
+    for (const QString& name : db.input().TableNames(false)) {
+        const auto def = db.input().TableDefinition(name);
+        if (def && !def->isView && def->field(QStringLiteral("調査回"))) withRound.insert(def->name);
+    }
+    ASSERT_GT(withRound.size(), 40u);
+    std::map<QString, RoundKeyedTable> rule;
+    for (const RoundKeyedTable& t : RoundKeyedTables(db.input())) rule[t.table] = t;
+    std::set<QString> named;
+    for (const auto& [name, t] : rule) named.insert(name);
+    EXPECT_EQ(named, withRound);
+    for (const auto& [name, t] : rule) {
+        SCOPED_TRACE(name.toStdString());
+        if (!t.left.isEmpty()) EXPECT_TRUE(t.named) << t.left.toStdString();
+        else EXPECT_FALSE(t.project.isEmpty());
+    }
+    std::vector<PeriodTableSpec> specs = {LakePeriodSpec(1), LakePeriodSpec(2), PlantPeriodSpec()};
+    for (int g : {1, 2, 4, 5, 6, 7}) specs.push_back(ProjectPeriodSpec(g));
+    for (const PeriodTableSpec& s : specs) {
+        SCOPED_TRACE(s.table.toStdString());
+        ASSERT_EQ(rule.count(s.table), 1u);
+        EXPECT_FALSE(rule[s.table].left.isEmpty()) << "a period table is its own list's";
+        for (const QString& r : s.roundTables) {
+            ASSERT_EQ(rule.count(r), 1u) << r.toStdString();
+            EXPECT_TRUE(rule[r].left.isEmpty()) << r.toStdString() << " is a list's rounds";
+        }
+    }
+    // The tables the review found a renumbering missing are carried.
+    for (const char* t : {"T_重要種一覧表", "T_魚類種名エラーチェック情報", "T_植物種名エラーチェック情報", "T_魚類方法", "T_昆虫調査方法規格"}) {
+        ASSERT_EQ(rule.count(QString::fromUtf8(t)), 1u) << t;
+        EXPECT_TRUE(rule[QString::fromUtf8(t)].left.isEmpty()) << t;
+    }
+    EXPECT_TRUE(rule[QStringLiteral("T_魚類方法")].numberList);
+}
 
 }  // namespace
 }  // namespace fendle::test

@@ -10,8 +10,11 @@
 // show). The window is opened
 // afresh, its first unit shown whose other field (the window's entry in
 // kOtherCells or kOtherFields) a person can change, that field changed as a
-// person does, 保存 pressed with no box coming up, and the column read back
-// past the program's layer: every row still holds the stored value.
+// person does, 保存 pressed with no box coming up, and the box's table read
+// back past the program's layer: the rows the save wrote (told from the
+// others by their other columns) hold the stored value, every other row
+// what it held; a row holds Null only where the table names the window's
+// rule that closes and empties the box for its unit.
 //
 // Every box of a window is listed, those the edition hides or the unit's
 // rule closes too: a hidden box still holds what the window read, and a
@@ -26,7 +29,10 @@
 // times of every entry grid the walk opens (the third case holds the table
 // to them; a whole-number cell's column is an integer one, with no places
 // to lose), and the text columns that hold a measure or a date (the trap
-// results' body sizes, the fishery amounts, the fish specimens' dates).
+// results' body sizes, the fishery amounts, the fish specimens' dates, the
+// cooperatives' periods, the fish deaths' dates, the plankton sampling
+// depths, the crossing structures' survey dates; the third case finds every
+// text column whose cells show a measure with places, a date or a time).
 // Every stored number of a listed column is moved by 100 1/16 (a Null becomes a number), so that it
 // has more places than its cell shows and more than six significant
 // digits; a time gets seconds (a text "9:05:30" in a text column) and a
@@ -49,6 +55,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -76,6 +83,9 @@ struct StoredBox {
     BoxKind kind = BoxKind::Number;
     const char16_t* notStored = nullptr;
     const char16_t* moved = nullptr;
+    // The window's rule that closes and empties the box for some units: the
+    // row it writes for such a unit holds Null, and only such a row.
+    const char16_t* emptiedBy = nullptr;
 };
 
 const StoredBox kStoredBoxes[] = {
@@ -154,7 +164,8 @@ const StoredBox kStoredBoxes[] = {
     {kDam, u"Tei_G_Kai_Dam", u"ImNumber7_0", u"T_底生調査回_ダム湖.底質の性状1"},
     {kDam, u"Tei_G_Kai_Dam", u"ImNumber7_1", u"T_底生調査回_ダム湖.底質の性状2"},
     {kDam, u"Tei_G_Kai_Dam", u"ImNumber9", u"T_底生調査回_ダム湖.酸化層厚"},
-    {kBoth, u"Tei_G_Tiku", u"ImNumber2", u"T_底生調査地区.河床勾配"},
+    {kBoth, u"Tei_G_Tiku", u"ImNumber2", u"T_底生調査地区.河床勾配", BoxKind::Number, nullptr, nullptr,
+     u"a lake district (Flag 1) has no gradient: the box is closed and emptied"},
     {kBoth, u"Tei_G_Tiku", u"imNumber1(0)", u"T_底生調査地区.距離1"},
     {kBoth, u"Tei_G_Tiku", u"imNumber1(1)", u"T_底生調査地区.距離2"},    // the date and time boxes
     {kBoth, u"All_Pic_Hyo", u"imDate1", u"T_写真表.撮影年月日", BoxKind::Date},
@@ -252,6 +263,7 @@ const StoredCell kStoredCells[] = {
     {kBoth, u"Cho_Syuryo", u"SS1", 5, 0, u"T_鳥類狩猟.距離2"},
     {kRiver, u"CyosaTikugai", u"vaSpread1", 4, 0, u"T_調査地区外確認状況.距離"},
     {kRiver, u"CyosaTikugai", u"vaSpread1", 8, 0, u"T_調査地区外確認状況.調査年月日", CellKind::Date},
+    {kBoth, u"Gyo_Fujyosi", u"vaSpread1", 1, 0, u"T_魚類へい死一覧表.発生日", CellKind::Date},
     {kBoth, u"Gyo_Fujyosi", u"vaSpread1", 5, 0, u"T_魚類へい死一覧表.距離1"},
     {kBoth, u"Gyo_Fujyosi", u"vaSpread1", 6, 0, u"T_魚類へい死一覧表.距離2"},
     {kBoth, u"Gyo_G_Hohou", u"vaSpread1", 5, 0, u"T_魚類調査方法.規格_数1", CellKind::Number, u"[規格1] <> ''"},
@@ -285,6 +297,8 @@ const StoredCell kStoredCells[] = {
     {kBoth, u"Gyo_Hyo_Kanri", u"SS1", 9, 0, u"T_魚類標本管理表.採集年月日1", CellKind::Date},
     {kBoth, u"Gyo_Hyo_Kanri", u"SS1", 18, 0, u"T_魚類標本管理表.同定年月日1", CellKind::Date},
     {kBoth, u"Gyo_JituNen", u"SS1", 3, 0, u"T_漁業実態調査整理2.漁獲量"},
+    {kBoth, u"Gyo_JituSeiri", u"SS1", 5, 0, u"T_漁業実態調査整理1.漁業権設定期間1", CellKind::Date},
+    {kBoth, u"Gyo_JituSeiri", u"SS1", 6, 0, u"T_漁業実態調査整理1.漁業権設定期間2", CellKind::Date},
     {kBoth, u"Gyo_JituNen", u"SS1", 6, 0, u"T_漁業実態調査整理2.卵放流"},
     {kBoth, u"Gyo_JituNen", u"SS1", 9, 0, u"T_漁業実態調査整理2.稚魚放流"},
     {kBoth, u"Gyo_JituNen", u"SS1", 12, 0, u"T_漁業実態調査整理2.成魚放流"},
@@ -302,6 +316,7 @@ const StoredCell kStoredCells[] = {
     {kBoth, u"Kon_G_Hohou", u"vaSpread1", 6, 0, u"T_昆虫調査採集.調査時刻2", CellKind::TimeWithSeconds},
     {kBoth, u"Kon_Hyo_Kanri", u"SS1", 12, 0, u"T_昆虫標本管理表.採集年月日1", CellKind::Date},
     {kBoth, u"Kon_Hyo_Kanri", u"SS1", 18, 0, u"T_昆虫標本管理表.同定年月日1", CellKind::Date},
+    {kDam, u"Ptn_G_Hohou", u"vaSpread1", 6, 0, u"T_プランクトン調査方法.試料採取深1"},
     {kDam, u"Ptn_G_Hohou", u"vaSpread1", 7, 0, u"T_プランクトン調査方法.試料採取量1"},
     {kDam, u"Ptn_G_Kai", u"vaSpread1", 1, 1, u"T_プランクトン調査回.pH"},
     {kDam, u"Ptn_G_Kai", u"vaSpread1", 1, 2, u"T_プランクトン調査回.水温"},
@@ -363,6 +378,7 @@ const StoredCell kStoredCells[] = {
     {kBoth, u"Syo_Kouzoubutu2", u"ssList", 5, 0, u"T_植物構造物調査_河川横断工作物.距離2"},
     {kBoth, u"Syo_Kouzoubutu2", u"ssList", 17, 0, u"T_植物構造物調査_河川横断工作物.落差"},
     {kBoth, u"Syo_Kouzoubutu2", u"ssList", 27, 0, u"T_植物構造物調査_河川横断工作物.魚道幅"},
+    {kBoth, u"Syo_Kouzoubutu2", u"ssList", 31, 0, u"T_植物構造物調査_河川横断工作物.確認日", CellKind::Date},
     {kRiver, u"Syo_Kouzoubutu3", u"ssList", 2, 0, u"T_植物構造物調査_観測所.距離"},
     {kRiver, u"Syo_Kouzoubutu3", u"ssList", 4, 0, u"T_植物構造物調査_観測所.水位"},
     {kRiver, u"Syo_Kouzoubutu3", u"ssList", 5, 0, u"T_植物構造物調査_観測所.流量"},
@@ -424,6 +440,7 @@ const OtherCell kOtherCells[] = {
     {u"Gyo_G_Kekka_Dam", u"vaSpread1", 15},
     {u"Gyo_Hyo_Kanri", u"SS1", 20},
     {u"Gyo_JituNen", u"SS1", 16},
+    {u"Gyo_JituSeiri", u"SS1", 2},
     {u"Gyo_Ryutei", u"SS_Kousaku", 3},
     {u"GyomuKukan", u"vaSpread1", 4},
     {u"Kon_G_Hohou", u"vaSpread1", 9},
@@ -559,6 +576,21 @@ public:
     {
         QStringList out;
         for (const QStringList& r : rows(QStringLiteral("SELECT \"%1\" FROM \"%2\"").arg(column, table))) out << r.value(0);
+        return out;
+    }
+    // Every row of the table: its other columns (the row as it stands but
+    // the column) and its value of the column.
+    std::vector<std::pair<QString, QString>> rowsWith(const QString& table, const QString& column) const
+    {
+        std::vector<std::pair<QString, QString>> out;
+        const std::vector<QStringList> info = rows(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table));
+        int at = -1;
+        for (size_t i = 0; i < info.size(); ++i)
+            if (info[i].value(1) == column) at = int(i);
+        for (QStringList r : rows(QStringLiteral("SELECT * FROM \"%1\"").arg(table))) {
+            const QString value = at >= 0 ? r.takeAt(at) : QString();
+            out.emplace_back(r.join(u'|'), value);
+        }
         return out;
     }
     // Every row of the table with its value of the column, "rowid|value".
@@ -750,11 +782,13 @@ public:
                     here.push_back(it->second);
                 }
                 if (here.empty()) return;
+                std::map<const StoredBox*, std::vector<std::pair<QString, QString>>> before;
+                for (const StoredBox* b : here)
+                    before[b] = InputFile(AppConfig.InputDbPath).rowsWith(QString::fromUtf16(b->column).section(u'.', 0, 0), QString::fromUtf16(b->column).section(u'.', 1));
                 changeOtherAndSave(o.window, name, boxes);
                 if (HasFatalFailure()) return;
-                // Every row holds the stored value, the unit's own among them;
-                // a row is Null only where the window's rule for the unit
-                // closes and empties the box (a dam lake district's gradient).
+                // The row the save wrote holds the stored value; every other
+                // row what it held.
                 for (const StoredBox* b : here) {
                     const QString table = QString::fromUtf16(b->column).section(u'.', 0, 0);
                     const QString column = QString::fromUtf16(b->column).section(u'.', 1);
@@ -763,10 +797,22 @@ public:
                         worked_.insert(b);
                         continue;
                     }
-                    const QStringList after = InputFile(AppConfig.InputDbPath).values(table, column);
-                    EXPECT_TRUE(after.contains(want[b])) << QString::fromUtf16(b->column).toStdString() << " after 保存";
-                    for (const QString& v : after)
-                        if (v != QStringLiteral("NULL")) EXPECT_EQ(v, want[b]) << QString::fromUtf16(b->column).toStdString() << " after 保存";
+                    // The rows the save wrote (those whose other columns
+                    // changed, or that it wrote afresh) are read back: each
+                    // holds the stored value; every other row holds what it
+                    // held before.
+                    // (A row written again as it stood is matched by its
+                    // other columns: it too holds what it held.)
+                    std::vector<std::pair<QString, QString>> kept = before[b];
+                    for (const auto& [rest, value] : InputFile(AppConfig.InputDbPath).rowsWith(table, column)) {
+                        const auto same = std::find_if(kept.begin(), kept.end(), [&](const auto& k) { return k.first == rest; });
+                        if (same != kept.end()) {
+                            EXPECT_EQ(value, same->second) << QString::fromUtf16(b->column).toStdString() << " of a row: " << rest.toStdString();
+                            kept.erase(same);
+                        } else if (!(b->emptiedBy && value == QStringLiteral("NULL"))) {
+                            EXPECT_EQ(value, want[b]) << QString::fromUtf16(b->column).toStdString() << " of the row the save wrote: " << rest.toStdString();
+                        }
+                    }
                     worked_.insert(b);
                 }
             });
@@ -987,10 +1033,16 @@ TEST_P(StoredDigitsTest, EveryListedGridColumnKeepsItsStoredValuesThroughASaveOf
         ": no unit showed a cell holding the stored value as stored", "grid columns");
 }
 
+// The text of a text cell that holds a measure with places ("12.5",
+// "(80.0)" bracketed), a date ("2016/4/1") or a time ("9:05").
+const QRegularExpression kMeasureText(QStringLiteral("^(\\(?[-+]?\\d+\\.\\d+\\)?|\\d{4}[/-]\\d{1,2}[/-]\\d{1,2}|\\d{1,2}:\\d{2}(:\\d{2})?)$"));
+
 // Every number, date and time column of every entry grid the walk opens
 // (a cell a person can type a number with places, a date or a time into,
-// in any unit of the window's list) is in the table of stored cells: a
-// column added to a window is worked by the sweep above, or this fails.
+// in any unit of the window's list), and every text column whose cells hold
+// a measure with places, a date or a time in the sample, is in the table of
+// stored cells: a column added to a window is worked by the sweep above, or
+// this fails.
 TEST_P(StoredDigitsTest, EveryNumberDateAndTimeColumnOfTheEntryGridsIsListed)
 {
     const int edition = dam() ? kDam : kRiver;
@@ -1015,7 +1067,9 @@ TEST_P(StoredDigitsTest, EveryNumberDateAndTimeColumnOfTheEntryGridsIsListed)
                         if (g->IsColHidden(c)) continue;
                         for (int r = 1; r <= g->MaxRows(); ++r) {
                             const int type = g->CellTypeAt(c, r);
-                            if (type != CellTypeFloat && type != CellTypeDate && type != CellTypeTime) continue;
+                            // a text cell a person types into that holds a measure with places, a date or a time
+                            const bool measureText = type == CellTypeEdit && g->IsEditable(c, r) && kMeasureText.match(g->GetText(c, r).trimmed()).hasMatch();
+                            if (type != CellTypeFloat && type != CellTypeDate && type != CellTypeTime && !measureText) continue;
                             if (!listed(name, g->objectName(), c, r))
                                 unlisted[QStringLiteral("%1 %2 column %3 (%4)").arg(name, g->objectName()).arg(c).arg(GridColumnHeading(g, c))].insert(r);
                         }

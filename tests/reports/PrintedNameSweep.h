@@ -10,13 +10,26 @@
 // column of a sheet that prints the choice, the master's column it prints
 // and the cell that shows it for the entry changed. The project is
 // aggregated once for the edition, each sheet made once through the report
-// run and read back from the written workbook (our engine, and the
-// independent reader), and each cell compared with the master's text of the
-// code, read from the shipped master. A sweep that works fewer cells than
-// its table lists, or a choice no cell reads, fails.
+// run and read back from the written workbook, and each cell compared with
+// the master's text of the code, read from the shipped master: through our
+// engine and through the independent reader (its cell values; a text box's
+// lines among the texts of the sheet's drawings, which it reads as text
+// only). A sweep that works fewer cells than its table lists, or a choice no
+// cell reads, fails.
+//
+// A sweep may run over a data folder built before the printed-name mends
+// (EarlierFolder): the sample's files taken back to that shape (the name
+// columns of the aggregation's copies, the views that read them, the
+// 集計マスタ設定 rows that fill them, the sighting view's 観察状況, the
+// version mark), then started with this program (UpgradeDatabasesAtStart),
+// which is to bring them up without a word and without touching a row of
+// the input file.
 
 #include "reports/SampleEntryWindows.h"
 #include "reports/SampleReportFixture.h"
+
+#include "foundation/DatabaseSet.h"
+#include "support/RawSql.h"
 
 #include "platform/db/Recordset.h"
 #include "platform/ui/SpreadGrid.h"
@@ -183,9 +196,96 @@ struct PrintedCell {
     enum Kind { Whole, Part, Lead, Tail, Box } kind = Whole;
 };
 
+// The rows of a table of a sweep whose ids (choice or cell) are named.
+template <class Row>
+std::vector<Row> RowsOf(const std::vector<Row>& rows, const std::set<QString>& ids)
+{
+    std::vector<Row> out;
+    for (const Row& r : rows) {
+        const char* id = nullptr;
+        if constexpr (std::is_same_v<Row, NameChoice>) id = r.id;
+        else id = r.choice;
+        if (ids.count(QString::fromUtf8(id))) out.push_back(r);
+    }
+    return out;
+}
+
+enum class SweepFolder { AsBuilt, EarlierFolder };
+
 class PrintedNameTest : public SampleReportTest {
 protected:
     PrintedNameTest() : SampleReportTest(QStringLiteral("printed_names")) {}
+
+    // Every row of the input file, table by table, for the check that an
+    // upgrade touches none.
+    QStringList inputRows()
+    {
+        QStringList out;
+        for (const QString& t : RawFileRows(sample->path(DbRole::Input),
+                                            QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%' AND substr(name, 1, 7) <> '_fendle' ORDER BY name")))
+            for (const QString& r : RawFileRows(sample->path(DbRole::Input), QStringLiteral("SELECT * FROM \"%1\"").arg(t))) out << t + u':' + r;
+        return out;
+    }
+
+    // The sample's files as the schema before the printed-name mends built
+    // them, then started with this program: brought up silently, the input
+    // rows as they were, every file at the version.
+    void startEarlierFolder()
+    {
+        CloseInputDatabaseHandles();
+        const QString syukei = sample->path(DbRole::Aggregation);
+        const auto viewSql = [&](const QString& view) {
+            const QStringList rows = RawFileRows(syukei, QStringLiteral("SELECT sql FROM sqlite_schema WHERE name = '%1'").arg(view));
+            return rows.value(0);
+        };
+        // The field sheets' copies printed codes: the views cast them, no name columns.
+        QString quadrats = viewSql(U("Q_底生動物_現地調査票1_3"));
+        for (int i = 1; i <= 3; ++i) {
+            quadrats.replace(QStringLiteral("S.\"河床材料記号%1\"").arg(i), QStringLiteral("CAST(S.\"河床材料コード%1\" AS TEXT) AS \"河床材料記号%1\"").arg(i));
+            quadrats.replace(QStringLiteral("S.\"礫の状態%1\"").arg(i), QStringLiteral("CAST(S.\"礫の状況コード%1\" AS TEXT) AS \"礫の状態%1\"").arg(i));
+        }
+        QString districts = viewSql(U("Q_底生動物_現地調査票1_1"));
+        districts.replace(U("D.\"干潟の河床材料\","), U("CAST(NULLIF(D.\"干潟の河床材料コード\", -1) AS TEXT) AS \"干潟の河床材料\","));
+        ASSERT_TRUE(quadrats.contains(U("CAST(S.\"礫の状況コード3\"")) && districts.contains(U("CAST(NULLIF"))) << "the views are no longer as the mends left them";
+        QString sql = U("DROP VIEW \"Q_底生動物_現地調査票1_3\"; DROP VIEW \"Q_底生動物_現地調査票1_1\";") + quadrats + u';' + districts + u';';
+        for (int i = 1; i <= 3; ++i)
+            sql += QStringLiteral("ALTER TABLE \"T_底生箇所\" DROP COLUMN \"河床材料記号%1\"; ALTER TABLE \"T_底生箇所\" DROP COLUMN \"礫の状態%1\";").arg(i);
+        sql += U("ALTER TABLE \"T_底生地区\" DROP COLUMN \"干潟の河床材料\";");
+        // The sighting view printed the place of the entry in the window's list.
+        sql += U("UPDATE _fendle_linked_views SET definition = replace(definition, substr(definition, instr(definition, 'IIf(Nz(R.観察環境'), "
+                 "instr(definition, 'AS 観察環境,') - instr(definition, 'IIf(Nz(R.観察環境')), 'R.観察環境 ') "
+                 "WHERE name = 'Q_両爬輔_目撃法フィールドサイン法調査票1_3';");
+        RawFileSql(syukei, sql);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(RawFileRows(syukei, U("SELECT Count(*) FROM _fendle_linked_views WHERE definition LIKE '%R.観察環境 AS 観察環境,%'")), QStringList{U("1")});
+        RawFileSql(sample->path(DbRole::Master),
+                   U("DELETE FROM 集計マスタ設定 WHERE 名称フィールド名 IN ('河床材料記号1', '河床材料記号2', '河床材料記号3', '礫の状態1', '礫の状態2', "
+                     "'礫の状態3', '干潟の河床材料');"));
+        // No version mark: the files were built before there was one.
+        for (DbRole role : DatabaseRoles()) RawFileSql(sample->path(role), U("DROP TABLE IF EXISTS _fendle_shipped;"));
+        ASSERT_FALSE(HasFatalFailure());
+
+        const QStringList before = inputRows();
+        {
+            ScriptedMessages start;
+            UpgradeDatabasesAtStart();
+            EXPECT_EQ(start.texts(), QStringList()) << "the start brings the folder up without a word";
+        }
+        const QStringList after = inputRows();
+        QStringList changed;
+        for (const QString& r : before)
+            if (!after.contains(r)) changed << U("before: ") + r;
+        for (const QString& r : after)
+            if (!before.contains(r)) changed << U("after: ") + r;
+        EXPECT_TRUE(changed.isEmpty() && after.size() == before.size()) << "the upgrade wrote into the input file's rows:\n"
+                                                                         << changed.join(u'\n').toStdString();
+        for (DbRole role : DatabaseRoles()) {
+            QString version, error;
+            ASSERT_TRUE(ShippedVersion(role, FindDataFolder(), &version, &error)) << error.toStdString();
+            EXPECT_EQ(RawFileRows(sample->path(role), U("SELECT 値 FROM _fendle_shipped")), QStringList{version}) << DbRoleName(role).toStdString();
+        }
+        ASSERT_TRUE(OpenInputDatabases());
+    }
 
     // The text of a master's column (or expression) for a code, from the shipped master.
     QString masterText(const char* master, const char* field, const char* codeField, int32_t code)
@@ -218,6 +318,20 @@ protected:
         walk(s, false);
         return found.join(u'\n');
     }
+    // Whether the text a cell shows (a Box: the lines of the texts) shows the name.
+    static bool shows(const PrintedCell& c, const QString& text, const QString& expected)
+    {
+        return c.kind == PrintedCell::Whole  ? text == expected
+               : c.kind == PrintedCell::Lead ? text.startsWith(expected)
+               : c.kind == PrintedCell::Tail ? text.endsWith(expected)
+                                             : parts(text).contains(expected);
+    }
+    static QString CellAddress(int row, int col)
+    {
+        QString letters;
+        for (int c = col; c > 0; c = (c - 1) / 26) letters.prepend(QChar(u'A' + (c - 1) % 26));
+        return letters + QString::number(row);
+    }
     static QString printedText(const xlsx::Worksheet* ws, const PrintedCell& c)
     {
         if (c.kind != PrintedCell::Box) return ws->text(c.row, c.col).trimmed();
@@ -231,9 +345,11 @@ protected:
 
     // The sweep over one edition's sample project of a group.
     void sweep(SampleEdition edition, int group, int subItem, const std::vector<NameChoice>& choices,
-               const std::vector<PrintedCell>& cells)
+               const std::vector<PrintedCell>& cells, SweepFolder folder = SweepFolder::AsBuilt)
     {
         openSample(edition, group, subItem);
+        ASSERT_FALSE(HasFatalFailure());
+        if (folder == SweepFolder::EarlierFolder) startEarlierFolder();
         ASSERT_FALSE(HasFatalFailure());
         std::map<QString, const NameChoice*> byId;
         std::map<QString, QString> listed;
@@ -269,6 +385,13 @@ protected:
         std::set<QString> read;
         size_t worked = 0;
         std::set<std::pair<int16_t, int32_t>> made;
+        // What the independent reader is to find, read together at the end.
+        struct ReaderCell {
+            const PrintedCell* cell;
+            QString expected;
+        };
+        std::vector<std::pair<QString, std::vector<ReaderCell>>> readerBooks;
+        TempFolder readerCopies;
         for (const PrintedCell& first : cells) {
             if (!made.insert({first.yosiki, first.report}).second) continue;
             SCOPED_TRACE(first.sheet);
@@ -279,6 +402,9 @@ protected:
             auto wb = reopen(path, U(first.sheet));
             ASSERT_TRUE(wb);
             const xlsx::Worksheet* ws = wb->sheet(1);
+            const QString copy = readerCopies.file(QStringLiteral("%1.xlsx").arg(readerBooks.size()));
+            ASSERT_TRUE(QFile::copy(path, copy));
+            readerBooks.emplace_back(copy, std::vector<ReaderCell>{});
             for (const PrintedCell& c : cells) {
                 if (c.yosiki != first.yosiki || c.report != first.report) continue;
                 const auto it = byId.find(U(c.choice));
@@ -288,16 +414,34 @@ protected:
                 const QString expected = masterText(ch.master, c.nameField, ch.codeField, ch.code);
                 ASSERT_FALSE(expected.isEmpty()) << ch.master << "." << c.nameField << " has no text for " << ch.code;
                 const QString text = printedText(ws, c);
-                const bool shown = c.kind == PrintedCell::Whole  ? text == expected
-                                   : c.kind == PrintedCell::Lead ? text.startsWith(expected)
-                                   : c.kind == PrintedCell::Tail ? text.endsWith(expected)
-                                                                 : parts(text).contains(expected);
-                EXPECT_TRUE(shown) << c.sheet << " " << c.column << " (" << c.choice << ", row " << c.row << " column " << c.col
-                                   << "): printed \"" << text.toStdString() << "\", the master's " << c.nameField << " of code "
-                                   << ch.code << " is \"" << expected.toStdString() << "\"";
+                EXPECT_TRUE(shows(c, text, expected)) << c.sheet << " " << c.column << " (" << c.choice << ", row " << c.row << " column " << c.col
+                                                      << "): printed \"" << text.toStdString() << "\", the master's " << c.nameField << " of code "
+                                                      << ch.code << " is \"" << expected.toStdString() << "\"";
+                readerBooks.back().second.push_back({&c, expected});
                 ++worked;
             }
-            expectReaderSheet(path, U(first.sheet), true);
+        }
+        // The same cells through the independent reader, every workbook in one run of it.
+        QStringList copies;
+        for (const auto& [copy, expected] : readerBooks) copies << copy;
+        const std::vector<QJsonObject> views = openpyxlDumps(copies);
+        for (size_t b = 0; b < readerBooks.size(); ++b) {
+            ASSERT_FALSE(readerBooks[b].second.empty());
+            SCOPED_TRACE(QStringLiteral("the independent reader's view of %1").arg(U(readerBooks[b].second[0].cell->sheet)).toStdString());
+            ASSERT_FALSE(views[b].contains(U("error"))) << views[b].value(U("error")).toString().toStdString();
+            const QJsonObject sheet = views[b].value(U("ws")).toObject().value(U(readerBooks[b].second.at(0).cell->sheet)).toObject();
+            QStringList drawn;  // the texts of the sheet's drawings
+            const QJsonObject drawings = views[b].value(U("drawings")).toObject();
+            for (auto d = drawings.begin(); d != drawings.end(); ++d)
+                for (const auto& t : d.value().toObject().value(U("texts")).toArray()) drawn << t.toString();
+            for (const ReaderCell& r : readerBooks[b].second) {
+                const PrintedCell& c = *r.cell;
+                const QString text = c.kind == PrintedCell::Box ? drawn.join(u'\n')
+                                                                : sheet.value(U("cells")).toObject().value(CellAddress(c.row, c.col)).toObject().value(U("v")).toVariant().toString().trimmed();
+                EXPECT_TRUE(shows(c, text, r.expected)) << c.sheet << " " << c.column << " (" << c.choice << ", " << CellAddress(c.row, c.col).toStdString()
+                                                        << ") as the independent reader reads it: \"" << text.toStdString() << "\", expected \""
+                                                        << r.expected.toStdString() << "\"";
+            }
         }
         EXPECT_EQ(worked, cells.size()) << "the sweep worked fewer cells than its table lists";
         for (const NameChoice& c : choices) EXPECT_TRUE(read.count(U(c.id))) << c.id << ": a choice no printed cell reads";

@@ -2,10 +2,15 @@
 // The label cells of the entry grids: cells that show a name the form puts
 // there (the method's specification and effort names, the district's river,
 // the chosen staff member's affiliation, the composition quadrat's layer
-// names and the "－" of the layers that have no trunk diameter), never
-// typed into. The table names every grid whose window shows such cells, by
-// the window, the grid and the headings of those columns (and the rows, where
-// only some rows' cells are labels); SweepLabelCells works each of them over
+// names and the "－" of the layers that have no trunk diameter, the numbers
+// a list gives its rows, keys the program gives), never typed into. The
+// table names every grid whose window shows such cells, by the window, the
+// grid and the headings of those columns (and the rows, where only some
+// rows' cells are labels); a window's label cells (every locked or static
+// cell with a text of a grid a person types into) the table does not name
+// are a finding, in the windows of the table and, when the sweep is asked
+// to (everyWindow), in every window the walk reaches. SweepLabelCells works
+// each named one over
 // the sample survey: the cell clicked into and keys typed, then Delete, must
 // leave its text as it was and count as no change (保存 stays as it was); a
 // window the typing changed is saved, as a person would, and the window
@@ -64,6 +69,23 @@ inline const std::vector<LabelCellGrid>& LabelCellGrids()
         // the trunk diameters.
         {kBoth, u"Syo_G_Tiku_Sosei", u"vaSpread1", {u""}, {1, 2, 3, 4}},
         {kBoth, u"Syo_G_Tiku_Sosei", u"vaSpread1", {u"胸高直径１（ｃｍ）", u"胸高直径２（ｃｍ）"}, {2, 3, 4}},
+        // The numbers the lists give their rows (their place, stored as the row's key).
+        {kBoth, u"Gyo_Sojyo", u"SS1", {u"整列番号"}},
+        {kBoth, u"Gyo_JituSeiri", u"SS1", {u"整列番号/"}},
+        {kDam, u"All_JyuyoIti", u"", {u"整列番号"}},
+        // The identification literature's catalogue columns of the chosen document.
+        {kRiver, u"Dou_Bunken", u"SS1", {u"分類群等", u"発行元", u"発行年"}},
+        {kDam, u"Dou_Bunken", u"SS1", {u"分類群・種名", u"発行元", u"発行年"}},
+        // Keys the program gives: the flora results' map link key, the communities' codes.
+        {kBoth, u"Syo_G_Kekka_Sou", u"vaSpread1", {u"結果用GISリンクキー"}},
+        {kBoth, u"Syok_Gunraku", u"vaSpread1", {u"群落コード", u"表示コード"}},
+        // The qualitative collections' 採集の実施 of the rows their kind closes.
+        {kRiver, u"Tei_G_Kasyo", u"SS_Teisei", {u"採集の実施"}, {3}},
+        {kDam, u"Tei_G_Kasyo", u"SS_Teisei", {u"採集の実施"}, {2}},
+        {kDam, u"Tei_G_Kasyo_Dam", u"SS_Teisei", {u"採集の実施"}, {2}},
+        // The nest counts a census method without nests shows, the birds seen while moving's seasons.
+        {kBoth, u"Cho_G_Kekka", u"vaSpread1", {u"巣の数/"}},
+        {kBoth, u"Cho_G_Idou", u"vaSpread1", {u"季節"}},
     };
     return grids;
 }
@@ -93,7 +115,61 @@ struct LabelCellsSwept {
     int cells = 0, named = 0;
     QStringList empty;     // the label cells tried that showed no text
     QStringList findings;  // "window grid column heading: what went wrong"
+    // Also open every other window the walk reaches and look for label
+    // cells there (a window the table does not name at all).
+    bool everyWindow = false;
+    std::set<QString> looked;  // the windows looked through for label cells
 };
+
+// The label cells a window shows: every locked or static cell with a text of
+// a visible column of a grid a person types into (any tab page), by grid,
+// column heading and row.
+inline std::map<QString, std::map<QString, std::set<int>>> FoundLabelCells(QWidget* w)
+{
+    std::map<QString, std::map<QString, std::set<int>>> out;
+    for (const auto& [place, g] : EntryGrids(w)) {
+        ShowTabPage(w, place.tab);
+        for (int c = 1; c <= g->MaxCols(); ++c) {
+            if (g->IsColHidden(c)) continue;
+            for (int r = 1; r <= g->MaxRows(); ++r)
+                if ((g->LockAt(c, r) || g->CellTypeAt(c, r) == CellTypeStaticText) && !g->GetText(c, r).trimmed().isEmpty())
+                    out[g->objectName()][GridColumnHeading(g, c)].insert(r);
+        }
+    }
+    return out;
+}
+
+// Each label cell the window shows that the table does not name, as a finding.
+inline void TellUnnamedLabelCells(const QString& name, QWidget* w, bool dam, LabelCellsSwept& swept)
+{
+    swept.looked.insert(name);
+    const LabelColumns named = LabelColumnsOf(name, dam);
+    for (const auto& [grid, columns] : FoundLabelCells(w))
+        for (const auto& [heading, rows] : columns) {
+            std::set<int> left = rows;
+            const auto it = named.find(grid);
+            if (it != named.end())
+                for (const auto& [h, listedRows] : it->second)
+                    if (h == heading) {
+                        if (listedRows.empty()) left.clear();
+                        for (int r : listedRows) left.erase(r);
+                    }
+            if (left.empty()) continue;
+            QStringList r;
+            for (int row : left) r << QString::number(row);
+            swept.findings << QStringLiteral("%1 %2 column \"%3\" rows %4: a label cell the table does not name").arg(name, grid, heading, r.join(u','));
+        }
+}
+
+// The grid of the window by name, its tab page shown; null when there is none.
+inline SpreadGrid* LabelGridOf(QWidget* w, const QString& name)
+{
+    for (SpreadGrid* g : w->findChildren<SpreadGrid*>(name)) {
+        ShowTabPage(w, TabPageOf(w, g));
+        return g;
+    }
+    return nullptr;
+}
 
 // The first row of the grid whose label cells show a text, else row 1.
 inline int LabelRowOf(SpreadGrid* g, const std::vector<int>& cols)
@@ -108,7 +184,13 @@ inline void SweepLabelCells(const QString& name, const std::function<WalkedWindo
                             LabelCellsSwept& swept)
 {
     const LabelColumns wanted = LabelColumnsOf(name, dam);
-    if (wanted.empty()) return;
+    if (wanted.empty()) {
+        if (!swept.everyWindow) return;
+        WalkedWindow o = open();
+        if (o.window) TellUnnamedLabelCells(name, o.window, dam, swept);
+        CloseWalked(o);
+        return;
+    }
     swept.windows.insert(name);
     ScriptedMessages boxes;
     // What each label cell shows when the window opens: (grid, column, row) → text.
@@ -119,14 +201,13 @@ inline void SweepLabelCells(const QString& name, const std::function<WalkedWindo
             swept.findings << name + QStringLiteral(": did not open");
             return;
         }
+        TellUnnamedLabelCells(name, o.window, dam, swept);
         QPushButton* save = SaveButton(o.window);
         const bool saveBefore = save && save->isEnabled();
         for (const auto& [gridName, columns] : wanted) {
-            SpreadGrid* g = nullptr;
-            for (SpreadGrid* c : o.window->findChildren<SpreadGrid*>(gridName))
-                if (c->isVisible()) g = c;
+            SpreadGrid* g = LabelGridOf(o.window, gridName);
             if (!g) {
-                swept.findings << QStringLiteral("%1 %2: no such grid in view").arg(name, gridName);
+                swept.findings << QStringLiteral("%1 %2: no such grid").arg(name, gridName);
                 continue;
             }
             // The columns by heading, with the rows given for them.
@@ -177,11 +258,9 @@ inline void SweepLabelCells(const QString& name, const std::function<WalkedWindo
     if (!again.window) return;
     for (const auto& [key, value] : shown) {
         const auto& [gridName, col, row] = key;
-        SpreadGrid* g = nullptr;
-        for (SpreadGrid* c : again.window->findChildren<SpreadGrid*>(gridName))
-            if (c->isVisible()) g = c;
+        SpreadGrid* g = LabelGridOf(again.window, gridName);
         if (!g) {
-            swept.findings << QStringLiteral("%1 %2: no such grid in view when opened again").arg(name, gridName);
+            swept.findings << QStringLiteral("%1 %2: no such grid when opened again").arg(name, gridName);
             continue;
         }
         if (g->GetText(col, row) != value)

@@ -240,8 +240,12 @@ inline void walkMenu(StageMenu* menu, bool dam, std::set<QString>& seen, const S
         };
         const StepKind kind = stepKind(target);
         if (kind == StepKind::Menu) {
+            // A menu a step opens is walked; one that does not open fails
+            // the walk's case (its windows would be passed over unseen).
             WalkedWindow sub = open();
             if (auto* m = qobject_cast<StageMenu*>(sub.window.data())) walkMenu(m, dam, seen, visit, menuVisit);
+            else ADD_FAILURE() << "the step " << s.caption.toStdString() << " of " << menu->objectName().toStdString() << " did not open its menu "
+                               << target.toStdString();
             CloseWalked(sub);
             continue;
         }

@@ -283,3 +283,5 @@ CREATE TABLE "ナンバリング例外" (
 );
 CREATE INDEX "IX_ナンバリング例外_分野" ON "ナンバリング例外" ("分野");
 CREATE INDEX "IX_ナンバリング例外_対応番号" ON "ナンバリング例外" ("対応番号");
+-- A species counts under a number once for a span of years: the rows' key.
+CREATE UNIQUE INDEX "UX_ナンバリング例外_種" ON "ナンバリング例外" ("分野", "対応番号", "種コード", "適用開始年度");

@@ -832,8 +832,9 @@ CREATE INDEX "IX_底生時期設定_ダム湖_業務コード_調査回" ON "T_�
 
 -- Flora survey districts of a project. 河川環境縦断区分 is the 区分コード of
 -- the project's section (river edition) or the dam-lake area code (dam
--- edition); the dam edition stores 0 distances, gradient and 総合調査地区, and
--- 左右岸コード -1.
+-- edition); the dam edition stores 総合調査地区 0 and 左右岸コード -1, and
+-- keeps the distances and the gradient (hidden there) as they were read: a
+-- new district's 0 distances and Null gradient, a stored one's values.
 CREATE TABLE "T_植物相調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,

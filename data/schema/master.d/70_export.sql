@@ -56,6 +56,8 @@ CREATE TABLE "エクスポートフィールド設定" (
     "キーフィールド値" TEXT(64)
 );
 CREATE INDEX "IX_エクスポートフィールド設定_表" ON "エクスポートフィールド設定" ("分類", "TableNo", "フィールド名1");
+-- A rule is one place of a table's list: the rows' key.
+CREATE UNIQUE INDEX "UX_エクスポートフィールド設定_整列番号" ON "エクスポートフィールド設定" ("分類", "TableNo", "整列番号");
 
 -- Fields an edition keeps out of the CSV files (edition column False).
 CREATE TABLE "エクスポート出力フィールド" (

@@ -16,9 +16,6 @@ namespace fendle {
 namespace {
 
 const QString kComma = QStringLiteral("、");
-const QString kWideComma = QStringLiteral("，");
-// The method forms take any text, so a list typed with the plain comma separates too.
-const QString kPlainComma = QStringLiteral(",");
 
 // Code column and name column of the catalog view by level.
 struct LevelColumns {
@@ -35,29 +32,6 @@ QString scientificName(const MokurokuSearch::Names& n, int level)
 {
     if (n.levelName.isEmpty()) return QString();
     return level == 0 ? n.levelName : n.levelName + QStringLiteral(" sp.");
-}
-
-// Half-width form of a method list or item; the two separators stay as they are.
-QString narrowKeepingSeparators(const QString& s)
-{
-    QString out;
-    out.reserve(s.size());
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= s.size(); ++i) {
-        if (i == s.size() || s[i] == kComma[0] || s[i] == kWideComma[0] || s[i] == kPlainComma[0]) {
-            out += cp932::toNarrow(s.mid(start, i - start));
-            if (i < s.size()) out += s[i];
-            start = i + 1;
-        }
-    }
-    return out;
-}
-
-bool isBoundary(const QString& s, qsizetype at)
-{
-    if (at < 0 || at >= s.size()) return true;
-    const QChar c = s[at];
-    return c == kComma[0] || c == kWideComma[0] || c == kPlainComma[0] || c.isSpace();
 }
 
 QString houhoNo(int32_t code, const QString& item, const QString& column, const QString& tag)
@@ -256,19 +230,6 @@ int Hensyu_All_SonotaSeibutu(int32_t code)
         dst.Fields(QStringLiteral("学名")) = Value(t.学名);
     };
     return RunSheetProcedure(code, p, lookUp, names);
-}
-
-bool MethodListHolds(const QString& list, const QString& item)
-{
-    const QString sought = narrowKeepingSeparators(item).trimmed();
-    if (sought.isEmpty()) return false;
-    const QString text = narrowKeepingSeparators(list);
-    qsizetype at = 0;
-    while ((at = text.indexOf(sought, at, Qt::CaseSensitive)) >= 0) {
-        if (isBoundary(text, at - 1) && isBoundary(text, at + sought.size())) return true;
-        at += sought.size();
-    }
-    return false;
 }
 
 QString MethodTableOfGroup(int group)

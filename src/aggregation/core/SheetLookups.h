@@ -6,6 +6,7 @@
 // catalogue data of an identification document, the methods used in a round
 // or a district, and the category texts of a taxon.
 
+#include "foundation/MethodLists.h"
 #include "platform/db/Recordset.h"
 
 #include <QHash>
@@ -61,11 +62,6 @@ std::vector<DouteiBunkenRecord> GetDouteiBunkenData(int32_t code, int32_t bunken
 int Hensyu_All_DauteiBunken(int32_t code);
 int Hensyu_All_SonotaSeibutu(int32_t code);
 
-// True when the list ("1、2", "3，12", "L-1, R-1") holds item as a whole
-// entry: both compared in their half-width form (the separators kept), an
-// entry ended on both sides by "、", "，", ",", a blank or the list's end.
-// An empty item is never held.
-bool MethodListHolds(const QString& list, const QString& item);
 // The method table of a group (empty for plants and unknown groups).
 QString MethodTableOfGroup(int group);
 // The 整列番号 of the open project's methods (its group's method table in

@@ -1,6 +1,7 @@
 #include "aggregation/core/ValueFormat.h"
 
 #include "foundation/DbAccess.h"
+#include "foundation/MeasureTexts.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Vb.h"
 
@@ -66,26 +67,12 @@ int32_t AnsiByteLength(const Value& value)
     return cp932::byteLength(vb::CStr(value));
 }
 
-namespace {
-
-// Two formatted days as a range: a day alone when the second is none or the
-// same day (a range of one day is that day); with dropSharedYear the second
-// loses its year and the character after it when both years are the same.
-QString dayRangeText(const QString& a, const QString& b, bool dropSharedYear)
-{
-    if (b.isEmpty() || b == a) return a;
-    if (dropSharedYear && a.left(4) == b.left(4)) return a + QStringLiteral("～") + b.mid(5);
-    return a + QStringLiteral("～") + b;
-}
-
-}  // namespace
-
 QString FormatSyuDateRange(const QString& from, const QString& to)
 {
     const QString pattern = QStringLiteral("yyyy年m月d日");
     const QString a = from.isEmpty() ? QString() : vb::Format(Value(from), pattern);
     const QString b = to.isEmpty() ? QString() : vb::Format(Value(to), pattern);
-    return dayRangeText(a, b, true);
+    return DayRangeText(a, b, true);
 }
 
 QString FormatSyuDayRange(const Value& first, const Value& second)
@@ -93,7 +80,7 @@ QString FormatSyuDayRange(const Value& first, const Value& second)
     if (first.isNullOrEmpty() || !vb::IsDate(first)) return QString();
     const QString pattern = QStringLiteral("yyyy年MM月dd日");
     const QString b = second.isNullOrEmpty() || !vb::IsDate(second) ? QString() : vb::CDate(second).toString(pattern);
-    return dayRangeText(vb::CDate(first).toString(pattern), b, false);
+    return DayRangeText(vb::CDate(first).toString(pattern), b, false);
 }
 
 QString FormatSyuValueRange(float low, float high, const QString& suffix)

@@ -4,6 +4,7 @@
 #include "checktool/shell/ToolState.h"
 #include "checktool/shell/ToolWindows.h"
 #include "foundation/CutOffRuns.h"
+#include "foundation/DatabaseSet.h"
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/Settings.h"
@@ -94,9 +95,12 @@ QWidget* Main()
         }
 
         // 4. the five databases, each attempted; master and catalog linked as
-        // the main program links them. Then (the input database open) what a
+        // the main program links them, after the shipped part of each file is
+        // brought up to this program's (what a run cut off left beside the
+        // files is settled above). Then (the input database open) what a
         // run cut off left in the data and exchange folders is settled,
         // before anything reads them.
+        UpgradeDatabasesAtStart();
         OpenLinkingWorkspace();
         const bool input = OpenDatabase(AppDb.DbWorkspace, AppConfig.InputDbPath, AppDb.InputDb);
         const bool syukei = OpenDatabase(AppDb.DbWorkspace, AppConfig.SyukeiDbPath, AppDb.SyukeiDb);

@@ -273,7 +273,7 @@ void AmphibianRoundForm::buildFields()
                 const QString typed = SS->GetText(col, row);
                 if (typedTime(typed) != typed) SS->SetText(col, row, typedTime(typed));
             }
-            // A status cell counts as an edit also while loading.
+            // A status cell typed counts as an edit; one the load fills does not.
             if (loading_) return;
             MarkUnsaved();
             Command1[2]->setEnabled(true);

@@ -3,9 +3,10 @@
 // Gyo_JikiItiran_Dam; plant periods, Syo_JikiItiran): the entry form's
 // frame around the period list every period window shares
 // (projects/PeriodList.h), described by a PeriodTableSpec: the table and its
-// date column, the checks, the survey-item boxes of the plant periods, and
-// the round tables whose rows follow a renumbering in the same transaction
-// (a period that rounds use cannot be deleted).
+// date column, the checks, the survey-item boxes of the plant periods, the
+// round tables (a period that rounds use cannot be deleted) and the
+// districts whose rounds the periods number; a renumbering carries every
+// row that names such a round in the same transaction.
 
 #include "entry/common/EntryForm.h"
 #include "projects/PeriodList.h"

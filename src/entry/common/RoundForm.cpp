@@ -228,6 +228,31 @@ int32_t RoundForm::ChosenSeason() const
     return IsNoSeason(code) ? -1 : code;
 }
 
+// The period the list offers as the round (one of the form's survey item
+// where the form names one, as the list itself is built), read once while a
+// row change shows the round: it asks twice (the round's load, the season a
+// planned round takes).
+RoundForm::RoundPeriod RoundForm::periodOf(int32_t round)
+{
+    if (holdPeriod_ && periodRead_ && periodRead_->first == round) return periodRead_->second;
+    RoundPeriod p;
+    try {
+        const QString item = periodItem_.isEmpty() ? QString() : QStringLiteral(" AND ") + periodItem_ + QStringLiteral(" = '1'");
+        auto rs = roundInputDb().OpenRecordset(QStringLiteral("SELECT 季節コード FROM ") + periodTable_ + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?") + item,
+                                               kRsReadOnly, {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(round))});
+        if (!rs->Eof()) {
+            p.offered = true;
+            const Value s = rs->Fields(0).Value();
+            if (!s.isNull() && !s.isEmpty()) p.season = CLng(s);
+        }
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+        p.unread = true;
+    }
+    if (holdPeriod_) periodRead_ = std::make_pair(round, p);
+    return p;
+}
+
 // A planned round, a period the list offers as a round with no row stored
 // yet, takes its period's season: shown chosen where the form preselects it,
 // kept when the list does not offer it (the surveyor cannot choose it), and
@@ -241,21 +266,17 @@ bool RoundForm::showPeriodSeason()
                                            QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?"),
                                        key)) > 0)
             return false;
-        // The periods the list offers as rounds (those of the form's survey item).
-        const QString item = periodItem_.isEmpty() ? QString() : QStringLiteral(" AND ") + periodItem_ + QStringLiteral(" = '1'");
-        const Value s = roundInputDb().Scalar(QStringLiteral("SELECT 季節コード FROM ") + periodTable_ + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?") + item,
-                                              {key[0], key[2]});
-        if (s.isNull() || s.isEmpty()) return false;
-        const int32_t code = CLng(s);
-        if (IsNoSeason(code)) return false;
-        if (!preselectsPeriodSeason_ && Combo3->findData(static_cast<int>(code)) >= 0) return false;
-        ShowSeason(code);
-        season_ = code;
-        return true;
     } catch (const VbError& e) {
         ShowErrorMessage(&e.info(), QString());
         return false;
     }
+    const RoundPeriod period = periodOf(round_);
+    if (!period.offered || !period.season || IsNoSeason(*period.season)) return false;
+    const int32_t code = *period.season;
+    if (!preselectsPeriodSeason_ && Combo3->findData(static_cast<int>(code)) >= 0) return false;
+    ShowSeason(code);
+    season_ = code;
+    return true;
 }
 
 void RoundForm::ClearRoundFields()
@@ -335,13 +356,8 @@ bool RoundForm::DeleteRound(int32_t district, int32_t round)
 
 bool RoundForm::isPeriodRound(int32_t round)
 {
-    try {
-        return CLng(roundInputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + periodTable_ + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"),
-                                     {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(round))})) > 0;
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-        return true;  // keep the row listed when the periods cannot be read
-    }
+    const RoundPeriod p = periodOf(round);
+    return p.offered || p.unread;  // keep the row listed when the periods cannot be read
 }
 
 void RoundForm::DropRoundWithoutSeason(int32_t district, int32_t round)
@@ -388,6 +404,8 @@ void RoundForm::SS_Kai_LeaveCell(int oldRow, int newRow, bool& cancel)
     if (SS_Kai->MaxRows() > 0) takeRowKeys(newRow);
     const bool wasLoading = loading_;
     loading_ = true;
+    holdPeriod_ = true;  // the round's period is read once for its load and its season
+    periodRead_.reset();
     if (LoadRound()) {
         ShowRound();
         Command1[2]->setEnabled(RoundDeletable());
@@ -400,6 +418,8 @@ void RoundForm::SS_Kai_LeaveCell(int oldRow, int newRow, bool& cancel)
     // does not wait for a change.
     Command1[0]->setEnabled(false);
     if (showPeriodSeason() && !preselectsPeriodSeason_) OfferSaveAsShown();
+    holdPeriod_ = false;
+    periodRead_.reset();
     loading_ = wasLoading;
     showHeader(SS_Kai->MaxRows() > 0 ? newRow : 0);
     RoundShown(SS_Kai->MaxRows() > 0 ? newRow : 0);

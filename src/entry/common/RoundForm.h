@@ -42,6 +42,8 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -156,6 +158,8 @@ protected:
     void selectRow(int row);  // programmatic move from row -1 to row
     void takeRowKeys(int row);
     void showHeader(int row);
+    // Whether the list offers the round as a period (also when the periods
+    // cannot be read, so the row stays listed).
     bool isPeriodRound(int32_t round);
 
     QString roundTable_;
@@ -178,6 +182,16 @@ private:
     // The shown round, when it is planned, takes its period's season as the
     // form's table says; true when it shows one it would store.
     bool showPeriodSeason();
+    struct RoundPeriod {
+        bool offered = false;           // the list offers the round as a period
+        std::optional<int32_t> season;  // its 季節コード, none when Null
+        bool unread = false;            // the periods could not be read (told)
+    };
+    RoundPeriod periodOf(int32_t round);
+    // While a row change shows a round, the period read for it (and for no
+    // longer, so a period saved meanwhile is read afresh).
+    bool holdPeriod_ = false;
+    std::optional<std::pair<int32_t, RoundPeriod>> periodRead_;
 
     UnlistedCodes* seasons_ = nullptr;  // a season the list does not offer
 };

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <set>
 
 namespace fendle {
@@ -181,9 +182,10 @@ bool Gyo_JituSeiri::LoadCooperativeRows()
             r.number = rs->Fields(QStringLiteral("整理番号")).Lng();
             for (int i = 0; i < 13; ++i) {
                 const Field f = rs->Fields(QString::fromUtf8(kColumns[i]));
-                if (isPeriod(i + 1))
+                if (isPeriod(i + 1)) {
                     r.texts[i] = f.IsNull() ? QString() : f.Date().date().toString(QStringLiteral("yyyy/MM/dd"));
-                else
+                    r.periodsAsStored[i + 1 - ColPeriodFrom] = f.Value();
+                } else
                     r.texts[i] = f.StrOr();
             }
             rows_.push_back(r);
@@ -275,6 +277,11 @@ bool Gyo_JituSeiri::CollectCooperativeRows()
         // A stored number names one cooperative; a second row showing it is a new one.
         if (number > 0 && taken.insert(number).second) c.number = number;
         for (int col = 1; col <= ColLastText; ++col) c.texts[col - 1] = SS1->GetText(col, r);
+        // A stored cooperative's period its cell shows as loaded goes back as stored.
+        const auto loaded = std::find_if(rows_.begin(), rows_.end(), [&](const CooperativeRow& l) { return c.number > 0 && l.number == c.number; });
+        if (loaded != rows_.end())
+            for (int k = 0; k < 2; ++k)
+                if (loaded->texts[ColPeriodFrom - 1 + k] == c.texts[ColPeriodFrom - 1 + k]) c.periodsAsStored[k] = loaded->periodsAsStored[k];
         collected.push_back(c);
     }
     rows_ = collected;
@@ -296,7 +303,10 @@ bool Gyo_JituSeiri::SaveCooperativeRows()
         for (const CooperativeRow& c : rows_) {
             ++next;
             SqlParams values;
-            for (int i = 0; i < 13; ++i) values.push_back(storedValue(i + 1, c.texts[i]));
+            for (int i = 0; i < 13; ++i) {
+                const std::optional<Value>& asStored = isPeriod(i + 1) ? c.periodsAsStored[i + 1 - ColPeriodFrom] : std::optional<Value>();
+                values.push_back(asStored ? *asStored : storedValue(i + 1, c.texts[i]));
+            }
             long written = 0;
             if (c.number > 0) {
                 SqlParams all = {Value(static_cast<int>(next))};

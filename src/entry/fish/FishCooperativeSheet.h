@@ -7,9 +7,11 @@
 // over another one's figures.
 
 #include "entry/common/EntryForm.h"
+#include "platform/text/Value.h"
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QFrame;
@@ -34,6 +36,9 @@ public:
     struct CooperativeRow {
         int32_t number = 0;  // stored 整理番号; 0 for a row typed in since the last load
         QString texts[13];   // grid columns 1-13; the periods as "yyyy/mm/dd"
+        // The periods as stored (a time of day the cells do not show too),
+        // written back while their cells show them unchanged.
+        std::optional<Value> periodsAsStored[2];
     };
 
     explicit Gyo_JituSeiri(QWidget* parent = nullptr);

@@ -15,26 +15,18 @@ PeriodTableSpec LakePeriodSpec(int group)
     s.caption = QStringLiteral("調査時期設定") + GetBunyaDisplayName();
     s.inUseMessage = QStringLiteral("この調査時期はダム湖の調査回で使われているため削除できません。") + QStringLiteral("\r\n") +
                      QStringLiteral("先に調査回を削除してください。");
+    // The lake rounds; a renumbering carries them and every row of a lake
+    // district that names a round (PeriodList's RoundKeyedTables).
+    s.districts = PeriodTableSpec::Districts::Lake;
     if (group == 2) {
         s.table = QStringLiteral("T_底生時期設定_ダム湖");
         s.roundTables = {QStringLiteral("T_底生調査回_ダム湖")};
-        s.carried = {{QStringLiteral("T_底生調査回_ダム湖"), {}, {}},
-                     {QStringLiteral("T_底生調査回状況"), {}, {}},
-                     {QStringLiteral("T_底生調査箇所_ダム湖"), {}, {}},
-                     // The lake districts' survey settings, and with them their results.
-                     {QStringLiteral("T_底生調査設定"),
-                      QStringLiteral(" AND 調査地区 IN (SELECT 調査地区 FROM T_底生調査地区 WHERE 業務コード = ? AND Flag = 1)"), {}},
-                     {QStringLiteral("T_調査担当者一覧"), {}, QStringLiteral("T_底生調査回_ダム湖")}};
+        s.districtTable = QStringLiteral("T_底生調査地区");
         return s;
     }
     s.table = QStringLiteral("T_魚類時期設定_ダム湖");
     s.roundTables = {QStringLiteral("T_魚類調査回_ダム湖")};
-    s.carried = {{QStringLiteral("T_魚類調査回_ダム湖"), {}, {}},
-                 {QStringLiteral("T_魚類調査回状況"), {}, {}},
-                 {QStringLiteral("T_魚類調査箇所_ダム湖"), {}, {}},
-                 {QStringLiteral("T_魚類調査設定"),
-                  QStringLiteral(" AND 調査地区 IN (SELECT 調査地区 FROM T_魚類調査地区 WHERE 業務コード = ? AND Flag = 1)"), {}},
-                 {QStringLiteral("T_調査担当者一覧"), {}, QStringLiteral("T_魚類調査回_ダム湖")}};
+    s.districtTable = QStringLiteral("T_魚類調査地区");
     return s;
 }
 

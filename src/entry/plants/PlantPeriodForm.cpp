@@ -19,18 +19,9 @@ PeriodTableSpec PlantPeriodSpec()
                      QStringLiteral("先に調査回を削除してください。");
     const QString flora = QStringLiteral("T_植物相調査回"), composition = QStringLiteral("T_植物組成調査回"),
                   section = QStringLiteral("T_植生断面調査回");
+    // A renumbering carries these rounds and every row that names a round
+    // (PeriodList's RoundKeyedTables).
     s.roundTables = {flora, composition, section};
-    s.carried = {{flora, {}, {}},
-                 {QStringLiteral("T_植物相調査設定"), {}, {}},
-                 {composition, {}, {}},
-                 {QStringLiteral("T_植物組成調査設定"), {}, {}},
-                 {section, {}, {}},
-                 // the cross-section results name their round beside its 調査断面ID
-                 {QStringLiteral("T_植生断面調査結果"), {}, {}, false,
-                  QStringLiteral("調査断面ID IN (SELECT 調査断面ID FROM T_植生断面調査回 WHERE 業務コード = ?)")},
-                 {QStringLiteral("T_調査担当者一覧"), {}, flora},
-                 {QStringLiteral("T_調査担当者一覧"), {}, composition},
-                 {QStringLiteral("T_調査地区外確認状況"), {}, {}}};
     return s;
 }
 

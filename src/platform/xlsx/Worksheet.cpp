@@ -621,13 +621,11 @@ bool Worksheet::isMerged(int r, int c) const { return !mergeArea(r, c).isSingle(
 
 // ---------------------------------------------------------------- rows and columns
 
-double Worksheet::rowHeight(int r) const
+double Worksheet::rowHeight(int r) const { return rowHidden(r) ? 0 : ownRowHeight(r); }
+
+double Worksheet::ownRowHeight(int r) const
 {
-    if (r >= 1 && r <= int(rows_.size())) {
-        const RowInfo& row = rows_[size_t(r - 1)];
-        if (row.hidden) return 0;
-        if (row.height >= 0) return row.height;
-    }
+    if (r >= 1 && r <= int(rows_.size()) && rows_[size_t(r - 1)].height >= 0) return rows_[size_t(r - 1)].height;
     return defaultRowHeight_;
 }
 

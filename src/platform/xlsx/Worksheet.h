@@ -113,11 +113,16 @@ public:
     const std::vector<CellRect>& merges() const { return merges_; }
 
     // --- rows and columns ---
-    // A hidden row reads 0 points, as the object model reads it; the height
-    // it keeps for when it is shown again goes into the file with it. A row
-    // given 0 points is hidden in the file (written with the sheet's default
-    // height and hidden, as the spreadsheet programs write a hidden row).
+    // A hidden row reads 0 points, as the object model reads it (the height
+    // it adds to a page); the height it keeps for when it is shown again is
+    // its own height, which goes into the file with it. A row given 0 points
+    // is hidden in the file (written with the sheet's default height and
+    // hidden, as the spreadsheet programs write a hidden row).
     double rowHeight(int r) const;  // points
+    // The row's own height, shown or hidden: what it is given (the sheet's
+    // default when it was given none). A caller that puts a row's height
+    // back after a copy reads this one.
+    double ownRowHeight(int r) const;
     void setRowHeight(int r, double pt);
     bool rowHidden(int r) const;
     void setRowHidden(int r, bool hidden);

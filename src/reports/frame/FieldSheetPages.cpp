@@ -222,14 +222,15 @@ namespace {
 // The body rows a list leaves on a page, sheet row `from` to page row
 // `lastRow`, blank rows after the overflow: they take the page's template
 // rows again (merges, borders, the template's texts such as line numbers),
-// each keeping the height the page gave it.
+// each keeping the height the page gave it and whether it is hidden (a
+// hidden row its own height, for when it is shown again).
 void renewLeftRows(FieldSheetPages& pages, long page, long from, long lastRow)
 {
     xlsx::Worksheet* ws = pages.sheet();
     const long first = from - pages.row(page, 1) + 1, last = pages.row(page, lastRow);
     if (first < 1 || last < from) return;
     std::vector<std::pair<double, bool>> heights;
-    for (long r = from; r <= last; ++r) heights.emplace_back(ws->rowHeight(int(r)), ws->rowHidden(int(r)));
+    for (long r = from; r <= last; ++r) heights.emplace_back(ws->ownRowHeight(int(r)), ws->rowHidden(int(r)));
     const long master = pages.masterOf(page);
     pages.copyRows(pages.masterRow(master, first), pages.masterRow(master, lastRow), from);
     for (long r = from; r <= last; ++r) {

@@ -104,7 +104,7 @@ void keepAloneOnPage(xlsx::Worksheet* ws, Recordset& rs, long lastColumn, long p
 {
     if (currentRowHeight > pageDataHeight) NoteRowCutToPage();
     ws->setRowHeight(int(currentRow), double(pageDataHeight));
-    const double kept = ws->rowHeight(int(currentRow));
+    const double kept = ws->ownRowHeight(int(currentRow));  // as the engine keeps it (at most 409 points)
     spreadHeight(ws, currentRow + 1, dataRowsPerPage - 1, pageDataHeight - kept);
     currentRowHeight = pageDataHeight;
     usedHeight = pageDataHeight;
@@ -251,7 +251,9 @@ bool FillLastPage(xlsx::Worksheet* ws, long lastColumn, long& usedHeight, long s
         ++n;
     }
     const double left = double(standardTotal - usedHeight);
-    // No adjust row: the lowest data row kept takes what is left over.
+    // No adjust row: the lowest data row kept takes what is left over, on
+    // top of what it adds to the page now (a hidden one adds nothing: its
+    // own height is no part of the page's total).
     if (adjustRow <= 0) adjustRow = last - n;
     const double base = padHeight >= 0 ? padHeight : ws->rowHeight(int(adjustRow));
     setHeight(ws, adjustRow, base + left);

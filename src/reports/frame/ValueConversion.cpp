@@ -1,6 +1,7 @@
 #include "reports/frame/ValueConversion.h"
 
 #include "foundation/ExcelOps.h"
+#include "foundation/MeasureTexts.h"
 #include "platform/text/Vb.h"
 #include "reports/frame/ReportTextHelpers.h"
 
@@ -88,16 +89,7 @@ void writeTeigaiTeinai(xlsx::Worksheet* ws, Recordset& rs, const long rows[4], c
 
 QString FormatDateRange(const QString& fromDate, const QString& toDate, bool lineBreak, long style)
 {
-    const QString first = formatDateText(fromDate, style);
-    const QString second = formatDateText(toDate, style);
-    if (first == second || second.isEmpty()) return first;
-    QString out = first + kRangeMark;
-    if (lineBreak) out += QStringLiteral("\r\n");
-    if (first.left(4) == second.left(4))
-        out += second.mid(5);  // the year and the character after it are left off
-    else
-        out += second;
-    return out;
+    return DayRangeText(formatDateText(fromDate, style), formatDateText(toDate, style), true, lineBreak);
 }
 
 QString FormatValueRange(const Value& low, const Value& high, const QString& unit, long decimals, long numberType,

@@ -1,6 +1,6 @@
 // The edit phase's parts over the shipped masters and catalog: the progress
 // labels, the sheet-procedure pattern, the method lookups, the taxon and
-// document lookups, the legends and category texts, and which steps and
+// document lookups, the renumbering of a method list's rounds, the legends and category texts, and which steps and
 // dispatcher run for which group.
 
 #include "AggregationFixture.h"
@@ -9,6 +9,9 @@
 #include "aggregation/core/EditPhase.h"
 #include "aggregation/core/SheetLookups.h"
 #include "aggregation/core/SheetProcedure.h"
+#include "foundation/MethodLists.h"
+
+#include <map>
 
 namespace fendle::test {
 namespace {
@@ -78,6 +81,28 @@ TEST(HensyuMethods, ListHoldsAWholeItem)
     };
     for (const Case& c : cases)
         EXPECT_EQ(MethodListHolds(QString::fromUtf8(c.list), QString::fromUtf8(c.item)), c.held) << c.list << " / " << c.item;
+}
+
+// A renumbering of the periods rewrites the entries that are whole round
+// numbers, in the width they were typed in, and the entries the look-up
+// finds are then the new numbers; every other entry and separator stays.
+TEST(HensyuMethods, ARenumberingRewritesTheWholeRoundNumbersOfAList)
+{
+    const std::map<int32_t, int32_t> moved = {{1, 2}, {2, 3}, {3, 1}, {12, 11}};
+    struct Case {
+        const char* list;
+        const char* renumbered;
+    };
+    const Case cases[] = {
+        {"1、2", "2、3"},     {"１，２", "２，３"}, {"3,12", "1,11"},   {"1 、 2", "2 、 3"}, {"全回", "全回"},
+        {"L-1, R-1", "L-1, R-1"}, {"4、21", "4、21"}, {"", ""},       {"1、全回、３", "2、全回、１"}, {"　1　", "　2　"},
+    };
+    for (const Case& c : cases) {
+        const QString out = RenumberMethodList(QString::fromUtf8(c.list), moved);
+        EXPECT_EQ(out, QString::fromUtf8(c.renumbered)) << c.list;
+        for (const auto& [from, to] : moved)
+            if (MethodListHolds(QString::fromUtf8(c.list), QString::number(from))) EXPECT_TRUE(MethodListHolds(out, QString::number(to))) << c.list;
+    }
 }
 
 TEST_F(EditTest, MethodNumbersOfARoundOrDistrict)

@@ -42,6 +42,7 @@ void ClickAndType(SpreadGrid* g, int col, int row, const QString& text)
 TEST_P(LabelCellsTest, AClickAndTypingLeaveEveryLabelCellAndItsStoredTextAsTheyWere)
 {
     LabelCellsSwept swept;
+    swept.everyWindow = true;
     WalkStageWindows(db->survey(), dam(), [&](const QString& name, const std::function<WalkedWindow()>& open) {
         SweepLabelCells(name, open, dam(), ClickAndType, swept);
     });

@@ -153,6 +153,26 @@ TEST_F(CompositionRoundTest, DeletingARoundTakesResultsSettingAndPersonsButThePe
     EXPECT_EQ(f->SS_Kai->RowBackColor(1), kWhite);
 }
 
+// A round stored under a period that is no composition period (period 2
+// is the cross-sections' only) is listed while stored; deleted, it leaves
+// the list, as the list offers no such period: the planned rounds are the
+// periods of the composition survey, whichever question asks.
+TEST_F(CompositionRoundTest, ARoundOfAPeriodWithoutTheCompositionSurveyLeavesTheListWhenDeleted)
+{
+    exec(QStringLiteral("INSERT INTO T_植物組成調査回 (業務コード, 調査地区, 調査回, 季節コード) VALUES (?, 1, 2, 2)"), {Value(kProject)});
+    ScriptedMessages boxes;
+    auto* f = open(false);
+    const QStringList before = listed(f->SS_Kai);
+    const int row = static_cast<int>(before.indexOf(QStringLiteral("1-2"))) + 1;
+    ASSERT_GT(row, 0) << before.join(u' ').toStdString();
+    f->SS_Kai->SetActiveCell(3, row);
+    QApplication::processEvents();
+    boxes.answer(vbOK);
+    click(f->Command1[2]);
+    EXPECT_EQ(rows(QStringLiteral("T_植物組成調査回")), 0);
+    EXPECT_EQ(listed(f->SS_Kai), (QStringList{"1-1", "2-1"}));
+}
+
 TEST_F(CompositionRoundTest, SaveOnATableThatCannotBeOpenedFailsAndKeepsTheEdits)
 {
     ScriptedMessages boxes;

@@ -1,5 +1,4 @@
 #include "foundation/FocusMove.h"
-#include "platform/ui/FieldEdits.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -124,14 +123,3 @@ TEST(FocusMove, TheWalkEndsWhenEveryPositionIsPassedOver)
     EXPECT_EQ(QApplication::focusWidget(), f.grid);
 }
 
-TEST(FocusMove, SelectAllTextOnTheFields)
-{
-    QLineEdit box(QStringLiteral("アユ12"));
-    SelectAllText(&box);
-    EXPECT_EQ(box.selectionStart(), 0);
-    EXPECT_EQ(box.selectedText(), QStringLiteral("アユ12"));
-    NumberEdit num;
-    num.SetStoredValue(125);
-    SelectAllText(&num);
-    EXPECT_EQ(num.selectedText(), QStringLiteral("125"));
-}

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Opens a workbook with openpyxl (an independent reader) and prints what the
 tests check as JSON: sheets, cell values and types, styles, merges, sizes,
-page setup, print areas, page breaks, pictures and drawing objects.
+page setup, print areas, page breaks, pictures and drawing objects (with
+the texts of their runs).
 
   openpyxl_dump.py BOOK                    the view of BOOK on standard output
   openpyxl_dump.py --each FOLDER BOOK...   the view of the n-th BOOK (from 0)
@@ -9,6 +10,7 @@ page setup, print areas, page breaks, pictures and drawing objects.
                                            interpreter for all; a book that
                                            does not open gets {"error": why}
 """
+import html
 import json
 import os
 import re
@@ -102,6 +104,7 @@ def view(path):
                 "grpSp": len(re.findall(r"<xdr:grpSp[ >]", xml)),
                 "eaVert": xml.count('vert="eaVert"'),
                 "names": re.findall(r'<xdr:cNvPr id="\d+" name="([^"]*)"', xml),
+                "texts": [html.unescape(t) for t in re.findall(r"<a:t(?: [^>]*)?>([^<]*)</a:t>", xml)],
             }
     out["drawings"] = drawings
     out["packageErrors"] = package_errors(z)

@@ -909,8 +909,8 @@ TEST(XlsxEngine, ReadsAWorkbookOfAnotherWriter)
 // A hidden row goes into the file as the spreadsheet programs write one:
 // hidden, with a height above 0 (its own, or the sheet's default for a row
 // given 0 points), so that a reader that refuses a row of height 0 takes
-// the file. The engine reads a hidden row as 0 points and gives it its own
-// height back when it is shown again; the independent reader sees the rows
+// the file. The engine reads a hidden row as 0 points (its own height
+// apart) and gives it its own height back when it is shown again; the independent reader sees the rows
 // hidden, with their heights.
 TEST(XlsxEngine, HiddenRowsAreWrittenHiddenWithAHeight)
 {
@@ -927,6 +927,12 @@ TEST(XlsxEngine, HiddenRowsAreWrittenHiddenWithAHeight)
     EXPECT_DOUBLE_EQ(ws->rowHeight(3), 0);
     EXPECT_DOUBLE_EQ(ws->rowHeight(5), 0);
     EXPECT_DOUBLE_EQ(ws->rowTop(6) - ws->rowTop(2), 18 + ws->defaultRowHeight());
+    // The rows' own heights, hidden or not: what a copy puts back.
+    const struct {
+        int row;
+        double own;
+    } own[] = {{2, 18}, {3, 0}, {5, 20}, {7, ws->defaultRowHeight()}, {8, ws->defaultRowHeight()}};
+    for (const auto& o : own) EXPECT_DOUBLE_EQ(ws->ownRowHeight(o.row), o.own) << o.row;
     const QString path = tmp.file(QStringLiteral("hidden.xlsx"));
     ASSERT_TRUE(wb->saveAs(path, &err)) << err.toStdString();
 
@@ -957,6 +963,7 @@ TEST(XlsxEngine, HiddenRowsAreWrittenHiddenWithAHeight)
     EXPECT_FALSE(b->rowHidden(4));
     EXPECT_DOUBLE_EQ(b->rowHeight(2), 18);
     EXPECT_DOUBLE_EQ(b->rowTop(6) - b->rowTop(2), 18 + b->defaultRowHeight());
+    EXPECT_DOUBLE_EQ(b->ownRowHeight(5), 20) << "a hidden row keeps its own height in the file";
     b->setRowHidden(5, false);
     EXPECT_DOUBLE_EQ(b->rowHeight(5), 20);
 

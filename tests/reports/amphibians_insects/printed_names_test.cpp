@@ -298,6 +298,15 @@ const std::vector<PrintedCell> kInsectDamCells = {
 
 class AmphibianInsectPrintedNamesTest : public PrintedNameTest {};
 
+// A data folder built before the sighting sheet printed 観察環境 by its
+// 観察状況, started with this program: the sheet prints the name.
+TEST_F(AmphibianInsectPrintedNamesTest, AnEarlierDataFolderStartedWithThisProgramPrintsTheSightingPlace)
+{
+    const std::set<QString> ids = {U("sign place")};
+    sweep(SampleEdition::River, kBunyaRyohaho, 1, RowsOf(SightingChoices(false), ids),
+          RowsOf(kSightingRiverCells, ids), SweepFolder::EarlierFolder);
+}
+
 TEST_F(AmphibianInsectPrintedNamesTest, AmphibianRiverSheetsPrintTheNamesOfTheCodesChosen)
 {
     sweep(SampleEdition::River, kBunyaRyohaho, 1, SightingChoices(false), kSightingRiverCells);

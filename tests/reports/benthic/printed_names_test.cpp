@@ -281,6 +281,16 @@ const std::vector<PrintedCell> kDamCells = {
 
 class BenthicPrintedNamesTest : public PrintedNameTest {};
 
+// A data folder built before the sheets printed the bed materials' symbols,
+// the gravel states' and the tidal flat's names, started with this program:
+// its sheets print the names.
+TEST_F(BenthicPrintedNamesTest, AnEarlierDataFolderStartedWithThisProgramPrintsTheNames)
+{
+    const std::set<QString> ids = {U("tidal flat"), U("material"), U("material 2"), U("material 3"), U("gravel"), U("gravel 2"), U("gravel 3")};
+    sweep(SampleEdition::River, kBunyaBenthos, 1, RowsOf(Choices(false), ids), RowsOf(kRiverCells, ids),
+          SweepFolder::EarlierFolder);
+}
+
 TEST_F(BenthicPrintedNamesTest, RiverSheetsPrintTheNamesOfTheCodesChosen)
 {
     sweep(SampleEdition::River, kBunyaBenthos, 1, Choices(false), kRiverCells);
