@@ -473,6 +473,14 @@ void SpreadGrid::SetMaxCols(int n)
 }
 void SpreadGrid::AddKeeper(UnlistedCells* keeper) { keepers_.emplace_back(keeper); }
 
+std::vector<UnlistedCells*> SpreadGrid::Keepers() const
+{
+    std::vector<UnlistedCells*> out;
+    for (const auto& k : keepers_)
+        if (k) out.push_back(k.data());
+    return out;
+}
+
 bool SpreadGrid::keepsCodeIn(int row) const
 {
     for (const auto& k : keepers_)

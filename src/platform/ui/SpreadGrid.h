@@ -115,6 +115,8 @@ public:
     // A keeper of stored codes made for the grid (UnlistedCells does it
     // itself); the grid asks it of every cell it counts.
     void AddKeeper(UnlistedCells* keeper);
+    // The keepers made for the grid, in the order made.
+    std::vector<UnlistedCells*> Keepers() const;
 
     // --- cursor and block ---------------------------------------------
     int Row() const { return row_; }
