@@ -16,10 +16,9 @@
 // wrote, and none of them holds the digit typed beyond the places.
 // The windows worked are printed.
 
+#include "SampleWindowWalk.h"
 #include "support/GridTyping.h"
-#include "support/SampleWindowsFixture.h"
 #include "support/ScriptedMessages.h"
-#include "support/StageWindowWalk.h"
 
 #include "platform/ui/FieldEdits.h"
 
@@ -131,14 +130,8 @@ QString typedFor(const QString& held, int fallback, double low, double high, int
     return typed;
 }
 
-class TypedDigitsTest : public SampleWindowsTest {
+class TypedDigitsTest : public SampleWindowWalk {
 public:
-    void SetUp() override
-    {
-        SampleWindowsTest::SetUp();
-        if (!HasFatalFailure()) LoadProgram();
-    }
-
     // Types the window's measures on the unit shown, saves, and tells what went amiss.
     void work(QWidget* w, const QString& name)
     {
@@ -221,7 +214,7 @@ public:
 TEST_P(TypedDigitsTest, EveryMeasureTypedWithADigitMoreShowsOnLeavingWhatTheSaveStores)
 {
     std::set<QString> walked;
-    WalkStageWindows(db->survey(), dam(), [&](const QString& name, const std::function<WalkedWindow()>& open) {
+    walk([&](const QString& name, const std::function<WalkedWindow()>& open) {
         if (walked.count(name)) return;
         WalkedWindow o = open();
         if (!WalkedWindowOpened(name, o)) return;

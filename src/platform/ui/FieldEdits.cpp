@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QPlainTextEdit>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
 #include <QTextEdit>
 
 #include <cmath>

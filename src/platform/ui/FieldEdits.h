@@ -79,7 +79,9 @@ QTime ReadTypedTime(const QString& text);
 // keeps a value the text does not show.
 //
 // A value from code goes in as it is, through SetStoredValue; the range and
-// the format's places are for what a person types. There is no setter that
+// the format's places are for what a person types: a digit beyond the
+// places is refused as it is typed (PlacesValidator, the rule of the grid's
+// number cells too), a number out of range is not taken. There is no setter that
 // checks the range (SetValue is no member): one that refuses a value out of
 // range leaves the box with what it showed before (the previous record's
 // value, or empty), and a save of another field then writes that over what
