@@ -70,9 +70,21 @@ inline X11KeyPress EmulatedPress(xstage::Key key)
     case xstage::Key::Return: return X11Press(X11Key::Return);
     case xstage::Key::KeypadEnter: return X11Press(X11Key::KeypadEnter);
     case xstage::Key::Tab: return X11Press(X11Key::Tab);
-    case xstage::Key::Digit1: return {Qt::Key_1, Qt::NoModifier, QStringLiteral("1")};
-    case xstage::Key::Digit2: return {Qt::Key_2, Qt::NoModifier, QStringLiteral("2")};
-    case xstage::Key::Digit3: return {Qt::Key_3, Qt::NoModifier, QStringLiteral("3")};
+    case xstage::Key::Backspace: return {Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")};
+    case xstage::Key::Period: return {Qt::Key_Period, Qt::NoModifier, QStringLiteral(".")};
+    case xstage::Key::Digit0:
+    case xstage::Key::Digit1:
+    case xstage::Key::Digit2:
+    case xstage::Key::Digit3:
+    case xstage::Key::Digit4:
+    case xstage::Key::Digit5:
+    case xstage::Key::Digit6:
+    case xstage::Key::Digit7:
+    case xstage::Key::Digit8:
+    case xstage::Key::Digit9: {
+        const int n = static_cast<int>(key) - static_cast<int>(xstage::Key::Digit0);
+        return {static_cast<Qt::Key>(Qt::Key_0 + n), Qt::NoModifier, QString(QChar(u'0' + n))};
+    }
     case xstage::Key::LetterE: return {Qt::Key_E, Qt::NoModifier, QStringLiteral("e")};
     case xstage::Key::LetterV: return {Qt::Key_V, Qt::NoModifier, QStringLiteral("v")};
     case xstage::Key::LetterX: return {Qt::Key_X, Qt::NoModifier, QStringLiteral("x")};

@@ -49,17 +49,21 @@ public:
         QApplication::processEvents();
         return true;
     }
-    // The keys of a text of digits 1-3 and the letters e and x; "\x7f" is
-    // the Delete key. False when a character has no key here or a key never
-    // came back.
+    // The keys of a text of digits, the point and the letters e and x;
+    // "\x7f" is the Delete key, "\b" Backspace. False when a character has
+    // no key here or a key never came back.
     bool type(const QString& text)
     {
+        static const xstage::Key digits[] = {xstage::Key::Digit0, xstage::Key::Digit1, xstage::Key::Digit2, xstage::Key::Digit3, xstage::Key::Digit4,
+                                             xstage::Key::Digit5, xstage::Key::Digit6, xstage::Key::Digit7, xstage::Key::Digit8, xstage::Key::Digit9};
         for (QChar c : text) {
             xstage::Key key;
             switch (c.unicode()) {
-            case u'1': key = xstage::Key::Digit1; break;
-            case u'2': key = xstage::Key::Digit2; break;
-            case u'3': key = xstage::Key::Digit3; break;
+            case u'0': case u'1': case u'2': case u'3': case u'4': case u'5': case u'6': case u'7': case u'8': case u'9':
+                key = digits[c.unicode() - u'0'];
+                break;
+            case u'.': key = xstage::Key::Period; break;
+            case u'\b': key = xstage::Key::Backspace; break;
             case u'e': key = xstage::Key::LetterE; break;
             case u'x': key = xstage::Key::LetterX; break;
             case 0x7f: key = xstage::Key::Delete; break;
@@ -90,9 +94,18 @@ private:
         case xstage::Key::Return: return Qt::Key_Return;
         case xstage::Key::KeypadEnter: return Qt::Key_Enter;
         case xstage::Key::Tab: return Qt::Key_Tab;
+        case xstage::Key::Backspace: return Qt::Key_Backspace;
+        case xstage::Key::Period: return Qt::Key_Period;
+        case xstage::Key::Digit0: return Qt::Key_0;
         case xstage::Key::Digit1: return Qt::Key_1;
         case xstage::Key::Digit2: return Qt::Key_2;
         case xstage::Key::Digit3: return Qt::Key_3;
+        case xstage::Key::Digit4: return Qt::Key_4;
+        case xstage::Key::Digit5: return Qt::Key_5;
+        case xstage::Key::Digit6: return Qt::Key_6;
+        case xstage::Key::Digit7: return Qt::Key_7;
+        case xstage::Key::Digit8: return Qt::Key_8;
+        case xstage::Key::Digit9: return Qt::Key_9;
         case xstage::Key::LetterE: return Qt::Key_E;
         case xstage::Key::LetterV: return Qt::Key_V;
         case xstage::Key::LetterX: return Qt::Key_X;

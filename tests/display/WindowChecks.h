@@ -661,8 +661,8 @@ inline QStringList TickBoxesOffLine(QWidget* window)
 // Grids that show a strip of an empty row: the rows area reaches below the
 // last row by less than a row's height (all rows in view), or cuts an
 // empty row at its foot with no scroll bar to bring the rest into view; and
-// a grid that holds no more rows than it shows (ShownRows) whose frame
-// reaches below its last row by less than a row (an empty band there).
+// a grid of set rows (ShownRows) with every row in view whose frame as
+// drawn (FrameArea) reaches below its last row (an empty band there).
 inline QStringList GridStrips(QWidget* window)
 {
     QStringList strips;
@@ -686,12 +686,11 @@ inline QStringList GridStrips(QWidget* window)
             for (int c = 1; c <= g->MaxCols() && empty; ++c) empty = g->IsColHidden(c) || g->GetText(c, foot + 1).isEmpty();
             if (empty) strips << QStringLiteral("%1 cuts its empty row %2 at its foot").arg(g->objectName()).arg(foot + 1);
         }
-        if (g->ShownRows() > 0 && g->MaxRows() <= g->ShownRows() && g->rowViewportPosition(0) >= 0 && bottom <= height) {
+        if (g->ShownRows() > 0 && g->rowViewportPosition(0) >= 0 && bottom <= height && !g->verticalScrollBar()->isVisible()) {
             const QScrollBar* bar = g->horizontalScrollBar();
-            const int inside = g->height() - g->frameWidth() - (bar->isVisible() ? bar->height() : 0);
+            const int inside = g->FrameArea().bottom() + 1 - g->frameWidth() - (bar->isVisible() ? bar->height() : 0);
             const int band = inside - (g->viewport()->geometry().top() + bottom);
-            if (band > 0 && band < g->verticalHeader()->defaultSectionSize())
-                strips << QStringLiteral("%1 ends its frame %2 px below its last row").arg(g->objectName()).arg(band);
+            if (band > 0) strips << QStringLiteral("%1 ends its frame %2 px below its last row").arg(g->objectName()).arg(band);
         }
     }
     return strips;

@@ -74,7 +74,11 @@ bool ActivateFromWindowList(unsigned long window);
 bool WaitForManager();
 
 // The keys the tests press through XTEST, as a keyboard sends them.
-enum class Key { Delete, KeypadDelete, Return, KeypadEnter, Tab, Digit1, Digit2, Digit3, LetterE, LetterV, LetterX };
+enum class Key {
+    Delete, KeypadDelete, Return, KeypadEnter, Tab, Backspace, Period,
+    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+    LetterE, LetterV, LetterX
+};
 // One press and release of the key, sent by the X server to the window that
 // has the input focus; true when the server took both (XSync'ed).
 bool PressKey(Key key);

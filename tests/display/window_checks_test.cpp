@@ -572,20 +572,31 @@ TEST_F(WindowChecksTest, StripsFindAGridShowingAStripOfAnEmptyRow)
     QApplication::processEvents();
     EXPECT_TRUE(GridStrips(window.get()).isEmpty()) << text(GridStrips(window.get()));
     r->hide();
-    // A grid that shows every row it holds, made taller than them by half a
-    // row (as no layout of the grid's own makes it): its frame reaches below
-    // the last row; as high as its rows, none.
+    // A grid of set rows made taller than its rows by half a row: it ends
+    // its frame at its last row. Held to a made-up view of the same grid
+    // whose frame and rows' area reach below them: both are found.
+    const auto setRows = [row](SpreadGrid* grid, const char* name) {
+        grid->setObjectName(QString::fromLatin1(name));
+        grid->SetMaxCols(1);
+        grid->SetMaxRows(5);
+        grid->SetShownRows(5);
+        grid->setGeometry(250, 0, 200, static_cast<QWidget*>(grid)->sizeHint().height() + row / 2);
+        grid->show();
+    };
     auto* shown = new SpreadGrid(window.get());
-    shown->setObjectName(QStringLiteral("vaSpread3"));
-    shown->SetMaxCols(1);
-    shown->SetMaxRows(5);
-    shown->SetShownRows(5);
-    shown->setGeometry(250, 0, 200, static_cast<QWidget*>(shown)->sizeHint().height() + row / 2);
-    shown->show();
+    setRows(shown, "vaSpread3");
     g->hide();
     QApplication::processEvents();
-    EXPECT_EQ(text(GridStrips(window.get())), QStringLiteral("vaSpread3 ends its frame %1 px below its last row").arg(row / 2).toStdString());
-    shown->resize(200, static_cast<QWidget*>(shown)->sizeHint().height());
+    EXPECT_TRUE(GridStrips(window.get()).isEmpty()) << text(GridStrips(window.get()));
+    EXPECT_EQ(shown->FrameArea().height(), static_cast<QWidget*>(shown)->sizeHint().height());
+    shown->hide();
+    auto* band = new Reaching(window.get());
+    setRows(band, "vaSpread4");
+    QApplication::processEvents();
+    EXPECT_EQ(text(GridStrips(window.get())), QStringLiteral("vaSpread4 shows a strip of %1 px below its last row\nvaSpread4 ends its frame %1 px below its last row")
+                                                  .arg(row / 2)
+                                                  .toStdString());
+    band->resize(200, static_cast<QWidget*>(band)->sizeHint().height());
     QApplication::processEvents();
     EXPECT_TRUE(GridStrips(window.get()).isEmpty()) << text(GridStrips(window.get()));
 }

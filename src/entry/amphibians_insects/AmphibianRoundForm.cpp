@@ -118,26 +118,9 @@ int32_t codeOrNone(const Value& v) { return v.isNull() || v.isEmpty() ? -1 : sta
 Value codeValue(int32_t code) { return code == -1 ? Value::null() : Value(static_cast<int>(code)); }
 
 
-// A time of day typed or stored as "h:m", "h:m:s" or "hhmm"; invalid when it is none of them.
-QTime parseTime(const QString& text)
-{
-    const QString t = HalfWidthDigits(text);
-    for (const QString& format : {QStringLiteral("H:m"), QStringLiteral("H:m:s"), QStringLiteral("HHmm")}) {
-        const QTime time = QTime::fromString(t, format);
-        if (time.isValid()) return time;
-    }
-    return QTime();
-}
-
-bool isTimeOrEmpty(const QString& text) { return HalfWidthDigits(text).isEmpty() || parseTime(text).isValid(); }
-
-// A typed time as the status grid keeps it: "hh:mm", as a time box shows a
-// typed time (a text that is no time stays, for the check to refuse).
-QString typedTime(const QString& text)
-{
-    const QTime time = parseTime(text);
-    return time.isValid() ? time.toString(QStringLiteral("HH:mm")) : text;
-}
+// A time of day typed or stored as a time box and a time cell take it
+// (ReadTypedTime); empty is none.
+bool isTimeOrEmpty(const QString& text) { return HalfWidthDigits(text).isEmpty() || ReadTypedTime(text).isValid(); }
 
 // The name a weather or wind cell shows for a stored code: "" for none and
 // for a code the master does not list (the cell shows no choice then, and
@@ -267,12 +250,6 @@ void AmphibianRoundForm::buildFields()
         fields->addWidget(box, row, 0, 1, 4);
         ++row;
         connect(SS, &SpreadGrid::Change, this, [this](int col, int row) {
-            // A typed time is tidied as it is typed, never at the save: a
-            // stored one passed through goes back as it was read.
-            if (col == ColFrom || col == ColTo) {
-                const QString typed = SS->GetText(col, row);
-                if (typedTime(typed) != typed) SS->SetText(col, row, typedTime(typed));
-            }
             // A status cell typed counts as an edit; one the load fills does not.
             if (loading_) return;
             MarkUnsaved();
@@ -345,9 +322,11 @@ void AmphibianRoundForm::PrepareLists()
             SS->SetCellType(CellTypeDate);
             SS->SetTypeDateMin(QStringLiteral("19000101"));
             SS->SetTypeDateMax(QStringLiteral("21001231"));
+            // A typed time is tidied by its time cell as it is typed, never
+            // at the save: a stored one passed through goes back as read.
             for (int c : {ColFrom, ColTo}) {
                 SS->SetCol(c);
-                SS->SetCellType(CellTypeEdit);
+                SS->SetCellType(CellTypeTime);
                 SS->SetTypeMaxEditLen(5);
             }
             SS->SetCol(ColWeather);

@@ -44,16 +44,6 @@ namespace {
 
 const QColor kWhite(255, 255, 255);
 
-// A length typed (or pasted) keeps one decimal, formatted "0.0" and read
-// back; a stored length is shown, and saved, as it is.
-void keepTypedLengthToOneDecimal(SpreadGrid* g, int col, int row)
-{
-    const auto d = vb::ParseNumber(g->GetText(col, row).trimmed());
-    if (!d) return;
-    const double one = vb::Val(vb::Format(Value(*d), QStringLiteral("0.0")));
-    if (one != *d) g->SetText(col, row, vb::NumberText(one));
-}
-
 // A number typed into a cell; empty is 0.
 int32_t cellLong(const QString& t) { return t.trimmed().isEmpty() ? 0 : CLng(Value(t)); }
 
@@ -97,10 +87,10 @@ Gyo_G_Kekka::Gyo_G_Kekka(Kind kind, QWidget* parent)
     districtTable_ = QStringLiteral("T_魚類調査地区");
     methodTable_ = QStringLiteral("T_魚類調査方法") + lake;
     FrameKasyo = unitFrame_;
+    // A length keeps one decimal: the cells refuse a second as it is typed
+    // and a pasted length that needs one; a stored length is shown, and
+    // saved, as it is.
     setUpGrid();
-    connect(vaSpread1, &ResultGrid::CellEdited, this, [this](int col, int row) {
-        if (col == ColMaxLength || col == ColMinLength) keepTypedLengthToOneDecimal(vaSpread1, col, row);
-    });
 }
 
 void Gyo_G_Kekka::setUpGrid()

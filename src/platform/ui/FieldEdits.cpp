@@ -1,6 +1,8 @@
 #include "platform/ui/FieldEdits.h"
 
+#include "platform/text/Cp932.h"
 #include "platform/text/Vb.h"
+#include "platform/ui/MessageService.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -8,7 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QPlainTextEdit>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
 #include <QTextEdit>
 
 #include <cmath>
@@ -175,6 +177,35 @@ int zeroDigitsOf(const QString& format)
 
 }  // namespace
 
+PlacesValidator::PlacesValidator(int places, QObject* parent) : QValidator(parent), places_(std::max(0, places)) {}
+
+QValidator::State PlacesValidator::validate(QString& input, int&) const
+{
+    static const QRegularExpression shape(QStringLiteral("^-?[0-9]*(\\.[0-9]*)?$"));
+    if (!shape.match(input).hasMatch()) return Invalid;
+    const int most = std::max(places_, held_);
+    if (input.contains(u'.') && most == 0) return Invalid;
+    return PlacesOfText(input) > most ? Invalid : Acceptable;
+}
+
+void PlacesValidator::HoldPlacesOf(const QString& text) { held_ = PlacesOfText(text); }
+
+int PlacesOfText(const QString& text)
+{
+    const QString t = text.trimmed();
+    const qsizetype dot = t.indexOf(u'.');
+    if (dot < 0) return 0;
+    int n = 0;
+    for (qsizetype i = dot + 1; i < t.size() && t[i].isDigit(); ++i) ++n;
+    return n;
+}
+
+bool NeedsMorePlaces(double value, int places)
+{
+    const double kept = vb::Round(value, std::max(0, places));
+    return std::fabs(kept - value) > 1e-9 * std::max(1.0, std::fabs(value));
+}
+
 QSize LineEditSizeFor(const QLineEdit* box, const QString& text)
 {
     const QFontMetrics fm(box->font());
@@ -220,9 +251,8 @@ NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent)
 void NumberEdit::SetFormat(const QString& format)
 {
     format_ = format.isEmpty() ? QStringLiteral("0") : format;
-    const int dec = decimalsOf(format_);
-    const QString re = dec > 0 ? QStringLiteral("-?[0-9]*(\\.[0-9]{0,%1})?").arg(dec) : QStringLiteral("-?[0-9]*");
-    setValidator(new QRegularExpressionValidator(QRegularExpression(re), this));
+    delete validator();
+    setValidator(new PlacesValidator(decimalsOf(format_), this));
     if (!value_.isNull()) {
         settingText_ = true;
         QLineEdit::setText(FormattedText(value_.rawNumber()));
@@ -358,7 +388,7 @@ void NumberEdit::focusOutEvent(QFocusEvent* e)
     QLineEdit::focusOutEvent(e);
 }
 
-// --- DateEdit --------------------------------------------------------------
+// --- DateEdit and TimeEdit ------------------------------------------------
 
 namespace {
 
@@ -377,30 +407,118 @@ bool parseDate(const QString& t, QDate& out)
     return false;
 }
 
-bool parseTime(const QString& t, QTime& out)
+bool sameValue(const Value& a, const Value& b)
 {
-    const QString s = t.trimmed();
-    static const char* const fmts[] = {"H:m", "H:m:s"};
-    for (const char* f : fmts) {
-        QTime tm = QTime::fromString(s, QString::fromLatin1(f));
-        if (tm.isValid()) {
-            out = tm;
-            return true;
-        }
-    }
-    return false;
+    if (a.isNull() || b.isNull()) return a.isNull() == b.isNull();
+    return a.rawDate() == b.rawDate();
 }
+
+Value timeValue(const QTime& t) { return Value(QDateTime(QDate(1899, 12, 30), t)); }
 
 }  // namespace
 
-DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent)
+QTime ReadTypedTime(const QString& text)
+{
+    const QString s = cp932::toNarrow(text).trimmed();
+    if (s.isEmpty()) return QTime();
+    for (const char* f : {"H:m", "H:m:s", "HHmm"}) {
+        const QTime t = QTime::fromString(s, QString::fromLatin1(f));
+        if (t.isValid()) return t;
+    }
+    return QTime();
+}
+
+StoredLookEdit::StoredLookEdit(QWidget* parent) : QLineEdit(parent)
 {
     SetImeMode(this, ImeDisable);
-    setPlaceholderText(QStringLiteral("____/__/__"));
-    connect(this, &QLineEdit::editingFinished, this, &DateEdit::commitTyped);
+    connect(this, &QLineEdit::editingFinished, this, &StoredLookEdit::commitTyped);
     connect(this, &QLineEdit::textEdited, this, [this](const QString&) { edited_ = true; });
     WatchForeignText(this, settingText_, [this] { takeForeignText(); });
 }
+
+Value StoredLookEdit::lookValue() const
+{
+    // a stored text that holds no value: that text
+    if (value_.isNull() && !lookText_.trimmed().isEmpty()) return Value(lookText_);
+    return value_;
+}
+
+Value StoredLookEdit::GetValue() const
+{
+    const QString t = text();
+    if (t.trimmed().isEmpty()) return Value::null();
+    if (t == lookText_) return lookValue();
+    const Value read = ReadText(t);
+    if (read.isNull()) return lookValue();
+    // the value of the look typed again in another form: that value, whole
+    if (!value_.isNull() && ShowAlike(read, value_)) return value_;
+    return TakesTyped(read) ? TypedValue(read) : lookValue();
+}
+
+void StoredLookEdit::take(const Look& look)
+{
+    const bool changed = !sameValue(look.value, value_);
+    value_ = look.value;
+    lookText_ = look.text;
+    edited_ = false;
+    settingText_ = true;
+    QLineEdit::setText(look.text);
+    settingText_ = false;
+    if (changed) Q_EMIT ValueChanged();
+}
+
+bool StoredLookEdit::SetStoredValue(const Value& v)
+{
+    Look look;
+    if (v.isDate()) {
+        look = {FormatValue(v), v};
+    } else if (!v.isNullOrEmpty()) {
+        look.text = vb::CStr(v);
+        look.value = ReadText(look.text);
+    }
+    take(look);
+    return !look.value.isNull() || look.text.trimmed().isEmpty();
+}
+
+void StoredLookEdit::takeForeignText()
+{
+    const Value held = ReadText(text());
+    lookText_ = text();
+    edited_ = false;
+    // the text of the value held (an undo back to it) keeps the value whole
+    if (!held.isNull() && !value_.isNull() && ShowAlike(held, value_)) return;
+    const bool changed = !sameValue(held, value_);
+    value_ = held;
+    if (changed) Q_EMIT ValueChanged();
+}
+
+void StoredLookEdit::commitTyped()
+{
+    // a box passed through keeps the look it was given, a stored text as stored
+    if (!edited_) return;
+    edited_ = false;
+    const QString t = text();
+    if (t == lookText_) return;
+    if (t.trimmed().isEmpty()) {
+        take({});
+        return;
+    }
+    const Value read = ReadText(t);
+    if (!read.isNull() && !value_.isNull() && ShowAlike(read, value_)) {
+        take({FormatValue(value_), value_});
+        return;
+    }
+    if (!read.isNull() && TakesTyped(read)) {
+        const Value typed = TypedValue(read);
+        take({FormatValue(typed), typed});
+        return;
+    }
+    // no value the box takes: the look comes back, and the box says so
+    take({lookText_, value_});
+    MessageService::show(QStringLiteral("データが正しくありません。"), vbCritical, QStringLiteral("エラーメッセージ"));
+}
+
+DateEdit::DateEdit(QWidget* parent) : StoredLookEdit(parent) { setPlaceholderText(QStringLiteral("____/__/__")); }
 
 void DateEdit::SetRange(const QDate& minDate, const QDate& maxDate)
 {
@@ -412,189 +530,42 @@ QSize DateEdit::minimumSizeHint() const { return LineEditSizeFor(this, QStringLi
 
 QDate DateEdit::DateValue() const { return value_.isNull() ? QDate() : value_.rawDate().date(); }
 
-namespace {
-QString dateText(const Value& v) { return v.rawDate().date().toString(QStringLiteral("yyyy/MM/dd")); }
-QString timeText(const Value& v) { return v.rawDate().time().toString(QStringLiteral("hh:mm")); }
-}  // namespace
-
-Value DateEdit::GetValue() const
-{
-    QDate d;
-    if (text().trimmed().isEmpty()) return Value::null();
-    // a stored text that holds no date, passed through: that text
-    if (value_.isNull() && !edited_ && !unheld_.isEmpty() && text() == unheld_) return Value(unheld_);
-    // the text of the value last set: that value (a stored date outside the range too)
-    if (!value_.isNull() && parseDate(text(), d) && d == value_.rawDate().date()) return value_;
-    if (parseDate(text(), d) && d >= min_ && d <= max_) return Value(d);
-    return value_;
-}
-
-bool DateEdit::takeTyped(const QString& text)
-{
-    Value nv = Value::null();
-    if (!text.trimmed().isEmpty()) {
-        QDate d;
-        if (!parseDate(text, d) || d < min_ || d > max_) return false;
-        nv = Value(d);
-    }
-    const bool changed = nv.isNull() != value_.isNull() || (!nv.isNull() && nv.rawDate() != value_.rawDate());
-    value_ = nv;
-    unheld_.clear();
-    edited_ = false;
-    settingText_ = true;
-    QLineEdit::setText(value_.isNull() ? QString() : dateText(value_));
-    settingText_ = false;
-    if (changed) Q_EMIT ValueChanged();
-    return true;
-}
-
-namespace {
-
-// What a stored value shows and holds: a date or time value as the
-// format shows it, a text as it is (parse gives what it holds).
-Value heldDate(const QString& text)
+Value DateEdit::ReadText(const QString& text) const
 {
     QDate d;
     return parseDate(text, d) ? Value(d) : Value::null();
 }
 
-std::pair<QString, Value> storedLook(const Value& v, QString (*format)(const Value&), Value (*parse)(const QString&))
-{
-    if (v.isNullOrEmpty()) return {QString(), Value::null()};
-    if (v.isDate()) return {format(v), v};
-    const QString t = vb::CStr(v);
-    return {t, parse(t)};
-}
+QString DateEdit::FormatValue(const Value& v) const { return v.rawDate().date().toString(QStringLiteral("yyyy/MM/dd")); }
 
-// The text a box shows that holds no date (time): kept, so that the box
-// gives it back as the value it was given; empty for a text that holds one.
-QString unheldText(const QString& text, const Value& held) { return held.isNull() && !text.trimmed().isEmpty() ? text : QString(); }
+bool DateEdit::TakesTyped(const Value& v) const { return v.rawDate().date() >= min_ && v.rawDate().date() <= max_; }
 
-// A date or time box takes a stored look: the value held, the text shown as
-// given; true when the value changed.
-bool holdStored(QLineEdit* box, Value& value, QString& unheld, bool& edited, bool& setting, const std::pair<QString, Value>& look)
-{
-    const Value& held = look.second;
-    const bool changed = held.isNull() != value.isNull() || (!held.isNull() && held.rawDate() != value.rawDate());
-    value = held;
-    unheld = unheldText(look.first, held);
-    edited = false;
-    setting = true;
-    box->setText(look.first);
-    setting = false;
-    return changed;
-}
+bool DateEdit::ShowAlike(const Value& a, const Value& b) const { return a.rawDate().date() == b.rawDate().date(); }
 
-}  // namespace
-
-bool DateEdit::SetStoredValue(const Value& v)
-{
-    const auto look = storedLook(v, dateText, heldDate);
-    if (holdStored(this, value_, unheld_, edited_, settingText_, look)) Q_EMIT ValueChanged();
-    return !look.second.isNull() || look.first.trimmed().isEmpty();
-}
-
-void DateEdit::takeForeignText()
-{
-    const Value held = heldDate(text());
-    unheld_ = unheldText(text(), held);
-    if (!value_.isNull() && !held.isNull() && held.rawDate().date() == value_.rawDate().date()) return;
-    const bool changed = held.isNull() != value_.isNull() || (!held.isNull() && held.rawDate() != value_.rawDate());
-    value_ = held;
-    edited_ = false;
-    if (changed) Q_EMIT ValueChanged();
-}
-
-void DateEdit::commitTyped()
-{
-    // a box passed through keeps the text it was given (a stored one as stored)
-    if (!edited_) return;
-    if (!takeTyped(text())) SetStoredValue(value_);  // no date in range: the previous value comes back
-}
-
-void DateEdit::focusOutEvent(QFocusEvent* e) { QLineEdit::focusOutEvent(e); }
-
-// --- TimeEdit --------------------------------------------------------------
-
-TimeEdit::TimeEdit(QWidget* parent) : QLineEdit(parent)
-{
-    SetImeMode(this, ImeDisable);
-    setPlaceholderText(QStringLiteral("__:__"));
-    connect(this, &QLineEdit::editingFinished, this, &TimeEdit::commitTyped);
-    connect(this, &QLineEdit::textEdited, this, [this](const QString&) { edited_ = true; });
-    WatchForeignText(this, settingText_, [this] { takeForeignText(); });
-}
+TimeEdit::TimeEdit(QWidget* parent) : StoredLookEdit(parent) { setPlaceholderText(QStringLiteral("__:__")); }
 
 QSize TimeEdit::minimumSizeHint() const { return LineEditSizeFor(this, QStringLiteral("00:00")); }
 
 QTime TimeEdit::TimeValue() const { return value_.isNull() ? QTime() : value_.rawDate().time(); }
 
-Value TimeEdit::GetValue() const
+Value TimeEdit::ReadText(const QString& text) const
 {
-    QTime t;
-    if (text().trimmed().isEmpty()) return Value::null();
-    // a stored text that holds no time, passed through: that text
-    if (value_.isNull() && !edited_ && !unheld_.isEmpty() && text() == unheld_) return Value(unheld_);
-    // the text of the value last set: that value, with its seconds
-    if (!value_.isNull() && parseTime(text(), t) && t.hour() == value_.rawDate().time().hour() && t.minute() == value_.rawDate().time().minute())
-        return value_;
-    if (parseTime(text(), t)) return Value(QDateTime(QDate(1899, 12, 30), t));
-    return value_;
+    const QTime t = ReadTypedTime(text);
+    return t.isValid() ? timeValue(t) : Value::null();
 }
 
-bool TimeEdit::takeTyped(const QString& text)
+QString TimeEdit::FormatValue(const Value& v) const { return v.rawDate().time().toString(QStringLiteral("hh:mm")); }
+
+Value TimeEdit::TypedValue(const Value& read) const
 {
-    Value nv = Value::null();
-    if (!text.trimmed().isEmpty()) {
-        QTime t;
-        if (!parseTime(text, t)) return false;
-        nv = Value(QDateTime(QDate(1899, 12, 30), QTime(t.hour(), t.minute())));
-    }
-    const bool changed = nv.isNull() != value_.isNull() || (!nv.isNull() && nv.rawDate() != value_.rawDate());
-    value_ = nv;
-    unheld_.clear();
-    edited_ = false;
-    settingText_ = true;
-    QLineEdit::setText(value_.isNull() ? QString() : timeText(value_));
-    settingText_ = false;
-    if (changed) Q_EMIT ValueChanged();
-    return true;
+    const QTime t = read.rawDate().time();
+    return timeValue(QTime(t.hour(), t.minute()));
 }
 
-namespace {
-Value heldTime(const QString& text)
+bool TimeEdit::ShowAlike(const Value& a, const Value& b) const
 {
-    QTime t;
-    return parseTime(text, t) ? Value(QDateTime(QDate(1899, 12, 30), t)) : Value::null();
+    const QTime x = a.rawDate().time(), y = b.rawDate().time();
+    return x.hour() == y.hour() && x.minute() == y.minute();
 }
-}  // namespace
-
-bool TimeEdit::SetStoredValue(const Value& v)
-{
-    const auto look = storedLook(v, timeText, heldTime);
-    if (holdStored(this, value_, unheld_, edited_, settingText_, look)) Q_EMIT ValueChanged();
-    return !look.second.isNull() || look.first.trimmed().isEmpty();
-}
-
-void TimeEdit::takeForeignText()
-{
-    const Value held = heldTime(text());
-    unheld_ = unheldText(text(), held);
-    if (!value_.isNull() && !held.isNull() && held.rawDate().time().hour() == value_.rawDate().time().hour() &&
-        held.rawDate().time().minute() == value_.rawDate().time().minute())
-        return;
-    const bool changed = held.isNull() != value_.isNull() || (!held.isNull() && held.rawDate() != value_.rawDate());
-    value_ = held;
-    edited_ = false;
-    if (changed) Q_EMIT ValueChanged();
-}
-
-void TimeEdit::commitTyped()
-{
-    if (!edited_) return;
-    if (!takeTyped(text())) SetStoredValue(value_);
-}
-
-void TimeEdit::focusOutEvent(QFocusEvent* e) { QLineEdit::focusOutEvent(e); }
 
 }  // namespace fendle

@@ -6,6 +6,8 @@
 #include "platform/text/Value.h"
 
 #include <QLineEdit>
+#include <QTime>
+#include <QValidator>
 
 namespace fendle {
 
@@ -34,6 +36,38 @@ void SetControlText(QWidget* control, const QString& text);
 // margins and frame the box draws.
 QSize LineEditSizeFor(const QLineEdit* box, const QString& text);
 
+// --- what a number box or cell takes as typed --------------------------------
+// The one rule of places for what a person types into a number box
+// (NumberEdit) or a grid's number cell: a digit beyond the places it takes
+// is refused as it is typed, so the box shows on leaving what it stores. A
+// text it was given with more places (a stored value shown whole in a
+// grid's editor) may be edited down, never up: heldPlaces is the most its
+// edits may keep. Digits, one leading minus (the range tells whether
+// negative numbers are taken), one point where places are.
+class PlacesValidator : public QValidator {
+public:
+    PlacesValidator(int places, QObject* parent);
+    State validate(QString& input, int& pos) const override;
+    int Places() const { return places_; }
+    // The places of a text given to the box (not typed): kept while edited.
+    void HoldPlacesOf(const QString& text);
+
+private:
+    int places_;
+    int held_ = 0;
+};
+// The decimal places a number text has (0 for none or no number).
+int PlacesOfText(const QString& text);
+// Whether a number needs more places than a box or cell takes (12.25 with
+// one place; 12.20 needs one).
+bool NeedsMorePlaces(double value, int places);
+
+// --- what a time box or cell takes as typed ----------------------------------
+// The one reading of a time typed into a time box (TimeEdit) or a grid's
+// time cell: "h:m", "h:m:s" or four digits "hhmm" ("0930" is 9:30), full
+// width digits as half width; an invalid QTime for any other text.
+QTime ReadTypedTime(const QString& text);
+
 // --- NumberEdit ------------------------------------------------------------
 // Formats in use: "0", "00", "000", "##0", "###0", "####0", "###0.0"
 // ("0" digits pad with zeros, "#" digits do not, ".0" one decimal place).
@@ -45,7 +79,9 @@ QSize LineEditSizeFor(const QLineEdit* box, const QString& text);
 // keeps a value the text does not show.
 //
 // A value from code goes in as it is, through SetStoredValue; the range and
-// the format's places are for what a person types. There is no setter that
+// the format's places are for what a person types: a digit beyond the
+// places is refused as it is typed (PlacesValidator, the rule of the grid's
+// number cells too), a number out of range is not taken. There is no setter that
 // checks the range (SetValue is no member): one that refuses a value out of
 // range leaves the box with what it showed before (the previous record's
 // value, or empty), and a save of another field then writes that over what
@@ -114,102 +150,108 @@ private:
     bool settingText_ = false;
 };
 
-// --- DateEdit --------------------------------------------------------------
-// Shows "yyyy/mm/dd"; typed text such as "2016/4/1" is accepted and shown
-// normalised when the field is left; a text that is no date, or a date
-// outside the range, reverts. A date from code goes in with SetStoredValue
-// (setText and SetValue are no members of the box, as of the number box; a
-// text set through a QLineEdit pointer is taken as stored).
-//
-// What a save writes is what the box was given until a person types over
-// it: the form loads the column's value as read (never a text it formatted
-// itself) and saves text() into a text column (the stored text as it was
-// read, "2016/4/1" too; a typed date as "yyyy/mm/dd") or GetValue() into a
-// date column (the stored value whole, a text that holds no date as that
-// text; a typed date as that day).
-class DateEdit : public QLineEdit {
+// --- DateEdit and TimeEdit ------------------------------------------------
+// What the two boxes share: a stored value goes in with SetStoredValue and
+// is shown as it was stored (a text as it is, a date or time value
+// formatted, the value whole); a text set past the box (a QLineEdit
+// pointer, the text property, clear()) is taken as stored. The box keeps
+// the look it was last given, its text and its value, until a person types
+// another date (time) over it and leaves it:
+//  - a text typed that the box takes is taken and shown as its format shows
+//    it ("yyyy/mm/dd", "hh:mm");
+//  - the look's own text typed back (a key typed and taken back) is the look
+//    again, its value with it: a stored text that holds no date or time
+//    ("不明") gives back that text, a stored value its value whole;
+//  - any other text (no date or time, a date outside the range) brings the
+//    look back, the stored text with it, and the box says so
+//    ("データが正しくありません。"): what was stored is never emptied by a
+//    slip, and nothing typed is dropped without a word;
+//  - an emptied box is Null.
+// GetValue while the box is typed into gives what leaving it would keep.
+class StoredLookEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    void setText(const QString&) = delete;
+    bool SetValue(const Value&) = delete;
+    // Null; the value of the look shown (a stored date or time whole, a
+    // stored text that holds none as that text); or a typed value the box
+    // takes. A check that wants a date or time asks isDate() of it.
+    Value GetValue() const;
+    // Shows a value read from a table as it is stored; false for a text
+    // that holds no value of the box (shown all the same and given back).
+    bool SetStoredValue(const Value& v);
+
+Q_SIGNALS:
+    void ValueChanged();
+
+protected:
+    explicit StoredLookEdit(QWidget* parent);
+    // The value a text holds (Null for none): a stored text's, a typed one's.
+    virtual Value ReadText(const QString& text) const = 0;
+    virtual QString FormatValue(const Value& v) const = 0;
+    // Whether a typed value is one the box takes (its range).
+    virtual bool TakesTyped(const Value&) const { return true; }
+    // A typed value as the box keeps it.
+    virtual Value TypedValue(const Value& read) const { return read; }
+    // Whether two values show alike in the box.
+    virtual bool ShowAlike(const Value& a, const Value& b) const = 0;
+    Value value_ = Value::null();  // the value of the look shown
+
+private:
+    struct Look {
+        QString text;
+        Value value = Value::null();
+    };
+    void take(const Look& look);
+    void commitTyped();
+    void takeForeignText();
+    Value lookValue() const;
+    QString lookText_;  // the text of the look last given
+    bool settingText_ = false;
+    bool edited_ = false;  // typed into since the look was given
+};
+
+// Shows "yyyy/mm/dd"; a typed "2016/4/1", "2016-4-1", "20160401" or
+// "2016年4月1日" in the range is taken as that day.
+class DateEdit : public StoredLookEdit {
     Q_OBJECT
 public:
     explicit DateEdit(QWidget* parent = nullptr);
-    void setText(const QString&) = delete;
-    bool SetValue(const Value&) = delete;
     // The dates a person may type (a stored date outside them is shown as stored).
     void SetRange(const QDate& minDate, const QDate& maxDate);
-    // Null, or the date as it was given (its time of day kept); while the box
-    // shows, not typed over, a stored text that holds no date, that text (a
-    // check that wants a date asks isDate()).
-    Value GetValue() const;
-    // Shows a date read from a table as it is stored: a date as
-    // "yyyy/mm/dd", a text (the tables keep "yyyy/mm/dd" texts) as the text
-    // itself, whatever the range, so that a form that saves text() writes
-    // back what it read until the date is edited. A text that is no date
-    // is shown and holds no date (false); Null or empty empties the box.
-    bool SetStoredValue(const Value& v);
     bool HasDate() const { return !value_.isNull(); }
     QDate DateValue() const;
     // Never narrower than a whole date.
     QSize minimumSizeHint() const override;
 
-Q_SIGNALS:
-    void ValueChanged();
-
 protected:
-    void focusOutEvent(QFocusEvent* e) override;
+    Value ReadText(const QString& text) const override;
+    QString FormatValue(const Value& v) const override;
+    bool TakesTyped(const Value& v) const override;
+    bool ShowAlike(const Value& a, const Value& b) const override;
 
 private:
-    void commitTyped();
-    // A typed text: a date in the range is taken and shown normalised; false
-    // for anything else (the box is left as it was).
-    bool takeTyped(const QString& text);
-    void takeForeignText();
     QDate min_{1900, 1, 1};
     QDate max_{2999, 12, 31};
-    Value value_ = Value::null();
-    QString unheld_;  // a stored text shown that holds no value
-    bool settingText_ = false;
-    bool edited_ = false;  // typed into since the value was last set
 };
 
-// --- TimeEdit --------------------------------------------------------------
-// Shows "hh:nn"; "9:5" is accepted as 09:05 (a typed time has no seconds).
-// A time from code goes in with SetStoredValue, and a save writes text()
-// into a text column ("10:05:30" stored stays so) or GetValue() into a date
-// column (a stored time with its seconds), as a DateEdit's date.
-class TimeEdit : public QLineEdit {
+// Shows "hh:nn"; a typed time (ReadTypedTime: "9:5", "0930") is taken
+// without seconds, a stored one keeps them in its value (a Date on
+// 1899-12-30).
+class TimeEdit : public StoredLookEdit {
     Q_OBJECT
 public:
     explicit TimeEdit(QWidget* parent = nullptr);
-    void setText(const QString&) = delete;
-    bool SetValue(const Value&) = delete;
-    // Null, or the time (a Date on 1899-12-30; a stored one as given, with
-    // its seconds); while the box shows, not typed over, a stored text that
-    // holds no time, that text.
-    Value GetValue() const;
-    // Shows a time read from a table as it is stored: a time value as
-    // "hh:mm" (its seconds kept in the value), a text as the text itself.
-    // A text that is no time is shown and holds no time (false).
-    bool SetStoredValue(const Value& v);
     bool HasTime() const { return !value_.isNull(); }
     QTime TimeValue() const;
     // Never narrower than a whole time.
     QSize minimumSizeHint() const override;
 
-Q_SIGNALS:
-    void ValueChanged();
-
 protected:
-    void focusOutEvent(QFocusEvent* e) override;
-
-private:
-    void commitTyped();
-    // A typed text: a time is taken (seconds dropped) and shown "hh:mm";
-    // false for a text that is no time (the box is left as it was).
-    bool takeTyped(const QString& text);
-    void takeForeignText();
-    Value value_ = Value::null();
-    QString unheld_;  // a stored text shown that holds no value
-    bool settingText_ = false;
-    bool edited_ = false;  // typed into since the value was last set
+    Value ReadText(const QString& text) const override;
+    QString FormatValue(const Value& v) const override;
+    Value TypedValue(const Value& read) const override;
+    bool ShowAlike(const Value& a, const Value& b) const override;
 };
 
 }  // namespace fendle

@@ -2,6 +2,7 @@
 
 #include "platform/text/Cp932.h"
 #include "platform/text/Vb.h"
+#include "platform/ui/FieldEdits.h"
 #include "platform/ui/SpreadGridModel.h"
 #include "platform/ui/UnlistedCells.h"
 
@@ -14,9 +15,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 #include <QToolTip>
@@ -91,12 +93,22 @@ public:
         setText(t);
         guard_ = false;
         prev_ = text();
+        if (places_) places_->HoldPlacesOf(t);
+    }
+
+    // A number cell's editor: digits beyond the cell's places are refused
+    // as they are typed (PlacesValidator), a loaded text's own kept.
+    void TakeNumbers(int places)
+    {
+        places_ = new PlacesValidator(places, this);
+        setValidator(places_);
     }
 
 private:
     int maxBytes_;
     QString prev_;
     bool guard_ = false;
+    PlacesValidator* places_ = nullptr;
 };
 
 class ByteTextEdit : public QPlainTextEdit {
@@ -230,13 +242,9 @@ public:
         default: {
             // A number cell's limit counts its characters, all of one byte;
             // like a text cell's it stops typing, never the stored text.
-            const bool limited = type == CellTypeEdit || type == CellTypeInteger || type == CellTypeFloat;
+            const bool limited = type == CellTypeEdit || type == CellTypeInteger || type == CellTypeFloat || type == CellTypeTime;
             auto* le = new ByteLineEdit(parent, limited ? maxLen : 0);
-            if (type == CellTypeInteger)
-                le->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*")), le));
-            else if (type == CellTypeFloat)
-                le->setValidator(
-                    new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*\\.?[0-9]*")), le));
+            if (type == CellTypeInteger || type == CellTypeFloat) le->TakeNumbers(grid_->PlacesAt(col, row));
             ed = le;
             break;
         }
@@ -453,7 +461,6 @@ void SpreadGrid::SetMaxRows(int n)
 {
     if (editor_ && editRow_ > n) commitEditor(true);
     model_->setRows(n);
-    fitPolicyToRows();
 }
 int SpreadGrid::MaxCols() const { return model_->cols(); }
 void SpreadGrid::SetMaxCols(int n)
@@ -465,6 +472,14 @@ void SpreadGrid::SetMaxCols(int n)
     if (n > old) requestFit();
 }
 void SpreadGrid::AddKeeper(UnlistedCells* keeper) { keepers_.emplace_back(keeper); }
+
+std::vector<UnlistedCells*> SpreadGrid::Keepers() const
+{
+    std::vector<UnlistedCells*> out;
+    for (const auto& k : keepers_)
+        if (k) out.push_back(k.data());
+    return out;
+}
 
 bool SpreadGrid::keepsCodeIn(int row) const
 {
@@ -947,7 +962,7 @@ void SpreadGrid::moveAfterEnter()
 
 void SpreadGrid::toggleCheck(int col, int row)
 {
-    if (!IsEditable(col, row) || operationMode_ == OperationReadOnly || operationMode_ == OperationSingle) return;
+    if (!IsEditable(col, row) || RefusesTyping()) return;
     const QString t = model_->cell(col, row).text;
     const bool on = !t.isEmpty() && t != QStringLiteral("0");
     model_->setCellText(col, row, on ? QStringLiteral("0") : QStringLiteral("1"));
@@ -1011,7 +1026,7 @@ bool SpreadGrid::handleKey(QKeyEvent* e, bool fromEditor)
         return true;
     }
     if (e->key() == Qt::Key_Delete) {
-        if (operationMode_ == OperationReadOnly || operationMode_ == OperationSingle) return true;
+        if (RefusesTyping()) return true;
         SelBox b = selectionBox(selectionModel());
         if (!b.any) b = {col, row, col, row, true};
         for (int r = b.r1; r <= b.r2; ++r)
@@ -1283,10 +1298,13 @@ Value SpreadGrid::DateValue(int col, int row) const
 {
     if (!model_->valid(col, row)) return Value::null();
     const SpreadCell& c = model_->cell(col, row);
-    if (c.stored) return *c.stored;
-    const QString t = c.text.trimmed();
+    // One reading of a cell: an open editor's text, as GetText gives it; the
+    // stored value while the text is still the one it showed.
+    const QString text = GetText(col, row);
+    if (c.stored && text == c.text) return *c.stored;
+    const QString t = text.trimmed();
     if (t.isEmpty()) return Value::null();
-    if (!vb::IsDate(Value(t))) return Value(c.text);
+    if (!vb::IsDate(Value(t))) return Value(text);
     return Value(vb::CDate(Value(t)).date());
 }
 
@@ -1496,8 +1514,9 @@ QSize SpreadGrid::minimumSizeHint() const
 QSize SpreadGrid::sizeHint() const
 {
     QSize s = QTableView::sizeHint();
-    // Holding no more rows than it shows, as high as they are (fitPolicyToRows).
-    if (shownRows_ > 0) s.setHeight(policyBeforeFit_ ? heightForRows(shownRows_) : std::max(s.height(), heightForRows(shownRows_)));
+    // As high as the rows the window shows, however many it holds: a row
+    // added or deleted never asks the layout for another height.
+    if (shownRows_ > 0) s.setHeight(heightForRows(shownRows_));
     return s;
 }
 
@@ -1522,39 +1541,28 @@ void SpreadGrid::SetShowsEveryColumn(bool on)
 void SpreadGrid::SetShownRows(int rows)
 {
     shownRows_ = std::max(0, rows);
-    fitPolicyToRows();
     updateGeometry();
     updateGeometries();
 }
 
-void SpreadGrid::fitPolicyToRows()
-{
-    const bool fits = shownRows_ > 0 && MaxRows() <= shownRows_;
-    if (fits == policyBeforeFit_.has_value()) return;
-    QSizePolicy p = sizePolicy();
-    if (fits) {
-        policyBeforeFit_ = p.verticalPolicy();
-        p.setVerticalPolicy(QSizePolicy::Maximum);
-    } else {
-        p.setVerticalPolicy(*policyBeforeFit_);
-        policyBeforeFit_.reset();
-    }
-    setSizePolicy(p);
-}
-
-int SpreadGrid::stripBelowLastRow(int height) const
+int SpreadGrid::roomBelowRows(int height) const
 {
     const QHeaderView* rows = verticalHeader();
-    if (MaxRows() < 1 || verticalScrollBar()->value() != verticalScrollBar()->minimum()) return 0;
+    if (verticalScrollBar()->value() != verticalScrollBar()->minimum()) return 0;
     // A horizontal scroll bar the columns now need but not yet shown takes
     // its height from the rows' area once it comes up.
     const QScrollBar* bar = horizontalScrollBar();
     const Qt::ScrollBarPolicy policy = horizontalScrollBarPolicy();
     const bool barNeeded = policy == Qt::ScrollBarAlwaysOn || (policy == Qt::ScrollBarAsNeeded && bar->maximum() > bar->minimum());
     if (barNeeded && !bar->isVisible()) height -= bar->sizeHint().height();
-    const int length = rows->length();
-    const int room = height - length;
-    return length > 0 && room > 0 && room < rows->defaultSectionSize() ? room : 0;
+    return std::max(0, height - rows->length());
+}
+
+int SpreadGrid::stripBelowLastRow(int height) const
+{
+    if (MaxRows() < 1 || verticalHeader()->length() <= 0) return 0;
+    const int room = roomBelowRows(height);
+    return room < verticalHeader()->defaultSectionSize() ? room : 0;
 }
 
 int SpreadGrid::footBelowWholeRows(int height) const
@@ -1580,8 +1588,13 @@ void SpreadGrid::updateGeometries()
     // The table view's own placing: the rows' area down to the grid's foot.
     QTableView::updateGeometries();
     const int height = viewport()->height();
-    const int whole = shownRows_ > 0 ? footBelowWholeRows(height) : 0;
-    const int foot = whole > 0 ? whole : stripBelowLastRow(height);
+    // A grid of set rows whose rows all stand in view ends its frame at its
+    // last row, its place in the window kept (the room below the frame
+    // stays empty); else it shows whole rows only. Any other grid ends its
+    // rows' area at its last row over room lower than a row.
+    const int frameFoot = shownRows_ > 0 ? roomBelowRows(height) : 0;
+    const int whole = shownRows_ > 0 && frameFoot == 0 ? footBelowWholeRows(height) : 0;
+    const int foot = shownRows_ > 0 ? std::max(frameFoot, whole) : stripBelowLastRow(height);
     if (foot > 0) {
         const QMargins m = viewportMargins();
         setViewportMargins(m.left(), m.top(), m.right(), foot);
@@ -1589,7 +1602,29 @@ void SpreadGrid::updateGeometries()
         headings.setHeight(viewport()->height());
         verticalHeader()->setGeometry(headings);
     }
+    // The horizontal scroll bar stands under the last row, inside the frame.
+    if (QWidget* bar = horizontalScrollBar()->parentWidget(); bar && bar != this && frameFoot > 0) bar->move(bar->x(), bar->y() - frameFoot);
+    if (frameFoot != frameFoot_) {
+        frameFoot_ = frameFoot;
+        update();
+    }
     placingGeometry_ = false;
+}
+
+QRect SpreadGrid::FrameArea() const { return QRect(0, 0, width(), height() - frameFoot_); }
+
+bool SpreadGrid::event(QEvent* e)
+{
+    // The frame drawn to its foot (FrameArea), the room below it left empty.
+    if (e->type() == QEvent::Paint && frameFoot_ > 0) {
+        QPainter p(this);
+        QStyleOptionFrame opt;
+        initStyleOption(&opt);
+        opt.rect = FrameArea();
+        style()->drawControl(QStyle::CE_ShapedFrame, &opt, &p, this);
+        return true;
+    }
+    return QTableView::event(e);
 }
 
 int SpreadGrid::headingWidth(const QString& text) const
@@ -1911,26 +1946,42 @@ QString SpreadGrid::CopyText(int col, int row, int col2, int row2) const
     return out;
 }
 
+int SpreadGrid::PlacesAt(int col, int row) const
+{
+    const int type = CellTypeAt(col, row);
+    return type == CellTypeFloat ? model_->layer(col, row, CellFmt::fDec).dec : 0;
+}
+
 bool SpreadGrid::AcceptsText(int col, int row, const QString& text) const
 {
     const int type = CellTypeAt(col, row);
     if ((type != CellTypeInteger && type != CellTypeFloat) || text.isEmpty()) return true;
     const auto d = vb::ParseNumber(text);
-    return d && *d >= model_->layer(col, row, CellFmt::fNumMin).numMin && *d <= model_->layer(col, row, CellFmt::fNumMax).numMax;
+    return d && *d >= model_->layer(col, row, CellFmt::fNumMin).numMin && *d <= model_->layer(col, row, CellFmt::fNumMax).numMax &&
+           !NeedsMorePlaces(*d, PlacesAt(col, row));
 }
 
 QString SpreadGrid::storedText(int col, int row, const QString& text) const
 {
     const int type = CellTypeAt(col, row);
     if (type == CellTypeDate) return normaliseDate(text);
+    if (type == CellTypeTime) {
+        // a typed time as a time box shows it; a text that is no time
+        // stays, for the form's check to tell
+        const QTime t = ReadTypedTime(text);
+        return t.isValid() ? t.toString(QStringLiteral("hh:mm")) : text;
+    }
     if (type == CellTypeInteger && !text.isEmpty())
         if (const auto d = vb::ParseNumber(text)) return QString::number(static_cast<qint64>(vb::RoundHalfEven(*d)));
     return text;
 }
 
+bool SpreadGrid::RefusesTyping() const { return operationMode_ == OperationReadOnly || operationMode_ == OperationSingle; }
+
 void SpreadGrid::PasteText(int col, int row, const QString& text, int maxCol, int maxRow)
 {
-    if (!model_->valid(col, row)) return;
+    // A list that refuses typing refuses a paste, from every caller.
+    if (!model_->valid(col, row) || RefusesTyping()) return;
     if (EditMode()) commitEditor(true);
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -115,6 +115,8 @@ public:
     // A keeper of stored codes made for the grid (UnlistedCells does it
     // itself); the grid asks it of every cell it counts.
     void AddKeeper(UnlistedCells* keeper);
+    // The keepers made for the grid, in the order made.
+    std::vector<UnlistedCells*> Keepers() const;
 
     // --- cursor and block ---------------------------------------------
     int Row() const { return row_; }
@@ -207,7 +209,9 @@ public:
     // stored (a time of day the cell does not show included). DateValue
     // gives it back whole; once the text was typed over, pasted or set
     // anew, the day the text holds, Null for an empty cell, and the text
-    // itself for one that holds no date (a check asks before a save).
+    // itself for one that holds no date (a check asks before a save). It
+    // reads the cell as GetText does: an editor open on the cell with
+    // another text gives the day of that text.
     void SetDateValue(int col, int row, const Value& stored, const QString& format = QStringLiteral("yyyy/MM/dd"));
     Value DateValue(int col, int row) const;
     int CellTypeAt(int col, int row) const;
@@ -221,6 +225,10 @@ public:
     QColor BackColorAt(int col, int row) const;
     bool IsColHidden(int col) const;
     bool IsEditable(int col, int row) const;  // visible column, not locked, not static
+    // The decimal places a number cell takes (a whole-number cell's 0; 0
+    // for other cells): a digit beyond them is refused as it is typed, and
+    // a number pasted that needs more is not taken (AcceptsText).
+    int PlacesAt(int col, int row) const;
 
     double ColWidth(int col) const;           // in characters
     void SetColWidth(int col, double chars);
@@ -240,12 +248,20 @@ public:
     // a grid shows whole rows only: the room below the last row that fits
     // whole stays empty, the next row comes into view by scrolling. 0 (the
     // default): the headings and one row (minimumSizeHint), a row may be cut
-    // at the grid's foot. A grid that holds no more rows than it shows is
-    // never laid out taller than its headings and rows (its vertical size
-    // policy Maximum while it holds so few): its frame ends at its last row,
-    // the room a layout has beyond it stays round the grid, not in it.
+    // at the grid's foot.
+    // The one rule of such a grid's frame: the grid asks its layout for the
+    // headings and the rows the window shows (sizeHint), however many rows
+    // it holds, so a row added or deleted never moves the window's other
+    // controls; while every row it holds stands in view with room below,
+    // its frame ends at its last row and the room stays empty below the
+    // frame (a grid of five shown rows holding two draws two rows in its
+    // frame, no empty row); holding more than its room shows, it fills its
+    // place and scrolls.
     int ShownRows() const { return shownRows_; }
     void SetShownRows(int rows);
+    // The grid's frame as it is drawn: the whole grid, or down to its last
+    // row while a grid of set rows has room below it.
+    QRect FrameArea() const;
     // Never narrower than its row headings, every column in view and the
     // vertical scroll bar: at any width the layout gives it, no column is
     // scrolled out of view. Off (the default): the width of the scroll area.
@@ -278,13 +294,18 @@ public:
     void SetDisplayRowHeaders(bool on);
     void SetOperationMode(int mode);
     int OperationMode() const { return operationMode_; }
+    // The operation mode refuses typing (OperationReadOnly, OperationSingle):
+    // no editor, no Delete, no tick, and no paste from any caller.
+    bool RefusesTyping() const;
 
     // --- clipboard (plain text: TAB between cells, CR LF after each row) ---
     QString CopyText(int col, int row, int col2, int row2) const;
-    // Writes text from (col,row) on; locked and static cells are passed over;
-    // the grid does not grow. Raises Change for each changed cell, then
-    // Pasted for each cell written, changed or not (a paste of the text a
-    // cell shows is the surveyor's entry all the same).
+    // Writes text from (col,row) on; locked and static cells are passed over,
+    // and so are cells that do not take their text (AcceptsText); the grid
+    // does not grow; a grid that refuses typing (RefusesTyping) takes
+    // nothing. Raises Change for each changed cell, then Pasted for each
+    // cell written, changed or not (a paste of the text a cell shows is the
+    // surveyor's entry all the same).
     void PasteText(int col, int row, const QString& text, int maxCol = -1, int maxRow = -1);
 
     // The pop-up of the right button (made by the grid, shown by forms).
@@ -294,8 +315,10 @@ public:
 
     // Whether a cell takes a text a person typed or pasted; a text it does
     // not take leaves the cell as it was (no box: the old value stays in
-    // view). Number cells take empty and a number in their range; grids
-    // whose edit cells hold one kind of value say which texts they take.
+    // view). Number cells take empty and a number in their range that needs
+    // no more places than the cell takes (PlacesAt: 12.25 is not taken by a
+    // cell of one place, 12.20 is); grids whose edit cells hold one kind of
+    // value say which texts they take.
     virtual bool AcceptsText(int col, int row, const QString& text) const;
 
 Q_SIGNALS:
@@ -328,16 +351,18 @@ protected:
     void inputMethodEvent(QInputMethodEvent* e) override;
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
     // Never so low that the headings and one data row (and the horizontal
     // scroll bar) are not seen whole; with row headings, never so narrow that
     // they and the first column in view are not seen whole.
     QSize minimumSizeHint() const override;
-    // With ShownRows: at least the height of the headings and that many rows.
+    // With ShownRows: the height of the headings and that many rows.
     QSize sizeHint() const override;
-    // With ShownRows: the rows' area ends below the last row in view that
-    // fits whole (the row headings with it). With every row in view and room
-    // below the last one lower than a row, the rows' area ends at the last
-    // row: no strip of an empty row shows under it.
+    // With ShownRows: the frame ends at the last row while every row stands
+    // in view, else the rows' area ends below the last row in view that
+    // fits whole (the row headings with it). Without: with every row in view
+    // and room below the last one lower than a row, the rows' area ends at
+    // the last row: no strip of an empty row shows under it.
     void updateGeometries() override;
 
 private:
@@ -392,8 +417,10 @@ private:
     // With every row in view: the room below the last row when it is lower
     // than a row (a strip that would look like an empty row), else 0.
     int stripBelowLastRow(int height) const;
-    // The vertical size policy by the rows held and shown (SetShownRows).
-    void fitPolicyToRows();
+    // With every row in view from the top: the room below the last row in
+    // a rows' area of that height (the horizontal scroll bar the columns
+    // need taken from it), else 0.
+    int roomBelowRows(int height) const;
 
     // A keeper keeps a stored code in the row (in any of its columns).
     bool keepsCodeIn(int row) const;
@@ -410,8 +437,9 @@ private:
     int editEnterAction_ = 0;
     int operationMode_ = OperationNormal;
     int shownRows_ = 0;
-    // The vertical size policy the grid had before it held no more rows than it shows.
-    std::optional<QSizePolicy::Policy> policyBeforeFit_;
+    // The room below the last row that the frame leaves out (ShownRows):
+    // the rows' area, the scroll bar and the frame end above it.
+    int frameFoot_ = 0;
     bool everyColumn_ = false;
     bool placingGeometry_ = false;  // updateGeometries at work (the viewport's resizes it causes call it again)
     bool revertingCurrent_ = false;

@@ -13,31 +13,36 @@ UnlistedCells::UnlistedCells(SpreadGrid* grid, std::vector<int> cols, std::funct
     : QObject(grid), grid_(grid), cols_(std::move(cols)), rowKey_(std::move(rowKey)), loading_(std::move(loading))
 {
     grid_->AddKeeper(this);
-}
-
-bool UnlistedCells::watched(int col) const { return cols_.empty() || std::find(cols_.begin(), cols_.end(), col) != cols_.end(); }
-
-void UnlistedCells::Watch(std::function<bool(int col, int row)> deletes)
-{
+    // What drops a kept code is the keeper's own, whatever its form does:
+    // a change of the cell (a choice, typing, a paste of another text) ...
     connect(grid_, &SpreadGrid::Change, this, [this](int col, int row) {
         if (!loading_() && watched(col)) Drop(row, col);
     });
-    // A paste of the text a cell shows changes nothing in the grid (no Change
-    // follows) and is the user's entry all the same.
+    // ... a paste of the text a cell shows, which changes nothing in the
+    // grid (no Change follows) and is the user's entry all the same ...
     connect(grid_, &SpreadGrid::Pasted, this, [this](int col, int row) {
         if (loading_() || !watched(col) || !Holds(row, col)) return;
         Drop(row, col);
         Q_EMIT grid_->Change(col, row);
     });
+    // ... and a choice in its drop-down of the entry it shows.
+    connect(grid_, &SpreadGrid::EditModeChanged, this, [this](int col, int row, int mode, bool) {
+        if (mode == 1 && watched(col) && Holds(row, col)) watchDropDown(col, row);
+    });
+}
+
+bool UnlistedCells::watched(int col) const { return cols_.empty() || std::find(cols_.begin(), cols_.end(), col) != cols_.end(); }
+
+bool UnlistedCells::KeepsCodesOf(int col) const { return watched(col); }
+
+void UnlistedCells::Watch(std::function<bool(int col, int row)> deletes)
+{
     connect(grid_, &SpreadGrid::KeyDown, this, [this, deletes = std::move(deletes)](int& keyCode, int shift) {
         const int col = grid_->ActiveCol(), row = grid_->ActiveRow();
         if (keyCode != 46 || shift != 0 || !watched(col) || (deletes && !deletes(col, row)) || !Keeps(row, col)) return;
         keyCode = 0;
         Drop(row, col);
         Q_EMIT grid_->Change(col, row);
-    });
-    connect(grid_, &SpreadGrid::EditModeChanged, this, [this](int col, int row, int mode, bool) {
-        if (mode == 1 && watched(col) && Holds(row, col)) watchDropDown(col, row);
     });
 }
 

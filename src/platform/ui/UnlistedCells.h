@@ -12,7 +12,9 @@
 // (also of the text it shows), typing, or Delete in it drops the kept code;
 // while nothing did, Keeps() is true, and what follows the cell (a free text
 // beside it that its rule would empty, a required check) takes the kept code
-// as given.
+// as given. The keeper watches its grid for all of these itself, from the
+// moment it is made, but for Delete, which a form either leaves to it
+// (Watch) or handles itself: no form can leave a paste or a choice out.
 //
 // A keeper tells its grid it is there (SpreadGrid::AddKeeper): a cell that
 // keeps a code holds data even when it shows nothing, so the grid's row
@@ -42,13 +44,18 @@ public:
     // the owner fills the grid itself (changes then are not the user's).
     UnlistedCells(SpreadGrid* grid, std::vector<int> cols, std::function<int64_t(int row)> rowKey, std::function<bool()> loading);
 
-    // Watches the cells: a change drops the kept code, and so does a choice
-    // in a cell's drop-down of the entry it shows or a paste of the text it
-    // shows (each reported as a change of the cell, the grid's Change
-    // signal, so the owner marks itself changed). Delete in a cell that keeps a code drops it and reports a
-    // change of the cell; with deletes, only in the cells where it holds
-    // (those whose choice the owner's Delete empties).
+    // A change of a cell drops its kept code, and so does a choice in its
+    // drop-down of the entry it shows or a paste of the text it shows (each
+    // of these two reported as a change of the cell, the grid's Change
+    // signal, so the owner marks itself changed): watched from the start.
+    // Watch adds Delete: in a cell that keeps a code it drops the code and
+    // reports a change of the cell; with deletes, only in the cells where it
+    // holds (those whose choice the owner's Delete empties). A form that
+    // empties a cell on Delete itself does not call it.
     void Watch(std::function<bool(int col, int row)> deletes = nullptr);
+    // The cells of the column may keep a code (the columns given, or every
+    // column when none were).
+    bool KeepsCodesOf(int col) const;
     void Clear() { kept_.clear(); }
     // Keeps code for the cell when it is not none and the cell shows no choice.
     void Keep(int row, int col, int32_t code, int32_t none = -1);

@@ -26,6 +26,7 @@
 // required, is refused and writes nothing (the cell typed again neither).
 
 #include "entry/common/RoundForm.h"
+#include "platform/ui/UnlistedCells.h"
 #include "support/GridTyping.h"
 #include "support/KeptSeasonCases.h"
 #include "support/PlannedRounds.h"
@@ -33,6 +34,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/StageWindowWalk.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -40,6 +42,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <iostream>
 #include <set>
 #include <utility>
 
@@ -635,6 +638,143 @@ TEST_P(UnlistedCodesTest, CodesTheGridCellsDoNotOfferStayAsStoredUntilDeleted)
             CloseWalked(o);
         }
     });
+}
+
+// Every keeper of stored codes of the application's grids (an UnlistedCells
+// of a grid, found in the windows the stage menus open, not listed here),
+// each of every window once: on the first unit of its window that holds a
+// stored row with a list cell the keeper keeps codes for showing an entry,
+// the keeper is made to keep another code for that cell (a stored value the
+// cell shows as one of its entries), and the text the cell shows is pasted
+// over it. The paste is the surveyor's entry: the keeper keeps the code no
+// more, 保存 is on and stores what was pasted, so that the window opened
+// again on that unit shows that entry and keeps no code there. Where no
+// stored row shows an entry there, a cell showing none is made to keep a
+// code the list does not offer, and its empty text is pasted over it: the
+// window opened again shows none and keeps no code. A keeper of a list
+// that refuses typing is not pasted into (such a list refuses every
+// paste), nor one of a grid without list cells or of a window the sample
+// holds no row of. The keepers found are printed.
+TEST_P(UnlistedCodesTest, APasteOverTheCodeOfEveryGridKeeperStoresWhatWasPasted)
+{
+    constexpr int32_t kKeptCode = 987654;
+    constexpr int kMaxUnits = 8;
+    QStringList found, worked, refusing, listless, rowless;
+    QStringList findings;
+    std::set<QString> walked;
+    // The keepers of a window: "window grid [index]", the grid and the keeper.
+    struct Keeper {
+        QString name;
+        SpreadGrid* grid;
+        UnlistedCells* cells;
+    };
+    const auto keepersOf = [](QWidget* w, const QString& name) {
+        std::vector<Keeper> out;
+        for (SpreadGrid* g : w->findChildren<SpreadGrid*>()) {
+            const std::vector<UnlistedCells*> keepers = g->Keepers();
+            for (size_t k = 0; k < keepers.size(); ++k)
+                out.push_back({QStringLiteral("%1 %2").arg(name, g->objectName()) + (keepers.size() > 1 ? QStringLiteral(" [%1]").arg(k) : QString()), g, keepers[k]});
+        }
+        return out;
+    };
+    // A list cell of the keeper's columns in a stored row: one showing an
+    // entry, kept as a stored value the cell shows (the last such column of
+    // the row: an earlier list's entry may reset the lists after it, as a
+    // class resets its communities); else one showing none, kept as a code
+    // the list does not offer.
+    struct Cell {
+        int col = 0, row = 0;
+    };
+    const auto cellOf = [](const Keeper& k, bool* anyList, bool* anyRow) {
+        SpreadGrid* g = k.grid;
+        for (const bool showing : {true, false})
+            for (int r = 1; r <= g->MaxRows(); ++r)
+                for (int c = g->MaxCols(); c >= 1; --c) {
+                    if (!k.cells->KeepsCodesOf(c) || g->CellTypeAt(c, r) != CellTypeComboBox || g->IsColHidden(c) || g->columnWidth(c - 1) <= 0) continue;
+                    *anyList = true;
+                    if (!g->RowHasData(r)) continue;
+                    *anyRow = true;
+                    const bool shows = g->ComboCurSelAt(c, r) >= 0 && !g->GetText(c, r).isEmpty();
+                    if (!g->IsEditable(c, r) || shows != showing || (!showing && !g->GetText(c, r).isEmpty())) continue;
+                    if (showing) k.cells->KeepShown(r, c, kKeptCode);
+                    else k.cells->Keep(r, c, kKeptCode);
+                    if (k.cells->Holds(r, c)) return Cell{c, r};
+                }
+        return Cell{};
+    };
+    WalkStageWindows(db->survey(), dam(), [&](const QString& name, const std::function<WalkedWindow()>& open) {
+        if (walked.count(name)) return;
+        ScriptedMessages boxes;
+        WalkedWindow o = open();
+        if (!WalkedWindowOpened(name, o)) return;
+        walked.insert(name);
+        std::vector<Keeper> keepers = keepersOf(o.window, name);
+        SpreadGrid* units = UnitList(o.window);
+        const int unitCount = units ? std::min(units->MaxRows(), kMaxUnits) : 0;
+        for (size_t i = 0; i < keepers.size(); ++i) {
+            const Keeper& k = keepers[i];
+            found << k.name;
+            if (k.grid->RefusesTyping()) {
+                refusing << k.name;
+                continue;
+            }
+            bool anyList = false, anyRow = false;
+            Cell cell;
+            int unit = units ? 1 : 0;
+            for (; unit <= unitCount && cell.row == 0; ++unit) {
+                ShowUnit(o.window, unit);
+                ShowTabPage(o.window, TabPageOf(o.window, k.grid));
+                cell = cellOf(k, &anyList, &anyRow);
+            }
+            --unit;
+            if (cell.row == 0) {
+                if (!anyList) listless << k.name;
+                else if (!anyRow) rowless << k.name;
+                else findings << k.name + QStringLiteral(": no stored row with an open list cell it keeps codes for");
+                continue;
+            }
+            // The text the cell shows, pasted (an empty one as a row of one empty cell).
+            const QString shown = k.grid->GetText(cell.col, cell.row);
+            QApplication::clipboard()->setText(shown.isEmpty() ? QStringLiteral("\r\n") : shown);
+            k.grid->SetActiveCell(cell.col, cell.row);
+            k.grid->SetAction(ActionClipboardPaste);
+            QApplication::processEvents();
+            if (k.cells->Holds(cell.row, cell.col)) findings << k.name + QStringLiteral(": the paste of 「%1」 left the kept code").arg(shown);
+            worked << k.name;
+            QPushButton* save = SaveButton(o.window);
+            if (!save || !save->isEnabled()) {
+                findings << k.name + QStringLiteral(": the paste left 保存 greyed out");
+            } else {
+                boxes.clear();
+                QTest::mouseClick(save, Qt::LeftButton);
+                QApplication::processEvents();
+                if (boxes.count()) findings << k.name + QStringLiteral(": 保存 said 「%1」").arg(boxes.texts().join(u'|'));
+            }
+            // Opened again on the unit: the cell shows the entry pasted and keeps no code.
+            CloseWalked(o);
+            o = open();
+            if (!WalkedWindowOpened(name, o)) return;
+            ShowUnit(o.window, unit);
+            keepers = keepersOf(o.window, name);
+            SpreadGrid* g = i < keepers.size() ? keepers[i].grid : nullptr;
+            if (!g) continue;
+            ShowTabPage(o.window, TabPageOf(o.window, g));
+            if (g->GetText(cell.col, cell.row) != shown || g->CellKeepsCode(cell.col, cell.row))
+                findings << QStringLiteral("%1 column %2 row %3: pasted 「%4」, opened again it shows 「%5」%6")
+                                .arg(k.name)
+                                .arg(cell.col)
+                                .arg(cell.row)
+                                .arg(shown, g->GetText(cell.col, cell.row), g->CellKeepsCode(cell.col, cell.row) ? QStringLiteral(" and keeps a code") : QString());
+        }
+        CloseWalked(o);
+    });
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+    EXPECT_EQ(worked.size() + refusing.size() + listless.size() + rowless.size(), found.size());
+    EXPECT_GT(worked.size(), 10) << "the walk found too few keepers";
+    std::cout << "grid keepers (" << (dam() ? "dam" : "river") << "): " << found.size() << " found, " << worked.size() << " pasted over: "
+              << worked.join(QStringLiteral(", ")).toStdString() << "; in lists that refuse typing: " << refusing.join(QStringLiteral(", ")).toStdString()
+              << "; of grids without list cells: " << listless.join(QStringLiteral(", ")).toStdString()
+              << "; of grids the sample holds no row of: " << rowless.join(QStringLiteral(", ")).toStdString() << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, UnlistedCodesTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),

@@ -662,3 +662,77 @@ TEST_F(FishSpotTest, CodesTheListsDoNotOfferStayAsStoredUntilDeleted)
     EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
     EXPECT_EQ(codes(), QStringLiteral("-1/8/7/瀬"));
 }
+
+// A stored date or time text, a text that holds no date or time among them
+// (「不明」), stays as stored until a person types a date or time over it:
+// a key typed and taken back, a correction that is still no date or time,
+// leaves the box showing the stored text (the box says so for the
+// correction), and 保存 writes the stored text back; a date or time typed
+// is stored as the box shows it; an emptied box stores Null. Each case is
+// read back from the table after the save.
+TEST_F(FishSpotTest, ADateOrTimeBoxKeepsItsStoredTextUntilADateOrTimeIsTyped)
+{
+    district(1);
+    round(1, 1, 1);
+    enum class Box { Date, Time };
+    // keys: the characters typed at the end of the text; "\b" is Backspace,
+    // "\x01" selects the whole text first.
+    struct Case {
+        Box box;
+        const char16_t* stored;
+        const char16_t* keys;
+        const char16_t* shown;  // on leaving the box, and what the table then holds ("" is Null)
+        bool told;
+    };
+    const Case cases[] = {
+        {Box::Date, u"不明", u"x\b", u"不明", false},
+        {Box::Date, u"不明", u"x", u"不明", true},
+        {Box::Date, u"不明", u"\x01" u"2026/2/30", u"不明", true},
+        {Box::Date, u"不明", u"\x01" u"2026/6/1", u"2026/06/01", false},
+        {Box::Date, u"不明", u"\b\b", u"", false},
+        {Box::Date, u"2026/6/1", u"1\b", u"2026/6/1", false},
+        {Box::Date, u"2026/6/1", u"\x01" u"abc", u"2026/6/1", true},
+        {Box::Time, u"不明", u"x\b", u"不明", false},
+        {Box::Time, u"不明", u"\x01" u"25:99", u"不明", true},
+        {Box::Time, u"不明", u"\x01" u"0930", u"09:30", false},
+        {Box::Time, u"10:05:30", u"0\b", u"10:05:30", false},
+        {Box::Time, u"10:05:30", u"\x01" u"abc", u"10:05:30", true},
+        {Box::Time, u"不明", u"\x01\b", u"", false},
+    };
+    for (const Case& c : cases) {
+        const QString column = c.box == Box::Date ? QStringLiteral("調査年月日2") : QStringLiteral("調査時刻1");
+        const QString keys = QString::fromUtf16(c.keys);
+        SCOPED_TRACE(column.toStdString() + " " + QString::fromUtf16(c.stored).toStdString() + " typed " + keys.toStdString());
+        exec(QStringLiteral("DELETE FROM T_魚類調査箇所"));
+        spot(1, 1, 1, QStringLiteral("RGN0001"));
+        exec(QStringLiteral("UPDATE T_魚類調査箇所 SET [%1] = ?").arg(column), {Value(QString::fromUtf16(c.stored))});
+        ScriptedMessages boxes;
+        auto* f = open(0);
+        QLineEdit* box = c.box == Box::Date ? static_cast<QLineEdit*>(f->imDate1[1]) : f->imTime1[0];
+        ASSERT_EQ(box->text(), QString::fromUtf16(c.stored));
+        box->activateWindow();
+        box->setFocus();
+        box->end(false);
+        for (const QChar k : keys) {
+            if (k == u'\b') QTest::keyClick(box, Qt::Key_Backspace);
+            else if (k == u'\x01') box->selectAll();
+            else TypeText(box, QString(k));
+        }
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(box->text(), QString::fromUtf16(c.shown)) << "on leaving the box";
+        EXPECT_EQ(boxes.texts(), c.told ? QStringList{QStringLiteral("データが正しくありません。")} : QStringList());
+        boxes.clear();
+        typeBox(f->Text1, QStringLiteral("淵"));
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        const auto stored = rows(QStringLiteral("SELECT [%1], 特記事項 FROM T_魚類調査箇所").arg(column));
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(str(stored[0][1]), QStringLiteral("淵")) << "the spot was not saved";
+        if (QString::fromUtf16(c.shown).isEmpty()) EXPECT_TRUE(stored[0][0].isNull()) << str(stored[0][0]).toStdString();
+        else EXPECT_EQ(str(stored[0][0]), QString::fromUtf16(c.shown)) << "after 保存";
+        f->Command1[0]->setEnabled(false);
+        f->close();
+    }
+}

@@ -81,12 +81,12 @@ TEST_F(SpeciesTest, RowsMovedAndSavedKeepTheirIdentityAndCodes)
     screenshot(f, QStringLiteral("bun_bdata.png"));
     // The rows change places (as a cut and paste of whole rows does).
     SwapGridRows(f->vaSpread1, 1, 2);
-    TypeCell(f->vaSpread1, Bun_BData::ColDistance, 2, QStringLiteral("1.75"));
+    TypeCell(f->vaSpread1, Bun_BData::ColDistance, 2, QStringLiteral("1.8"));
     ASSERT_TRUE(f->Command1[0]->isEnabled());
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(stored(), (QStringList{QString::number(cormorant) + QStringLiteral("|1|カワウ|2.5|810101|NULL|NULL"),
-                                     QString::number(heron) + QStringLiteral("|2|アオサギ|1.75|810101|9|19000289")}));
+                                     QString::number(heron) + QStringLiteral("|2|アオサギ|1.8|810101|9|19000289")}));
     f->close();
     QApplication::processEvents();
     Bun_BData* again = openForm();

@@ -1,4 +1,6 @@
 #include "platform/ui/FieldEdits.h"
+#include "support/GridTyping.h"
+#include "support/ScriptedMessages.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -187,14 +189,17 @@ TEST(DateTimeEdit, NullableValuesAndTexts)
     EXPECT_EQ(d->DateValue(), QDate(2016, 4, 1));
     EXPECT_EQ(dateChanged.count(), 1);
     // a text that is no date, or a date outside the range (1900 to 2999),
-    // typed: the date from before comes back
+    // typed: the date from before comes back, and the box says so
+    fendle::test::ScriptedMessages boxes;
     for (const char* typed : {"2017/2/30", "1850/1/1", "3001/1/1"}) {
+        boxes.clear();
         d->setFocus();
         d->selectAll();
         QTest::keyClicks(d, QString::fromLatin1(typed));
         t->setFocus();
         EXPECT_EQ(d->text(), QStringLiteral("2016/04/01")) << typed;
         EXPECT_EQ(d->DateValue(), QDate(2016, 4, 1)) << typed;
+        EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("データが正しくありません。")}) << typed;
     }
 
     t->setFocus();
@@ -202,6 +207,15 @@ TEST(DateTimeEdit, NullableValuesAndTexts)
     d->setFocus();
     EXPECT_EQ(t->text(), QStringLiteral("09:05"));
     EXPECT_EQ(t->TimeValue(), QTime(9, 5));
+    // a time typed as four digits, in half or full width
+    for (const char16_t* typed : {u"0930", u"０９３０"}) {
+        t->setFocus();
+        t->selectAll();
+        fendle::test::TypeText(t, QString::fromUtf16(typed));
+        d->setFocus();
+        EXPECT_EQ(t->text(), QStringLiteral("09:30"));
+        EXPECT_EQ(t->TimeValue(), QTime(9, 30));
+    }
     EXPECT_TRUE(t->SetStoredValue(Value::null()));
     EXPECT_TRUE(t->GetValue().isNull());
 }

@@ -164,6 +164,121 @@ TEST(SpreadGrid, ClipboardIsTabAndCrLfText)
     EXPECT_EQ(f.grid->DataRowCnt(), 5);
 }
 
+// A list that refuses typing (read-only, or one whole row at a time)
+// refuses a paste from every caller, as it refuses Delete: its cells stay
+// as they were and no Change or Pasted is raised. A list that takes typing
+// takes the same paste.
+TEST(SpreadGrid, AListThatRefusesTypingRefusesAPasteFromEveryCaller)
+{
+    struct Case {
+        const char* caller;
+        std::function<void(SpreadGrid*)> paste;
+    };
+    const Case callers[] = {
+        {"PasteText", [](SpreadGrid* g) { g->PasteText(1, 2, QStringLiteral("ツルヨシ\t4\r\n")); }},
+        {"the paste action", [](SpreadGrid* g) { g->SetAction(ActionClipboardPaste); }},
+        {"Ctrl+V", [](SpreadGrid* g) { QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier); }},
+    };
+    int worked = 0;
+    for (const int mode : {OperationReadOnly, OperationSingle, OperationNormal})
+        for (const Case& c : callers) {
+            SCOPED_TRACE(testing::Message() << c.caller << " in mode " << mode);
+            GridTestForm f;
+            f.grid->SetOperationMode(mode);
+            f.showActive();
+            f.grid->SetText(1, 2, QStringLiteral("アユ"));
+            f.grid->SetText(2, 2, QStringLiteral("1"));
+            f.grid->SetActiveCell(1, 2);
+            QApplication::clipboard()->setText(QStringLiteral("ツルヨシ\t4\r\n"));
+            int changes = 0, pasted = 0;
+            QObject::connect(f.grid, &SpreadGrid::Change, f.grid, [&changes](int, int) { ++changes; });
+            QObject::connect(f.grid, &SpreadGrid::Pasted, f.grid, [&pasted](int, int) { ++pasted; });
+            c.paste(f.grid);
+            const bool takes = mode == OperationNormal;
+            EXPECT_EQ(f.grid->GetText(1, 2), takes ? QStringLiteral("ツルヨシ") : QStringLiteral("アユ"));
+            EXPECT_EQ(f.grid->GetText(2, 2), takes ? QStringLiteral("4") : QStringLiteral("1"));
+            EXPECT_EQ(changes, takes ? 2 : 0);
+            EXPECT_EQ(pasted, takes ? 2 : 0);
+            ++worked;
+        }
+    EXPECT_EQ(worked, 9);
+}
+
+// The one rule of places: a number cell refuses a digit beyond the places
+// it takes as it is typed, so it shows on leaving what it holds; a number
+// pasted that needs more places is not taken (the cell stays as it was), a
+// number whose further digits are zeros is. A whole-number cell takes no
+// places.
+TEST(SpreadGrid, ANumberCellRefusesADigitBeyondItsPlaces)
+{
+    struct Case {
+        const char* what;
+        int type, places;
+        const char16_t* typed;   // typed into the cell, then Enter; null: pasted
+        const char16_t* pasted;
+        const char16_t* holds;   // the cell's text after
+        const char16_t* shows;   // what it shows
+    };
+    const Case cases[] = {
+        {"one place, a second typed", CellTypeFloat, 1, u"18.25", nullptr, u"18.2", u"18.2"},
+        {"two places, a third typed", CellTypeFloat, 2, u"4.125", nullptr, u"4.12", u"4.12"},
+        {"three places, three typed", CellTypeFloat, 3, u"-1.125", nullptr, u"-1.125", u"-1.125"},
+        {"one place, a second pasted", CellTypeFloat, 1, nullptr, u"18.25", u"7.5", u"7.5"},
+        {"one place, a zero beyond pasted", CellTypeFloat, 1, nullptr, u"18.20", u"18.20", u"18.2"},
+        {"one place, one pasted", CellTypeFloat, 1, nullptr, u"18.3", u"18.3", u"18.3"},
+        {"whole, a place pasted", CellTypeInteger, 0, nullptr, u"3.5", u"7", u"7"},
+        {"whole, a zero place pasted", CellTypeInteger, 0, nullptr, u"3.0", u"3", u"3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GridTestForm f;
+        f.grid->SetRow(-1);
+        f.grid->SetCol(2);
+        f.grid->SetCellType(c.type);
+        f.grid->SetTypeNumberMin(-9999.999);
+        f.grid->SetTypeNumberMax(9999.999);
+        if (c.type == CellTypeFloat) f.grid->SetTypeFloatDecimalPlaces(c.places);
+        EXPECT_EQ(f.grid->PlacesAt(2, 3), c.places);
+        f.showActive();
+        f.grid->SetText(2, 3, c.type == CellTypeFloat ? QStringLiteral("7.5") : QStringLiteral("7"));
+        f.grid->SetActiveCell(2, 3);
+        if (c.typed) {
+            typeInto(f.grid, QString::fromUtf16(c.typed));
+            keyToFocus(f.grid, Qt::Key_Return);
+        } else {
+            f.grid->PasteText(2, 3, QString::fromUtf16(c.pasted));
+        }
+        EXPECT_EQ(f.grid->GetText(2, 3), QString::fromUtf16(c.holds));
+        EXPECT_EQ(f.grid->model()->index(2, 1).data().toString(), QString::fromUtf16(c.shows));
+    }
+}
+
+// A time cell takes a time typed as a time box takes it ("0930", "9:5",
+// full-width digits), kept as "hh:mm"; a text that is no time stays as
+// typed, for the form's check to tell; a stored time set from code stays
+// as it was given.
+TEST(SpreadGrid, ATimeCellTakesATimeTypedAsDigits)
+{
+    const struct {
+        const char16_t* typed;
+        const char16_t* holds;
+    } cases[] = {{u"0930", u"09:30"}, {u"9:5", u"09:05"}, {u"０９３０", u"09:30"}, {u"2460", u"2460"}, {u"abc", u"abc"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
+        GridTestForm f;
+        f.grid->SetRow(-1);
+        f.grid->SetCol(1);
+        f.grid->SetCellType(CellTypeTime);
+        f.showActive();
+        f.grid->SetText(1, 2, QStringLiteral("9:05:30"));
+        EXPECT_EQ(f.grid->GetText(1, 2), QStringLiteral("9:05:30"));
+        f.grid->SetActiveCell(1, 1);
+        typeInto(f.grid, QString::fromUtf16(c.typed));
+        keyToFocus(f.grid, Qt::Key_Return);
+        EXPECT_EQ(f.grid->GetText(1, 1), QString::fromUtf16(c.holds));
+    }
+}
+
 TEST(SpreadGrid, CursorPropertiesForColumnsRowsAndBlocks)
 {
     SpreadGrid g;
@@ -231,6 +346,16 @@ TEST(SpreadGrid, AStoredDateComesBackWholeUntilItsCellIsWrittenOver)
     f.grid->SetActiveCell(4, 2);
     f.grid->SetEditMode(true);
     f.grid->SetEditMode(false);
+    EXPECT_EQ(f.grid->DateValue(4, 2).rawDate(), stored.rawDate());
+    // one reading of a cell: while an editor open on it holds another
+    // text, the day of that text, as GetText gives the text; Escape brings
+    // the stored value back whole
+    f.grid->SetActiveCell(4, 2);
+    typeInto(f.grid, QStringLiteral("2016/4/9"));
+    ASSERT_TRUE(f.grid->EditMode());
+    EXPECT_EQ(f.grid->GetText(4, 2), QStringLiteral("2016/4/9"));
+    EXPECT_EQ(f.grid->DateValue(4, 2).rawDate(), QDateTime(QDate(2016, 4, 9), QTime(0, 0)));
+    keyToFocus(f.grid, Qt::Key_Escape);
     EXPECT_EQ(f.grid->DateValue(4, 2).rawDate(), stored.rawDate());
 
     // typed over: the day typed
@@ -1079,38 +1204,66 @@ TEST(SpreadGrid, AGridOfSetRowsEndsAtAWholeRowWhereverItIsScrolledTo)
     EXPECT_NE(ends[0], ends[1]);
 }
 
+// A grid of set rows in a layout with room to spare, a box above and a box
+// below it (the base-map lists, the plankton round's water quality): it
+// asks the layout for the rows it shows, however many it holds, so that
+// rows held, added or deleted never move the boxes round it; while every
+// row stands in view its frame ends at its last row, no empty row drawn
+// inside it (five shown, two held: two rows in the frame); holding more
+// than its place shows, the frame fills the place and the rows scroll.
+TEST(SpreadGrid, AGridOfSetRowsEndsItsFrameAtItsLastRowAndKeepsItsPlace)
+{
+    QWidget w;
+    auto* column = new QVBoxLayout(&w);
+    auto* above = new QLineEdit(&w);
+    auto* g = new SpreadGrid(&w);
+    auto* below = new QLineEdit(&w);
+    g->SetMaxCols(1);
+    g->SetMaxRows(2);
+    g->SetShownRows(5);
+    column->addWidget(above);
+    column->addWidget(g, 1);
+    column->addWidget(below);
+    w.resize(300, 500);
+    w.show();
+    ASSERT_TRUE(fendle::test::WaitExposed(&w));
+    QCoreApplication::processEvents();
+    const QRect place = g->geometry();
+    const QPoint aboveAt = above->pos(), belowAt = below->pos();
+    const int row = g->verticalHeader()->defaultSectionSize();
+    // The frame's foot: the headings, the rows in view and the frame's edges.
+    const auto frameAtLastRow = [g] {
+        return g->FrameArea().height() == 2 * g->frameWidth() + g->horizontalHeader()->height() + g->verticalHeader()->length();
+    };
+    struct Case {
+        int held;
+        bool endsAtLastRow;
+    };
+    for (const Case c : {Case{2, true}, Case{5, true}, Case{6, true}, Case{3, true}, Case{40, false}, Case{1, true}}) {
+        SCOPED_TRACE(testing::Message() << c.held << " rows held");
+        g->SetMaxRows(c.held);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g->geometry(), place) << "the grid's place moved";
+        EXPECT_EQ(above->pos(), aboveAt) << "the box above moved";
+        EXPECT_EQ(below->pos(), belowAt) << "the box below moved";
+        if (c.endsAtLastRow) {
+            EXPECT_EQ(g->verticalHeader()->length(), c.held * row);
+            EXPECT_TRUE(frameAtLastRow()) << "the frame ends " << g->FrameArea().height() << " px down, its rows " << g->verticalHeader()->length();
+            EXPECT_EQ(g->viewport()->height(), g->verticalHeader()->length()) << "an empty row is drawn inside the frame";
+        } else {
+            EXPECT_EQ(g->FrameArea(), g->rect()) << "a grid holding more than its place shows fills its place";
+            EXPECT_TRUE(g->verticalScrollBar()->isVisible());
+        }
+    }
+    EXPECT_EQ(static_cast<QWidget*>(g)->sizeHint().height(), 2 * g->frameWidth() + g->horizontalHeader()->height() + 5 * row) << "it asks for the rows it shows";
+}
+
 // A grid whose rows all stand in view over room lower than a row ends its
 // rows' area at its last row (the room shows as the frame, not as a strip
 // of an empty row); with a row's room or more below, the rows' area reaches
 // the foot as before; and a horizontal scroll bar the columns bring up takes
 // its height from that room, leaving every row whole above it.
-// A grid that holds no more rows than it shows, in a layout with room to
-// spare (the plankton round's water quality beside a taller box): its frame
-// ends at its last row, the room stays below the grid; given more rows
-// than it shows, it takes the layout's room again.
-TEST(SpreadGrid, AGridShowingEveryRowItHoldsEndsItsFrameAtItsLastRow)
-{
-    QWidget w;
-    auto* column = new QVBoxLayout(&w);
-    auto* g = new SpreadGrid(&w);
-    g->SetMaxCols(1);
-    g->SetMaxRows(5);
-    g->SetShownRows(5);
-    column->addWidget(g);
-    w.resize(300, 500);
-    w.show();
-    ASSERT_TRUE(fendle::test::WaitExposed(&w));
-    QCoreApplication::processEvents();
-    const int rows = g->verticalHeader()->length();
-    EXPECT_EQ(g->viewport()->height(), rows) << "no room below the last row inside the frame";
-    EXPECT_EQ(g->height() - g->viewport()->height() - g->horizontalHeader()->height(), 2 * g->frameWidth()) << "the frame ends at the last row";
-    EXPECT_LT(g->height(), 400) << "the layout's room stays round the grid";
-    g->SetMaxRows(8);
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    EXPECT_GT(g->height(), 400) << "a grid holding more rows than it shows takes the layout's room";
-}
-
 TEST(SpreadGrid, RowsAllInViewShowNoStripOfAnEmptyRowBelowThem)
 {
     QWidget w;

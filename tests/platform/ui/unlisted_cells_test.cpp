@@ -26,7 +26,9 @@ struct UnlistedCellsGrid {
     int changes = 0;
     int deleteKeeps = 0;  // the row whose cells Delete does not empty
     UnlistedCells* cells = nullptr;
-    UnlistedCellsGrid()
+    // watchDelete: the keeper is left Delete (Watch); else its form handles
+    // Delete itself and never calls Watch.
+    explicit UnlistedCellsGrid(bool watchDelete = true)
     {
         grid.SetMaxCols(3);
         grid.SetMaxRows(4);
@@ -43,7 +45,7 @@ struct UnlistedCellsGrid {
         for (int r = 1; r <= 3; ++r) grid.SetText(kCellKey, r, QString::number(10 + r));
         cells = new UnlistedCells(&grid, {kCellWeather, kCellWind}, [this](int row) { return grid.GetText(kCellKey, row).toLongLong(); },
                                   [this] { return loading; });
-        cells->Watch([this](int, int row) { return row != deleteKeeps; });
+        if (watchDelete) cells->Watch([this](int, int row) { return row != deleteKeeps; });
         QObject::connect(&grid, &SpreadGrid::Change, &grid, [this](int, int) { ++changes; });
         grid.resize(400, 200);
         grid.show();
@@ -137,7 +139,9 @@ TEST(UnlistedCells, AChoiceAPasteOrDeleteInTheCellDropsItsCodeAndNoOtherCellsCod
 // to: a pick of the entry it shows, or a paste of the text it shows, changes
 // nothing in the grid, yet it is the user's entry and the cell reports a
 // change (one, also where the grid reports the paste's change itself). So is
-// a pick in a cell that shows no choice.
+// a pick in a cell that shows no choice, and a paste of the empty text a cell
+// keeping an unlisted code shows. The keeper watches for these itself: a
+// form that handles Delete on its own and never calls Watch gets the same.
 TEST(UnlistedCells, APickOrAPasteDropsTheKeptCodeAlsoOfTheEntryTheCellShows)
 {
     const struct {
@@ -149,11 +153,13 @@ TEST(UnlistedCells, APickOrAPasteDropsTheKeptCodeAlsoOfTheEntryTheCellShows)
                  {"shown entry, another picked", 0, 2, nullptr},
                  {"no choice, an entry picked", -1, 1, nullptr},
                  {"shown entry pasted", 0, 0, "晴れ"},
-                 {"shown entry, another pasted", 0, 2, "雨"}};
+                 {"shown entry, another pasted", 0, 2, "雨"},
+                 {"no choice, the empty text pasted", -1, -1, "\r\n"}};
     int worked = 0;
+    for (const bool watched : {true, false})
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        UnlistedCellsGrid g;
+        SCOPED_TRACE(testing::Message() << c.name << (watched ? "" : ", Delete left to the form"));
+        UnlistedCellsGrid g(watched);
         g.loading = true;
         g.choose(kCellWeather, 2, c.shown);
         if (c.shown >= 0) g.cells->KeepShown(2, kCellWeather, 0);
@@ -182,7 +188,7 @@ TEST(UnlistedCells, APickOrAPasteDropsTheKeptCodeAlsoOfTheEntryTheCellShows)
         EXPECT_EQ(g.cells->Code(3, kCellWeather, -1), 73);
         ++worked;
     }
-    EXPECT_EQ(worked, 5);
+    EXPECT_EQ(worked, 12);
 }
 
 TEST(UnlistedCells, DeleteDropsAKeptCodeOnlyWhereTheOwnerLetsDeleteEmptyTheCell)
