@@ -34,7 +34,7 @@ struct SpotWindow {
     int editions;
 };
 
-const SpotWindow kSpotWindows[] = {{"Gyo_G_Kasyo", kBoth}, {"Tei_G_Kasyo", kBoth}, {"Cho_G_Kasyo", kDam}};
+const SpotWindow kSpotWindows[] = {{"Gyo_G_Kasyo", kBoth}, {"Tei_G_Kasyo", kBoth}, {"Tei_G_Kasyo_Dam", kDam}, {"Cho_G_Kasyo", kDam}};
 
 class AddedSpotRoundsStageTest : public StageTest {};
 

@@ -104,7 +104,10 @@ protected:
         for (TimeEdit* box : w->findChildren<TimeEdit*>()) {
             if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
             boxes_.clear();
-            if (!input_.click(box, box->rect().center())) continue;
+            if (!input_.click(box, box->rect().center())) {
+                timeFindings_ << name + u' ' + where + box->objectName() + QStringLiteral(": the click never came");
+                continue;
+            }
             box->selectAll();
             if (!input_.type(QStringLiteral("0930")) || !input_.press(xstage::Key::Tab)) timeFindings_ << name + u' ' + box->objectName() + QStringLiteral(": the keys never came back");
             if (box->text() != QStringLiteral("09:30") || boxes_.count() > 0)
@@ -120,7 +123,10 @@ protected:
                     if (g->CellTypeAt(c, r) != CellTypeTime || !g->IsEditable(c, r) || g->columnWidth(c - 1) <= 0) continue;
                     done = true;
                     boxes_.clear();
-                    if (!input_.click(g->viewport(), cellCentre(g, c, r))) continue;
+                    if (!input_.click(g->viewport(), cellCentre(g, c, r))) {
+                        timeFindings_ << name + u' ' + where + g->objectName() + QStringLiteral(": the click never came");
+                        continue;
+                    }
                     if (!input_.type(QStringLiteral("0930")) || !input_.press(xstage::Key::Tab))
                         timeFindings_ << name + u' ' + g->objectName() + QStringLiteral(": the keys never came back");
                     if (g->GetText(c, r) != QStringLiteral("09:30"))

@@ -185,9 +185,13 @@ inline void SweepLabelCells(const QString& name, const std::function<WalkedWindo
 {
     const LabelColumns wanted = LabelColumnsOf(name, dam);
     if (wanted.empty()) {
+        // A window the table does not name is looked through only when the
+        // sweep is asked to (the offscreen walk); the stage works the
+        // table's windows alone.
         if (!swept.everyWindow) return;
         WalkedWindow o = open();
-        if (o.window) TellUnnamedLabelCells(name, o.window, dam, swept);
+        if (!WalkedWindowOpened(name, o)) return;
+        TellUnnamedLabelCells(name, o.window, dam, swept);
         CloseWalked(o);
         return;
     }

@@ -718,6 +718,11 @@ TEST_P(UnlistedCodesTest, APasteOverTheCodeOfEveryGridKeeperStoresWhatWasPasted)
                 refusing << k.name;
                 continue;
             }
+            // A unit list that lists no unit: the sample holds no row the keeper could keep a code for.
+            if (units && unitCount == 0) {
+                rowless << k.name + QStringLiteral(" (no unit listed)");
+                continue;
+            }
             bool anyList = false, anyRow = false;
             Cell cell;
             int unit = units ? 1 : 0;
@@ -757,7 +762,10 @@ TEST_P(UnlistedCodesTest, APasteOverTheCodeOfEveryGridKeeperStoresWhatWasPasted)
             ShowUnit(o.window, unit);
             keepers = keepersOf(o.window, name);
             SpreadGrid* g = i < keepers.size() ? keepers[i].grid : nullptr;
-            if (!g) continue;
+            if (!g) {
+                findings << k.name + QStringLiteral(": opened again, the window has no such keeper");
+                continue;
+            }
             ShowTabPage(o.window, TabPageOf(o.window, g));
             if (g->GetText(cell.col, cell.row) != shown || g->CellKeepsCode(cell.col, cell.row))
                 findings << QStringLiteral("%1 column %2 row %3: pasted 「%4」, opened again it shows 「%5」%6")
