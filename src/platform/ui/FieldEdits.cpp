@@ -183,12 +183,13 @@ QValidator::State PlacesValidator::validate(QString& input, int&) const
 {
     static const QRegularExpression shape(QStringLiteral("^-?[0-9]*(\\.[0-9]*)?$"));
     if (!shape.match(input).hasMatch()) return Invalid;
-    const int most = std::max(places_, held_);
-    if (input.contains(u'.') && most == 0) return Invalid;
-    return PlacesOfText(input) > most ? Invalid : Acceptable;
+    // The text given, as it stands: what the cell takes back when it is left untouched.
+    if (!held_.isEmpty() && input == held_) return Acceptable;
+    if (input.contains(u'.') && places_ == 0) return Invalid;
+    return PlacesOfText(input) > places_ ? Invalid : Acceptable;
 }
 
-void PlacesValidator::HoldPlacesOf(const QString& text) { held_ = PlacesOfText(text); }
+void PlacesValidator::HoldPlacesOf(const QString& text) { held_ = PlacesOfText(text) > places_ ? text : QString(); }
 
 int PlacesOfText(const QString& text)
 {

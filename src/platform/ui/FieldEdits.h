@@ -41,20 +41,22 @@ QSize LineEditSizeFor(const QLineEdit* box, const QString& text);
 // (NumberEdit) or a grid's number cell: a digit beyond the places it takes
 // is refused as it is typed, so the box shows on leaving what it stores. A
 // text it was given with more places (a stored value shown whole in a
-// grid's editor) may be edited down, never up: heldPlaces is the most its
-// edits may keep. Digits, one leading minus (the range tells whether
+// grid's editor) stands as given until it is edited, and an edit leaves it
+// only for a text of the places (a typed number over it is refused beyond
+// them as anywhere). Digits, one leading minus (the range tells whether
 // negative numbers are taken), one point where places are.
 class PlacesValidator : public QValidator {
 public:
     PlacesValidator(int places, QObject* parent);
     State validate(QString& input, int& pos) const override;
     int Places() const { return places_; }
-    // The places of a text given to the box (not typed): kept while edited.
+    // A text given to the box (not typed) with more places: it stays as it
+    // is until edited, and an edit leaves it only for a text of the places.
     void HoldPlacesOf(const QString& text);
 
 private:
     int places_;
-    int held_ = 0;
+    QString held_;
 };
 // The decimal places a number text has (0 for none or no number).
 int PlacesOfText(const QString& text);

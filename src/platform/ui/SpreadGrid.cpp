@@ -97,7 +97,8 @@ public:
     }
 
     // A number cell's editor: digits beyond the cell's places are refused
-    // as they are typed (PlacesValidator), a loaded text's own kept.
+    // as they are typed (PlacesValidator); a loaded text of more places
+    // stays as it is until it is edited.
     void TakeNumbers(int places)
     {
         places_ = new PlacesValidator(places, this);

@@ -218,6 +218,7 @@ TEST(SpreadGrid, ANumberCellRefusesADigitBeyondItsPlaces)
         const char16_t* pasted;
         const char16_t* holds;   // the cell's text after
         const char16_t* shows;   // what it shows
+        const char16_t* stored = nullptr;  // the cell's text before (7.5, or 7)
     };
     const Case cases[] = {
         {"one place, a second typed", CellTypeFloat, 1, u"18.25", nullptr, u"18.2", u"18.2"},
@@ -228,6 +229,8 @@ TEST(SpreadGrid, ANumberCellRefusesADigitBeyondItsPlaces)
         {"one place, one pasted", CellTypeFloat, 1, nullptr, u"18.3", u"18.3", u"18.3"},
         {"whole, a place pasted", CellTypeInteger, 0, nullptr, u"3.5", u"7", u"7"},
         {"whole, a zero place pasted", CellTypeInteger, 0, nullptr, u"3.0", u"3", u"3"},
+        // A stored text of more places (an import) typed over: the typed number takes the cell's places.
+        {"one place, a second typed over a stored 12.25", CellTypeFloat, 1, u"13.45", nullptr, u"13.4", u"13.4", u"12.25"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -240,9 +243,14 @@ TEST(SpreadGrid, ANumberCellRefusesADigitBeyondItsPlaces)
         if (c.type == CellTypeFloat) f.grid->SetTypeFloatDecimalPlaces(c.places);
         EXPECT_EQ(f.grid->PlacesAt(2, 3), c.places);
         f.showActive();
-        f.grid->SetText(2, 3, c.type == CellTypeFloat ? QStringLiteral("7.5") : QStringLiteral("7"));
+        f.grid->SetText(2, 3, c.stored ? QString::fromUtf16(c.stored) : c.type == CellTypeFloat ? QStringLiteral("7.5") : QStringLiteral("7"));
         f.grid->SetActiveCell(2, 3);
         if (c.typed) {
+            if (c.stored) {
+                // the editor opened on the stored text (F2), all of it selected, typed over
+                keyToFocus(f.grid, Qt::Key_F2);
+                keyToFocus(f.grid, Qt::Key_A, Qt::ControlModifier);
+            }
             typeInto(f.grid, QString::fromUtf16(c.typed));
             keyToFocus(f.grid, Qt::Key_Return);
         } else {
