@@ -88,7 +88,7 @@ AssistPlace placeFor(QWidget* window, QWidget* field, const SpeciesPicker* picke
 bool fillable(const QWidget* w)
 {
     const auto* g = qobject_cast<const SpreadGrid*>(w);
-    return g && g->isVisible() && g->OperationMode() != OperationReadOnly && g->OperationMode() != OperationSingle;
+    return g && g->isVisible() && !g->RefusesTyping();
 }
 
 // The field a window worked in is served at: the grid its focus is in when

@@ -118,10 +118,6 @@ int32_t codeOrNone(const Value& v) { return v.isNull() || v.isEmpty() ? -1 : sta
 Value codeValue(int32_t code) { return code == -1 ? Value::null() : Value(static_cast<int>(code)); }
 
 
-// A time of day typed or stored as a time box and a time cell take it
-// (ReadTypedTime); empty is none.
-bool isTimeOrEmpty(const QString& text) { return HalfWidthDigits(text).isEmpty() || ReadTypedTime(text).isValid(); }
-
 // The name a weather or wind cell shows for a stored code: "" for none and
 // for a code the master does not list (the cell shows no choice then, and
 // the save writes Null).
@@ -512,7 +508,7 @@ bool AmphibianRoundForm::CheckRoundInput()
     if (kind_ == Kind::Insect ? !CheckRoundDates() : !CheckDatePeriod(imD_Tyosa[0], true, imD_Tyosa[1], false, true)) return false;
     // Both times are checked, not only the start; the focus goes to the wrong one.
     for (TimeEdit* t : imT_Tyosa)
-        if (t && !isTimeOrEmpty(t->text())) {
+        if (t && !t->HoldsTimeOrEmpty()) {
             ShowErrorMessage(QStringLiteral("データが正しくありません。"), vbCritical);
             FocusField(t);
             return false;

@@ -57,14 +57,6 @@ void benthicRoundSelectCode(QComboBox* c, int32_t code)
 }
 
 
-// Empty or a time of day the box can show.
-bool isTimeOrEmpty(const QString& text)
-{
-    const QString t = HalfWidthDigits(text);
-    if (t.isEmpty()) return true;
-    return QTime::fromString(t, QStringLiteral("H:mm")).isValid() || QTime::fromString(t, QStringLiteral("H:mm:ss")).isValid();
-}
-
 RoundFormTables benthicRoundTables(bool lake)
 {
     RoundFormTables t{lake ? QStringLiteral("Tei_G_Kai_Dam") : QStringLiteral("Tei_G_Kai"), QStringLiteral("底生回データ入力"),
@@ -465,7 +457,7 @@ bool Tei_G_Kai::CheckRoundInput()
     if (!RequireSeason()) return false;
     if (!CheckDatePeriod(imDate1[0], true, imDate1[1], false, true)) return false;
     for (TimeEdit* t : imTime1)
-        if (!isTimeOrEmpty(t->text())) {
+        if (!t->HoldsTimeOrEmpty()) {
             ShowErrorMessage(QStringLiteral("データを入力して下さい。"), vbCritical);
             FocusField(t);
             return false;

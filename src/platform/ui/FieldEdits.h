@@ -245,6 +245,10 @@ class TimeEdit : public StoredLookEdit {
 public:
     explicit TimeEdit(QWidget* parent = nullptr);
     bool HasTime() const { return !value_.isNull(); }
+    // Empty, or showing a time (stored, or typed as ReadTypedTime reads it):
+    // false for a text that holds none (a stored 「不明」), which a form's
+    // check of a time refuses.
+    bool HoldsTimeOrEmpty() const { return text().trimmed().isEmpty() || GetValue().isDate(); }
     QTime TimeValue() const;
     // Never narrower than a whole time.
     QSize minimumSizeHint() const override;

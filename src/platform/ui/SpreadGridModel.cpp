@@ -218,7 +218,7 @@ Qt::ItemFlags SpreadModel::flags(const QModelIndex& index) const
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const int col = index.column() + 1, row = index.row() + 1;
-    if (grid_->OperationMode() == OperationReadOnly || grid_->OperationMode() == OperationSingle) return f;
+    if (grid_->RefusesTyping()) return f;
     const int type = layer(col, row, CellFmt::fType).type;
     if (grid_->IsEditable(col, row) && type != CellTypeCheckBox && type != CellTypeButton) f |= Qt::ItemIsEditable;
     return f;

@@ -218,6 +218,18 @@ TEST(DateTimeEdit, NullableValuesAndTexts)
     }
     EXPECT_TRUE(t->SetStoredValue(Value::null()));
     EXPECT_TRUE(t->GetValue().isNull());
+
+    // What a round form's check of its times asks the box: empty or a time,
+    // as it reads what it shows (stored "9:5" and "0930" are times too).
+    const struct {
+        const char16_t* stored;
+        bool timeOrEmpty;
+    } held[] = {{u"", true}, {u"9:5", true}, {u"0930", true}, {u"10:05:30", true}, {u"不明", false}};
+    for (const auto& h : held) {
+        SCOPED_TRACE(QString::fromUtf16(h.stored).toStdString());
+        t->SetStoredValue(Value(QString::fromUtf16(h.stored)));
+        EXPECT_EQ(t->HoldsTimeOrEmpty(), h.timeOrEmpty);
+    }
 }
 
 // A box takes a value as a value: setText is no member of the three boxes
