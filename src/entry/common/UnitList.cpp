@@ -298,8 +298,6 @@ bool UnitList::AskNewSpot(QWidget* owner, int32_t& district, int32_t& round, int
     return spot > 0;
 }
 
-QString UnitList::SeasonName(int32_t code) { return SeasonCaption(code); }
-
 QString UnitList::RoundText(const UnitRound& round) { return RoundCaption(round.調査回, round.季節コード); }
 
 UnitGrid::UnitGrid(const QString& name, QWidget* parent) : SpreadGrid(parent)

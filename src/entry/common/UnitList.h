@@ -103,8 +103,6 @@ public:
     bool AskNewRound(QWidget* owner, int32_t& district, int32_t& round) const;
     bool AskNewSpot(QWidget* owner, int32_t& district, int32_t& round, int32_t& spot) const;
 
-    // The name of a 季節マスタ code; empty when none matches.
-    static QString SeasonName(int32_t code);
     // A round as the lists name it in one cell: season and number, "夏季[2]"
     // (RoundCaption), so that the rounds of one district and season differ.
     static QString RoundText(const UnitRound& round);

@@ -132,7 +132,7 @@ TEST_F(BirdResultFormTest, EachMethodSetsItsColumns)
     ASSERT_EQ(f->SS_Kasyo->MaxRows(), 7);
     const long id3 = count(QStringLiteral("SELECT ID FROM T_鳥類調査地区 WHERE 調査地区 = 3"));
     EXPECT_EQ(f->SS_Kasyo->GetText(Cho_G_Kekka::UnitNumber, 3), QStringLiteral("B-3"));
-    EXPECT_EQ(f->SS_Kasyo->GetText(Cho_G_Kekka::UnitSeason, 3), UnitList::SeasonName(12) + QStringLiteral("[1]"));
+    EXPECT_EQ(f->SS_Kasyo->GetText(Cho_G_Kekka::UnitSeason, 3), SeasonCaption(12) + QStringLiteral("[1]"));
     EXPECT_EQ(f->SS_Kasyo->GetText(Cho_G_Kekka::UnitMethod, 3), QStringLiteral("[%1]船上センサス法").arg(id3));
     EXPECT_EQ(f->SS_Kasyo->GetText(Cho_G_Kekka::UnitMethod, 7), QString());
     EXPECT_EQ(f->Label2[2]->text(), QStringLiteral("多摩川"));

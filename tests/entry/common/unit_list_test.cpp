@@ -73,8 +73,8 @@ TEST_F(UnitListTest, StoredRoundsCarryTheirSeasonsAndSpotsAndTheListOfAllDistric
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->季節コード, 2);
     EXPECT_EQ(list.Round(2, 7)->季節コード, -1);
-    EXPECT_EQ(UnitList::SeasonName(2), QStringLiteral("初夏季"));
-    EXPECT_TRUE(UnitList::SeasonName(-1).isEmpty());
+    EXPECT_EQ(SeasonCaption(2), QStringLiteral("初夏季"));
+    EXPECT_TRUE(SeasonCaption(-1).isEmpty());
     const std::vector<AddDataDistrict> dialog = list.SpotDialogList();
     ASSERT_EQ(dialog[0].回.size(), 3u);  // element 0 unused, rounds 1 and 2
     EXPECT_EQ(dialog[0].回[2].箇所番号, (std::vector<int32_t>{0, 2, 3, 5}));
