@@ -910,13 +910,6 @@ bool InportFldData(InportContext& ctx, const QString& table, const InportFldList
     }
 }
 
-bool GetGCode(InportContext& ctx, const QString& basicPath)
-{
-    QStringList lines;
-    const bool ok = !basicPath.isEmpty() && ReadImportCsv(basicPath, lines);
-    return GetGCode(ctx, lines, ok);
-}
-
 bool GetGCode(InportContext& ctx, const QStringList& lines, bool readOk)
 {
     GyomuData& g = *ctx.g;

@@ -170,10 +170,10 @@ using InportFldList = std::vector<InportFldSet>;
 
 // ---- reading
 bool InportTable(InportContext& ctx, const std::vector<ExportTblData>& list, const QStringList& lines, int kind);
-// Sets g.GCode to the project's key: existing (True) or added (False); -1
-// when the folder must not be imported (the reason logged).
-bool GetGCode(InportContext& ctx, const QString& basicPath);
-// The same over the basic file's lines already read.
+// Sets g.GCode to the project's key, over the basic file's lines already
+// read through the set's OutsideFolder (readOk false: the read failed and
+// has said why): existing (True) or added (False); -1 when the folder must
+// not be imported (the reason logged).
 bool GetGCode(InportContext& ctx, const QStringList& basicLines, bool readOk);
 
 // ---- field settings and conversion
