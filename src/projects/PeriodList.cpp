@@ -342,12 +342,13 @@ bool PeriodList::carryRounds(const std::map<int32_t, int32_t>& oldToNew)
     const int p = static_cast<int>(CurrentGyomu.業務コード);
     const bool lake = spec_.districts == PeriodTableSpec::Districts::Lake;
     // The list's districts, a condition on 調査地区 ("?" the project); none for every district.
+    // A row that names no district (調査地区 Null) is the planning list's, never a lake list's.
     QString inDistricts;
     std::set<int32_t> lakeDistricts;
     if (spec_.districts != PeriodTableSpec::Districts::All) {
         const QString districts = inputDb().CheckedTableName(spec_.districtTable);
-        inDistricts = QStringLiteral(" AND 調査地区 ") + (lake ? QStringLiteral("IN") : QStringLiteral("NOT IN")) + QStringLiteral(" (SELECT 調査地区 FROM ") +
-                      districts + QStringLiteral(" WHERE 業務コード = ? AND Flag = 1)");
+        const QString lakeList = QStringLiteral("(SELECT 調査地区 FROM ") + districts + QStringLiteral(" WHERE 業務コード = ? AND Flag = 1)");
+        inDistricts = lake ? QStringLiteral(" AND 調査地区 IN ") + lakeList : QStringLiteral(" AND (調査地区 Is Null OR 調査地区 NOT IN ") + lakeList + u')';
         auto rs = inputDb().OpenRecordset(QStringLiteral("SELECT 調査地区 FROM ") + districts + QStringLiteral(" WHERE 業務コード = ? AND Flag = 1"), kRsReadOnly,
                                           {Value(p)});
         for (; !rs->Eof(); rs->MoveNext()) lakeDistricts.insert(rs->Fields(0).LngOr(0));
