@@ -57,6 +57,10 @@ bool AddShippedTable(Database& db, const QString& table, QString* error);
 // table "_fendle_shipped", which the catalog does not list).
 bool ShippedVersion(DbRole role, const QString& dataDir, QString* version, QString* error);
 QStringList ShippedSettingsTables(DbRole role);
+// The shipped tables whose rows are the site's: a fresh file gets them, a
+// start never writes them again. Every seed file of a role is in exactly one
+// of ShippedSettingsTables and this.
+QStringList ShippedSiteTables(DbRole role);
 
 // What an upgrade did and what it could not do, each a line for the user.
 struct ShippedUpgradeReport {

@@ -201,4 +201,37 @@ TEST(ShippedSettings, EverySettingsTableIsShippedWithItsKeyAndAFreshFileIsAtTheV
     EXPECT_GE(listed, 16);
 }
 
+// Every seed file the build reads (data/seed/<file's role>/<table>.csv) is
+// placed: a settings table, whose shipped rows a start brings up, or one of
+// the site's, whose rows a start leaves; never both, and the site's list
+// names only shipped tables. A seed file added later fails here until it is
+// placed in one list or the other.
+TEST(ShippedSettings, EverySeedFileIsASettingsTableOrTheSitesAndNeverBoth)
+{
+    const QString data = FindDataFolder();
+    ASSERT_FALSE(data.isEmpty());
+    QStringList roleFolders;
+    for (DbRole role : DatabaseRoles()) roleFolders << DbRoleName(role);
+    for (const QString& folder : QDir(data + QStringLiteral("/seed")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        EXPECT_TRUE(roleFolders.contains(folder)) << folder.toStdString() << ": a folder of seed files that no file of the set reads";
+    int files = 0;
+    for (DbRole role : DatabaseRoles()) {
+        SCOPED_TRACE(DbRoleName(role).toStdString());
+        const QStringList settings = ShippedSettingsTables(role);
+        const QStringList site = ShippedSiteTables(role);
+        QStringList seeded;
+        for (const QString& f : QDir(data + QStringLiteral("/seed/") + DbRoleName(role)).entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name))
+            seeded << QFileInfo(f).completeBaseName();
+        for (const QString& t : seeded) {
+            ++files;
+            const long placed = settings.count(t) + site.count(t);
+            EXPECT_EQ(placed, 1) << t.toStdString()
+                                 << (placed > 1 ? " is a settings table and the site's"
+                                                : " is placed nowhere: a settings table (its rows brought up at every start) or the site's (never written again)?");
+        }
+        for (const QString& t : site) EXPECT_TRUE(seeded.contains(t)) << t.toStdString() << " is named the site's but not shipped";
+    }
+    EXPECT_GT(files, 100);
+}
+
 }  // namespace shipped_upgrade_test
