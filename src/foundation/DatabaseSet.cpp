@@ -1053,6 +1053,14 @@ QStringList ShippedSettingsTables(DbRole role)
     return out;
 }
 
+namespace {
+std::function<void()> g_beforeLockHook;
+// How long an upgrade waits for a lock another program holds on the file.
+constexpr int kUpgradeBusyMs = 60000;
+}  // namespace
+
+void SetUpgradeBeforeLockHookForTest(std::function<void()> hook) { g_beforeLockHook = std::move(hook); }
+
 bool UpgradeDatabaseFile(const QString& path, DbRole role, const QString& dataDir, ShippedUpgradeReport& report)
 {
     using namespace shipped_upgrade;
@@ -1067,7 +1075,10 @@ bool UpgradeDatabaseFile(const QString& path, DbRole role, const QString& dataDi
         const int rc = sqlite3_open_v2(path.toUtf8().constData(), &file.db, SQLITE_OPEN_READWRITE, nullptr);
         if (rc != SQLITE_OK) dbimpl::throwEngine(file.db, rc, path);
         sqlite3_extended_result_codes(file.db, 1);
-        sqlite3_busy_timeout(file.db, 2000);  // the other program may be reading the file
+        // The other program may be reading the file, or bringing it up at its
+        // own start (an input file built long ago takes seconds): the lock
+        // below waits for that, and then finds the file at the version.
+        sqlite3_busy_timeout(file.db, kUpgradeBusyMs);
         dbtext::RegisterFunctions(file.db);
         {
             // A file that is no database at all is left to the open that
@@ -1091,8 +1102,15 @@ bool UpgradeDatabaseFile(const QString& path, DbRole role, const QString& dataDi
         dbtext::RegisterFunctions(shipped.db);
         shipped.exec(FoldAddColumns(script));
 
+        if (const std::function<void()> hook = g_beforeLockHook) hook();  // a copy: the hook may replace itself
         file.exec(QStringLiteral("BEGIN IMMEDIATE"));
         try {
+            // Another program started at the same time may have brought the
+            // file up while this one waited for the lock: then it is left alone.
+            if (readShippedMark(file.db) == version) {
+                file.exec(QStringLiteral("COMMIT"));
+                return true;
+            }
             ShippedUpgradeReport r;
             addTablesAndColumns(file.db, shipped.db, word, r);
             renewStatements(file.db, shipped.db, word, r);

@@ -130,6 +130,42 @@ TEST_F(ShippedUpgradeTest, AnEarlierFileIsBroughtUpAndTheSitesRowsStay)
     EXPECT_EQ(again.notDone, QStringList());
 }
 
+// The file change counter of a database file (its header's bytes 24-27),
+// which every transaction that writes the file moves on.
+quint32 ChangeCounter(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray h = f.read(28);
+    if (h.size() < 28) return 0;
+    return (quint32(quint8(h[24])) << 24) | (quint32(quint8(h[25])) << 16) | (quint32(quint8(h[26])) << 8) | quint32(quint8(h[27]));
+}
+
+// Two programs started together both find the file's earlier mark; the one
+// whose start takes the write lock second finds the file brought up by the
+// other's and leaves it as it is: it reports nothing and writes nothing.
+TEST_F(ShippedUpgradeTest, AFileBroughtUpByAnotherStartBeforeTheLockIsLeftAlone)
+{
+    ShippedUpgradeReport other;
+    quint32 afterOther = 0;
+    SetUpgradeBeforeLockHookForTest([&] {
+        SetUpgradeBeforeLockHookForTest({});
+        // the other program's start, between this one's reading of the mark and its lock
+        EXPECT_TRUE(UpgradeDatabaseFile(master(), DbRole::Master, present.path(), other));
+        afterOther = ChangeCounter(master());
+    });
+    ShippedUpgradeReport r;
+    const quint32 before = ChangeCounter(master());
+    EXPECT_TRUE(UpgradeDatabaseFile(master(), DbRole::Master, present.path(), r));
+    SetUpgradeBeforeLockHookForTest({});
+    EXPECT_EQ(other.notDone, QStringList());
+    EXPECT_TRUE(other.done.contains(QStringLiteral("マスタDB：集計マスタ設定 の出荷時の行（3行）"))) << other.done.join(u'\n').toStdString();
+    EXPECT_NE(afterOther, before) << "the other start wrote the file";
+    EXPECT_EQ(r.done, QStringList());
+    EXPECT_EQ(r.notDone, QStringList());
+    EXPECT_EQ(ChangeCounter(master()), afterOther) << "the file was written again after the other start had brought it up";
+}
+
 // A stored column the schema declares otherwise is never changed: it is
 // told, everything else is done, and the file is not marked, so the next
 // start tells it again. The start-up tells it in one box.
