@@ -112,7 +112,7 @@ public:
 
     // Forgets the names and codes looked up, and a lookup that failed (every
     // export run starts with it).
-    void ResetLookups();
+    void ResetLookups() override;
     // A lookup that cannot be read (a master's name, an office's or river's
     // code, the water systems of the header) stops the run it serves: the
     // first is said in the box and the message list ("…処理を中断します。"),

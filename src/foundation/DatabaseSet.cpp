@@ -606,9 +606,8 @@ namespace shipped_upgrade {
 // The shipped rows an upgrade brings up, matched by their table's key: the
 // settings that drive the aggregation, the checks, the export and import,
 // the table-number registry and the report list. No window writes them.
-// The other shipped rows are the site's: the code masters, the geography and
-// the catalog (an official list may stand where the samples were shipped)
-// and each file's own バージョン情報 (its history).
+// The other shipped rows are the site's (kSiteTables below, each with its
+// reason).
 struct SettingsTable {
     DbRole role;
     const char16_t* table;
@@ -630,6 +629,129 @@ constexpr SettingsTable kSettingsTables[] = {
     {DbRole::Master, u"機種依存チェック対象テーブル"},
     {DbRole::Catalog, u"ナンバリング例外"},
     {DbRole::Output, u"T_帳票一覧"},
+};
+
+// The shipped rows that are the site's, and why: a fresh file gets them, a
+// start never writes them again, whatever a later data folder ships. Every
+// seed file (data/seed/<role>/<table>.csv) is a settings table above or one
+// of these, so that a seed file added later is placed in one list or the
+// other (the ShippedSettings tests).
+struct SiteTable {
+    DbRole role;
+    const char16_t* table;
+    const char16_t* reason;
+};
+constexpr const char16_t* kHistory = u"the file's own version history";
+constexpr const char16_t* kCodes =
+    u"a code master: survey rows store its codes, and the site may keep an official list where the samples were shipped";
+constexpr const char16_t* kGeography = u"geography: the site's regions, offices, water systems, rivers and dams";
+constexpr const char16_t* kSpeciesLists = u"an important- or alien-species list or its sources: the site keeps the official lists in force";
+constexpr const char16_t* kCharacters = u"the characters the platform-dependent check looks for, and whether it does: the site's choice";
+constexpr const char16_t* kCatalog = u"the species catalog: taxa and synonyms the site keeps and edits in the catalog windows";
+constexpr const char16_t* kEntered = u"the identification documents the site enters; the shipped ones are a start";
+constexpr SiteTable kSiteTables[] = {
+    {DbRole::Input, u"T_同定文献カタログ", kEntered},
+    {DbRole::Input, u"バージョン情報", kHistory},
+    {DbRole::Output, u"バージョン情報", kHistory},
+    {DbRole::Aggregation, u"バージョン情報", kHistory},
+    {DbRole::Master, u"セグメント区分マスタ", kCodes},
+    {DbRole::Master, u"ダムマスタ", kGeography},
+    {DbRole::Master, u"ダム湖環境エリア区分マスタ", kCodes},
+    {DbRole::Master, u"ダム湖面位置マスタ", kCodes},
+    {DbRole::Master, u"バージョン情報", kHistory},
+    {DbRole::Master, u"プランクトン分類マスタ", kCodes},
+    {DbRole::Master, u"プランクトン採集方法マスタ", kCodes},
+    {DbRole::Master, u"両爬哺トラップ種類マスタ", kCodes},
+    {DbRole::Master, u"両爬哺分類マスタ", kCodes},
+    {DbRole::Master, u"事務所マスタ", kGeography},
+    {DbRole::Master, u"作図マスタ", kCodes},
+    {DbRole::Master, u"写真区分マスタ", kCodes},
+    {DbRole::Master, u"分野マスタ", kCodes},
+    {DbRole::Master, u"区分マスタ", kCodes},
+    {DbRole::Master, u"土壌湿り具合マスタ", kCodes},
+    {DbRole::Master, u"地整都道府県マスタ", kGeography},
+    {DbRole::Master, u"堤外地_堤内地の状況マスタ", kCodes},
+    {DbRole::Master, u"堤防区分マスタ", kCodes},
+    {DbRole::Master, u"外来種区分マスタ", kSpeciesLists},
+    {DbRole::Master, u"外来種生物名マスタ", kSpeciesLists},
+    {DbRole::Master, u"天候マスタ", kCodes},
+    {DbRole::Master, u"季節マスタ", kCodes},
+    {DbRole::Master, u"左右岸マスタ", kCodes},
+    {DbRole::Master, u"干潟の河床材料マスタ", kCodes},
+    {DbRole::Master, u"底生採集方法マスタ", kCodes},
+    {DbRole::Master, u"底生環境区分", kCodes},
+    {DbRole::Master, u"底生環境区分マスタ_ダム湖", kCodes},
+    {DbRole::Master, u"底生調査区分マスタ", kCodes},
+    {DbRole::Master, u"底質の性状マスタ", kCodes},
+    {DbRole::Master, u"性別マスタ", kCodes},
+    {DbRole::Master, u"手段マスタ", kCodes},
+    {DbRole::Master, u"採取層マスタ", kCodes},
+    {DbRole::Master, u"採集方法マスタ", kCodes},
+    {DbRole::Master, u"有無マスタ", kCodes},
+    {DbRole::Master, u"植生基本分類マスタ", kCodes},
+    {DbRole::Master, u"植生粗密マスタ", kCodes},
+    {DbRole::Master, u"植生群落マスタ", kCodes},
+    {DbRole::Master, u"植生階層マスタ", kCodes},
+    {DbRole::Master, u"機種依存文字マスタ", kCharacters},
+    {DbRole::Master, u"水域環境区分河床型マスタ", kCodes},
+    {DbRole::Master, u"水系マスタ", kGeography},
+    {DbRole::Master, u"水色マスタ", kCodes},
+    {DbRole::Master, u"水際の勾配マスタ", kCodes},
+    {DbRole::Master, u"水際部の状況区分_基質マスタ", kCodes},
+    {DbRole::Master, u"水際部の状況区分_植生マスタ", kCodes},
+    {DbRole::Master, u"水際部マスタ", kCodes},
+    {DbRole::Master, u"河川マスタ", kGeography},
+    {DbRole::Master, u"河川区分マスタ", kCodes},
+    {DbRole::Master, u"河川形態マスタ", kCodes},
+    {DbRole::Master, u"河川横断工作物分類マスタ", kCodes},
+    {DbRole::Master, u"河床材料マスタ", kCodes},
+    {DbRole::Master, u"漁業実態調査単位マスタ", kCodes},
+    {DbRole::Master, u"特定種地域指定マスタ", kSpeciesLists},
+    {DbRole::Master, u"特定種指定区分マスタ", kSpeciesLists},
+    {DbRole::Master, u"特定種根拠文献マスタ", kSpeciesLists},
+    {DbRole::Master, u"特定種生物名マスタ", kSpeciesLists},
+    {DbRole::Master, u"現地調査確認種区分マスタ", kCodes},
+    {DbRole::Master, u"環境類型マスタ", kCodes},
+    {DbRole::Master, u"確認位置区分マスタ", kCodes},
+    {DbRole::Master, u"確認区間マスタ", kCodes},
+    {DbRole::Master, u"礫の状態マスタ", kCodes},
+    {DbRole::Master, u"繁殖行動マスタ", kCodes},
+    {DbRole::Master, u"群落土性", kCodes},
+    {DbRole::Master, u"群落土湿", kCodes},
+    {DbRole::Master, u"群落地形マスタ", kCodes},
+    {DbRole::Master, u"群落環境マスタ", kCodes},
+    {DbRole::Master, u"観察内容状態マスタ", kCodes},
+    {DbRole::Master, u"観察内容確認マスタ", kCodes},
+    {DbRole::Master, u"計数方法マスタ", kCodes},
+    {DbRole::Master, u"調査対象環境区分マスタ", kCodes},
+    {DbRole::Master, u"調査手法マスタ", kCodes},
+    {DbRole::Master, u"調査箇所区分マスタ", kCodes},
+    {DbRole::Master, u"調査者区分マスタ", kCodes},
+    {DbRole::Master, u"調査項目マスタ", kCodes},
+    {DbRole::Master, u"護岸水制種別マスタ", kCodes},
+    {DbRole::Master, u"集団分布地マスタ", kCodes},
+    {DbRole::Master, u"風の状況マスタ", kCodes},
+    {DbRole::Master, u"高低マスタ", kCodes},
+    {DbRole::Master, u"魚類生活型マスタ", kCodes},
+    {DbRole::Master, u"魚類調査方法マスタ", kCodes},
+    {DbRole::Master, u"魚類調査方法規格努力量マスタ", kCodes},
+    {DbRole::Master, u"鳥類位置マスタ", kCodes},
+    {DbRole::Master, u"鳥類保護区分マスタ", kCodes},
+    {DbRole::Master, u"鳥類利用形態区分コード", kCodes},
+    {DbRole::Master, u"鳥類年齢マスタ", kCodes},
+    {DbRole::Master, u"鳥類繁殖行動マスタ", kCodes},
+    {DbRole::Master, u"鳥類調査方法マスタ", kCodes},
+    {DbRole::Catalog, u"バージョン情報", kHistory},
+    {DbRole::Catalog, u"亜科", kCatalog},
+    {DbRole::Catalog, u"亜綱", kCatalog},
+    {DbRole::Catalog, u"亜門", kCatalog},
+    {DbRole::Catalog, u"属", kCatalog},
+    {DbRole::Catalog, u"異名", kCatalog},
+    {DbRole::Catalog, u"目", kCatalog},
+    {DbRole::Catalog, u"科", kCatalog},
+    {DbRole::Catalog, u"種", kCatalog},
+    {DbRole::Catalog, u"綱", kCatalog},
+    {DbRole::Catalog, u"門", kCatalog},
 };
 
 // The name the messages give a file of the set.
@@ -915,6 +1037,14 @@ bool ShippedVersion(DbRole role, const QString& dataDir, QString* version, QStri
     return true;
 }
 
+QStringList ShippedSiteTables(DbRole role)
+{
+    QStringList out;
+    for (const shipped_upgrade::SiteTable& t : shipped_upgrade::kSiteTables)
+        if (t.role == role) out << QString::fromUtf16(t.table);
+    return out;
+}
+
 QStringList ShippedSettingsTables(DbRole role)
 {
     QStringList out;
@@ -922,6 +1052,14 @@ QStringList ShippedSettingsTables(DbRole role)
         if (t.role == role) out << QString::fromUtf16(t.table);
     return out;
 }
+
+namespace {
+std::function<void()> g_beforeLockHook;
+// How long an upgrade waits for a lock another program holds on the file.
+constexpr int kUpgradeBusyMs = 60000;
+}  // namespace
+
+void SetUpgradeBeforeLockHookForTest(std::function<void()> hook) { g_beforeLockHook = std::move(hook); }
 
 bool UpgradeDatabaseFile(const QString& path, DbRole role, const QString& dataDir, ShippedUpgradeReport& report)
 {
@@ -937,7 +1075,10 @@ bool UpgradeDatabaseFile(const QString& path, DbRole role, const QString& dataDi
         const int rc = sqlite3_open_v2(path.toUtf8().constData(), &file.db, SQLITE_OPEN_READWRITE, nullptr);
         if (rc != SQLITE_OK) dbimpl::throwEngine(file.db, rc, path);
         sqlite3_extended_result_codes(file.db, 1);
-        sqlite3_busy_timeout(file.db, 2000);  // the other program may be reading the file
+        // The other program may be reading the file, or bringing it up at its
+        // own start (an input file built long ago takes seconds): the lock
+        // below waits for that, and then finds the file at the version.
+        sqlite3_busy_timeout(file.db, kUpgradeBusyMs);
         dbtext::RegisterFunctions(file.db);
         {
             // A file that is no database at all is left to the open that
@@ -961,8 +1102,15 @@ bool UpgradeDatabaseFile(const QString& path, DbRole role, const QString& dataDi
         dbtext::RegisterFunctions(shipped.db);
         shipped.exec(FoldAddColumns(script));
 
+        if (const std::function<void()> hook = g_beforeLockHook) hook();  // a copy: the hook may replace itself
         file.exec(QStringLiteral("BEGIN IMMEDIATE"));
         try {
+            // Another program started at the same time may have brought the
+            // file up while this one waited for the lock: then it is left alone.
+            if (readShippedMark(file.db) == version) {
+                file.exec(QStringLiteral("COMMIT"));
+                return true;
+            }
             ShippedUpgradeReport r;
             addTablesAndColumns(file.db, shipped.db, word, r);
             renewStatements(file.db, shipped.db, word, r);

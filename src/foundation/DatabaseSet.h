@@ -16,6 +16,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace fendle {
 
 // "Input.mdb", "Output.mdb", "Syukei.mdb", "Master.mdb", "Mokuroku.mdb".
@@ -57,6 +59,10 @@ bool AddShippedTable(Database& db, const QString& table, QString* error);
 // table "_fendle_shipped", which the catalog does not list).
 bool ShippedVersion(DbRole role, const QString& dataDir, QString* version, QString* error);
 QStringList ShippedSettingsTables(DbRole role);
+// The shipped tables whose rows are the site's: a fresh file gets them, a
+// start never writes them again. Every seed file of a role is in exactly one
+// of ShippedSettingsTables and this.
+QStringList ShippedSiteTables(DbRole role);
 
 // What an upgrade did and what it could not do, each a line for the user.
 struct ShippedUpgradeReport {
@@ -74,10 +80,16 @@ struct ShippedUpgradeReport {
 // are. All of it in one transaction, each step in a savepoint: a step that
 // cannot be done is undone alone and goes into report.notDone. The file is
 // marked with the version only when nothing is left undone. True when the
-// file stands at the version (already, or now). A file of another role is
+// file stands at the version (already, or now; the mark is read again once
+// the file's write lock is held, so a file another program's start brought
+// up meanwhile is left alone). A file of another role is
 // told; one that is no database at all is left, untold, to the open that
 // follows (which tells it).
 bool UpgradeDatabaseFile(const QString& path, DbRole role, const QString& dataDir, ShippedUpgradeReport& report);
+// Test hook: called by UpgradeDatabaseFile after it found the file's mark
+// another version's and before it takes the file's write lock (where another
+// program's start may bring the file up first).
+void SetUpgradeBeforeLockHookForTest(std::function<void()> hook);
 // At a start of either program, before the databases open: every file of
 // the settings (AppConfig) brought up (UpgradeDatabaseFile); what was done
 // goes into the log, what could not be done into the log and one box.

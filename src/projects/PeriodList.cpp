@@ -37,6 +37,17 @@ constexpr int kTextColumns = 4;
 
 Database& inputDb() { return *AppDb.InputDb; }
 
+// A table of the input database as a statement names it: checked against
+// the catalog and in brackets. The names a renumbering walks come from the
+// file's own catalog, so one may hold what brackets cannot (a "]", after
+// which the rest of the name would be read as SQL): it stops the renumbering.
+QString bracketedTable(const QString& table)
+{
+    const QString name = inputDb().CheckedTableName(table);
+    if (name.contains(u']')) throw VbError(3075, name + QStringLiteral("は名前に「]」を含むため、調査回を付け直せません。"));
+    return u'[' + name + u']';
+}
+
 // The tables with a 調査回 that a renumbering leaves as they are, and why.
 // Every other table of the input database with a 調査回 is carried.
 struct LeftTable {
@@ -76,6 +87,7 @@ constexpr ReachedTable kReachedTables[] = {
 
 }  // namespace period_list
 
+using period_list::bracketedTable;
 using period_list::inputDb;
 using period_list::kTextColumns;
 
@@ -342,12 +354,13 @@ bool PeriodList::carryRounds(const std::map<int32_t, int32_t>& oldToNew)
     const int p = static_cast<int>(CurrentGyomu.業務コード);
     const bool lake = spec_.districts == PeriodTableSpec::Districts::Lake;
     // The list's districts, a condition on 調査地区 ("?" the project); none for every district.
+    // A row that names no district (調査地区 Null) is the planning list's, never a lake list's.
     QString inDistricts;
     std::set<int32_t> lakeDistricts;
     if (spec_.districts != PeriodTableSpec::Districts::All) {
-        const QString districts = inputDb().CheckedTableName(spec_.districtTable);
-        inDistricts = QStringLiteral(" AND 調査地区 ") + (lake ? QStringLiteral("IN") : QStringLiteral("NOT IN")) + QStringLiteral(" (SELECT 調査地区 FROM ") +
-                      districts + QStringLiteral(" WHERE 業務コード = ? AND Flag = 1)");
+        const QString districts = bracketedTable(spec_.districtTable);
+        const QString lakeList = QStringLiteral("(SELECT 調査地区 FROM ") + districts + QStringLiteral(" WHERE 業務コード = ? AND Flag = 1)");
+        inDistricts = lake ? QStringLiteral(" AND 調査地区 IN ") + lakeList : QStringLiteral(" AND (調査地区 Is Null OR 調査地区 NOT IN ") + lakeList + u')';
         auto rs = inputDb().OpenRecordset(QStringLiteral("SELECT 調査地区 FROM ") + districts + QStringLiteral(" WHERE 業務コード = ? AND Flag = 1"), kRsReadOnly,
                                           {Value(p)});
         for (; !rs->Eof(); rs->MoveNext()) lakeDistricts.insert(rs->Fields(0).LngOr(0));
@@ -358,7 +371,7 @@ bool PeriodList::carryRounds(const std::map<int32_t, int32_t>& oldToNew)
     for (const QString& table : spec_.roundTables) {
         if (!inputDb().TableExists(table)) continue;
         RecordsetPtr rs;
-        if (!OpenRecordset(table, rs, QStringLiteral("SELECT DISTINCT 調査回 FROM ") + table + QStringLiteral(" WHERE 業務コード = ?"), false, kRsReadOnly,
+        if (!OpenRecordset(table, rs, QStringLiteral("SELECT DISTINCT 調査回 FROM ") + bracketedTable(table) + QStringLiteral(" WHERE 業務コード = ?"), false, kRsReadOnly,
                            {Value(p)}))
             throw VbError(3021, table + QStringLiteral("を開けませんでした。"));
         for (; !rs->Eof(); rs->MoveNext()) {
@@ -377,17 +390,18 @@ bool PeriodList::carryRounds(const std::map<int32_t, int32_t>& oldToNew)
     // The tables the list carries: every table with a round beside the
     // project's key but those left; a lake list only the rows of its
     // districts, so only tables with a district.
-    std::vector<RoundKeyedTable> carried;
+    std::vector<std::pair<RoundKeyedTable, QString>> carried;  // each with its name as the statements write it
     QList<Value> filedUnder;  // the registry numbers of the carried tables
     for (RoundKeyedTable& t : RoundKeyedTables(inputDb())) {
         if (!t.left.isEmpty() || (lake && !t.districts)) continue;
+        QString name = bracketedTable(t.table);
         TableRegistryRow reg;
         const int found = LookupTableRegistry(t.table, reg);
         if (found < 0) throw VbError(3021, QStringLiteral("テーブル名称マスタを読めませんでした。"));
         if (found == 1 && reg.テーブル番号 > 0) filedUnder << Value(static_cast<int>(reg.テーブル番号));
-        carried.push_back(std::move(t));
+        carried.emplace_back(std::move(t), std::move(name));
     }
-    for (const RoundKeyedTable& t : carried) {
+    for (const auto& [t, table] : carried) {
         // the project's rows of the list's districts (and, filed under a table, of the carried tables)
         QString where = t.project;
         SqlParams keys = {Value(p)};
@@ -402,7 +416,7 @@ bool PeriodList::carryRounds(const std::map<int32_t, int32_t>& oldToNew)
         long moved = 0;
         if (t.numberList) {
             // the numbers of a list of rounds, each row rewritten where they change
-            auto rs = inputDb().OpenRecordset(QStringLiteral("SELECT 調査回 FROM ") + t.table + QStringLiteral(" WHERE ") + where, kRsDefault, keys);
+            auto rs = inputDb().OpenRecordset(QStringLiteral("SELECT 調査回 FROM ") + table + QStringLiteral(" WHERE ") + where, kRsDefault, keys);
             for (; !rs->Eof(); rs->MoveNext()) {
                 if (rs->Fields(0).Value().isNull()) continue;
                 const QString stored = rs->Fields(0).StrOr();
@@ -417,19 +431,19 @@ bool PeriodList::carryRounds(const std::map<int32_t, int32_t>& oldToNew)
             // Two steps through numbers below every stored one (a finding
             // without a round keeps its -1), so a permutation never meets
             // itself nor a stored row.
-            const Value least = inputDb().Scalar(QStringLiteral("SELECT Min(調査回) FROM ") + t.table);
+            const Value least = inputDb().Scalar(QStringLiteral("SELECT Min(調査回) FROM ") + table);
             const long long below = std::min(0LL, least.isNullOrEmpty() ? 0LL : static_cast<long long>(least.rawNumber())) - 1;
             for (const auto& [from, to] : oldToNew) {
                 if (from == to) continue;
                 SqlParams params = {Value(below - to), Value(static_cast<int>(from))};
                 params.insert(params.end(), keys.begin(), keys.end());
-                moved += inputDb().Execute(QStringLiteral("UPDATE ") + t.table + QStringLiteral(" SET 調査回 = ? WHERE 調査回 = ? AND ") + where, params);
+                moved += inputDb().Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET 調査回 = ? WHERE 調査回 = ? AND ") + where, params);
             }
             for (const auto& [from, to] : oldToNew) {
                 if (from == to || moved == 0) continue;
                 SqlParams params = {Value(static_cast<int>(to)), Value(below - to)};
                 params.insert(params.end(), keys.begin(), keys.end());
-                inputDb().Execute(QStringLiteral("UPDATE ") + t.table + QStringLiteral(" SET 調査回 = ? WHERE 調査回 = ? AND ") + where, params);
+                inputDb().Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET 調査回 = ? WHERE 調査回 = ? AND ") + where, params);
             }
         }
         // the collection-number series of the table's rounds (a collection table's) follow them
@@ -541,7 +555,7 @@ bool PeriodList::deleteRow()
             long used = 0;
             for (const QString& table : spec_.roundTables)
                 if (inputDb().TableExists(table))
-                    used += vb::CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + table + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"), key));
+                    used += vb::CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + bracketedTable(table) + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"), key));
             if (used > 0) {
                 ShowErrorMessage(spec_.inUseMessage);
                 return false;

@@ -5,15 +5,18 @@
 //
 // - Renumbering: an important-species row and a name-check finding are put
 //   under the first period's round (and, where the group has a second list,
-//   under a round of the other list's districts); two periods are added, the
-//   last moved to the top (上へ移動) and saved (every period takes the next
-//   number), the first period with rounds moved below the next and saved, a
-//   delete of a period with rounds refused, the added period at the top
-//   deleted and the list saved again. After each save every row of every
-//   table of the input database with a 調査回 still names the period (season
-//   and dates) it named before; rows of the other list's districts, rows
-//   without a round and the tables left by the rule are as they were. The
-//   tables come from the database's catalog, never from a list kept here.
+//   under a round of the other list's districts, and an important-species
+//   row under round 1 without a district, which is the planning list's);
+//   two periods are added, the last moved to the top (上へ移動) and saved
+//   (every period takes the next number), the first period with rounds
+//   moved below the next and saved, a delete of a period with rounds
+//   refused, the added period at the top deleted and the list saved again.
+//   After each save every row of every table of the input database with a
+//   調査回 still names the period (season and dates) it named before; rows
+//   of the other list's districts, rows without a round and the tables left
+//   by the rule are as they were. The tables come from the database's
+//   catalog, never from a list kept here, and which rows follow from the
+//   tables' own columns (調査地区, テーブル番号).
 // - A period stored with nothing but its number, in the middle (with a round
 //   under it) and at the end: both are shown, a save of another period keeps
 //   them in place (renumbered with the rest), the one without rounds is
@@ -142,19 +145,29 @@ public:
     {
         const std::map<int, QString> p = periods();
         const std::set<int> lakes = lakeDistricts();
-        const auto follows = [&](int district) { return c_->follow == Follow::All || (c_->follow == Follow::Lake) == (lakes.count(district) > 0); };
+        // a row that names no district is the planning list's, never a lake list's
+        const auto follows = [&](const Value& district) {
+            if (c_->follow == Follow::All) return true;
+            if (district.isNull()) return c_->follow != Follow::Lake;
+            return (c_->follow == Follow::Lake) == (lakes.count(static_cast<int>(vb::CLng(district))) > 0);
+        };
         const std::vector<RoundKeyedTable> tables = RoundKeyedTables(db->input());
+        // whether a table has a district, read from its definition (not from the rule under test)
+        const auto hasDistrict = [&](const RoundKeyedTable& t) {
+            const auto def = db->input().TableDefinition(t.table);
+            return def && def->field(QStringLiteral("調査地区")) != nullptr;
+        };
         // the registry numbers of the tables whose rows follow, for the rows filed under them
         std::set<int> followingNumbers;
         for (const RoundKeyedTable& t : tables)
-            if (t.left.isEmpty() && (t.districts || c_->follow != Follow::Lake))
+            if (t.left.isEmpty() && (hasDistrict(t) || c_->follow != Follow::Lake))
                 followingNumbers.insert(static_cast<int>(vb::CLng(db->master().Scalar(
                     QStringLiteral("SELECT Nz(Max(テーブル番号), 0) FROM テーブル名称マスタ WHERE テーブル名称 = ?"), {Value(t.table)}))));
         // a whole entry of a list of rounds ("1、2", "1，2", "全回")
         static const QRegularExpression entry(QStringLiteral("(?<![^、，,\\s])[0-9０-９]+(?![^、，,\\s])"));
         QStringList out;
         for (const RoundKeyedTable& t : tables) {
-            const bool carried = t.left.isEmpty() && (t.districts || c_->follow != Follow::Lake);
+            const bool carried = t.left.isEmpty() && (hasDistrict(t) || c_->follow != Follow::Lake);
             // no way to the project's rows (the schema case fails on it); the list's own periods are compared by periods()
             if (t.project.isEmpty() || t.table == periodTable()) continue;
             auto rs = db->input().OpenRecordset(QStringLiteral("SELECT * FROM [%1] WHERE %2").arg(t.table, t.project), kRsReadOnly, {Value(project_)});
@@ -167,8 +180,8 @@ public:
                     const QString value = rs->Fields(i).StrOr(QStringLiteral("NULL"));
                     if (name == QStringLiteral("調査回")) round = value;
                     else cells << name + u'=' + value;
-                    if (name == QStringLiteral("調査地区") && t.districts) follow = follow && follows(rs->Fields(i).LngOr(0));
-                    if (name == QStringLiteral("テーブル番号") && t.filedUnder) follow = follow && followingNumbers.count(rs->Fields(i).LngOr(0)) > 0;
+                    if (name == QStringLiteral("調査地区")) follow = follow && follows(rs->Fields(i).Value());
+                    if (name == QStringLiteral("テーブル番号")) follow = follow && followingNumbers.count(rs->Fields(i).LngOr(0)) > 0;
                 }
                 if (follow && t.numberList) {
                     QString named = round;
@@ -274,6 +287,21 @@ public:
                             key);
     }
 
+    // An important-species row typed with a round and no district (the list
+    // stores 調査地区 Null for an empty cell).
+    void plantRowWithoutDistrict(const QString& species)
+    {
+        db->input().Execute(QStringLiteral("INSERT INTO T_重要種一覧表 (業務コード, 整列番号, 種名, 調査地区, 調査回, 調査箇所) "
+                                           "SELECT ?, Nz(Max(整列番号), 0) + 1, ?, Null, 1, Null FROM T_重要種一覧表"),
+                            {Value(project_), Value(species)});
+    }
+    long rowsWithoutDistrictAt(const QString& species, int round) const
+    {
+        return static_cast<long>(vb::CLng(db->input().Scalar(
+            QStringLiteral("SELECT Count(*) FROM T_重要種一覧表 WHERE 業務コード = ? AND 種名 = ? AND 調査地区 Is Null AND 調査回 = ?"),
+            {Value(project_), Value(species), Value(round)})));
+    }
+
     void renumber(const PeriodWidgets& f)
     {
         const int stored = f.list->DataRowCnt();
@@ -289,6 +317,11 @@ public:
             ASSERT_GT(other, 0) << "the sample has no district of the other list";
             plantRowsNamingRoundOne(other, species + QStringLiteral("（他の一覧）"));
         }
+        // In a project with lake districts a row without a district names a
+        // planning period: it follows the planning list and stays with a lake list.
+        const QString withoutDistrict = species + QStringLiteral("（地区なし）");
+        const bool plantedWithoutDistrict = c_->follow != Follow::All && dam();
+        if (plantedWithoutDistrict) plantRowWithoutDistrict(withoutDistrict);
 
         addPeriod(f, QStringLiteral("追加した時期A"));
         addPeriod(f, QStringLiteral("追加した時期B"));
@@ -302,6 +335,9 @@ public:
         ASSERT_EQ(f.list->ActiveRow(), 1);
         save(f, &before, "the last period moved to the top");
         EXPECT_EQ(periods().at(2), first);
+        if (plantedWithoutDistrict)
+            EXPECT_EQ(rowsWithoutDistrictAt(withoutDistrict, c_->follow == Follow::Lake ? 1 : 2), 1)
+                << "the row without a district names its round's new number in the planning list, and stays in a lake list";
         EXPECT_EQ(vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*) FROM [%1] WHERE 業務コード = ? AND 種名 = ? AND 調査地区 = ? AND 調査回 = 2 "
                                                              "AND 対処済みフラグ = True")
                                                   .arg(QString::fromUtf16(c_->nameCheck)),

@@ -130,6 +130,42 @@ TEST_F(ShippedUpgradeTest, AnEarlierFileIsBroughtUpAndTheSitesRowsStay)
     EXPECT_EQ(again.notDone, QStringList());
 }
 
+// The file change counter of a database file (its header's bytes 24-27),
+// which every transaction that writes the file moves on.
+quint32 ChangeCounter(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray h = f.read(28);
+    if (h.size() < 28) return 0;
+    return (quint32(quint8(h[24])) << 24) | (quint32(quint8(h[25])) << 16) | (quint32(quint8(h[26])) << 8) | quint32(quint8(h[27]));
+}
+
+// Two programs started together both find the file's earlier mark; the one
+// whose start takes the write lock second finds the file brought up by the
+// other's and leaves it as it is: it reports nothing and writes nothing.
+TEST_F(ShippedUpgradeTest, AFileBroughtUpByAnotherStartBeforeTheLockIsLeftAlone)
+{
+    ShippedUpgradeReport other;
+    quint32 afterOther = 0;
+    SetUpgradeBeforeLockHookForTest([&] {
+        SetUpgradeBeforeLockHookForTest({});
+        // the other program's start, between this one's reading of the mark and its lock
+        EXPECT_TRUE(UpgradeDatabaseFile(master(), DbRole::Master, present.path(), other));
+        afterOther = ChangeCounter(master());
+    });
+    ShippedUpgradeReport r;
+    const quint32 before = ChangeCounter(master());
+    EXPECT_TRUE(UpgradeDatabaseFile(master(), DbRole::Master, present.path(), r));
+    SetUpgradeBeforeLockHookForTest({});
+    EXPECT_EQ(other.notDone, QStringList());
+    EXPECT_TRUE(other.done.contains(QStringLiteral("マスタDB：集計マスタ設定 の出荷時の行（3行）"))) << other.done.join(u'\n').toStdString();
+    EXPECT_NE(afterOther, before) << "the other start wrote the file";
+    EXPECT_EQ(r.done, QStringList());
+    EXPECT_EQ(r.notDone, QStringList());
+    EXPECT_EQ(ChangeCounter(master()), afterOther) << "the file was written again after the other start had brought it up";
+}
+
 // A stored column the schema declares otherwise is never changed: it is
 // told, everything else is done, and the file is not marked, so the next
 // start tells it again. The start-up tells it in one box.
@@ -199,6 +235,39 @@ TEST(ShippedSettings, EverySettingsTableIsShippedWithItsKeyAndAFreshFileIsAtTheV
         EXPECT_EQ(r.notDone, QStringList());
     }
     EXPECT_GE(listed, 16);
+}
+
+// Every seed file the build reads (data/seed/<file's role>/<table>.csv) is
+// placed: a settings table, whose shipped rows a start brings up, or one of
+// the site's, whose rows a start leaves; never both, and the site's list
+// names only shipped tables. A seed file added later fails here until it is
+// placed in one list or the other.
+TEST(ShippedSettings, EverySeedFileIsASettingsTableOrTheSitesAndNeverBoth)
+{
+    const QString data = FindDataFolder();
+    ASSERT_FALSE(data.isEmpty());
+    QStringList roleFolders;
+    for (DbRole role : DatabaseRoles()) roleFolders << DbRoleName(role);
+    for (const QString& folder : QDir(data + QStringLiteral("/seed")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        EXPECT_TRUE(roleFolders.contains(folder)) << folder.toStdString() << ": a folder of seed files that no file of the set reads";
+    int files = 0;
+    for (DbRole role : DatabaseRoles()) {
+        SCOPED_TRACE(DbRoleName(role).toStdString());
+        const QStringList settings = ShippedSettingsTables(role);
+        const QStringList site = ShippedSiteTables(role);
+        QStringList seeded;
+        for (const QString& f : QDir(data + QStringLiteral("/seed/") + DbRoleName(role)).entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name))
+            seeded << QFileInfo(f).completeBaseName();
+        for (const QString& t : seeded) {
+            ++files;
+            const long placed = settings.count(t) + site.count(t);
+            EXPECT_EQ(placed, 1) << t.toStdString()
+                                 << (placed > 1 ? " is a settings table and the site's"
+                                                : " is placed nowhere: a settings table (its rows brought up at every start) or the site's (never written again)?");
+        }
+        for (const QString& t : site) EXPECT_TRUE(seeded.contains(t)) << t.toStdString() << " is named the site's but not shipped";
+    }
+    EXPECT_GT(files, 100);
 }
 
 }  // namespace shipped_upgrade_test

@@ -209,6 +209,68 @@ TEST_F(RenumberedRoundsTest, AStepThatFailsLeavesPeriodsAndRoundsAsStored)
     EXPECT_TRUE(f->Command1[0]->isEnabled());
 }
 
+// Tables the input file holds beside the shipped schema are carried by the
+// same rule whatever their names: a name with a blank or a sign is written
+// quoted, for a round number and for a text list of rounds.
+TEST_F(RenumberedRoundsTest, TablesWhoseNamesNeedQuotingGoWithTheirPeriods)
+{
+    struct Case {
+        const char* table;
+        const char* round;  // the column's type
+        const char* three;  // rows stored under rounds 3 and 4, and as the save leaves them
+        const char* four;
+        const char* two;
+        const char* threeAfter;
+    };
+    const Case cases[] = {
+        {"T_魚類 現地メモ", "INTEGER", "3", "4", "2", "3"},
+        {"T_魚類-方法メモ", "TEXT(50)", "3、4", "全回", "2、3", "全回"},
+    };
+    for (const Case& c : cases) {
+        const QString table = QString::fromUtf8(c.table);
+        exec(QStringLiteral("CREATE TABLE [%1] (業務コード INTEGER NOT NULL, 調査回 %2, メモ TEXT(50))").arg(table, QString::fromUtf8(c.round)));
+        for (const char* r : {c.three, c.four})
+            exec(QStringLiteral("INSERT INTO [%1] (業務コード, 調査回, メモ) VALUES (?, ?, ?)").arg(table),
+                 {Value(kProject), Value(QString::fromUtf8(r)), Value(QStringLiteral("回") + QString::fromUtf8(r))});
+    }
+    auto* f = openFish();
+    ASSERT_NE(f, nullptr);
+    setText(f->Txt_Jiki, QStringLiteral("5月中旬"));
+    boxes.clear();
+    ASSERT_TRUE(f->SaveClicked());
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(rounds(), roundsAt(QStringLiteral("2|77"), QStringLiteral("3|3")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        EXPECT_EQ(rows(QStringLiteral("SELECT 調査回, メモ FROM [%1] WHERE 業務コード = ? ORDER BY メモ").arg(QString::fromUtf8(c.table)), {Value(kProject)}),
+                  (QStringList{QString::fromUtf8(c.two) + QStringLiteral("|回") + QString::fromUtf8(c.three),
+                               QString::fromUtf8(c.threeAfter) + QStringLiteral("|回") + QString::fromUtf8(c.four)}));
+    }
+}
+
+// A table whose name holds "]" cannot be written in brackets: the part
+// after it would be read as SQL (here an alias of the rounds' own table,
+// whose rows would move twice). The renumbering is refused with the name,
+// and nothing is moved.
+TEST_F(RenumberedRoundsTest, ATableWhoseNameCannotBeQuotedStopsTheRenumbering)
+{
+    const QString name = QStringLiteral("T_魚類調査回] AS [別名");
+    RawInputSql(QStringLiteral("CREATE TABLE \"%1\" (業務コード INTEGER NOT NULL, 調査回 INTEGER)").arg(name));
+    // a statement of the program's own, after which it reads the catalog anew
+    exec(QStringLiteral("CREATE TABLE [T_魚類 現地メモ] (業務コード INTEGER NOT NULL, 調査回 INTEGER)"));
+    ASSERT_TRUE(in().TableExists(name));
+    auto* f = openFish();
+    ASSERT_NE(f, nullptr);
+    setText(f->Txt_Jiki, QStringLiteral("5月中旬"));
+    boxes.clear();
+    EXPECT_FALSE(f->SaveClicked());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(name + QStringLiteral("は名前に「]」を含むため"))) << boxes.last().text.toStdString();
+    EXPECT_EQ(KeptSeasonRows(in(), QStringLiteral("T_魚類時期設定"), QStringLiteral("時期"), kProject),
+              (QStringList{QStringLiteral("1|1|NULL|5月"), QStringLiteral("3|77|NULL|NULL"), QStringLiteral("4|3|NULL|8月")}));
+    EXPECT_EQ(rounds(), roundsAt(QStringLiteral("3|77"), QStringLiteral("4|3")));
+}
+
 // Periods 1 (春季) and 2 (a season the list does not offer, nothing else):
 // the second is a stored row of the list, with its 調査回, 行削除 is offered
 // for it and not for the empty row below, a save of the first writes it
