@@ -1055,8 +1055,11 @@ QStringList ShippedSettingsTables(DbRole role)
 
 namespace {
 std::function<void()> g_beforeLockHook;
-// How long an upgrade waits for a lock another program holds on the file.
-constexpr int kUpgradeBusyMs = 60000;
+// How long an upgrade waits for a lock another program holds on the file:
+// long enough for another start's upgrade, short enough that a start
+// blocked by a run holding the file (an import under its check sheet) tells
+// it soon, with no window up yet.
+constexpr int kUpgradeBusyMs = 10000;
 }  // namespace
 
 void SetUpgradeBeforeLockHookForTest(std::function<void()> hook) { g_beforeLockHook = std::move(hook); }
