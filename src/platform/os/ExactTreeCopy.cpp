@@ -92,9 +92,22 @@ bool copyLink(const QString& from, const QString& to, const struct stat& st, QSt
     return true;
 }
 
+// Why a folder of mode is refused before it is copied, or empty. Its copy
+// keeps the mode exactly, and a copy whose folder its owner may not read,
+// write or search into cannot be emptied or moved back where it came from
+// (a folder renamed to another folder needs write permission on itself).
+QString folderRefusal(mode_t mode)
+{
+    if (!(mode & S_IWUSR)) return QStringLiteral("書き込み");
+    if (!(mode & S_IRUSR) || !(mode & S_IXUSR)) return QStringLiteral("読み取り");
+    return QString();
+}
+
 // Copies the folder from, whose entry is st, to the new folder to.
 bool copyFolder(const QString& from, const QString& to, const struct stat& st, QString* error)
 {
+    const QString refused = folderRefusal(st.st_mode);
+    if (!refused.isEmpty()) return failWith(error, QStringLiteral("[%1]は%2が許可されていないフォルダのため、コピーできません。").arg(shown(from), refused));
     const QByteArray target = QFile::encodeName(to);
     if (::mkdir(target.constData(), 0700) != 0) return failWithErrno(error, QStringLiteral("フォルダ"), to, errno);
     DIR* dir = ::opendir(QFile::encodeName(from).constData());
