@@ -1078,7 +1078,11 @@ ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, 
     // does not know of (a part whose journal is not written yet has not moved).
     for (size_t i = 0; i < parts.size(); ++i) {
         if (Temporary::writeWhole(journalIn(parts[i]), journalText(parts[i]), error) == ReplaceResult::Done) continue;
-        for (size_t k = i + 1; k-- > 0;) removePath(journalIn(parts[k]));
+        // Nothing has moved: the journals go, the parts' first, and a
+        // removal that fails keeps the set's journal for the next recovery
+        // (a part's journal is never resolved alone).
+        for (size_t k = i + 1; k-- > 0;)
+            if (!removeStep(journalIn(parts[k]), nullptr)) break;
         return dropAll();
     }
     // The new entries on the disk; the earlier entries aside, the new ones
@@ -1109,10 +1113,15 @@ ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, 
         QString undone;
         bool back = true;
         for (const SetJournal& j : parts) back = undoPlacement(j, &undone) && back;
-        // A journal left is undone again, to the same end: the parts' first.
-        if (back)
-            for (size_t k = parts.size(); k-- > 0;) removeStep(journalIn(parts[k]), nullptr);
-        else why += QStringLiteral("\n") + undone;
+        // A journal left is undone again, to the same end: the parts' first,
+        // stopping at one that cannot be removed, so that the set's journal
+        // stays to resolve it (a part's journal is never resolved alone).
+        if (back) {
+            for (size_t k = parts.size(); k-- > 0;)
+                if (!removeStep(journalIn(parts[k]), nullptr)) break;
+        } else {
+            why += QStringLiteral("\n") + undone;
+        }
         failWith(error, why);
         return dropAll();
     }
