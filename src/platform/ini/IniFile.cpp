@@ -1,5 +1,6 @@
 #include "platform/ini/IniFile.h"
 
+#include "platform/os/FailureReasons.h"
 #include "platform/os/FileSync.h"
 #include "platform/text/Cp932.h"
 
@@ -10,14 +11,11 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace fendle::ini {
 
 namespace {
-
-QString reasonOf(int error) { return QString::fromStdString(std::generic_category().message(error)); }
 
 // How a file's lines were read.
 enum class Read {
@@ -53,7 +51,7 @@ Read readLines(const QString& file, QStringList& lines, QString* why = nullptr)
     }
     if (err != 0) {
         if (why)
-            *why = QStringLiteral("ファイル[%1]を読めませんでした（%2）。ファイルはそのままです。").arg(QDir::toNativeSeparators(file), reasonOf(err));
+            *why = QStringLiteral("ファイル[%1]を読めませんでした（%2）。ファイルはそのままです。").arg(QDir::toNativeSeparators(file), os::ErrnoText(err));
         return Read::Refused;
     }
     QString text = cp932::decode(bytes);
@@ -165,12 +163,6 @@ bool newContent(const QString& file, const std::vector<ProfileEntry>& entries, Q
     return true;
 }
 
-bool fail(QString* said, const QString& why)
-{
-    if (said) *said = why;
-    return false;
-}
-
 }  // namespace
 
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
@@ -184,12 +176,12 @@ bool WritePrivateProfileStrings(const std::vector<ProfileEntry>& entries, const 
     QByteArray bytes;
     bool changed = false;
     QString why;
-    if (!newContent(file, entries, bytes, &changed, &why)) return fail(said, why);
+    if (!newContent(file, entries, bytes, &changed, &why)) return os::FailWith(said, why);
     // Values the file already holds as written need no new file.
     if (!changed) return true;
     // The whole file anew beside it, on the disk before it takes the name.
     const os::ReplaceResult placed = os::WriteFileReplacing(file, bytes, &why);
-    if (placed == os::ReplaceResult::Unchanged) return fail(said, why);
+    if (placed == os::ReplaceResult::Unchanged) return os::FailWith(said, why);
     if (placed == os::ReplaceResult::PlacedNotSynced && said) *said = why;
     return true;
 }
@@ -231,8 +223,8 @@ ProfileSetResult WriteProfileFiles(const std::vector<ProfileFileValues>& files, 
     const QString setFolder = QFileInfo(reals.front()).absolutePath();
     for (size_t i = 1; i < files.size(); ++i) {
         if (QFileInfo(reals[i]).absolutePath() == setFolder) continue;
-        fail(said, QStringLiteral("設定ファイル%1と%2が同じフォルダにないため、保存できません。設定ファイルは同じフォルダに置いてください。")
-                       .arg(shownProfileFile(files.front().file, reals.front()), shownProfileFile(files[i].file, reals[i])));
+        os::FailWith(said, QStringLiteral("設定ファイル%1と%2が同じフォルダにないため、保存できません。設定ファイルは同じフォルダに置いてください。")
+                               .arg(shownProfileFile(files.front().file, reals.front()), shownProfileFile(files[i].file, reals[i])));
         return ProfileSetResult::Unchanged;
     }
     const QString setName = reals.front();
@@ -242,7 +234,7 @@ ProfileSetResult WriteProfileFiles(const std::vector<ProfileFileValues>& files, 
     // that cannot be settled (a step failed, or its journal is refused)
     // leaves the files as it left them, and nothing of this write is made.
     if (!RecoverProfileFiles(files.front().file, &why)) {
-        fail(said, why);
+        os::FailWith(said, why);
         return ProfileSetResult::EarlierNotSettled;
     }
     // Every file read before anything is made: one that cannot be read
@@ -257,7 +249,7 @@ ProfileSetResult WriteProfileFiles(const std::vector<ProfileFileValues>& files, 
         QByteArray bytes;
         bool differs = false;
         if (!newContent(f.file, f.entries, bytes, &differs, &why)) {
-            fail(said, why);
+            os::FailWith(said, why);
             return ProfileSetResult::Unchanged;
         }
         if (differs) changed.push_back({f.file, reals[i], bytes});
@@ -268,13 +260,13 @@ ProfileSetResult WriteProfileFiles(const std::vector<ProfileFileValues>& files, 
         // the new file takes the earlier one's permissions.
         os::Temporary temp;
         if (!temp.create(target, os::Temporary::Kind::File, &why)) {
-            fail(said, why);
+            os::FailWith(said, why);
             return ProfileSetResult::Unchanged;
         }
         struct stat st {};
         if (::stat(QFile::encodeName(target).constData(), &st) == 0) ::fchmod(temp.handle(), st.st_mode & 07777);
         if (!temp.write(bytes, &why)) {
-            fail(said, QStringLiteral("ファイル[%1]を書き込めませんでした（%2）。").arg(QDir::toNativeSeparators(file), why));
+            os::FailWith(said, QStringLiteral("ファイル[%1]を書き込めませんでした（%2）。").arg(QDir::toNativeSeparators(file), why));
             return ProfileSetResult::Unchanged;
         }
         temps.push_back(std::move(temp));
@@ -295,10 +287,10 @@ ProfileSetResult WriteProfileFiles(const std::vector<ProfileFileValues>& files, 
     // them back (tried once more here).
     QString again;
     if (RecoverProfileFiles(files.front().file, &again)) {
-        fail(said, why);
+        os::FailWith(said, why);
         return ProfileSetResult::Unchanged;
     }
-    fail(said, why + QStringLiteral("\r\n") + again);
+    os::FailWith(said, why + QStringLiteral("\r\n") + again);
     return ProfileSetResult::NotYetPutBack;
 }
 
