@@ -290,9 +290,16 @@ os::ReplaceResult PutProjectBackupBack(const QString& kanriNo, QString* error) {
 BackupVoided VoidProjectBackup(const QString& kanriNo, QString* error)
 {
     const QString mark = ProjectBackupFolder(kanriNo) + QString::fromUtf16(kImportMarkFile);
-    if (os::WriteFileReplacing(mark, kVoidMark.toLatin1(), error) != os::ReplaceResult::Unchanged) return BackupVoided::Void;
-    // A backup without a mark is never put back either.
-    if (QFile::remove(mark) || !entryThere(mark)) return BackupVoided::Unmarked;
+    QString why;
+    // Void only once the disk confirmed it: a void mark placed but not synced
+    // may give way to the random one after a power cut, and the backup would
+    // be put back over later work.
+    if (os::WriteFileReplacing(mark, kVoidMark.toLatin1(), &why) == os::ReplaceResult::Done) return BackupVoided::Void;
+    // A backup without a mark is never put back either: the mark goes, in a
+    // synced removal, so that no power cut brings the random one back.
+    QString removeWhy;
+    if (os::RemoveEntry(mark, &removeWhy) == os::ReplaceResult::Done) return BackupVoided::Unmarked;
+    if (error) *error = why + QStringLiteral("\r\n") + removeWhy;
     return BackupVoided::Kept;
 }
 

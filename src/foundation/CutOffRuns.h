@@ -94,11 +94,15 @@ QString BackupInUseText(const QString& backup);
 os::ReplaceResult PutProjectBackupBack(const QString& kanriNo, QString* error);
 
 // How a backup that cannot be removed is kept from being put back over
-// later work (an import stopped before it changed anything).
+// later work (an import stopped before it changed anything). Each outcome
+// but Kept is on the disk: a void mark the disk did not confirm counts as
+// none (a power cut could bring back the random mark), and the mark is
+// taken away instead.
 enum class BackupVoided {
-    Void,      // its mark says void: the next start only removes it
-    Unmarked,  // its mark is gone: it is left as it is, for a person
-    Kept,      // neither could be written: its mark stands (error says why)
+    Void,      // its mark says void, on the disk: the next start only removes it
+    Unmarked,  // its mark is gone, on the disk: it is left as it is, for a person
+    Kept,      // neither could be made sure of: a mark (the random one, or a void one
+               // the disk did not confirm) may stand after a power cut (error says why)
 };
 BackupVoided VoidProjectBackup(const QString& kanriNo, QString* error);
 

@@ -48,9 +48,18 @@ bool WriteSettingsFiles(const QString& folder, const std::vector<ini::ProfileEnt
         return true;
     }
     const QString pair = QStringLiteral("（%1、%2）").arg(QString::fromLatin1(kSysIniName), QString::fromLatin1(kDbIniName));
-    const QString stand = written == ini::ProfileSetResult::Unchanged
-                              ? QStringLiteral("設定ファイル%1はどちらも保存前の内容のままです。").arg(pair)
-                              : QStringLiteral("設定ファイル%1を保存前の内容に戻せませんでした。次にプログラムを起動したときに戻します。").arg(pair);
+    QString stand;
+    switch (written) {
+    case ini::ProfileSetResult::Unchanged: stand = QStringLiteral("設定ファイル%1はどちらも保存前の内容のままです。").arg(pair); break;
+    case ini::ProfileSetResult::NotYetPutBack:
+        stand = QStringLiteral("設定ファイル%1を保存前の内容に戻せませんでした。次にプログラムを起動したときに戻します。").arg(pair);
+        break;
+    case ini::ProfileSetResult::EarlierNotSettled:
+        // Its journal may be one no start will take: promise nothing of the next start.
+        stand = QStringLiteral("設定ファイル%1は保存していません。前回中断した保存が残したままの状態です。").arg(pair);
+        break;
+    case ini::ProfileSetResult::Written: break;
+    }
     if (said) *said = why + QStringLiteral("\r\n\r\n") + stand;
     return false;
 }

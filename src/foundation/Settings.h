@@ -48,7 +48,9 @@ bool WriteIniValue(const QString& file, const QString& section, const QString& k
 // another. True when written (*said: the warning when the disk did not
 // confirm it). False when not, *said giving why and which way the files
 // stand: both as they were, or (putting them back failed too) as the
-// failure left them until the next start puts them back.
+// failure left them until the next start puts them back, or (what an
+// earlier save cut off left could not be settled) as that save left them.
+// The two files (links followed to their files) must stand in one folder.
 bool WriteSettingsFiles(const QString& folder, const std::vector<ini::ProfileEntry>& sysValues,
                         const std::vector<ini::ProfileEntry>& dbValues, QString* said);
 // What a write of the two files that was cut off left is settled before

@@ -1,5 +1,6 @@
 #include "platform/ini/IniFile.h"
 
+#include "platform/os/FailureReasons.h"
 #include "platform/os/FileSync.h"
 #include "platform/text/Cp932.h"
 
@@ -10,14 +11,11 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace fendle::ini {
 
 namespace {
-
-QString reasonOf(int error) { return QString::fromStdString(std::generic_category().message(error)); }
 
 // How a file's lines were read.
 enum class Read {
@@ -53,7 +51,7 @@ Read readLines(const QString& file, QStringList& lines, QString* why = nullptr)
     }
     if (err != 0) {
         if (why)
-            *why = QStringLiteral("ファイル[%1]を読めませんでした（%2）。ファイルはそのままです。").arg(QDir::toNativeSeparators(file), reasonOf(err));
+            *why = QStringLiteral("ファイル[%1]を読めませんでした（%2）。ファイルはそのままです。").arg(QDir::toNativeSeparators(file), os::ErrnoText(err));
         return Read::Refused;
     }
     QString text = cp932::decode(bytes);
@@ -165,12 +163,6 @@ bool newContent(const QString& file, const std::vector<ProfileEntry>& entries, Q
     return true;
 }
 
-bool fail(QString* said, const QString& why)
-{
-    if (said) *said = why;
-    return false;
-}
-
 }  // namespace
 
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
@@ -184,57 +176,97 @@ bool WritePrivateProfileStrings(const std::vector<ProfileEntry>& entries, const 
     QByteArray bytes;
     bool changed = false;
     QString why;
-    if (!newContent(file, entries, bytes, &changed, &why)) return fail(said, why);
+    if (!newContent(file, entries, bytes, &changed, &why)) return os::FailWith(said, why);
     // Values the file already holds as written need no new file.
     if (!changed) return true;
     // The whole file anew beside it, on the disk before it takes the name.
     const os::ReplaceResult placed = os::WriteFileReplacing(file, bytes, &why);
-    if (placed == os::ReplaceResult::Unchanged) return fail(said, why);
+    if (placed == os::ReplaceResult::Unchanged) return os::FailWith(said, why);
     if (placed == os::ReplaceResult::PlacedNotSynced && said) *said = why;
     return true;
 }
 
-bool RecoverProfileFiles(const QString& firstFile, QString* error) { return os::RecoverSet(firstFile, error); }
+namespace {
+
+// The file a profile file's name stands for: a link followed to its file (a
+// link to nothing, to the name it gives), in its folder's canonical spelling,
+// so that two names of one folder compare equal.
+QString realProfileFile(const QString& file)
+{
+    const QFileInfo named(file);
+    QString real = named.absoluteFilePath();
+    if (named.isSymLink()) real = named.canonicalFilePath().isEmpty() ? named.symLinkTarget() : named.canonicalFilePath();
+    const QFileInfo fi(real);
+    const QString folder = QDir(fi.absolutePath()).canonicalPath();
+    return folder.isEmpty() ? fi.absoluteFilePath() : folder + u'/' + fi.fileName();
+}
+
+// A file as a refusal names it: its name, and where a link leads.
+QString shownProfileFile(const QString& file, const QString& real)
+{
+    const QString name = QStringLiteral("[%1]").arg(QDir::toNativeSeparators(file));
+    return QFileInfo(file).isSymLink() ? name + QStringLiteral("（リンク先[%1]）").arg(QDir::toNativeSeparators(real)) : name;
+}
+
+}  // namespace
+
+bool RecoverProfileFiles(const QString& firstFile, QString* error) { return os::RecoverSet(realProfileFile(firstFile), error); }
 
 ProfileSetResult WriteProfileFiles(const std::vector<ProfileFileValues>& files, QString* said)
 {
     if (files.empty()) return ProfileSetResult::Written;
-    const QString setName = files.front().file;
+    // The set stands where its files truly are: each link followed to its
+    // file, the journal beside the first file's, where RecoverProfileFiles
+    // looks. Files of different folders cannot be one placement.
+    std::vector<QString> reals;
+    for (const ProfileFileValues& f : files) reals.push_back(realProfileFile(f.file));
+    const QString setFolder = QFileInfo(reals.front()).absolutePath();
+    for (size_t i = 1; i < files.size(); ++i) {
+        if (QFileInfo(reals[i]).absolutePath() == setFolder) continue;
+        os::FailWith(said, QStringLiteral("設定ファイル%1と%2が同じフォルダにないため、保存できません。設定ファイルは同じフォルダに置いてください。")
+                               .arg(shownProfileFile(files.front().file, reals.front()), shownProfileFile(files[i].file, reals[i])));
+        return ProfileSetResult::Unchanged;
+    }
+    const QString setName = reals.front();
     QString why;
     // What an earlier write of the set left cut off is settled before the
-    // files are read: the new values go into the files as they stand.
-    if (!RecoverProfileFiles(setName, &why)) {
-        fail(said, why);
-        return ProfileSetResult::NotYetPutBack;
+    // files are read: the new values go into the files as they stand. One
+    // that cannot be settled (a step failed, or its journal is refused)
+    // leaves the files as it left them, and nothing of this write is made.
+    if (!RecoverProfileFiles(files.front().file, &why)) {
+        os::FailWith(said, why);
+        return ProfileSetResult::EarlierNotSettled;
     }
     // Every file read before anything is made: one that cannot be read
     // leaves the whole set as it is.
-    std::vector<std::pair<QString, QByteArray>> changed;
-    for (const ProfileFileValues& f : files) {
+    struct Changed {
+        QString file, target;
+        QByteArray bytes;
+    };
+    std::vector<Changed> changed;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const ProfileFileValues& f = files[i];
         QByteArray bytes;
         bool differs = false;
         if (!newContent(f.file, f.entries, bytes, &differs, &why)) {
-            fail(said, why);
+            os::FailWith(said, why);
             return ProfileSetResult::Unchanged;
         }
-        if (differs) changed.emplace_back(f.file, bytes);
+        if (differs) changed.push_back({f.file, reals[i], bytes});
     }
     std::vector<os::Temporary> temps;
-    for (const auto& [file, bytes] : changed) {
+    for (const auto& [file, target, bytes] : changed) {
         // A link is written at its file, as the one file's write does, and
         // the new file takes the earlier one's permissions.
-        QString target = file;
-        const QFileInfo link(target);
-        if (link.isSymLink()) target = link.canonicalFilePath().isEmpty() ? link.symLinkTarget() : link.canonicalFilePath();
         os::Temporary temp;
         if (!temp.create(target, os::Temporary::Kind::File, &why)) {
-            fail(said, why);
+            os::FailWith(said, why);
             return ProfileSetResult::Unchanged;
         }
         struct stat st {};
         if (::stat(QFile::encodeName(target).constData(), &st) == 0) ::fchmod(temp.handle(), st.st_mode & 07777);
         if (!temp.write(bytes, &why)) {
-            fail(said, QStringLiteral("ファイル[%1]を書き込めませんでした（%2）。").arg(QDir::toNativeSeparators(file), why));
+            os::FailWith(said, QStringLiteral("ファイル[%1]を書き込めませんでした（%2）。").arg(QDir::toNativeSeparators(file), why));
             return ProfileSetResult::Unchanged;
         }
         temps.push_back(std::move(temp));
@@ -254,11 +286,11 @@ ProfileSetResult WriteProfileFiles(const std::vector<ProfileFileValues>& files, 
     // back failed too; then the journal stays, and the next recovery puts
     // them back (tried once more here).
     QString again;
-    if (RecoverProfileFiles(setName, &again)) {
-        fail(said, why);
+    if (RecoverProfileFiles(files.front().file, &again)) {
+        os::FailWith(said, why);
         return ProfileSetResult::Unchanged;
     }
-    fail(said, why + QStringLiteral("\r\n") + again);
+    os::FailWith(said, why + QStringLiteral("\r\n") + again);
     return ProfileSetResult::NotYetPutBack;
 }
 

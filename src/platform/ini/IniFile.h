@@ -40,23 +40,28 @@ struct ProfileFileValues {
 };
 // How a write of a set of profile files ended.
 enum class ProfileSetResult {
-    Written,        // every file holds its new values (*said: the warning when the disk did not confirm them)
-    Unchanged,      // not written: every file is as it was (*said: why)
-    NotYetPutBack,  // not written, and putting the earlier files back failed too (or what an earlier write
-                    // cut off left could not be settled): they stand as that failure left them until the
-                    // next RecoverProfileFiles puts them back (*said: why)
+    Written,            // every file holds its new values (*said: the warning when the disk did not confirm them)
+    Unchanged,          // not written: every file is as it was (*said: why)
+    NotYetPutBack,      // not written, and putting the earlier files back failed too: they stand as that
+                        // failure left them until the next RecoverProfileFiles puts them back (*said: why)
+    EarlierNotSettled,  // not written: what an earlier write cut off left could not be settled (a step
+                        // failed, or its journal is refused and stays for a person to look at), and the
+                        // files stand as that write left them (*said: why)
 };
 // Writes the values of several profile files as one set: each file that
 // changes is written whole anew beside it (a link at its file, with the
 // file's permissions), then all are put in place together (os::PlaceSet,
-// named after the first file, whose journal stands beside it), so that
-// every file holds its new values or every one is as it was. Every file is
-// read before anything is written: one that exists and cannot be read
-// leaves the whole set as it is (Unchanged).
+// named after the first file's real file, whose journal stands beside it),
+// so that every file holds its new values or every one is as it was. The
+// files' real files (links followed) must stand in one folder: files of
+// different folders are refused before anything is written (Unchanged).
+// Every file is read before anything is written: one that exists and
+// cannot be read leaves the whole set as it is (Unchanged).
 ProfileSetResult WriteProfileFiles(const std::vector<ProfileFileValues>& files, QString* said = nullptr);
-// Settles what a write of such a set that was cut off left (its journal):
-// every file new, or every file as it was. Run before the files are read.
-// False, and why, when it could not be (the journal stays for the next try).
+// Settles what a write of such a set that was cut off left (its journal,
+// beside the first file's real file): every file new, or every file as it
+// was. Run before the files are read. False, and why, when it could not be
+// (the journal stays for the next try).
 bool RecoverProfileFiles(const QString& firstFile, QString* error = nullptr);
 
 }  // namespace fendle::ini

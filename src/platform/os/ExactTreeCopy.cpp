@@ -1,5 +1,6 @@
 #include "platform/os/ExactTreeCopy.h"
 
+#include "platform/os/FailureReasons.h"
 #include "platform/os/FileOps.h"
 
 #include <QDir>
@@ -8,24 +9,15 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace fendle::os {
 
 namespace exact_tree_copy {
 
-QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
-
-bool failWith(QString* error, const QString& text)
-{
-    if (error) *error = text;
-    return false;
-}
-
 bool failWithErrno(QString* error, const QString& what, const QString& path, int err)
 {
-    return failWith(error, QStringLiteral("%1[%2]をコピーできませんでした（%3）。").arg(what, shown(path), QString::fromStdString(std::generic_category().message(err))));
+    return FailWith(error, QStringLiteral("%1[%2]をコピーできませんでした（%3）。").arg(what, ShownPath(path), ErrnoText(err)));
 }
 
 // The name of a kind of entry no copy carries.
@@ -92,9 +84,22 @@ bool copyLink(const QString& from, const QString& to, const struct stat& st, QSt
     return true;
 }
 
+// Why a folder of mode is refused before it is copied, or empty. Its copy
+// keeps the mode exactly, and a copy whose folder its owner may not read,
+// write or search into cannot be emptied or moved back where it came from
+// (a folder renamed to another folder needs write permission on itself).
+QString folderRefusal(mode_t mode)
+{
+    if (!(mode & S_IWUSR)) return QStringLiteral("書き込み");
+    if (!(mode & S_IRUSR) || !(mode & S_IXUSR)) return QStringLiteral("読み取り");
+    return QString();
+}
+
 // Copies the folder from, whose entry is st, to the new folder to.
 bool copyFolder(const QString& from, const QString& to, const struct stat& st, QString* error)
 {
+    const QString refused = folderRefusal(st.st_mode);
+    if (!refused.isEmpty()) return FailWith(error, QStringLiteral("[%1]は%2が許可されていないフォルダのため、コピーできません。").arg(ShownPath(from), refused));
     const QByteArray target = QFile::encodeName(to);
     if (::mkdir(target.constData(), 0700) != 0) return failWithErrno(error, QStringLiteral("フォルダ"), to, errno);
     DIR* dir = ::opendir(QFile::encodeName(from).constData());
@@ -115,7 +120,7 @@ bool copyFolder(const QString& from, const QString& to, const struct stat& st, Q
         if (S_ISDIR(entry.st_mode)) ok = copyFolder(source, copy, entry, error);
         else if (S_ISREG(entry.st_mode)) ok = copyFile(source, copy, entry, error);
         else if (S_ISLNK(entry.st_mode)) ok = copyLink(source, copy, entry, error);
-        else ok = failWith(error, QStringLiteral("[%1]は%2のため、コピーできません。").arg(shown(source), kindOf(entry.st_mode)));
+        else ok = FailWith(error, QStringLiteral("[%1]は%2のため、コピーできません。").arg(ShownPath(source), kindOf(entry.st_mode)));
         if (!ok) break;
         errno = 0;
     }
@@ -135,7 +140,7 @@ bool CopyTreeExactly(const QString& from, const QString& to, QString* error)
     const QString source = WithoutSlash(from);
     struct stat st {};
     if (::lstat(QFile::encodeName(source).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return exact_tree_copy::failWith(error, QStringLiteral("[%1]はフォルダではありません。").arg(exact_tree_copy::shown(from)));
+        return FailWith(error, QStringLiteral("[%1]はフォルダではありません。").arg(ShownPath(from)));
     return exact_tree_copy::copyFolder(source, WithoutSlash(to), st, error);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/os/FileOps.h"
 
+#include "platform/os/FailureReasons.h"
 #include "platform/os/ProgramFolder.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -223,8 +223,6 @@ private:
 constexpr int kOutsideMaxDepth = 64;
 constexpr qsizetype kOutsideChunk = 1 << 16;
 
-QString errnoText(int error) { return QString::fromStdString(std::generic_category().message(error)); }
-
 Reach outsideStop(Reach how, QString* error, const QString& text)
 {
     if (error) *error = text;
@@ -250,7 +248,7 @@ Reach outsideEntry(int dirFd, const QByteArray& name, const QString& path, Entry
             kind = EntryKind::Missing;
             return Reach::Done;
         }
-        return outsideStop(Reach::Failed, error, QStringLiteral("[%1]を読み込めません（%2）。").arg(path, errnoText(errno)));
+        return outsideStop(Reach::Failed, error, QStringLiteral("[%1]を読み込めません（%2）。").arg(path, ErrnoText(errno)));
     }
     if (S_ISLNK(st.st_mode)) return outsideLink(error, path);
     if (S_ISDIR(st.st_mode)) {
@@ -278,7 +276,7 @@ Reach outsideOpenFolder(int dirFd, const QByteArray& name, const QString& path, 
     if (found != Reach::Done) return found;
     if (kind == EntryKind::Missing) return Reach::Missing;
     if (kind == EntryKind::File) return outsideStop(Reach::Refused, error, QStringLiteral("[%1]はフォルダではありません。").arg(path));
-    return outsideStop(Reach::Failed, error, QStringLiteral("[%1]を開けません（%2）。").arg(path, errnoText(opened)));
+    return outsideStop(Reach::Failed, error, QStringLiteral("[%1]を開けません（%2）。").arg(path, ErrnoText(opened)));
 }
 
 // The names of a folder's entries, in name order; false when the folder cannot be listed.
@@ -289,7 +287,7 @@ bool outsideNames(int dirFd, const QString& path, std::vector<QByteArray>& names
     DIR* dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
     if (!dir) {
         if (listed >= 0) ::close(listed);
-        if (error) *error = QStringLiteral("[%1]を読み込めません（%2）。").arg(path, errnoText(errno));
+        if (error) *error = QStringLiteral("[%1]を読み込めません（%2）。").arg(path, ErrnoText(errno));
         return false;
     }
     ::rewinddir(dir);
@@ -322,7 +320,7 @@ Reach outsideRead(int fd, const QString& path, const std::function<bool(const QB
     while (true) {
         const ssize_t n = ::read(fd, chunk.data(), static_cast<size_t>(chunk.size()));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return outsideStop(Reach::Failed, error, QStringLiteral("[%1]を読み込めません（%2）。").arg(path, errnoText(errno)));
+        if (n < 0) return outsideStop(Reach::Failed, error, QStringLiteral("[%1]を読み込めません（%2）。").arg(path, ErrnoText(errno)));
         if (n == 0) return Reach::Done;
         if (!sink(QByteArray(chunk.constData(), n))) return Reach::Failed;
     }
@@ -341,11 +339,11 @@ Reach outsideOpenFile(int dirFd, const QByteArray& name, const QString& path, De
     if (fd < 0) {
         if (errno == ENOENT) return outsideStop(Reach::Missing, error, QStringLiteral("[%1]が見つかりません。").arg(path));
         if (errno == ELOOP) return outsideLink(error, path);  // made a link since it was looked at
-        return outsideStop(Reach::Failed, error, QStringLiteral("[%1]を読み込めません（%2）。").arg(path, errnoText(errno)));
+        return outsideStop(Reach::Failed, error, QStringLiteral("[%1]を読み込めません（%2）。").arg(path, ErrnoText(errno)));
     }
     out = Descriptor(fd);
     struct stat st {};
-    if (::fstat(fd, &st) != 0) return outsideStop(Reach::Failed, error, QStringLiteral("[%1]を読み込めません（%2）。").arg(path, errnoText(errno)));
+    if (::fstat(fd, &st) != 0) return outsideStop(Reach::Failed, error, QStringLiteral("[%1]を読み込めません（%2）。").arg(path, ErrnoText(errno)));
     if (!S_ISREG(st.st_mode)) return outsideStop(Reach::Refused, error, QStringLiteral("[%1]はファイルではありません。").arg(path));
     return Reach::Done;
 }

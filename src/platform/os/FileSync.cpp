@@ -1,5 +1,6 @@
 #include "platform/os/FileSync.h"
 
+#include "platform/os/FailureReasons.h"
 #include "platform/os/FileOps.h"
 #include "platform/os/ProgramFolder.h"
 
@@ -15,7 +16,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace fendle::os {
@@ -41,16 +41,6 @@ bool injectedFailure(FileStep step, const QString& path, const QString& to = QSt
     return fileFailureHook() && fileFailureHook()(step, path, to);
 }
 
-QString reasonOf(int error) { return QString::fromStdString(std::generic_category().message(error)); }
-
-QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
-
-bool failWith(QString* error, const QString& text)
-{
-    if (error) *error = text;
-    return false;
-}
-
 QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
 QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
@@ -64,7 +54,7 @@ bool entryExists(const QString& path)
 
 QString cannotSync(const QString& what, const QString& path, int err)
 {
-    return QStringLiteral("%1[%2]をディスクに書き込めませんでした（%3）。").arg(what, shown(path), reasonOf(err));
+    return QStringLiteral("%1[%2]をディスクに書き込めませんでした（%3）。").arg(what, ShownPath(path), ErrnoText(err));
 }
 
 // fsync of an open descriptor; a file kind that cannot be synced (a device,
@@ -82,7 +72,7 @@ bool syncDescriptor(int fd, const QString& path, const QString& what, QString* e
         err = rc != 0 ? errno : 0;
     }
     if (rc == 0 || err == EINVAL || err == ENOTSUP) return true;
-    return failWith(error, cannotSync(what, path, err));
+    return FailWith(error, cannotSync(what, path, err));
 }
 
 // A file that cannot be opened for want of permission: the whole file system
@@ -92,13 +82,13 @@ bool syncFileSystemOf(const QString& path, QString* error)
     const int fd = ::open(encoded(folderOf(path)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
-        return failWith(error, QStringLiteral("ファイル[%1]を開けませんでした（%2）。").arg(shown(path), reasonOf(err)));
+        return FailWith(error, QStringLiteral("ファイル[%1]を開けませんでした（%2）。").arg(ShownPath(path), ErrnoText(err)));
     }
     int err = 0;
     if (injectedFailure(FileStep::Sync, path)) err = EIO;
     else if (::syncfs(fd) != 0) err = errno;
     ::close(fd);
-    return err == 0 || failWith(error, cannotSync(QStringLiteral("ファイル"), path, err));
+    return err == 0 || FailWith(error, cannotSync(QStringLiteral("ファイル"), path, err));
 }
 
 bool syncPath(const QString& path, int flags, const QString& what, QString* error)
@@ -106,7 +96,7 @@ bool syncPath(const QString& path, int flags, const QString& what, QString* erro
     const int fd = ::open(encoded(path).constData(), flags | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
-        return failWith(error, QStringLiteral("%1[%2]を開けませんでした（%3）。").arg(what, shown(path), reasonOf(err)));
+        return FailWith(error, QStringLiteral("%1[%2]を開けませんでした（%3）。").arg(what, ShownPath(path), ErrnoText(err)));
     }
     const bool ok = syncDescriptor(fd, path, what, error);
     ::close(fd);
@@ -120,7 +110,7 @@ bool renameStep(const QString& from, const QString& to, QString* error)
     if (injectedFailure(FileStep::Rename, from, to)) err = EIO;
     else if (::rename(encoded(from).constData(), encoded(to).constData()) != 0) err = errno;
     if (err == 0) return true;
-    return failWith(error, QStringLiteral("[%1]を[%2]にできませんでした（%3）。").arg(shown(from), shown(to), reasonOf(err)));
+    return FailWith(error, QStringLiteral("[%1]を[%2]にできませんでした（%3）。").arg(ShownPath(from), ShownPath(to), ErrnoText(err)));
 }
 
 // The rename and the sync of the folders of both names.
@@ -147,7 +137,7 @@ bool removePath(const QString& path)
 bool removeStep(const QString& path, QString* error)
 {
     if (!injectedFailure(FileStep::Remove, path) && removePath(path)) return true;
-    return failWith(error, QStringLiteral("[%1]を削除できませんでした。").arg(shown(path)));
+    return FailWith(error, QStringLiteral("[%1]を削除できませんでした。").arg(ShownPath(path)));
 }
 
 // ".NAME.saving-": the start of the name of every temporary of a target.
@@ -314,9 +304,9 @@ bool isRealFolder(const QString& path)
 // that target. Empty when it holds, else what is wrong.
 QString entryRefusal(const QString& target, const QString& built)
 {
-    if (!isEntryName(target)) return QStringLiteral("[%1]はこのフォルダの中の名前ではありません").arg(shown(target));
+    if (!isEntryName(target)) return QStringLiteral("[%1]はこのフォルダの中の名前ではありません").arg(ShownPath(target));
     if (!isTemporaryName(built, temporaryStem(target)))
-        return QStringLiteral("[%1]は[%2]の一時ファイルの名前ではありません").arg(shown(built), shown(target));
+        return QStringLiteral("[%1]は[%2]の一時ファイルの名前ではありません").arg(ShownPath(built), ShownPath(target));
     return QString();
 }
 
@@ -374,8 +364,8 @@ JournalRead readJournal(const QString& folder, const QByteArray& text, SetJourna
         const QList<QByteArray> parts = line.split('\t');
         if (!byPath && parts.size() == 2 && parts.at(0) == "folder") {
             const QString sub = QString::fromUtf8(QByteArray::fromPercentEncoding(parts.at(1)));
-            if (!isEntryName(sub) || !isRealFolder(j.path(sub))) why = QStringLiteral("[%1]はこのフォルダの中のフォルダではありません").arg(shown(sub));
-            else if (j.subs.contains(sub)) why = QStringLiteral("[%1]が二度あります").arg(shown(sub));
+            if (!isEntryName(sub) || !isRealFolder(j.path(sub))) why = QStringLiteral("[%1]はこのフォルダの中のフォルダではありません").arg(ShownPath(sub));
+            else if (j.subs.contains(sub)) why = QStringLiteral("[%1]が二度あります").arg(ShownPath(sub));
             if (!why.isEmpty()) return JournalRead::Refused;
             j.subs << sub;
             continue;
@@ -386,7 +376,7 @@ JournalRead readJournal(const QString& folder, const QByteArray& text, SetJourna
         if (!target.first.isEmpty() || !built.first.isEmpty()) {
             const QString sub = target.first.isEmpty() ? built.first : target.first;
             if (target.first != built.first || !isEntryName(sub) || !isRealFolder(j.path(sub))) {
-                why = QStringLiteral("[%1]はこのフォルダの中のフォルダではありません").arg(shown(sub));
+                why = QStringLiteral("[%1]はこのフォルダの中のフォルダではありません").arg(ShownPath(sub));
                 return JournalRead::Refused;
             }
             auto part = std::find_if(j.named.begin(), j.named.end(), [&](const SetJournal& p) { return p.folder == j.path(sub); });
@@ -399,7 +389,7 @@ JournalRead readJournal(const QString& folder, const QByteArray& text, SetJourna
         SetEntry e{target.second, built.second, parts.at(3) == "1"};
         why = entryRefusal(e.target, e.built);
         if (why.isEmpty() && std::any_of(in->entries.begin(), in->entries.end(), [&](const SetEntry& o) { return o.target == e.target; }))
-            why = QStringLiteral("[%1]が二度あります").arg(shown(e.target));
+            why = QStringLiteral("[%1]が二度あります").arg(ShownPath(e.target));
         if (!why.isEmpty()) return JournalRead::Refused;
         in->entries.push_back(std::move(e));
     }
@@ -440,7 +430,7 @@ bool completePlacement(const SetJournal& j, QString* error)
 // What a journal that is refused says: it is left as it is, for a person to look at.
 QString refusedJournalText(const QString& journal, const QString& why)
 {
-    return QStringLiteral("置き換えの記録[%1]は使えません（%2）。記録はそのままにしました。内容を確認して移動または削除してください。").arg(shown(journal), why);
+    return QStringLiteral("置き換えの記録[%1]は使えません（%2）。記録はそのままにしました。内容を確認して移動または削除してください。").arg(ShownPath(journal), why);
 }
 
 // Reads the journal under path, standing in its folder. False and a reason
@@ -452,10 +442,10 @@ bool loadJournal(const QString& journal, SetJournal& j, bool* there, QString* er
     if (::lstat(encoded(journal).constData(), &st) != 0) {
         const int err = errno;
         *there = false;
-        return err == ENOENT || failWith(error, QStringLiteral("置き換えの記録[%1]を読めません（%2）。").arg(shown(journal), reasonOf(err)));
+        return err == ENOENT || FailWith(error, QStringLiteral("置き換えの記録[%1]を読めません（%2）。").arg(ShownPath(journal), ErrnoText(err)));
     }
     // A journal is a file standing in its folder: a link or anything else is none.
-    if (!S_ISREG(st.st_mode)) return failWith(error, refusedJournalText(journal, QStringLiteral("ファイルではありません")));
+    if (!S_ISREG(st.st_mode)) return FailWith(error, refusedJournalText(journal, QStringLiteral("ファイルではありません")));
     QFile f(journal);
     QByteArray text;
     if (f.open(QIODevice::ReadOnly)) text = f.read(kJournalMostBytes + 1);
@@ -463,8 +453,8 @@ bool loadJournal(const QString& journal, SetJournal& j, bool* there, QString* er
     const JournalRead read = !f.isOpen() || f.error() != QFileDevice::NoError || text.size() > kJournalMostBytes
                                  ? JournalRead::Unreadable
                                  : readJournal(folderOf(journal), text, j, why);
-    if (read == JournalRead::Unreadable) return failWith(error, QStringLiteral("置き換えの記録[%1]を読めません。").arg(shown(journal)));
-    if (read == JournalRead::Refused) return failWith(error, refusedJournalText(journal, why));
+    if (read == JournalRead::Unreadable) return FailWith(error, QStringLiteral("置き換えの記録[%1]を読めません。").arg(ShownPath(journal)));
+    if (read == JournalRead::Refused) return FailWith(error, refusedJournalText(journal, why));
     return true;
 }
 
@@ -489,7 +479,7 @@ bool resolveJournal(const QString& journal, QString* error)
         // A part whose journal is not there yet: nothing of it has moved.
         if (!loadJournal(partJournal, part, &there, error)) return false;
         if (!there) continue;
-        if (!part.part) return failWith(error, refusedJournalText(partJournal, QStringLiteral("[%1]の一部の記録ではありません").arg(shown(journal))));
+        if (!part.part) return FailWith(error, refusedJournalText(partJournal, QStringLiteral("[%1]の一部の記録ではありません").arg(ShownPath(journal))));
         parts.push_back(std::move(part));
         partJournals << partJournal;
     }
@@ -569,7 +559,7 @@ bool SyncFile(const QString& path, QString* error)
     if (fd < 0) {
         const int err = errno;
         if (err == EACCES || err == EPERM) return syncFileSystemOf(path, error);
-        return failWith(error, QStringLiteral("ファイル[%1]を開けませんでした（%2）。").arg(shown(path), reasonOf(err)));
+        return FailWith(error, QStringLiteral("ファイル[%1]を開けませんでした（%2）。").arg(ShownPath(path), ErrnoText(err)));
     }
     const bool ok = syncDescriptor(fd, path, QStringLiteral("ファイル"), error);
     ::close(fd);
@@ -601,8 +591,8 @@ ReplaceResult RenameSynced(const QString& from, const QString& to, QString* erro
 {
     QString why;
     const ReplaceResult placed = renameAndSyncFolders(from, to, &why);
-    if (placed == ReplaceResult::PlacedNotSynced) failWith(error, PlacedNotSyncedText(to, why));
-    else if (placed == ReplaceResult::Unchanged) failWith(error, why);
+    if (placed == ReplaceResult::PlacedNotSynced) FailWith(error, PlacedNotSyncedText(to, why));
+    else if (placed == ReplaceResult::Unchanged) FailWith(error, why);
     return placed;
 }
 
@@ -611,7 +601,7 @@ QString PlacedNotSyncedText(const QString& path, const QString& why, Placing pla
     const QString head = placing == Placing::Removed
                              ? QStringLiteral("[%1]は削除しましたが、ディスクへの書き込みを確認できませんでした（電源が切れると元に戻ることがあります）。")
                              : QStringLiteral("[%1]は保存しましたが、ディスクへの書き込みを確認できませんでした（電源が切れると前の内容に戻ることがあります）。");
-    return head.arg(shown(path)) + (why.isEmpty() ? QString() : QStringLiteral("\r\n") + why);
+    return head.arg(ShownPath(path)) + (why.isEmpty() ? QString() : QStringLiteral("\r\n") + why);
 }
 
 // ---------------------------------------------------------------- EntryLock
@@ -642,7 +632,7 @@ EntryLock::Taking EntryLock::take(const QString& path, QString* error)
     if (fd < 0) {
         const int err = errno;
         if (err == ENOENT) return Taking::Gone;
-        failWith(error, QStringLiteral("[%1]を開けませんでした（%2）。").arg(shown(path), reasonOf(err)));
+        FailWith(error, QStringLiteral("[%1]を開けませんでした（%2）。").arg(ShownPath(path), ErrnoText(err)));
         return Taking::Failed;
     }
     int rc = 0;
@@ -657,10 +647,10 @@ EntryLock::Taking EntryLock::take(const QString& path, QString* error)
         const int err = errno;
         ::close(fd);
         if (err == EWOULDBLOCK) {
-            failWith(error, QStringLiteral("[%1]は使用中です。").arg(shown(path)));
+            FailWith(error, QStringLiteral("[%1]は使用中です。").arg(ShownPath(path)));
             return Taking::Held;
         }
-        failWith(error, QStringLiteral("[%1]をロックできませんでした（%2）。").arg(shown(path), reasonOf(err)));
+        FailWith(error, QStringLiteral("[%1]をロックできませんでした（%2）。").arg(ShownPath(path), ErrnoText(err)));
         return Taking::Failed;
     }
     // Renamed away (taken out of reach, put back) before the lock came: nothing under the name is locked.
@@ -774,20 +764,20 @@ bool Temporary::create(const QString& target, Kind kind, QString* error)
         fd_ = fd;
         return true;
     }
-    return failWith(error, QStringLiteral("[%1]の一時%2を作成できませんでした（%3）。")
-                               .arg(shown(target), kind == Kind::Folder ? QStringLiteral("フォルダ") : QStringLiteral("ファイル"),
-                                    reasonOf(err ? err : EEXIST)));
+    return FailWith(error, QStringLiteral("[%1]の一時%2を作成できませんでした（%3）。")
+                               .arg(ShownPath(target), kind == Kind::Folder ? QStringLiteral("フォルダ") : QStringLiteral("ファイル"),
+                                    ErrnoText(err ? err : EEXIST)));
 }
 
 bool Temporary::write(const QByteArray& bytes, QString* error)
 {
-    if (fd_ < 0 || kind_ != Kind::File) return failWith(error, QStringLiteral("一時ファイルがありません。"));
+    if (fd_ < 0 || kind_ != Kind::File) return FailWith(error, QStringLiteral("一時ファイルがありません。"));
     const char* data = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
         const ssize_t n = ::write(fd_, data, size_t(left));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return failWith(error, reasonOf(n < 0 ? errno : EIO));
+        if (n <= 0) return FailWith(error, ErrnoText(n < 0 ? errno : EIO));
         data += n;
         left -= n;
     }
@@ -797,19 +787,19 @@ bool Temporary::write(const QByteArray& bytes, QString* error)
 bool Temporary::copyFrom(const QString& source, QString* error)
 {
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) return failWith(error, QStringLiteral("ファイル[%1]を開けませんでした（%2）。").arg(shown(source), in.errorString()));
+    if (!in.open(QIODevice::ReadOnly)) return FailWith(error, QStringLiteral("ファイル[%1]を開けませんでした（%2）。").arg(ShownPath(source), in.errorString()));
     QByteArray chunk;
     while (!(chunk = in.read(1 << 20)).isEmpty()) {
         QString why;
-        if (!write(chunk, &why)) return failWith(error, QStringLiteral("ファイル[%1]を書き込めませんでした（%2）。").arg(shown(target_), why));
+        if (!write(chunk, &why)) return FailWith(error, QStringLiteral("ファイル[%1]を書き込めませんでした（%2）。").arg(ShownPath(target_), why));
     }
-    if (in.error() != QFileDevice::NoError) return failWith(error, QStringLiteral("ファイル[%1]を読めませんでした（%2）。").arg(shown(source), in.errorString()));
+    if (in.error() != QFileDevice::NoError) return FailWith(error, QStringLiteral("ファイル[%1]を読めませんでした（%2）。").arg(ShownPath(source), in.errorString()));
     return true;
 }
 
 bool Temporary::sync(QString* error)
 {
-    if (fd_ < 0) return failWith(error, QStringLiteral("一時ファイルがありません。"));
+    if (fd_ < 0) return FailWith(error, QStringLiteral("一時ファイルがありません。"));
     return kind_ == Kind::File ? SyncFileHandle(fd_, path_, error) : SyncTree(path_, error);
 }
 
@@ -818,8 +808,8 @@ ReplaceResult Temporary::replace(QString* error)
     const QString target = target_;
     QString why;
     const ReplaceResult placed = replaceUnworded(&why);
-    if (placed == ReplaceResult::PlacedNotSynced) failWith(error, PlacedNotSyncedText(target, why));
-    else if (placed == ReplaceResult::Unchanged) failWith(error, why);
+    if (placed == ReplaceResult::PlacedNotSynced) FailWith(error, PlacedNotSyncedText(target, why));
+    else if (placed == ReplaceResult::Unchanged) FailWith(error, why);
     return placed;
 }
 
@@ -867,12 +857,12 @@ ReplaceResult Temporary::writeWhole(const QString& target, const QByteArray& byt
     if (::stat(encoded(real).constData(), &st) == 0) ::fchmod(temp.handle(), st.st_mode & 07777);
     QString why;
     if (!temp.write(bytes, &why)) {
-        failWith(error, QStringLiteral("ファイル[%1]を書き込めませんでした（%2）。").arg(shown(target), why));
+        FailWith(error, QStringLiteral("ファイル[%1]を書き込めませんでした（%2）。").arg(ShownPath(target), why));
         return ReplaceResult::Unchanged;
     }
     // The reason as the step gave it: the caller words a PlacedNotSynced.
     const ReplaceResult placed = temp.replaceUnworded(&why);
-    if (placed != ReplaceResult::Done) failWith(error, why);
+    if (placed != ReplaceResult::Done) FailWith(error, why);
     return placed;
 }
 
@@ -880,8 +870,8 @@ ReplaceResult WriteFileReplacing(const QString& target, const QByteArray& bytes,
 {
     QString why;
     const ReplaceResult placed = Temporary::writeWhole(target, bytes, &why);
-    if (placed == ReplaceResult::PlacedNotSynced) failWith(error, PlacedNotSyncedText(target, why));
-    else if (placed == ReplaceResult::Unchanged) failWith(error, why);
+    if (placed == ReplaceResult::PlacedNotSynced) FailWith(error, PlacedNotSyncedText(target, why));
+    else if (placed == ReplaceResult::Unchanged) FailWith(error, why);
     return placed;
 }
 
@@ -899,7 +889,7 @@ ReplaceResult RemoveEntry(const QString& path, QString* error)
     QString why;
     const ReplaceResult renamed = renameAndSyncFolders(path, away, &why);
     if (renamed == ReplaceResult::Unchanged) {
-        failWith(error, why);
+        FailWith(error, why);
         return renamed;
     }
     // Nothing is under the name any more, whether or not the folder's sync
@@ -907,7 +897,7 @@ ReplaceResult RemoveEntry(const QString& path, QString* error)
     // stale temporary, cleared by the next one made beside the name or the
     // next start.
     removeStep(away, nullptr);
-    if (renamed == ReplaceResult::PlacedNotSynced) failWith(error, PlacedNotSyncedText(path, why, Placing::Removed));
+    if (renamed == ReplaceResult::PlacedNotSynced) FailWith(error, PlacedNotSyncedText(path, why, Placing::Removed));
     return renamed;
 }
 
@@ -931,7 +921,7 @@ bool namesIn(const QString& folder, bool all, QStringList& hidden, QStringList& 
     if (!dir) {
         const int err = errno;
         if (err == ENOENT || err == ENOTDIR) return true;
-        return failWith(error, QStringLiteral("フォルダ[%1]を読めませんでした（%2）。").arg(shown(folder), reasonOf(err)));
+        return FailWith(error, QStringLiteral("フォルダ[%1]を読めませんでした（%2）。").arg(ShownPath(folder), ErrnoText(err)));
     }
     while (const dirent* e = ::readdir(dir)) {
         const char* n = e->d_name;
@@ -963,7 +953,7 @@ bool removeLeftTemporary(const QString& path, QString* error)
     if (fd < 0) {
         const int err = errno;
         if (err == ENOENT || err == ELOOP) return true;  // gone meanwhile, or a link
-        return failWith(error, QStringLiteral("[%1]を削除できませんでした（%2）。").arg(shown(path), reasonOf(err)));
+        return FailWith(error, QStringLiteral("[%1]を削除できませんでした（%2）。").arg(ShownPath(path), ErrnoText(err)));
     }
     bool ok = true;
     struct stat st {};
@@ -984,7 +974,7 @@ bool settleJournal(const QString& setName, Settling& told)
 {
     const SetLock lock(folderOf(journalOf(setName)), false);
     if (lock.held()) {
-        told.inUse << QStringLiteral("置き換えの記録[%1]は他のプログラムが使用中のため、そのままにしました。").arg(shown(journalOf(setName)));
+        told.inUse << QStringLiteral("置き換えの記録[%1]は他のプログラムが使用中のため、そのままにしました。").arg(ShownPath(journalOf(setName)));
         return true;
     }
     QString why;
@@ -1036,14 +1026,14 @@ ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, 
     std::vector<SetJournal> parts{SetJournal{setFolder, false, false, {}, {}, {}}};
     for (const Temporary& t : entries) {
         if (!t.isOpen()) {
-            failWith(error, QStringLiteral("[%1]の一時ファイルがありません。").arg(shown(t.target())));
+            FailWith(error, QStringLiteral("[%1]の一時ファイルがありません。").arg(ShownPath(t.target())));
             return dropAll();
         }
         const QString folder = folderOf(t.target());
         const QString sub = QFileInfo(folder).fileName();
         QString refusal;
         if (folder != setFolder && (folderOf(folder) != setFolder || !isEntryName(sub) || !isRealFolder(folder)))
-            refusal = QStringLiteral("[%1]は[%2]の中にありません").arg(shown(t.target()), shown(setFolder));
+            refusal = QStringLiteral("[%1]は[%2]の中にありません").arg(ShownPath(t.target()), ShownPath(setFolder));
         auto part = std::find_if(parts.begin(), parts.end(), [&](const SetJournal& j) { return j.folder == folder; });
         if (refusal.isEmpty() && part == parts.end()) {
             parts.push_back(SetJournal{folder, false, true, {}, {}, {}});
@@ -1051,12 +1041,12 @@ ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, 
             part = parts.end() - 1;
         }
         const SetEntry e{QFileInfo(t.target()).fileName(), QFileInfo(t.path()).fileName()};
-        if (refusal.isEmpty()) refusal = folderOf(t.path()) != folder ? QStringLiteral("[%1]は[%2]の中にありません").arg(shown(t.path()), shown(folder))
+        if (refusal.isEmpty()) refusal = folderOf(t.path()) != folder ? QStringLiteral("[%1]は[%2]の中にありません").arg(ShownPath(t.path()), ShownPath(folder))
                                                                       : entryRefusal(e.target, e.built);
         if (refusal.isEmpty() && std::any_of(part->entries.begin(), part->entries.end(), [&](const SetEntry& o) { return o.target == e.target; }))
-            refusal = QStringLiteral("[%1]が二度あります").arg(shown(t.target()));
+            refusal = QStringLiteral("[%1]が二度あります").arg(ShownPath(t.target()));
         if (!refusal.isEmpty()) {
-            failWith(error, QStringLiteral("[%1]をまとめて置き換えられません（%2）。").arg(shown(setName), refusal));
+            FailWith(error, QStringLiteral("[%1]をまとめて置き換えられません（%2）。").arg(ShownPath(setName), refusal));
             return dropAll();
         }
         part->entries.push_back(e);
@@ -1078,7 +1068,11 @@ ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, 
     // does not know of (a part whose journal is not written yet has not moved).
     for (size_t i = 0; i < parts.size(); ++i) {
         if (Temporary::writeWhole(journalIn(parts[i]), journalText(parts[i]), error) == ReplaceResult::Done) continue;
-        for (size_t k = i + 1; k-- > 0;) removePath(journalIn(parts[k]));
+        // Nothing has moved: the journals go, the parts' first, and a
+        // removal that fails keeps the set's journal for the next recovery
+        // (a part's journal is never resolved alone).
+        for (size_t k = i + 1; k-- > 0;)
+            if (!removeStep(journalIn(parts[k]), nullptr)) break;
         return dropAll();
     }
     // The new entries on the disk; the earlier entries aside, the new ones
@@ -1109,17 +1103,22 @@ ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, 
         QString undone;
         bool back = true;
         for (const SetJournal& j : parts) back = undoPlacement(j, &undone) && back;
-        // A journal left is undone again, to the same end: the parts' first.
-        if (back)
-            for (size_t k = parts.size(); k-- > 0;) removeStep(journalIn(parts[k]), nullptr);
-        else why += QStringLiteral("\n") + undone;
-        failWith(error, why);
+        // A journal left is undone again, to the same end: the parts' first,
+        // stopping at one that cannot be removed, so that the set's journal
+        // stays to resolve it (a part's journal is never resolved alone).
+        if (back) {
+            for (size_t k = parts.size(); k-- > 0;)
+                if (!removeStep(journalIn(parts[k]), nullptr)) break;
+        } else {
+            why += QStringLiteral("\n") + undone;
+        }
+        FailWith(error, why);
         return dropAll();
     }
     for (Temporary& t : entries) t.release();
     if (marked == ReplaceResult::PlacedNotSynced) {
         // The mark may not be on the disk: the earlier entries stay aside for the next recovery.
-        failWith(error, PlacedNotSyncedText(setName, why));
+        FailWith(error, PlacedNotSyncedText(setName, why));
         return ReplaceResult::PlacedNotSynced;
     }
     // An earlier entry or a journal that cannot be removed now is removed by

@@ -1542,8 +1542,9 @@ TEST_P(ImportRunTest, ABackupThatCannotBeTakenAwayIsNeverPutBackOverLaterWork)
 // The project's data folder holding a link to a file and one to a folder
 // (both outside it) and a hidden folder: an import that fails gives the
 // folder back as it was, whether the run puts it back or, its own put-back
-// refused, the next start. A folder holding what no copy carries (a pipe)
-// stops the import before anything changed, naming it.
+// refused, the next start. A folder holding what no copy carries (a pipe),
+// or a folder its owner may not write, stops the import before anything
+// changed, naming it.
 TEST_P(ImportRunTest, AFailedImportGivesBackTheDataFolderAsItWas)
 {
     f_Main* w = startOnImportedProject();
@@ -1586,18 +1587,31 @@ TEST_P(ImportRunTest, AFailedImportGivesBackTheDataFolderAsItWas)
         EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(K)));
         EXPECT_EQ(HiddenNamesIn({AppConfig.DataPath}), QStringList{});
     }
-    {
-        SCOPED_TRACE("a pipe in the data folder");
-        const QString pipe = dataK + QStringLiteral("GIS/feed");
-        ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-        const QMap<QString, QString> withPipe = TreeAsItIs(dataK);
+    // What the backup cannot take as it is: a pipe, and a folder its owner
+    // may not write (its copy could not be emptied nor moved back).
+    const struct {
+        const char* name;
+        const char* entry;
+        bool pipe;  // else a folder of mode 0555
+        const char* said;
+    } refused[] = {{"a pipe in the data folder", "GIS/feed", true, "名前付きパイプのため"},
+                   {"a folder without write in the data folder", "Photo", false, "書き込みが許可されていないフォルダのため"}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        const QString entry = dataK + QString::fromLatin1(r.entry);
+        const QByteArray name = QFile::encodeName(entry);
+        if (r.pipe) ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
+        else ASSERT_EQ(::chmod(name.constData(), 0555), 0);
+        const QMap<QString, QString> withEntry = TreeAsItIs(dataK);
         boxes.clear();
         EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
-        const QString said = QStringLiteral("[%1]のバックアップに失敗しました。\r\n[%2]は名前付きパイプのため、コピーできません。").arg(dataK, pipe);
+        const QString said = QStringLiteral("[%1]のバックアップに失敗しました。\r\n[%2]は%3、コピーできません。").arg(dataK, entry, QString::fromUtf8(r.said));
         EXPECT_TRUE(saidFirst(said));
-        EXPECT_EQ(TreeAsItIs(dataK), withPipe);
+        EXPECT_EQ(TreeAsItIs(dataK), withEntry);
         EXPECT_EQ(RowCounts(), rows);
         EXPECT_EQ(HiddenNamesIn({AppConfig.DataPath}), QStringList{});
+        if (r.pipe) ASSERT_TRUE(QFile::remove(entry));
+        else ASSERT_EQ(::chmod(name.constData(), 0755), 0);
     }
 }
 

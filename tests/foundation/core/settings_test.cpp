@@ -28,6 +28,12 @@ protected:
     void TearDown() override { SetAppPath(QString()); }
     void write(const char* name, const QString& text) { ASSERT_EQ(os::WriteFileReplacing(dir.file(name), cp932::encode(text)), os::ReplaceResult::Done); }
     QString folder() const { return dir.path() + u'/'; }
+    static QByteArray readBytes(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+    }
+    void runCloseTable(const std::string& name, const QStringList& folders);
 
     test::ProgramStateKept kept;  // AppConfig as the case found it
     test::TempFolder dir;
@@ -145,18 +151,16 @@ TEST_F(SettingsTest, WriteBackKeepsAValueLongerThanTheReaderTakes)
 // failure at each step (either file's rename, the journal's mark, …) leaves
 // both files as they were, and the box says so; a close cut off between any
 // two steps leaves, at the next start (GetIniData), both files as they were
-// or both new, and nothing beside them.
-TEST_F(SettingsTest, TheCloseWritesBothFilesAsOneSet)
+// or both new, and nothing beside them. Run for the files in the program
+// folder, and for both files links into one folder elsewhere (the set
+// placed and recovered there, its journal beside the real TovSys.ini).
+void SettingsTest::runCloseTable(const std::string& name, const QStringList& folders)
 {
     const QString sysFile = dir.file("TovSys.ini"), dbFile = dir.file("TovDB.ini");
     const QByteArray earlierSys = "[Path]\r\nDataPath=/old/Data/\r\n[LastData]\r\nGCode=1\r\n[System]\r\nSystemflag=1\r\n";
     const QByteArray earlierDb = "[DataBase]\r\nInput=/old/Input.mdb\r\n";
-    const auto read = [](const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-    };
     test::SetPlacementUser user;
-    user.name = "the settings files at the program's close";
+    user.name = name;
     user.prepare = [&] {
         ASSERT_EQ(os::WriteFileReplacing(sysFile, earlierSys), os::ReplaceResult::Done);
         ASSERT_EQ(os::WriteFileReplacing(dbFile, earlierDb), os::ReplaceResult::Done);
@@ -182,20 +186,119 @@ TEST_F(SettingsTest, TheCloseWritesBothFilesAsOneSet)
         EXPECT_TRUE(GetIniData(folder()));
     };
     user.standing = [&] {
-        const QByteArray sys = read(sysFile), db = read(dbFile);
+        const QByteArray sys = readBytes(sysFile), db = readBytes(dbFile);
         if (sys == earlierSys && db == earlierDb) return QStringLiteral("earlier");
         if (sys.contains("DataPath=/new/Data/\r\n") && sys.contains("GCode=2\r\n") && sys.contains("Systemflag=1\r\n") &&
             db.contains("Input=/new/Input.mdb\r\n"))
             return QStringLiteral("new");
         return QString::fromUtf8("TovSys.ini: " + sys + " TovDB.ini: " + db);
     };
-    user.beside = [&] { return test::HiddenNamesIn({dir.path()}); };
+    user.beside = [&] { return test::HiddenNamesIn(folders); };
     user.steps = {QStringLiteral("lock journal"),     QStringLiteral("journal"),           QStringLiteral("sync"),
                   QStringLiteral("aside TovSys.ini"), QStringLiteral("aside TovDB.ini"),   QStringLiteral("in TovSys.ini"),
                   QStringLiteral("in TovDB.ini"),     QStringLiteral("folders"),           QStringLiteral("lock mark"),
                   QStringLiteral("mark"),             QStringLiteral("remove TovSys.ini"), QStringLiteral("remove TovDB.ini"),
                   QStringLiteral("remove journal")};
     test::RunSetPlacementTable(user);
+}
+
+TEST_F(SettingsTest, TheCloseWritesBothFilesAsOneSet) { runCloseTable("the settings files at the program's close", {dir.path()}); }
+
+TEST_F(SettingsTest, TheCloseWritesBothLinkedFilesAsOneSetWhereTheirFilesStand)
+{
+    test::TempFolder shared;
+    for (const char* name : {"TovSys.ini", "TovDB.ini"}) ASSERT_TRUE(QFile::link(shared.file(name), dir.file(name)));
+    runCloseTable("the settings files, links into one folder, at the program's close", {dir.path(), shared.path()});
+    for (const char* name : {"TovSys.ini", "TovDB.ini"}) EXPECT_TRUE(QFileInfo(dir.file(name)).isSymLink()) << name << " is a link still";
+}
+
+// A settings file that is a link is saved at its file, the pair placed
+// where the two real files stand when they stand in one folder (a link to a
+// file beside it); a pair whose real files stand in two folders cannot be
+// one placement: it is refused before anything is written, the box says
+// why, and both files and both folders are as they were.
+TEST_F(SettingsTest, LinkedSettingsFilesAreSavedInTheirFilesFolderOrRefusedWhenTheyStandApart)
+{
+    const QByteArray earlierSys = "[Path]\r\nDataPath=/old/Data/\r\n";
+    const QByteArray earlierDb = "[DataBase]\r\nInput=/old/Input.mdb\r\n";
+    const struct {
+        const char* name;
+        const char* sysAt;  // where TovSys.ini's file is ("": the program folder itself, no link)
+        const char* dbAt;   // and TovDB.ini's: "beside" a file of another name beside it, "elsewhere" in another folder
+        bool saved;
+    } cases[] = {{"TovDB.ini a link to a file beside it", "", "beside", true},
+                 {"TovDB.ini a link into another folder", "", "elsewhere", false},
+                 {"TovSys.ini a link into another folder", "elsewhere", "", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder elsewhere;
+        const auto fileOf = [&](const char* name, const char* at) {
+            const QString where = QString::fromLatin1(at);
+            if (where == QStringLiteral("beside")) return dir.file(QStringLiteral("shared-") + QString::fromLatin1(name));
+            if (where == QStringLiteral("elsewhere")) return elsewhere.file(QString::fromLatin1(name));
+            return dir.file(QString::fromLatin1(name));
+        };
+        const QString sysReal = fileOf("TovSys.ini", c.sysAt), dbReal = fileOf("TovDB.ini", c.dbAt);
+        for (const QString& name : {dir.file("TovSys.ini"), dir.file("TovDB.ini")}) QFile::remove(name);
+        for (const auto& [name, real] : {std::pair{dir.file("TovSys.ini"), sysReal}, std::pair{dir.file("TovDB.ini"), dbReal}})
+            if (real != name) ASSERT_TRUE(QFile::link(real, name));
+        ASSERT_EQ(os::WriteFileReplacing(sysReal, earlierSys), os::ReplaceResult::Done);
+        ASSERT_EQ(os::WriteFileReplacing(dbReal, earlierDb), os::ReplaceResult::Done);
+        AppConfig = SystemConfig{};
+        AppConfig.DataPath = QStringLiteral("/new/Data/");
+        AppConfig.InputDbPath = QStringLiteral("/new/Input.mdb");
+        boxes.clear();
+        EXPECT_EQ(SetIniDataIn(folder()), c.saved);
+        if (c.saved) {
+            EXPECT_EQ(boxes.count(), 0);
+            EXPECT_TRUE(readBytes(sysReal).contains("DataPath=/new/Data/\r\n"));
+            EXPECT_TRUE(readBytes(dbReal).contains("Input=/new/Input.mdb\r\n"));
+        } else {
+            ASSERT_EQ(boxes.count(), 1);
+            const auto shownAs = [](const QString& name, const QString& real) {
+                const QString shown = QStringLiteral("[%1]").arg(name);
+                return QFileInfo(name).isSymLink() ? shown + QStringLiteral("（リンク先[%1]）").arg(QFileInfo(real).canonicalFilePath()) : shown;
+            };
+            const QString said = QStringLiteral("設定ファイル%1と%2が同じフォルダにないため、保存できません。設定ファイルは同じフォルダに置いてください。\r\n\r\n"
+                                                "設定ファイル（TovSys.ini、TovDB.ini）はどちらも保存前の内容のままです。\r\n\r\nSetIniData")
+                                     .arg(shownAs(dir.file("TovSys.ini"), sysReal), shownAs(dir.file("TovDB.ini"), dbReal));
+            EXPECT_TRUE(boxes.last().text.endsWith(said)) << boxes.last().text.toStdString();
+            EXPECT_EQ(readBytes(sysReal), earlierSys);
+            EXPECT_EQ(readBytes(dbReal), earlierDb);
+        }
+        for (const QString& name : {dir.file("TovSys.ini"), dir.file("TovDB.ini")})
+            EXPECT_EQ(QFileInfo(name).isSymLink(), QFileInfo(name).canonicalFilePath() != name) << name.toStdString();
+        EXPECT_EQ(test::HiddenNamesIn({dir.path(), elsewhere.path()}), QStringList{});
+        QFile::remove(sysReal);
+        QFile::remove(dbReal);
+    }
+}
+
+// A save cut off earlier whose journal cannot be settled (one that names
+// an entry outside its folder is refused and left for a person): the close
+// writes nothing, and the box says the files stand as the cut-off save left
+// them, promising nothing of the next start, which refuses the journal too.
+TEST_F(SettingsTest, ASaveWhoseEarlierJournalIsRefusedPromisesNothingOfTheNextStart)
+{
+    const QByteArray earlierSys = "[Path]\r\nDataPath=/old/Data/\r\n";
+    const QByteArray earlierDb = "[DataBase]\r\nInput=/old/Input.mdb\r\n";
+    write("TovSys.ini", QString::fromLatin1(earlierSys));
+    write("TovDB.ini", QString::fromLatin1(earlierDb));
+    const QString journal = dir.file(".TovSys.ini.placing");
+    const QByteArray crafted = "FendleSet 2\nentry\t..%2FTovSys.ini\t.TovSys.ini.saving-1a\t0\n";
+    ASSERT_EQ(os::WriteFileReplacing(journal, crafted), os::ReplaceResult::Done);
+    AppConfig.DataPath = QStringLiteral("/new/Data/");
+    boxes.clear();
+    EXPECT_FALSE(SetIniDataIn(folder()));
+    ASSERT_EQ(boxes.count(), 1);
+    const QString text = boxes.last().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("置き換えの記録[%1]は使えません（").arg(journal))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("設定ファイル（TovSys.ini、TovDB.ini）は保存していません。前回中断した保存が残したままの状態です。\r\n\r\nSetIniData")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("次にプログラムを起動したときに"))) << text.toStdString();
+    EXPECT_EQ(readBytes(dir.file("TovSys.ini")), earlierSys);
+    EXPECT_EQ(readBytes(dir.file("TovDB.ini")), earlierDb);
+    EXPECT_EQ(readBytes(journal), crafted) << "the refused journal is left as it is";
 }
 
 // A settings file that exists but cannot be read (a folder in its place)

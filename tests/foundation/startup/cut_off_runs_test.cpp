@@ -276,6 +276,68 @@ TEST_F(CutOffRunsTest, WhatABackupPutsBackIsSettledByTheSameStart)
     }
 }
 
+// A backup an import stopped before it changed anything could not remove:
+// it counts as void only once the disk confirmed its void mark. A void mark
+// the disk did not confirm could give way to the random one after a power
+// cut, and the backup's name surviving it, a start would put the backup
+// back over the work done since: the mark is taken away instead (a start
+// leaves a backup without a mark, saying so), and when that fails too the
+// backup is kept, said why. What the next start then does with the backup.
+TEST_F(CutOffRunsTest, ABackupIsVoidOnlyOnceItsVoidMarkIsOnTheDisk)
+{
+    const struct {
+        const char* name;
+        bool syncFails;    // the sync of the backup's folder after the void mark took its name
+        bool renameFails;  // the void mark's rename into place
+        bool removalFails; // the mark's removal (its rename out of the way)
+        BackupVoided voided;
+        const char* mark;  // what stands under the mark's name then ("": nothing)
+        BackupSettled settled;
+    } cases[] = {
+        {"the void mark on the disk", false, false, false, BackupVoided::Void, "void", BackupSettled::Removed},
+        {"the void mark not confirmed", true, false, false, BackupVoided::Unmarked, "", BackupSettled::Unmarked},
+        {"the void mark not written", false, true, false, BackupVoided::Unmarked, "", BackupSettled::Unmarked},
+        {"the void mark not confirmed, nor taken away", true, false, true, BackupVoided::Kept, "void", BackupSettled::Removed},
+        {"the void mark not written, nor the random one taken away", false, true, true, BackupVoided::Kept, "0123456789abcdef",
+         BackupSettled::PutBack},
+    };
+    const QString K = kanri("A1001");
+    const QString backup = os::WithoutSlash(ProjectBackupFolder(K));
+    const QString mark = ProjectBackupFolder(K) + QStringLiteral(".import-mark");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(AppConfig.DataPath).removeRecursively();
+        write(data(K) + QStringLiteral("/Photo/a.jpg"), "the work done since");
+        write(ProjectBackupCopy(K) + QStringLiteral("Photo/a.jpg"), "the backup");
+        write(mark, "0123456789abcdef");
+        bool placed = false;
+        os::SetFileFailureForTest([&](os::FileStep step, const QString& path, const QString& to) {
+            if (step == os::FileStep::Rename && to == mark) {
+                if (c.renameFails) return true;
+                placed = true;
+            }
+            if (step == os::FileStep::Sync && path == backup && placed && c.syncFails) {
+                placed = false;
+                return true;
+            }
+            return step == os::FileStep::Rename && path == mark && c.removalFails;
+        });
+        QString why;
+        const BackupVoided voided = VoidProjectBackup(K, &why);
+        os::SetFileFailureForTest({});
+        EXPECT_EQ(int(voided), int(c.voided));
+        EXPECT_EQ(test::FileBytes(mark), QByteArray(c.mark)) << "under the mark's name";
+        EXPECT_EQ(QFileInfo::exists(mark), *c.mark != '\0');
+        if (voided == BackupVoided::Kept) EXPECT_FALSE(why.isEmpty());
+        QStringList said;
+        EXPECT_EQ(int(SettleProjectBackup(K, said)), int(c.settled)) << said.join(u'\n').toStdString();
+        if (c.settled == BackupSettled::Unmarked) EXPECT_EQ(said, QStringList{UnmarkedBackupText(ProjectBackupFolder(K))});
+        EXPECT_EQ(QFileInfo::exists(backup), c.settled == BackupSettled::Unmarked);
+        EXPECT_EQ(test::FileBytes(data(K) + QStringLiteral("/Photo/a.jpg")),
+                  c.settled == BackupSettled::PutBack ? QByteArray("the backup") : QByteArray("the work done since"));
+    }
+}
+
 // The shape of a project code: every code the project forms make over the
 // shipped masters has it; a code of any other shape is refused.
 TEST(ProjectCodeShape, TheFormsCodesHaveItAndNoOtherCodeHas)

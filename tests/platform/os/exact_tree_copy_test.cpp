@@ -68,20 +68,51 @@ TEST(CopyTreeExactly, EveryEntryComesOverAsItIs)
     EXPECT_EQ(test::FileBytes(base + QStringLiteral("/outside/map.jpg")), QByteArray("outside")) << "nothing a link names is touched";
 }
 
-// A pipe (or a socket, a device) holds nothing a copy could give back: the
-// copy is refused, naming it.
+// A pipe (or a socket, a device) holds nothing a copy could give back, and
+// a folder its owner may not read, write or search into (the source itself
+// or one below it) would give a copy that can be neither emptied nor moved
+// back: the copy is refused, naming it, and a refusal of the source itself
+// makes nothing. Mode bits are what is checked, so the run as root sees the
+// same refusals as any user.
 TEST(CopyTreeExactly, WhatNoCopyCarriesIsRefusedByName)
 {
+    const struct {
+        const char* name;
+        const char* entry;  // below the source K ("" for K itself)
+        bool pipe;          // a pipe, else a folder of the mode
+        mode_t mode;
+        const char* said;
+    } cases[] = {
+        {"a pipe", "GIS/feed", true, 0600, "名前付きパイプのため"},
+        {"a folder below without write", "Photo", false, 0555, "書き込みが許可されていないフォルダのため"},
+        {"the source itself without write", "", false, 0555, "書き込みが許可されていないフォルダのため"},
+        {"a folder below without write, its owner's only", "output", false, 0577, "書き込みが許可されていないフォルダのため"},
+        {"a folder below without read", "GIS", false, 0300, "読み取りが許可されていないフォルダのため"},
+        {"a folder below without search", "GIS", false, 0600, "読み取りが許可されていないフォルダのため"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder tmp;
+        const QString base = QFileInfo(tmp.path()).absoluteFilePath();
+        const QString from = base + QStringLiteral("/K"), to = base + QStringLiteral("/copy");
+        copyPut(from + QStringLiteral("/Photo/a.jpg"), "picture");
+        copyPut(from + QStringLiteral("/GIS/b.shp"), "map");
+        ASSERT_TRUE(QDir().mkpath(from + QStringLiteral("/output")));
+        const QString entry = *c.entry ? from + u'/' + QString::fromLatin1(c.entry) : from;
+        const QByteArray name = QFile::encodeName(entry);
+        if (c.pipe) ASSERT_EQ(::mkfifo(name.constData(), c.mode), 0);
+        else ASSERT_EQ(::chmod(name.constData(), c.mode), 0);
+        const QMap<QString, QString> before = test::TreeAsItIs(from);
+        QString why;
+        EXPECT_FALSE(os::CopyTreeExactly(from, to, &why));
+        EXPECT_EQ(why, QStringLiteral("[%1]は%2、コピーできません。").arg(entry, QString::fromUtf8(c.said)));
+        EXPECT_EQ(test::TreeAsItIs(from), before) << "the source is as it was";
+        if (!*c.entry) EXPECT_FALSE(QFileInfo::exists(to)) << "nothing is made";
+        if (!c.pipe) ASSERT_EQ(::chmod(name.constData(), 0755), 0);
+    }
     test::TempFolder tmp;
     const QString base = QFileInfo(tmp.path()).absoluteFilePath();
-    const QString from = base + QStringLiteral("/K");
-    copyPut(from + QStringLiteral("/Photo/a.jpg"), "picture");
-    const QString pipe = from + QStringLiteral("/GIS/feed");
-    ASSERT_TRUE(QDir().mkpath(from + QStringLiteral("/GIS")));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     QString why;
-    EXPECT_FALSE(os::CopyTreeExactly(from, base + QStringLiteral("/copy"), &why));
-    EXPECT_EQ(why, QStringLiteral("[%1]は名前付きパイプのため、コピーできません。").arg(pipe));
     EXPECT_FALSE(os::CopyTreeExactly(base + QStringLiteral("/missing"), base + QStringLiteral("/copy2"), &why));
     EXPECT_EQ(why, QStringLiteral("[%1]はフォルダではありません。").arg(base + QStringLiteral("/missing")));
 }

@@ -235,6 +235,53 @@ TEST(PlaceSet, ASetWithAPartInASubFolderIsPlacedAndRecoveredWhole)
     }
 }
 
+// A placement with a part that fails and is undone removes the journals,
+// the part's first; when the part's journal cannot be removed, the set's
+// journal stays with it (a part's journal is never resolved alone, and left
+// on its own it would name entries a later placement's recovery could take
+// for its own), and the next recovery resolves both. Whether the placement
+// failed after its renames began or while its journals were written (the
+// part's journal in place, its folder not synced).
+TEST(PlaceSet, APartsJournalThatCannotBeRemovedKeepsTheSetsJournalForTheNextRecovery)
+{
+    const struct {
+        const char* name;
+        const char* renameFails;  // the name a rename to fails ("": none)
+        bool partJournalUnsynced;  // the sync of the part's folder after its journal took its name fails
+    } cases[] = {{"the header cannot take its name", "X/x.Txt", false}, {"the part's journal is not confirmed", "", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder tmp;
+        const QString base = QFileInfo(tmp.path()).absoluteFilePath();
+        const QString a = base + QStringLiteral("/X"), b = a + QStringLiteral("/Csv");
+        const QString txt = a + QStringLiteral("/x.Txt"), csv = b + QStringLiteral("/x.Csv");
+        const QString setJournal = a + QStringLiteral("/.x.Txt.placing"), partJournal = b + QStringLiteral("/.x.Txt.placing");
+        journalPut(txt, "earlier header");
+        journalPut(csv, "earlier rows");
+        std::vector<os::Temporary> set = newEntries({{txt, "new header"}, {csv, "new rows"}});
+        const QString failing = *c.renameFails ? base + u'/' + QString::fromLatin1(c.renameFails) : QString();
+        bool partJournalNamed = false;
+        os::SetFileFailureForTest([&](os::FileStep step, const QString& from, const QString& to) {
+            if (step == os::FileStep::Rename && to == partJournal) partJournalNamed = true;
+            if (step == os::FileStep::Sync && from == b && partJournalNamed && c.partJournalUnsynced) return true;
+            if (step == os::FileStep::Rename && to == failing && QFileInfo(from).fileName().contains(QStringLiteral(".saving-"))) return true;
+            return step == os::FileStep::Remove && from == partJournal;
+        });
+        QString why;
+        const os::ReplaceResult placed = os::PlaceSet(txt, set, &why);
+        os::SetFileFailureForTest({});
+        EXPECT_EQ(placed, os::ReplaceResult::Unchanged) << why.toStdString();
+        EXPECT_EQ(test::FileBytes(txt), QByteArray("earlier header"));
+        EXPECT_EQ(test::FileBytes(csv), QByteArray("earlier rows"));
+        EXPECT_EQ(test::HiddenNamesIn({a, b}).join(u' ').toStdString(), QStringList({setJournal, partJournal}).join(u' ').toStdString())
+            << "the set's journal stays with its part's";
+        EXPECT_TRUE(os::RecoverSet(txt, &why)) << why.toStdString();
+        EXPECT_EQ(test::FileBytes(txt), QByteArray("earlier header"));
+        EXPECT_EQ(test::FileBytes(csv), QByteArray("earlier rows"));
+        EXPECT_EQ(test::HiddenNamesIn({a, b}).join(u' ').toStdString(), "");
+    }
+}
+
 // A placement a live run holds (the lock of its journal's folder): a start
 // passes over its journal at once, says it is in use and leaves it, whether
 // it lists the folder or looks for the set by name; once the run lets go,
