@@ -118,14 +118,14 @@ m_ExportSub::Lookup m_ExportSub::lookUp(const QString& table, const std::functio
     try {
         if (!open(rs)) {
             l.found = Found::Failed;
-            l.text = QStringLiteral("%1のオープンに失敗しました。").arg(table);
+            l.text = cannotOpen(table);
         } else if (!rs->Eof()) {
             l.found = Found::Yes;
             l.text = read(*rs);
         }
     } catch (const VbError& e) {
         l.found = Found::Failed;
-        l.text = QStringLiteral("%1を読めませんでした（%2）。").arg(table, e.info().description);
+        l.text = cannotRead(table, e.info().description);
     }
     CloseRecordset(rs);
     return l;
@@ -136,14 +136,32 @@ QString m_ExportSub::answer(const Lookup& l, const QString& notFound, const QStr
     switch (l.found) {
     case Found::Yes: return l.text;
     case Found::No: AppendMessageLine(messages, notFound); break;
-    case Found::Failed:
-        if (!LookupFailed()) {
-            lookupFailure_ = l.text + QStringLiteral("処理を中断します。");
-            ReportExportError(lookupFailure_, messages);
-        }
-        break;
+    case Found::Failed: stopRun(l.text, messages); break;
     }
     return none;
+}
+
+QString m_ExportSub::cannotOpen(const QString& table) { return QStringLiteral("%1のオープンに失敗しました。").arg(table); }
+
+QString m_ExportSub::cannotRead(const QString& table, const QString& reason)
+{
+    return QStringLiteral("%1を読めませんでした（%2）。").arg(table, reason);
+}
+
+void m_ExportSub::stopRun(const QString& words, QStringList& messages)
+{
+    if (ReadFailed()) return;
+    readFailure_ = words + QStringLiteral("処理を中断します。");
+    ReportExportError(readFailure_, messages);
+}
+
+void m_ExportSub::stopAtTable(const QString& table, int32_t row, const QString& column, const VbError& e, QStringList& messages)
+{
+    const QString at = row > 0 ? QString::number(row) + QStringLiteral("行目 ") + column + QStringLiteral(": ") : QString();
+    if (dynamic_cast<const CsvUnwritableValue*>(&e))
+        stopRun(table + u' ' + at + e.info().description, messages);
+    else
+        stopRun(cannotRead(table, at + e.info().description), messages);
 }
 
 QString m_ExportSub::GetCsvMasterName(const QString& master, const QString& keyColumn, const Value& code, const QString& nameColumn,
@@ -244,7 +262,7 @@ void m_ExportSub::ResetLookups()
     names_.clear();
     officeCodes_.clear();
     riverCodes_.clear();
-    lookupFailure_.clear();
+    readFailure_.clear();
 }
 
 }  // namespace fendle

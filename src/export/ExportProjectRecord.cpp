@@ -28,7 +28,7 @@ bool m_ExportSub::GetCsvGyomuData(CsvGyomuRecord& gyomu, QStringList& messages, 
     try {
         if (!OpenRecordset(table, rs, QStringLiteral("SELECT * FROM %1 WHERE 業務コード = ?").arg(table), true, kRsReadOnly,
                            {Value(gyomu.業務コード)})) {
-            AddOpenFailedLine(table, messages);
+            stopRun(cannotOpen(table), messages);
             return false;
         }
         if (rs->Eof()) {
@@ -48,7 +48,7 @@ bool m_ExportSub::GetCsvGyomuData(CsvGyomuRecord& gyomu, QStringList& messages, 
             gyomu.河川コード = GetCsvKasenCode(vb::CLng(Value(gyomu.河川コード)), messages, QStringLiteral("業務データ取得"));
         }
         // An office or river code that could not be read stops the run (said).
-        return !LookupFailed();
+        return !ReadFailed();
     } catch (const VbError& e) {
         CloseRecordset(rs);
         ShowErrorMessage(e.info(), QString());

@@ -67,7 +67,7 @@ bool m_ExportSub::GetCsvTxtData(int32_t gyomuCode, CsvTxtData& txt, QStringList&
     RecordsetPtr rs;
     try {
         if (!OpenRecordset(table, rs, QStringLiteral("SELECT * FROM %1 WHERE 業務コード = ?").arg(table), true, kRsReadOnly, {Value(gyomuCode)})) {
-            AddOpenFailedLine(table, messages);
+            stopRun(cannotOpen(table), messages);
             return false;
         }
         if (rs->Eof()) {
@@ -81,7 +81,7 @@ bool m_ExportSub::GetCsvTxtData(int32_t gyomuCode, CsvTxtData& txt, QStringList&
         // The water system's name is looked up: one that cannot be read stops the run.
         if (!LoadWaterSystemList(region)) {
             CloseRecordset(rs);
-            answer({Found::Failed, QStringLiteral("水系マスタを読めませんでした。")}, QString(), QString(), messages);
+            stopRun(QStringLiteral("水系マスタを読めませんでした。"), messages);
             return false;
         }
         for (size_t i = 1; i < WaterSystemList.size(); ++i)
@@ -267,7 +267,7 @@ bool m_ExportSub::ExportGyomuCsv(int32_t gyomuCode, int16_t bunyaCode, const QSt
     WriteCsvGyomuHead(csv, ver, gyomu);
     const QStringList tables = GetCsvTableList(gyomu.分野コード);
     // Each table's records are written as they are read, under a head line
-    // that gets its count at the end; a table that fails leaves no line.
+    // that gets its count at the end; a table without rows has no block.
     const QString project = csvProjectColumns(gyomu);
     for (const QString& table : tables) {
         if (table.isEmpty()) continue;
@@ -283,8 +283,8 @@ bool m_ExportSub::ExportGyomuCsv(int32_t gyomuCode, int16_t bunyaCode, const QSt
         } else {
             csv.erase(csv.begin() + head, csv.end());
         }
-        // A lookup that could not be read (said) stops the run: no file.
-        if (LookupFailed()) return false;
+        // A table or a lookup that could not be read (said) stops the run: no file.
+        if (ReadFailed()) return false;
     }
 
     const QStringList header = CsvTxtLines(fileName, txt);

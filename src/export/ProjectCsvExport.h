@@ -17,8 +17,10 @@
 //
 // The object keeps, for one run (or one print job when it serves the lists),
 // the master names and official codes it has looked up, so each key is read
-// once; ResetLookups forgets them (every export run starts with it). A
-// lookup that cannot be read stops the run (LookupFailed).
+// once; ResetLookups forgets them (every export run starts with it). What
+// the run cannot do without and cannot read (a table of the project, a
+// master name, an official code) stops it (ReadFailed): no file leaves a
+// table out.
 
 #include "export/ColumnCatalogue.h"
 #include "foundation/DbAccess.h"
@@ -52,8 +54,8 @@ struct CsvVerData {
 using CsvLines = QStringList;
 
 // A text value the file cannot carry so that it reads back: one holding `",`
-// or `,"` (the reader splits at commas and re-joins quoted pieces). Its text
-// names the row and the column; the table it belongs to is left out.
+// or `,"` (the reader splits at commas and re-joins quoted pieces). The
+// reader of its table names the row and the column, and stops the run.
 class CsvUnwritableValue : public VbError {
 public:
     using VbError::VbError;
@@ -110,15 +112,18 @@ public:
     QString GetCsvMasterName(const QString& master, const QString& keyColumn, const Value& code, const QString& nameColumn,
                              QStringList& messages, int32_t row, const QString& secondNameColumn);
 
-    // Forgets the names and codes looked up, and a lookup that failed (every
+    // Forgets the names and codes looked up, and a read that failed (every
     // export run starts with it).
     void ResetLookups() override;
-    // A lookup that cannot be read (a master's name, an office's or river's
-    // code, the water systems of the header) stops the run it serves: the
-    // first is said in the box and the message list ("…処理を中断します。"),
+    // A read the run cannot do without that failed stops the run it serves:
+    // a table of the project that cannot be opened (after the retry
+    // question) or whose reading fails on its way (a value that cannot be
+    // read or written back), a master's name, an office's or river's code,
+    // the water systems of the header. The first is said in a box titled
+    // "エラー" and in the message list, naming the table ("…処理を中断します。"),
     // the readers give false from then on, and the runs stop and write no
-    // file; a print job stops before its table.
-    bool LookupFailed() const override { return !lookupFailure_.isEmpty(); }
+    // file; a print job stops before the table.
+    bool ReadFailed() const override { return !readFailure_.isEmpty(); }
 
 private:
     enum class Found { Yes, No, Failed };
@@ -130,10 +135,22 @@ private:
     // first (read); Found::No without a row; Found::Failed with the words
     // for it when they cannot be opened or read (table names the lookup).
     static Lookup lookUp(const QString& table, const std::function<bool(RecordsetPtr&)>& open, const std::function<QString(Recordset&)>& read);
-    // What a lookup found, or none: Failed stops the run (said the first
-    // time, the text and "処理を中断します。"); No adds notFound to the messages.
+    // What a lookup found, or none: Failed stops the run (stopRun); No adds
+    // notFound to the messages.
     QString answer(const Lookup& l, const QString& notFound, const QString& none, QStringList& messages);
-    QString lookupFailure_;
+    // The run stops for words (what could not be read, naming its table):
+    // said the first time, in the box and the message list, followed by
+    // "処理を中断します。"; ReadFailed from then on.
+    void stopRun(const QString& words, QStringList& messages);
+    // The words for a table (or master) that cannot be opened, and for one
+    // whose reading failed for reason.
+    static QString cannotOpen(const QString& table);
+    static QString cannotRead(const QString& table, const QString& reason);
+    // The stop for a table whose reading threw e at row (0 before the first
+    // record) and column: the unwritable text by its row and column, any
+    // other failure as a table that could not be read.
+    void stopAtTable(const QString& table, int32_t row, const QString& column, const VbError& e, QStringList& messages);
+    QString readFailure_;
     QHash<QString, Lookup> names_;
     QHash<int32_t, Lookup> officeCodes_;
     QHash<int32_t, Lookup> riverCodes_;

@@ -149,8 +149,7 @@ void m_ExportSub::FormatCsvValue(int16_t bunyaCode, const QString& table, const 
         // The reader splits a line at commas and joins quoted pieces again:
         // a text holding `",` or `,"` would not come back as written.
         if (text.contains(QStringLiteral("\",")) || text.contains(QStringLiteral(",\"")))
-            throw CsvUnwritableValue(kErrInvalidArgument, QString::number(row) + QStringLiteral("行目 ") + column +
-                                                   QStringLiteral(": 「\",」または「,\"」を含む値は出力できません。"));
+            throw CsvUnwritableValue(kErrInvalidArgument, QStringLiteral("「\",」または「,\"」を含む値は出力できません。"));
         const QStringList missing = Cp932MissingCharacters(text);
         if (!missing.isEmpty())
             AppendMessageLine(messages, (table.startsWith(QStringLiteral("T_")) ? table.mid(2) : table) + u' ' + QString::number(row) + QStringLiteral("行目 ") + column +
@@ -190,10 +189,10 @@ bool m_ExportSub::ReadCsvTableRecords(const CsvGyomuRecord& gyomu, const QString
         QHash<QString, QString> sources;
         if (!CsvTableQuery(table, gyomu, selector, fields, sql, params, sources)) return false;
 
+        // A table that cannot be opened (the retry question declined) stops the run.
         if (!OpenRecordset(table, rs, sql, true, kRsReadOnly, params)) {
             AddLogLine(shortName, QStringLiteral("S"), messages);
-            AddOpenFailedLine(table, messages);
-            AddLogLine(shortName, QStringLiteral("E"), messages);
+            stopRun(cannotOpen(table), messages);
             return false;
         }
         if (rs->Eof()) {
@@ -217,7 +216,7 @@ bool m_ExportSub::ReadCsvTableRecords(const CsvGyomuRecord& gyomu, const QString
             }
             // A name that could not be looked up stops the run (said): the
             // record is not given out with "" in its place.
-            if (LookupFailed()) {
+            if (ReadFailed()) {
                 CloseRecordset(rs);
                 return false;
             }
@@ -225,15 +224,11 @@ bool m_ExportSub::ReadCsvTableRecords(const CsvGyomuRecord& gyomu, const QString
         }
         CloseRecordset(rs);
         return true;
-    } catch (const CsvUnwritableValue& e) {
-        // The table is left out; its start line stays without an end line.
-        CloseRecordset(rs);
-        AppendMessageLine(messages, shortName + QStringLiteral(": ") + e.info().description);
-        return false;
     } catch (const VbError& e) {
+        // A reading that fails on its way (a text the file cannot carry
+        // among them) stops the run: the table is never written in part.
         CloseRecordset(rs);
-        const QString at = row > 0 ? QString::number(row) + QStringLiteral("行目 ") + column + QStringLiteral(": ") : QString();
-        AppendMessageLine(messages, shortName + QStringLiteral(": ") + at + e.info().description);
+        stopAtTable(table, row, column, e, messages);
         return false;
     }
 }

@@ -83,10 +83,10 @@ void m_ExportSub::WriteCsvMikeisaiTable(CsvLines& out, const QString& table, int
     if (columns.empty()) return;
     RecordsetPtr rs;
     const QString sql = QStringLiteral("SELECT * FROM ") + table + u' ' + (condition.isEmpty() ? QString() : QStringLiteral("WHERE ") + condition);
+    // A table that cannot be opened (the retry question declined) stops the run.
     if (!OpenRecordset(table, rs, sql, true, kRsReadOnly)) {
         AddLogLine(table, QStringLiteral("S"), messages);
-        AddOpenFailedLine(table, messages);
-        AddLogLine(table, QStringLiteral("E"), messages);
+        stopRun(cannotOpen(table), messages);
         return;
     }
     if (rs->Eof()) {
@@ -95,17 +95,20 @@ void m_ExportSub::WriteCsvMikeisaiTable(CsvLines& out, const QString& table, int
     }
     AddLogLine(table, QStringLiteral("S"), messages);
     CsvTableData data;
+    int32_t row = 0;
+    QString column;
     try {
         const std::vector<int> source = CsvPositionSources(*rs, columns, {}, table, messages);
-        int32_t row = 0;
         for (; !rs->Eof(); rs->MoveNext()) {
             ++row;
             std::vector<CsvCell>& cells = data.emplace_back(columns.size());
-            for (size_t c = 0; c < columns.size(); ++c)
-                FormatCsvValue(bunyaCode, table, columns[c].name, row, source[c] >= 0 ? rs->Fields(source[c]).Value() : Value::null(), cells[c],
+            for (size_t c = 0; c < columns.size(); ++c) {
+                column = columns[c].name;
+                FormatCsvValue(bunyaCode, table, column, row, source[c] >= 0 ? rs->Fields(source[c]).Value() : Value::null(), cells[c],
                                columns[c].kind, messages, QStringLiteral("Ex"));
+            }
             // A name that could not be looked up stops the run (said).
-            if (LookupFailed()) {
+            if (ReadFailed()) {
                 CloseRecordset(rs);
                 return;
             }
@@ -115,9 +118,10 @@ void m_ExportSub::WriteCsvMikeisaiTable(CsvLines& out, const QString& table, int
         int32_t r = 0;
         for (const std::vector<CsvCell>& cells : data) out << CsvRecordLine(++r, QString(), cells);
     } catch (const VbError& e) {
-        // The table is left out; the line says why.
+        // A reading that fails on its way stops the run: no file leaves the table out.
         CloseRecordset(rs);
-        AppendMessageLine(messages, table + QStringLiteral(": ") + e.info().description);
+        stopAtTable(table, row, column, e, messages);
+        return;
     }
     AddLogLine(table, QStringLiteral("E"), messages);
 }
@@ -150,8 +154,8 @@ bool m_ExportSub::ExportBunkenMikeisaiCsv(int32_t gyomuCode, int16_t bunyaCode, 
             if (GetCsvTableData(gyomu, table, fields, data, shortName, messages, QStringLiteral("Ex"), 0))
                 WriteCsvTableData(csv, shortName, gyomu, data, messages);
         }
-        // A lookup that could not be read (said) stops the run: no file.
-        if (LookupFailed()) return false;
+        // A table or a lookup that could not be read (said) stops the run: no file.
+        if (ReadFailed()) return false;
     }
     return WriteExportFiles({{csvFolder + fileName + QStringLiteral(".Csv"), csv}}, messages);
 }

@@ -317,8 +317,8 @@ void PrintInputDataLists(long printer, int32_t gyomuCode, int, const QStringList
         CsvTableData data;
         QString shortName;
         const bool read = reader.GetCsvTableData(gyomu, tables[i], fields, data, shortName, messages, QStringLiteral("Re"), 0);
-        // A lookup that could not be read (said by the reader) stops the job.
-        if (reader.LookupFailed()) return;
+        // A table or a lookup that could not be read (said by the reader) stops the job.
+        if (reader.ReadFailed()) return;
         if (read) PrintTableList(printer, gyomu, tables[i], fields, data, header, messages);
     }
 }

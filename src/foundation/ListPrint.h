@@ -6,8 +6,8 @@
 //
 // The lists read the project through the two readers of the CSV export
 // (InputDataReader, implemented by m_ExportSub in export/ProjectCsvExport.h);
-// nothing in the program starts the printing, so the reader is handed in by
-// whoever does. Forms are the .fed files in the
+// nothing in the program starts the printing (PrintInputDataLists says which
+// window would), so the reader is handed in by whoever does. Forms are the .fed files in the
 // folder "fed" beside the program (src/platform/print).
 
 #include "platform/text/Value.h"
@@ -65,11 +65,12 @@ public:
     virtual bool GetCsvTableData(const CsvGyomuRecord& gyomu, const QString& table, std::vector<CsvFieldDef>& fields,
                                  CsvTableData& data, QString& shortName, QStringList& messages, const QString& mode,
                                  int flag) = 0;
-    // Set once a lookup the reader needs (a master name) could not be read,
-    // which the reader has said: the run it serves stops there, since every
-    // record after it would go out with "" in place of what it could not read.
-    virtual bool LookupFailed() const = 0;
-    // Forgets what was looked up, and a lookup that failed: a run starts afresh.
+    // Set once something the reader needs could not be read (a table of the
+    // project, a master name), which the reader has said: the run it serves
+    // stops there, since it would otherwise leave the table out, or give
+    // every record after it with "" in place of what it could not read.
+    virtual bool ReadFailed() const = 0;
+    // Forgets what was looked up, and a read that failed: a run starts afresh.
     virtual void ResetLookups() = 0;
 };
 
@@ -103,8 +104,12 @@ QString PrintFieldName(const QString& field);
 void PrintTableList(long printer, const CsvGyomuRecord& gyomu, const QString& table, std::vector<CsvFieldDef>& fields,
                     const CsvTableData& data, PrintHeaderRecord& header, QStringList& messages);
 // Prints the lists of tables (from element 1 on) of a project, the reader's
-// lookups made afresh; stops at the first table whose lookups could not be
-// read (reader.LookupFailed), which is not printed.
+// lookups made afresh; stops at the first table that could not be read, or
+// whose lookups could not (reader.ReadFailed), which is not printed.
+// The window that would start it is the group data menu All_Main (beside
+// its report output, for the open project, with its group's table list,
+// m_ExportSub::GetCsvTableList, as the reader): no window calls it, All_Main
+// has no button for it, and only the tests print the lists.
 void PrintInputDataLists(long printer, int32_t gyomuCode, int unused, const QStringList& tables,
                          QStringList& messages, InputDataReader& reader);
 

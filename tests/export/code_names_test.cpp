@@ -109,7 +109,7 @@ TEST_F(CodeNamesTest, WhatIsNotFoundIsListedPerCell)
     EXPECT_EQ(office.value, QStringLiteral("\"\""));
     EXPECT_EQ(messages, (QStringList{QString(), QStringLiteral("12行目: 季節コード = 77のデータはありません。"),
                                      QStringLiteral("5行目: 河川コードの取得に失敗しました。"), QStringLiteral("6行目: 事務所コードの取得に失敗しました。")}));
-    EXPECT_FALSE(exporter.LookupFailed()) << "a code without a row is no failure";
+    EXPECT_FALSE(exporter.ReadFailed()) << "a code without a row is no failure";
     EXPECT_EQ(boxes.count(), 0);
 }
 
@@ -145,7 +145,7 @@ TEST_F(CodeNamesTest, ALookupThatCannotBeReadIsSaidOnceAndStopsTheRun)
         SetOpenRecordsetHookForTest({});
         EXPECT_TRUE(cell.masterName.isEmpty() || cell.masterName == QStringLiteral("\"\"")) << cell.masterName.toStdString();
         EXPECT_TRUE(cell.value == QStringLiteral("\"\"") || cell.value == QStringLiteral("8101")) << cell.value.toStdString();
-        EXPECT_TRUE(exporter.LookupFailed());
+        EXPECT_TRUE(exporter.ReadFailed());
         const QString told = c.readFails ? QString::fromUtf16(c.told).arg(failure) : QString::fromUtf16(c.told);
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().text, told);
@@ -153,7 +153,7 @@ TEST_F(CodeNamesTest, ALookupThatCannotBeReadIsSaidOnceAndStopsTheRun)
         EXPECT_EQ(messages, (QStringList{QString(), told}));
     }
     exporter.ResetLookups();
-    EXPECT_FALSE(exporter.LookupFailed());
+    EXPECT_FALSE(exporter.ReadFailed());
     EXPECT_EQ(convert(QStringLiteral("季節コード"), Value(3)).masterName, QStringLiteral("\"夏季\""));
 }
 

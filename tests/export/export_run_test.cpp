@@ -322,72 +322,117 @@ TEST_F(ExportRunCaseTest, AnUntranslatedOfficeIsListedAndTheRunGoesOn)
     EXPECT_TRUE(csvLines().value(3).startsWith(QStringLiteral("1,81,\"\",1,")));
 }
 
-// A name or code the run looks up that cannot be read (a master gone from
-// under it) stops the run with a box and a message line naming it, and no
-// file is written: neither an earlier header and CSV file are touched, nor
-// anything is left beside them. The project CSV export and the literature
-// file alike; each master comes back for the next case.
-TEST_F(ExportRunCaseTest, ALookupThatCannotBeReadStopsTheRunAndWritesNoFile)
+// What a run cannot do without and cannot read stops it with a box titled
+// "エラー" and a message line naming the table, and no file is written:
+// neither an earlier header and CSV file are touched, nor anything is left
+// beside them. A table of the project that cannot be opened (the retry
+// question declined) or whose reading fails half-way (a value that cannot
+// be read, a text the file cannot carry), and a name or code the run looks
+// up whose master is gone from under it; the project CSV export, the
+// unlisted-entry file and the literature file alike. What each case damaged
+// is put back for the next.
+TEST_F(ExportRunCaseTest, WhatARunCannotReadStopsItAndWritesNoFile)
 {
-    const struct {
+    const QString failure = QStringLiteral("処理を中断します。");
+    const auto renamed = [](Database& file, const char* table) {
+        const QString t = QString::fromUtf8(table);
+        return std::pair<std::function<void()>, std::function<void()>>{
+            [&file, t] { file.Execute(QStringLiteral("ALTER TABLE [%1] RENAME TO [%1_退避]").arg(t)); },
+            [&file, t] { file.Execute(QStringLiteral("ALTER TABLE [%1_退避] RENAME TO [%1]").arg(t)); }};
+    };
+    const auto input = [this](const QString& sql, const SqlParams& params = {}) {
+        return [this, sql, params] { db.input().Execute(sql, params); };
+    };
+    // The second district (調査地区 2, the second record of its block), the
+    // second previous survey of the literature file, the second synonym.
+    const QString summary = vb::CStr(db.input().Scalar(QStringLiteral("SELECT 概要 FROM T_現地調査結果の概要 WHERE 業務コード = ?"), {Value(fish.code)}));
+    const QString river = vb::CStr(db.input().Scalar(QStringLiteral("SELECT 河川コード FROM T_魚類調査地区 WHERE 業務コード = ? AND 調査地区 = 2"),
+                                                     {Value(fish.code)}));
+    const QString secondSurvey = QStringLiteral("(SELECT カタログコード FROM T_前回調査 WHERE 業務名 = '令和6年度 石狩川補足調査')");
+    const QString previousRiver = vb::CStr(db.input().Scalar(QStringLiteral("SELECT 河川コード FROM T_前回調査データ WHERE カタログコード = ") + secondSurvey));
+    ASSERT_FALSE(river.isEmpty());
+    ASSERT_FALSE(previousRiver.isEmpty());
+    struct Case {
         const char* name;
-        const char* master;  // of the master database, renamed away for the case
-        int kind;            // -1 the project CSV export, 1 the literature file
-        const char* told;    // after the master's name
-    } cases[] = {
-        {"a season's name in a table block", "季節マスタ", -1, "のオープンに失敗しました。"},
-        {"the office's code of the project record", "事務所マスタ", -1, "のオープンに失敗しました。"},
-        {"the water system's name of the header", "水系マスタ", -1, "を読めませんでした。"},
-        {"the office's code of the literature file", "事務所マスタ", 1, "のオープンに失敗しました。"},
+        int kind;  // -1 the project CSV export, 0 the unlisted-entry file, 1 the literature file
+        std::pair<std::function<void()>, std::function<void()>> damage;  // and its undo
+        QString told;                                                    // before "処理を中断します。"
+        bool retried;  // the retry question came first, declined
+    };
+    const Case cases[] = {
+        // a table of the project
+        {"the project's table that cannot be opened", -1, renamed(db.input(), "T_調査基本情報"), QStringLiteral("T_調査基本情報のオープンに失敗しました。"),
+         true},
+        {"the project's table of the literature file that cannot be opened", 1, renamed(db.input(), "T_調査基本情報"),
+         QStringLiteral("T_調査基本情報のオープンに失敗しました。"), true},
+        {"a table that cannot be opened", -1, renamed(db.input(), "T_魚類調査回"), QStringLiteral("T_魚類調査回のオープンに失敗しました。"), true},
+        {"a table whose second record cannot be read", -1,
+         {input(QStringLiteral("UPDATE T_魚類調査地区 SET 河川コード = 'x' WHERE 業務コード = ? AND 調査地区 = 2"), {Value(fish.code)}),
+          input(QStringLiteral("UPDATE T_魚類調査地区 SET 河川コード = ? WHERE 業務コード = ? AND 調査地区 = 2"), {Value(river), Value(fish.code)})},
+         QStringLiteral("T_魚類調査地区を読めませんでした（2行目 河川コード: 型が一致しません。）。"), false},
+        {"a text the file cannot carry", -1,
+         {input(QStringLiteral("UPDATE T_現地調査結果の概要 SET 概要 = ? WHERE 業務コード = ?"), {Value(QStringLiteral("春,\"秋\"")), Value(fish.code)}),
+          input(QStringLiteral("UPDATE T_現地調査結果の概要 SET 概要 = ? WHERE 業務コード = ?"), {Value(summary), Value(fish.code)})},
+         QStringLiteral("T_現地調査結果の概要 1行目 概要: 「\",」または「,\"」を含む値は出力できません。"), false},
+        {"an unlisted table that cannot be opened", 0, renamed(db.input(), "水系_未掲載"), QStringLiteral("水系_未掲載のオープンに失敗しました。"), true},
+        {"an unlisted entry the file cannot carry", 0,
+         {input(QStringLiteral("INSERT INTO 異名_未掲載 (種コード, 整列番号, 異名和名) VALUES (90000001, 1, '旧名'), (90000001, 2, '旧名\",二')")),
+          input(QStringLiteral("DELETE FROM 異名_未掲載 WHERE 種コード = 90000001"))},
+         QStringLiteral("異名_未掲載 2行目 異名和名: 「\",」または「,\"」を含む値は出力できません。"), false},
+        {"a literature table that cannot be opened", 1, renamed(db.input(), "T_前回調査データ"), QStringLiteral("T_前回調査データのオープンに失敗しました。"),
+         true},
+        {"a literature table whose second record cannot be read", 1,
+         {input(QStringLiteral("UPDATE T_前回調査データ SET 河川コード = 'x' WHERE カタログコード = ") + secondSurvey),
+          input(QStringLiteral("UPDATE T_前回調査データ SET 河川コード = ? WHERE カタログコード = ") + secondSurvey, {Value(previousRiver)})},
+         QStringLiteral("T_前回調査データを読めませんでした（2行目 河川コード: 型が一致しません。）。"), false},
+        // a lookup: a master of the master file (one the set lacks fails without the retry question)
+        {"a season's name in a table block", -1, renamed(db.master(), "季節マスタ"), QStringLiteral("季節マスタのオープンに失敗しました。"), false},
+        {"the office's code of the project record", -1, renamed(db.master(), "事務所マスタ"), QStringLiteral("事務所マスタのオープンに失敗しました。"), true},
+        {"the water system's name of the header", -1, renamed(db.master(), "水系マスタ"), QStringLiteral("水系マスタを読めませんでした。"), true},
+        {"the office's code of the literature file", 1, renamed(db.master(), "事務所マスタ"), QStringLiteral("事務所マスタのオープンに失敗しました。"), true},
     };
     const QString literature = exchangeFile(QStringLiteral("Csv/fish_lit.Csv"));
-    for (const auto& c : cases) {
+    int worked = 0;
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         earlierFiles();
         QFile::remove(literature);
         ASSERT_TRUE(QFile::copy(csv, literature));
-        const QString master = QString::fromUtf8(c.master);
-        db.master().Execute(QStringLiteral("ALTER TABLE [%1] RENAME TO [%1_退避]").arg(master));
+        c.damage.first();
         messages.clear();
         ScriptedMessages boxes;
-        boxes.answer(vbYes);  // "既にfish.Txtは存在します。上書きしますか？"
-        boxes.answer(vbNo);   // "処理を再実行しますか？" when the master is asked for again
+        if (c.kind < 0) boxes.answer(vbYes);  // "既にfish.Txtは存在します。上書きしますか？"
+        if (c.retried) boxes.answer(vbNo);    // "処理を再実行しますか？" when the table is asked for again
         const bool written = c.kind < 0 ? run() : exporter.ExportBunkenMikeisaiCsv(fish.code, 1, QStringLiteral("fish_lit"), c.kind, messages);
-        db.master().Execute(QStringLiteral("ALTER TABLE [%1_退避] RENAME TO [%1]").arg(master));
+        c.damage.second();
         EXPECT_FALSE(written);
-        const QString told = master + QString::fromUtf8(c.told) + QStringLiteral("処理を中断します。");
+        const QString told = c.told + failure;
         ASSERT_GE(boxes.count(), 1);
         EXPECT_EQ(boxes.last().text, told) << boxes.texts().join(u'|').toStdString();
         EXPECT_EQ(boxes.last().title, QStringLiteral("エラー"));
         EXPECT_EQ(boxes.texts().count(told), 1);
+        EXPECT_EQ(boxes.unusedAnswers(), 0) << "the retry question was not asked";
+        EXPECT_EQ(boxes.texts().filter(QStringLiteral("処理を再実行しますか？")).size(), c.retried ? 1 : 0) << boxes.texts().join(u'|').toStdString();
         EXPECT_EQ(messages.count(told), 1) << messages.join(u'|').toStdString();
         EXPECT_EQ(messages.last(), told);
         EXPECT_EQ(ReadBytes(txt), QByteArray("earlier\r\n"));
         EXPECT_EQ(ReadBytes(csv), QByteArray("earlier\r\n"));
         EXPECT_EQ(ReadBytes(literature), QByteArray("earlier\r\n"));
         EXPECT_EQ(HiddenNamesIn({exchange.path(), exchangeFile(QStringLiteral("Csv"))}), QStringList{});
+        ++worked;
     }
-    // With the masters back the next run writes its files.
+    EXPECT_EQ(worked, static_cast<int>(std::size(cases)));
+    // With everything back the next runs write their files.
     messages.clear();
     ScriptedMessages boxes;
     boxes.answer(vbYes);
     ASSERT_TRUE(run());
     EXPECT_TRUE(ReadBytes(csv).startsWith("Ver,"));
-}
-
-// A text the file cannot carry loses its table's block only.
-TEST_F(ExportRunCaseTest, AnUnwritableTextLosesItsBlockOnly)
-{
-    db.input().Execute(QStringLiteral("UPDATE T_現地調査結果の概要 SET 概要 = ? WHERE 業務コード = ?"), {Value(QStringLiteral("春,\"秋\"")), Value(fish.code)});
-    ScriptedMessages boxes;
-    ASSERT_TRUE(run());
-    const QString text = csvLines().join(u'\n');
-    EXPECT_FALSE(text.contains(QStringLiteral("\"現地調査結果の概要\"")));
-    EXPECT_TRUE(text.contains(QStringLiteral("0,\"写真表\",3")));
-    const int at = messages.indexOf(QStringLiteral("現地調査結果の概要 開始"));
-    ASSERT_GT(at, 0);
-    EXPECT_EQ(messages.value(at + 1), QStringLiteral("現地調査結果の概要: 1行目 概要: 「\",」または「,\"」を含む値は出力できません。"));
-    EXPECT_EQ(messages.value(at + 2), QStringLiteral("写真表 開始"));
+    for (int kind : {0, 1}) {
+        EXPECT_TRUE(exporter.ExportBunkenMikeisaiCsv(fish.code, 1, QStringLiteral("fish_lit"), kind, messages)) << kind;
+        EXPECT_TRUE(ReadBytes(literature).startsWith("File,")) << kind;
+    }
+    EXPECT_EQ(boxes.count(), 1);
 }
 
 // Kind 0 takes the unlisted tables whole whatever the project; without

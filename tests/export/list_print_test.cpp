@@ -190,13 +190,12 @@ TEST_F(ListPrintReaderTest, FishListsPrintNamesCountsAndLengths)
     EXPECT_EQ(boxes.count(), 0);
 }
 
-// A name the lists look up that cannot be read (a master gone from under
-// them) stops the print job at its table, said once in a box: the tables
-// before it are printed, the one that needs the name and those after it
-// are not. The reader's next job looks its names up afresh.
-TEST_F(ListPrintReaderTest, ALookupThatCannotBeReadStopsThePrintJob)
+// A table the lists print that cannot be read, or a name they look up whose
+// master is gone from under them, stops the print job at that table, said
+// once in a box: the tables before it are printed, the one that needs it
+// and those after it are not. The reader's next job reads afresh.
+TEST_F(ListPrintReaderTest, WhatCannotBeReadStopsThePrintJobAtItsTable)
 {
-    ScriptedMessages boxes;
     m_ExportSub reader;
     SetPrintToPdf(prog.file(QStringLiteral("fish.pdf")));
     const QStringList tables{QString(), QStringLiteral("T_魚類調査地区"), QStringLiteral("T_魚類調査回"), QStringLiteral("T_魚類調査箇所")};
@@ -206,24 +205,41 @@ TEST_F(ListPrintReaderTest, ALookupThatCannotBeReadStopsThePrintJob)
             if (!printed.contains(p.formFile)) printed << p.formFile;
         return printed;
     };
-    db.master().Execute(QStringLiteral("ALTER TABLE 季節マスタ RENAME TO 季節マスタ_退避"));
-    QStringList messages;
-    boxes.answer(vbNo);  // "処理を再実行しますか？" when the master is asked for again
-    PrintInputDataLists(0, db.survey().project(1).code, 0, tables, messages, reader);
-    db.master().Execute(QStringLiteral("ALTER TABLE 季節マスタ_退避 RENAME TO 季節マスタ"));
-    const QString told = QStringLiteral("季節マスタのオープンに失敗しました。処理を中断します。");
-    EXPECT_EQ(forms(), QStringList{QStringLiteral("魚_地区.fed")});
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, told);
-    EXPECT_EQ(boxes.texts().count(told), 1);
-    EXPECT_EQ(messages.count(told), 1) << messages.join(u'|').toStdString();
+    const struct {
+        const char* name;
+        bool master;        // of the master file, else of the input file
+        const char* table;  // renamed away for the case
+        bool retried;       // the retry question came first, declined
+    } cases[] = {
+        {"a season's name of the rounds", true, "季節マスタ", false},
+        {"the rounds' table", false, "T_魚類調査回", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Database& file = c.master ? db.master() : db.input();
+        const QString table = QString::fromUtf8(c.table);
+        ClearPrintSpool();
+        ScriptedMessages boxes;
+        file.Execute(QStringLiteral("ALTER TABLE [%1] RENAME TO [%1_退避]").arg(table));
+        QStringList messages;
+        if (c.retried) boxes.answer(vbNo);  // "処理を再実行しますか？" when the table is asked for again
+        PrintInputDataLists(0, db.survey().project(1).code, 0, tables, messages, reader);
+        file.Execute(QStringLiteral("ALTER TABLE [%1_退避] RENAME TO [%1]").arg(table));
+        const QString told = table + QStringLiteral("のオープンに失敗しました。処理を中断します。");
+        EXPECT_EQ(forms(), QStringList{QStringLiteral("魚_地区.fed")});
+        ASSERT_GE(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, told);
+        EXPECT_EQ(boxes.texts().count(told), 1);
+        EXPECT_EQ(boxes.unusedAnswers(), 0);
+        EXPECT_EQ(messages.count(told), 1) << messages.join(u'|').toStdString();
 
-    ClearPrintSpool();
-    boxes.clear();
-    messages.clear();
-    PrintInputDataLists(0, db.survey().project(1).code, 0, tables, messages, reader);
-    EXPECT_EQ(forms(), (QStringList{QStringLiteral("魚_地区.fed"), QStringLiteral("魚_回.fed"), QStringLiteral("魚_箇所.fed")}));
-    EXPECT_EQ(boxes.count(), 0);
+        ClearPrintSpool();
+        boxes.clear();
+        messages.clear();
+        PrintInputDataLists(0, db.survey().project(1).code, 0, tables, messages, reader);
+        EXPECT_EQ(forms(), (QStringList{QStringLiteral("魚_地区.fed"), QStringLiteral("魚_回.fed"), QStringLiteral("魚_箇所.fed")}));
+        EXPECT_EQ(boxes.count(), 0);
+    }
 }
 
 // In the dam edition the lists of a dam project print from its own project row.

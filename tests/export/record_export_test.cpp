@@ -130,28 +130,44 @@ TEST_F(RecordExportTest, NoEntryOrNoRowsGiveFalseWithoutALine)
     EXPECT_EQ(boxes.count(), 0);
 }
 
-TEST_F(RecordExportTest, ATableThatCannotOpenGetsItsThreeLines)
+// A table that cannot be opened (the retry question declined), or whose
+// reading fails on its way, gives no records and stops the run: a box titled
+// "エラー" and the last message line name the table (and the row and column
+// where its reading failed), after its start line; the reader reads nothing
+// more until the next run.
+TEST_F(RecordExportTest, ATableThatCannotBeReadStopsTheRun)
 {
-    db.input().Execute(QStringLiteral("DROP TABLE T_現地調査結果の概要"));
-    boxes.answer(vbNo);  // the retry question after the silent retry
-    EXPECT_FALSE(read(QStringLiteral("T_現地調査結果の概要")));
-    EXPECT_EQ(messages, (QStringList{QString(), QStringLiteral("現地調査結果の概要 開始"), QStringLiteral("T_現地調査結果の概要のオープンに失敗しました。"),
-                                     QStringLiteral("現地調査結果の概要 終了")}));
-    EXPECT_EQ(boxes.count(), 1);
-}
-
-// A text that would not read back fails its table with a line naming row
-// and column; the start line stays without an end line.
-TEST_F(RecordExportTest, AnUnwritableTextFailsItsTable)
-{
-    int order = 0;
-    for (const char* text : {"一枚目", "説明に\",\"を含む"})
-        db.input().Execute(QStringLiteral("INSERT INTO T_写真表 (業務コード, 整列番号, 写真表題, 説明) VALUES (3, ?, '題', ?)"),
-                           {Value(++order), Value(QString::fromUtf8(text))});
-    EXPECT_FALSE(read(QStringLiteral("T_写真表")));
-    EXPECT_TRUE(data.empty());
-    EXPECT_EQ(messages, (QStringList{QString(), QStringLiteral("写真表 開始"),
-                                     QStringLiteral("写真表: 2行目 説明: 「\",」または「,\"」を含む値は出力できません。")}));
+    const struct {
+        const char* name;
+        const char* damage;  // SQL on the input file
+        const char16_t* table;
+        const char16_t* told;
+        bool retried;
+    } cases[] = {
+        {"cannot be opened", "DROP TABLE T_現地調査結果の概要", u"T_現地調査結果の概要", u"T_現地調査結果の概要のオープンに失敗しました。処理を中断します。", true},
+        {"a text the file cannot carry in the second record",
+         "INSERT INTO T_写真表 (業務コード, 整列番号, 写真表題, 説明) VALUES (3, 1, '題', '一枚目'), (3, 2, '題', '説明に\",\"を含む')", u"T_写真表",
+         u"T_写真表 2行目 説明: 「\",」または「,\"」を含む値は出力できません。処理を中断します。", false},
+        {"a code that is no number in the second record",
+         "INSERT INTO T_区間設定 (業務コード, 整列番号, 河川コード) VALUES (3, 1, 810101), (3, 2, '石狩')", u"T_区間設定",
+         u"T_区間設定を読めませんでした（2行目 河川コード: 型が一致しません。）。処理を中断します。", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exporter.ResetLookups();
+        messages.clear();
+        boxes.clear();
+        db.input().Execute(QString::fromUtf8(c.damage));
+        if (c.retried) boxes.answer(vbNo);  // the retry question after the silent retry
+        const QString table = QString::fromUtf16(c.table), told = QString::fromUtf16(c.told);
+        EXPECT_FALSE(read(table));
+        EXPECT_TRUE(data.empty());
+        EXPECT_TRUE(exporter.ReadFailed());
+        EXPECT_EQ(messages, (QStringList{QString(), table.mid(2) + QStringLiteral(" 開始"), told}));
+        ASSERT_EQ(boxes.count(), c.retried ? 2 : 1);
+        EXPECT_EQ(boxes.last().text, told);
+        EXPECT_EQ(boxes.last().title, QStringLiteral("エラー"));
+    }
 }
 
 // Row numbers and counts are 32-bit: a table of more than 32,767 rows reads whole.

@@ -404,7 +404,7 @@ public:
         const int district = districtOfRoundOne();
         ASSERT_GT(district, 0);
         QStringList columns;
-        for (const FieldInfo& fi : db->input().TableDefinition(rounds)->fields)
+        for (const std::optional<TableDef> def = db->input().TableDefinition(rounds); const FieldInfo& fi : def.value().fields)
             if (!(fi.attributes & dbAutoIncrField)) columns << u'[' + fi.name + u']';
         QString select = columns.join(u',');
         select.replace(QStringLiteral("[調査回]"), QString::number(middle));

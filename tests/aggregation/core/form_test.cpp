@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace fendle::test {
 namespace {
@@ -186,6 +187,11 @@ TEST_F(FormTest, ASuccessfulRunRecordsTheDateAndClosingRefreshesTheNotices)
             shot = true;
             EXPECT_FALSE(form->isEnabled()) << "the form waits during the run";
             EXPECT_EQ(f->windowTitle(), QStringLiteral("データ集計処理"));
+            // owned by the form it runs over, so it stays above it (the window
+            // tour of the display stage never starts a run)
+            const QWindow* handle = f->windowHandle();
+            EXPECT_NE(handle, nullptr);
+            if (handle) EXPECT_EQ(handle->transientParent(), form->windowHandle()) << "the progress window has no owner";
             screenshot(f, QStringLiteral("MsgFrm_aggregation.png"));
         }
     });

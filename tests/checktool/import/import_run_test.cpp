@@ -791,6 +791,22 @@ TEST_P(ImportRunTest, FailuresLeaveDatabasesAndDataFolderAsTheyWere)
         EXPECT_TRUE(cp932::decode(log.readAll()).contains(QStringLiteral("\tヘッダファイルにあるファイル[Csv/") + K + suffix + QStringLiteral("]がありません。")));
         ASSERT_TRUE(QFile::rename(path + QStringLiteral(".away"), path));
     }
+    // both lacking: the log has a cause for each, and the box the run ends
+    // with names the first it found
+    {
+        const QStringList lacking = {QStringLiteral("Csv/") + K + QStringLiteral("_bun.csv"), QStringLiteral("Csv/") + K + QStringLiteral("_unreg.csv")};
+        for (const QString& relative : lacking) ASSERT_TRUE(QFile::rename(set + relative, set + relative + QStringLiteral(".away")));
+        EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
+        const auto cause = [](const QString& relative) { return QStringLiteral("ヘッダファイルにあるファイル[%1]がありません。").arg(relative); };
+        EXPECT_TRUE(ending.contains(cause(lacking[0]))) << ending.toStdString();
+        EXPECT_FALSE(ending.contains(cause(lacking[1]))) << ending.toStdString();
+        QFile log(set + K + QStringLiteral("_Inp.log"));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QString logText = cp932::decode(log.readAll());
+        for (const QString& relative : lacking) EXPECT_TRUE(logText.contains(u'\t' + cause(relative))) << logText.toStdString();
+        EXPECT_EQ(RowCounts(), before);
+        for (const QString& relative : lacking) ASSERT_TRUE(QFile::rename(set + relative + QStringLiteral(".away"), set + relative));
+    }
 
     // damaged sets: a missing basic file, a wrong column count, a bad count, a hostile picture name
     const QString basic = set + QStringLiteral("Csv/") + K + QStringLiteral(".csv");

@@ -419,7 +419,7 @@ public:
         for (int i = 1; i <= 7; ++i) data.push_back({CsvCell{QString::number(i), {}}});
         return true;
     }
-    bool LookupFailed() const override { return false; }
+    bool ReadFailed() const override { return false; }
     void ResetLookups() override {}
     CsvGyomuRecord gyomu;
 };
