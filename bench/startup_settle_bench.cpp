@@ -69,7 +69,7 @@ Folders& folders()
     const QString root = f->dir.path();
     QString error;
     QDir().mkpath(root + QStringLiteral("/programs"));
-    if (!CreateDefaultSetup(root + QStringLiteral("/set"), root + QStringLiteral("/programs"), &error)) die(error);
+    if (CreateDefaultSetup(root + QStringLiteral("/set"), root + QStringLiteral("/programs"), &error) != DefaultSetupResult::Created) die(error);
     for (int p = 0; p < kProjects; ++p) {
         const QString project = AppConfig.DataPath + QStringLiteral("R2026-%1/").arg(p, 3, 10, QLatin1Char('0'));
         for (const char* sub : {"Photo", "GIS", "output"}) QDir().mkpath(project + QString::fromLatin1(sub));

@@ -29,6 +29,13 @@ bool AsksForRunWithoutWindow(const QStringList& arguments);
 // system takes, is passed over when another one has left it.
 CaddowCommand ReadCaddowArguments(const QStringList& arguments);
 
+// The exit code of "--create-default DIR" when settings files stand beside
+// the programs (after what a cut-off save left is settled): nothing was
+// made, and the settings there name the data folder (scripts/run then
+// starts the main program on them). 0 is made, 1 failed, 2 a refused
+// command line.
+inline constexpr int kSettingsStandExit = 3;
+
 // The lines printed for a refused command line: why, then the usage.
 QString CaddowUsageText(const CaddowCommand& command);
 

@@ -82,14 +82,14 @@ CaddowForm::CaddowForm(const QString& folder, QWidget* parent)
         auto* e = new QLineEdit(sysBox);
         e->setObjectName(name);
         sysGrid->addWidget(e, row, 1);
-        connect(e, &QLineEdit::textEdited, this, [this] { dirty_ = true; });
+        connect(e, &QLineEdit::textEdited, this, [this, e] { entered(e); });
         return e;
     };
     BCode = addText(4, QStringLiteral("前回の調査項目（BCode）"), QStringLiteral("BCode"));
     GCode = addText(5, QStringLiteral("前回の業務コード（GCode）"), QStringLiteral("GCode"));
     SDate = addText(6, QStringLiteral("前回の調査年度（SDate）"), QStringLiteral("SDate"));
-    connect(Systemflag, &QComboBox::activated, this, [this] { dirty_ = true; });
-    connect(InpAssist, &QCheckBox::clicked, this, [this] { dirty_ = true; });
+    connect(Systemflag, &QComboBox::activated, this, [this] { entered(Systemflag); });
+    connect(InpAssist, &QCheckBox::clicked, this, [this] { entered(InpAssist); });
     lay->addWidget(sysBox);
 
     auto* buttons = new QHBoxLayout;
@@ -120,16 +120,29 @@ QLineEdit* CaddowForm::addPath(QGridLayout* grid, int row, const QString& label,
     grid->addWidget(edit, row, 1);
     auto* pick = new QPushButton(QStringLiteral("参照..."), owner);
     grid->addWidget(pick, row, 2);
-    connect(edit, &QLineEdit::textEdited, this, [this] { dirty_ = true; });
+    connect(edit, &QLineEdit::textEdited, this, [this, edit] { entered(edit); });
     connect(pick, &QPushButton::clicked, this, [this, edit, label, kind] {
         const QString chosen = Pick(this, kind, label, edit->text());
         if (chosen.isEmpty()) return;
         edit->setText(kind == 1 ? os::WithSlash(chosen.trimmed()) : chosen);
-        dirty_ = true;
+        entered(edit);
     });
     edit->setProperty("pathKind", kind);
     pick->setObjectName(label + QStringLiteral("_参照"));
     return edit;
+}
+
+void CaddowForm::entered(const QWidget* field)
+{
+    entered_.insert(field);
+    dirty_ = true;
+}
+
+bool CaddowForm::holdsValue(const QWidget* field) const
+{
+    const bool ofDb = field == Input || field == Syukei || field == Output || field == Master || field == Mokuroku;
+    const QString file = folder_ + QString::fromLatin1(ofDb ? kDbIniName : kSysIniName);
+    return !unread_.contains(file) || entered_.contains(field);
 }
 
 void CaddowForm::LoadSettingsFiles()
@@ -140,6 +153,25 @@ void CaddowForm::LoadSettingsFiles()
         MessageService::show(QStringLiteral("前回中断した設定ファイルの保存の後始末ができませんでした。\r\n") + why, vbExclamation, kTitle);
     const QString sys = folder_ + QString::fromLatin1(kSysIniName);
     const QString db = folder_ + QString::fromLatin1(kDbIniName);
+    // A file that stands but cannot be read gives its keys' defaults, as a
+    // missing one does: said, so that no field passes for its value.
+    unread_.clear();
+    entered_.clear();
+    QStringList unreadLines;
+    const std::pair<QString, QString> files[] = {
+        {sys, QStringLiteral("写真用フォルダ、データ交換フォルダ、版、入力支援、前回の調査項目・業務コード・調査年度")},
+        {db, QStringLiteral("入力ＤＢ、集計ＤＢ、出力ＤＢ、マスタＤＢ、目録ＤＢ")}};
+    for (const auto& [file, fields] : files) {
+        QString reason;
+        if (ini::ProfileFileReadable(file, &reason)) continue;
+        unread_ << file;
+        unreadLines << QStringLiteral("設定ファイル[%1]を読めませんでした（%2）。\r\n%3は、このファイルから読めていません（空欄か既定の値です）。")
+                           .arg(QDir::toNativeSeparators(file), reason, fields);
+    }
+    if (!unreadLines.isEmpty())
+        MessageService::show(unreadLines.join(QStringLiteral("\r\n\r\n")) +
+                                 QStringLiteral("\r\n\r\nファイルを読めるようにしてから、設定ウィンドウを開き直してください。"),
+                             vbExclamation, kTitle);
     const auto read = [](const QString& file, const char* section, const char* key, const QString& def) {
         return ReadIniValue(file, QString::fromLatin1(section), QString::fromLatin1(key), def);
     };
@@ -166,15 +198,16 @@ QStringList CaddowForm::MissingItems() const
                                                     {Output, QStringLiteral("出力ＤＢ")},
                                                     {Master, QStringLiteral("マスタＤＢ")},
                                                     {Mokuroku, QStringLiteral("目録ＤＢ")}};
+    // A field of a file that could not be read holds no value of it: not asked about.
     for (const auto& [edit, label] : files) {
         const QString p = edit->text().trimmed();
-        if (p.isEmpty() || !QFileInfo(p).isFile()) missing << label + QStringLiteral(" [") + p + u']';
+        if (holdsValue(edit) && (p.isEmpty() || !QFileInfo(p).isFile())) missing << label + QStringLiteral(" [") + p + u']';
     }
     const std::pair<QLineEdit*, QString> folders[] = {{DataPath, QStringLiteral("写真用フォルダ")},
                                                       {ChkPath, QStringLiteral("データ交換フォルダ")}};
     for (const auto& [edit, label] : folders) {
         const QString p = edit->text().trimmed();
-        if (p.isEmpty() || !QFileInfo(p).isDir()) missing << label + QStringLiteral(" [") + p + u']';
+        if (holdsValue(edit) && (p.isEmpty() || !QFileInfo(p).isDir())) missing << label + QStringLiteral(" [") + p + u']';
     }
     return missing;
 }
@@ -214,22 +247,36 @@ bool CaddowForm::SaveSettingsFiles()
     // value, or (not written) both are as they were and the box says which;
     // a pair in place that the disk did not confirm is saved, and said with
     // the rest.
-    const std::vector<ini::ProfileEntry> sysValues{
-        {QStringLiteral("Path"), QStringLiteral("DataPath"), os::WithSlash(DataPath->text().trimmed())},
-        {QStringLiteral("Path"), QStringLiteral("ChkPath"), os::WithSlash(ChkPath->text().trimmed())},
-        {QStringLiteral("LastData"), QStringLiteral("BCode"), b},
-        {QStringLiteral("LastData"), QStringLiteral("GCode"), QString::number(GCode->text().trimmed().toLong())},
-        {QStringLiteral("LastData"), QStringLiteral("SDate"), QString::number(SDate->text().trimmed().toLong())},
-        {QStringLiteral("System"), QStringLiteral("Systemflag"), QString::number(Systemflag->currentData().toInt())},
-        {QStringLiteral("System"), QStringLiteral("InpAssist"), InpAssist->isChecked() ? QStringLiteral("1") : QStringLiteral("0")},
+    // Of a file that could not be read at opening only what the person
+    // entered is written: the other fields hold no value of it, and would
+    // write the defaults over its values once it can be read.
+    struct Entry {
+        const QWidget* field;
+        const char* section;
+        const char* key;
+        QString value;
     };
-    const std::vector<ini::ProfileEntry> dbValues{
-        {QStringLiteral("DataBase"), QStringLiteral("Input"), Input->text().trimmed()},
-        {QStringLiteral("DataBase"), QStringLiteral("Syukei"), Syukei->text().trimmed()},
-        {QStringLiteral("DataBase"), QStringLiteral("Output"), Output->text().trimmed()},
-        {QStringLiteral("DataBase"), QStringLiteral("Master"), Master->text().trimmed()},
-        {QStringLiteral("DataBase"), QStringLiteral("Mokuroku"), Mokuroku->text().trimmed()},
+    const Entry sysEntries[] = {
+        {DataPath, "Path", "DataPath", os::WithSlash(DataPath->text().trimmed())},
+        {ChkPath, "Path", "ChkPath", os::WithSlash(ChkPath->text().trimmed())},
+        {BCode, "LastData", "BCode", b},
+        {GCode, "LastData", "GCode", QString::number(GCode->text().trimmed().toLong())},
+        {SDate, "LastData", "SDate", QString::number(SDate->text().trimmed().toLong())},
+        {Systemflag, "System", "Systemflag", QString::number(Systemflag->currentData().toInt())},
+        {InpAssist, "System", "InpAssist", InpAssist->isChecked() ? QStringLiteral("1") : QStringLiteral("0")},
     };
+    const Entry dbEntries[] = {
+        {Input, "DataBase", "Input", Input->text().trimmed()},
+        {Syukei, "DataBase", "Syukei", Syukei->text().trimmed()},
+        {Output, "DataBase", "Output", Output->text().trimmed()},
+        {Master, "DataBase", "Master", Master->text().trimmed()},
+        {Mokuroku, "DataBase", "Mokuroku", Mokuroku->text().trimmed()},
+    };
+    std::vector<ini::ProfileEntry> sysValues, dbValues;
+    for (const Entry& e : sysEntries)
+        if (holdsValue(e.field)) sysValues.push_back({QString::fromLatin1(e.section), QString::fromLatin1(e.key), e.value});
+    for (const Entry& e : dbEntries)
+        if (holdsValue(e.field)) dbValues.push_back({QString::fromLatin1(e.section), QString::fromLatin1(e.key), e.value});
     QString said;
     if (!WriteSettingsFiles(folder_, sysValues, dbValues, &said)) {
         MessageService::show(QStringLiteral("設定ファイルを書き込めませんでした。\r\n") + said, vbCritical, kTitle);
@@ -238,7 +285,7 @@ bool CaddowForm::SaveSettingsFiles()
 
     // read back: what the programs will see
     const QString check = ReadIniValue(db, QStringLiteral("DataBase"), QStringLiteral("Input"), QStringLiteral("\x01"));
-    if (check != Input->text().trimmed() && !(check == QStringLiteral("\x01") && Input->text().trimmed().isEmpty())) {
+    if (holdsValue(Input) && check != Input->text().trimmed() && !(check == QStringLiteral("\x01") && Input->text().trimmed().isEmpty())) {
         MessageService::show(QStringLiteral("設定ファイルを書き込めませんでした。\r\n") + folder_, vbCritical, kTitle);
         return false;
     }
@@ -281,7 +328,8 @@ bool CaddowForm::CreateDataSet(const QString& folderIn)
     Mokuroku->setText(folder + u'/' + DatabaseFileName(DbRole::Catalog));
     DataPath->setText(folder + QStringLiteral("/Data/"));
     ChkPath->setText(folder + QStringLiteral("/Chk/"));
-    dirty_ = true;
+    const QWidget* made[] = {Input, Syukei, Output, Master, Mokuroku, DataPath, ChkPath};
+    for (const QWidget* field : made) entered(field);
     // In place, but the disk did not confirm it: said with the rest.
     MessageService::show(QStringLiteral("データフォルダを作成しました。「保存」で設定ファイルに書き込みます。\r\n") + folder +
                              (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error),

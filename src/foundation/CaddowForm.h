@@ -5,6 +5,8 @@
 // saving, and the creation of a fresh database set and data folder in a
 // chosen folder. The files keep the profile format the programs read.
 
+#include <QSet>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -27,11 +29,16 @@ public:
     explicit CaddowForm(const QString& folder, QWidget* parent = nullptr);
 
     // Reads both files into the fields (missing keys show their defaults),
-    // what a save cut off left settled first (SettleSettingsFiles).
+    // what a save cut off left settled first (SettleSettingsFiles). A file
+    // that stands but cannot be read (its mode, a folder under its name) is
+    // named in a box with the reason: its fields show no value read from it.
     void LoadSettingsFiles();
     // Checks the numbers, warns about missing files and folders (the user may
     // go back) and writes both files as one set (WriteSettingsFiles): both
     // saved, or neither and the box says how they stand. True when written.
+    // Of a file that could not be read at opening, only the fields the
+    // person entered are asked about and written: the others hold no value
+    // of the file.
     bool SaveSettingsFiles();
     // Builds a fresh database set with its photo ("Data") and exchange ("Chk")
     // folders in folder and puts their paths in the fields (not yet saved).
@@ -66,8 +73,15 @@ protected:
 private:
     QLineEdit* addPath(QGridLayout* grid, int row, const QString& label, int kind);
     void pickCreateFolder();
+    // Marks a field as holding what the person entered (typed, picked, made).
+    void entered(const QWidget* field);
+    // Whether a field holds a value to ask about and write: its file was
+    // read at opening, or the person entered it.
+    bool holdsValue(const QWidget* field) const;
     QString folder_;
     bool dirty_ = false;
+    QStringList unread_;             // the settings files that could not be read at opening
+    QSet<const QWidget*> entered_;  // the fields the person entered since opening
 };
 
 }  // namespace fendle

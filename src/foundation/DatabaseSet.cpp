@@ -4,6 +4,7 @@
 #include "foundation/LogFile.h"
 #include "foundation/Settings.h"
 #include "platform/db/DbImpl.h"
+#include "platform/db/DbOpen.h"
 #include "platform/db/DbText.h"
 #include "platform/db/JetSql.h"
 #include "platform/os/FileSync.h"
@@ -473,9 +474,8 @@ bool buildDatabaseInto(const QString& path, DbRole role, const QString& dataDir,
         {
             Builder b;
             b.path = path;
-            const int rc = sqlite3_open_v2(path.toUtf8().constData(), &b.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+            const int rc = db::OpenConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &b.db);
             if (rc != SQLITE_OK) dbimpl::throwEngine(b.db, rc, path);
-            sqlite3_extended_result_codes(b.db, 1);
             dbtext::RegisterFunctions(b.db);
             b.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
             b.exec(QStringLiteral("PRAGMA application_id=%1").arg(DbRoleApplicationId(role)));
@@ -1075,9 +1075,16 @@ bool UpgradeDatabaseFile(const QString& path, DbRole role, const QString& dataDi
     Builder file, shipped;
     QString version, why;
     try {
-        const int rc = sqlite3_open_v2(path.toUtf8().constData(), &file.db, SQLITE_OPEN_READWRITE, nullptr);
+        const int rc = db::OpenConnection(path, SQLITE_OPEN_READWRITE, &file.db);
         if (rc != SQLITE_OK) dbimpl::throwEngine(file.db, rc, path);
-        sqlite3_extended_result_codes(file.db, 1);
+        // The upgrade runs no statement of the file's own: no trigger fires
+        // for its writes (a trigger a file brings from elsewhere on a
+        // settings table would run under them). The shipped triggers are on
+        // survey tables, whose rows the upgrade never writes
+        // (ShippedSettings.NoShippedTriggerIsOnATableTheUpgradeWrites).
+        int triggers = 1;
+        if (sqlite3_db_config(file.db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &triggers) != SQLITE_OK || triggers != 0)
+            return fail(QStringLiteral("トリガーを止められません。"));
         // The other program may be reading the file, or bringing it up at its
         // own start (an input file built long ago takes seconds): the lock
         // below waits for that, and then finds the file at the version.
@@ -1100,7 +1107,7 @@ bool UpgradeDatabaseFile(const QString& path, DbRole role, const QString& dataDi
         if (!readSchemaScript(dataDir, DbRoleName(role), script, &why)) return fail(why);
         if (readShippedMark(file.db) == version) return true;
         // The shipped schema, built apart to read its tables, columns and statements.
-        const int mem = sqlite3_open_v2(":memory:", &shipped.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const int mem = db::OpenConnection(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &shipped.db);
         if (mem != SQLITE_OK) dbimpl::throwEngine(shipped.db, mem, QStringLiteral(":memory:"));
         dbtext::RegisterFunctions(shipped.db);
         shipped.exec(FoldAddColumns(script));

@@ -1,8 +1,11 @@
 // Caddow: the settings program. Without arguments it shows the settings
 // window for the settings files beside the programs; "caddow
 // --create-default DIR" writes the settings files beside the programs,
-// pointing at a new data set in DIR, without a window. The toolkit's own
-// options (-platform, -style, -display, -session, ...) go to the toolkit.
+// pointing at a new data set in DIR, without a window, unless settings
+// files stand there (once what a cut-off save left is settled): then it
+// makes nothing and exits with kSettingsStandExit (3), saying so; 1 when
+// it failed, 2 for a refused command line. The toolkit's own options
+// (-platform, -style, -display, -session, ...) go to the toolkit.
 
 #include "foundation/CaddowCommandLine.h"
 #include "foundation/CaddowForm.h"
@@ -40,14 +43,17 @@ int main(int argc, char** argv)
         const CaddowCommand command = ReadCaddowArguments(argumentsAfterName(argc, argv));
         if (command.kind != CaddowCommand::CreateDefault) return refuse(command);
         QCoreApplication app(argc, argv);
-        QString error;
-        if (!CreateDefaultSetup(command.folder, AppPath(), &error)) {
-            QTextStream(stderr) << "caddow: " << error << Qt::endl;
-            return 1;
+        QString said;
+        const DefaultSetupResult made = CreateDefaultSetup(command.folder, AppPath(), &said);
+        // Made with the disk's confirmation says nothing; made without it,
+        // refused and failed say why.
+        if (!said.isEmpty()) QTextStream(stderr) << "caddow: " << said << Qt::endl;
+        switch (made) {
+        case DefaultSetupResult::Created: return 0;
+        case DefaultSetupResult::SettingsStand: return kSettingsStandExit;
+        case DefaultSetupResult::Failed: break;
         }
-        // Made, but the disk did not confirm it.
-        if (!error.isEmpty()) QTextStream(stderr) << "caddow: " << error << Qt::endl;
-        return 0;
+        return 1;
     }
     // The application takes the toolkit's options out of argc and argv;
     // what is left is the program's.

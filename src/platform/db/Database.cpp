@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/DbImpl.h"
+#include "platform/db/DbOpen.h"
 #include "platform/db/DbText.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/FileSync.h"
@@ -964,8 +965,9 @@ QString attachFile(Connection& c, const QString& pathIn)
     QString schema;
     if (!c.db) {
         sqlite3* db = nullptr;
-        // One connection per workspace, used from one thread: no API mutex needed.
-        const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        // One connection per workspace, used from one thread: no API mutex
+        // needed. The files attached to it later share its defensive settings.
+        const int rc = db::OpenConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, &db);
         if (rc != SQLITE_OK) {
             const DbError e = engineError(db, rc, QString());
             sqlite3_close_v2(db);
@@ -973,7 +975,6 @@ QString attachFile(Connection& c, const QString& pathIn)
         }
         c.db = db;
         sqlite3_busy_timeout(db, c.busyMs);
-        sqlite3_extended_result_codes(db, 1);
         // A double-quoted name that matches nothing is an error, never a text.
         sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
@@ -1153,7 +1154,7 @@ bool CompactDatabaseFile(const QString& path, ErrInfo* error)
     os::Temporary temp;
     if (!temp.create(fi.absoluteFilePath(), os::Temporary::Kind::File, &why)) return failWith(kJetDiskError, why);
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(fi.absoluteFilePath().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    int rc = db::OpenConnection(fi.absoluteFilePath(), SQLITE_OPEN_READWRITE, &db);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db, 3000);
         dbtext::RegisterFunctions(db);

@@ -455,7 +455,11 @@ void RegisterFunctions(sqlite3* db)
 {
     std::call_once(g_weightsOnce, buildWeights);
     sqlite3_create_collation(db, "JA", SQLITE_UTF8, nullptr, collate);
-    const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    // Every function is innocuous (no side effect, nothing read but its
+    // arguments and the clock): a file's views and triggers may use them
+    // under trusted_schema off (db::OpenConnection).
+    const int innocuous = SQLITE_UTF8 | SQLITE_INNOCUOUS;
+    const int det = innocuous | SQLITE_DETERMINISTIC;
     struct F {
         const char* name;
         int args;
@@ -474,10 +478,10 @@ void RegisterFunctions(sqlite3* db)
         {"jet_format", 1, fnFormat, true}, {"jet_format", 2, fnFormat, true},
     };
     for (const F& f : fns)
-        sqlite3_create_function_v2(db, f.name, f.args, f.deterministic ? det : SQLITE_UTF8, nullptr, f.fn, nullptr,
+        sqlite3_create_function_v2(db, f.name, f.args, f.deterministic ? det : innocuous, nullptr, f.fn, nullptr,
                                    nullptr, nullptr);
-    sqlite3_create_function_v2(db, "jet_first", 1, SQLITE_UTF8, nullptr, nullptr, firstStep, firstLastFinal, nullptr);
-    sqlite3_create_function_v2(db, "jet_last", 1, SQLITE_UTF8, nullptr, nullptr, lastStep, firstLastFinal, nullptr);
+    sqlite3_create_function_v2(db, "jet_first", 1, innocuous, nullptr, nullptr, firstStep, firstLastFinal, nullptr);
+    sqlite3_create_function_v2(db, "jet_last", 1, innocuous, nullptr, nullptr, lastStep, firstLastFinal, nullptr);
 }
 
 }  // namespace fendle::dbtext

@@ -1,5 +1,6 @@
 #include "platform/gis/GisFormatCheck.h"
 
+#include "platform/db/DbOpen.h"
 #include "platform/os/FileOps.h"
 #include "platform/os/FileSync.h"
 #include "platform/os/ProgramFolder.h"
@@ -42,7 +43,7 @@ class MapDatabase {
 public:
     explicit MapDatabase(const QString& path)
     {
-        const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+        const int rc = db::OpenConnection(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, &db_);
         if (rc != SQLITE_OK) error_ = message(rc);
     }
     ~MapDatabase() { sqlite3_close_v2(db_); }

@@ -24,7 +24,7 @@ enum class Read {
     Refused,  // something is under the name that cannot be read (why says so)
 };
 
-Read readLines(const QString& file, QStringList& lines, QString* why = nullptr)
+Read readLines(const QString& file, QStringList& lines, QString* why = nullptr, int* refusedErrno = nullptr)
 {
     lines.clear();
     const QByteArray name = QFile::encodeName(file);
@@ -50,6 +50,7 @@ Read readLines(const QString& file, QStringList& lines, QString* why = nullptr)
         ::close(fd);
     }
     if (err != 0) {
+        if (refusedErrno) *refusedErrno = err;
         if (why)
             *why = QStringLiteral("ファイル[%1]を読めませんでした（%2）。ファイルはそのままです。").arg(QDir::toNativeSeparators(file), os::ErrnoText(err));
         return Read::Refused;
@@ -86,6 +87,15 @@ bool keyOf(const QString& line, QString& key, QString& value)
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 }  // namespace
+
+bool ProfileFileReadable(const QString& file, QString* reason)
+{
+    QStringList lines;
+    int err = 0;
+    if (readLines(file, lines, nullptr, &err) != Read::Refused) return true;
+    if (reason) *reason = os::ErrnoText(err);
+    return false;
+}
 
 QString GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
                                 const QString& file, int bufferSize)

@@ -15,6 +15,14 @@ namespace fendle::ini {
 QString GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
                                 const QString& file, int bufferSize = 255);
 
+// Whether the values of a profile file can be read: true when they can, and
+// when nothing stands under the name (a missing file holds no values);
+// false when something stands there that cannot be read (its mode, a folder
+// under its name, a read error), *reason then the system's reason
+// (os::ErrnoText). Its values then read as the defaults, as a missing
+// file's do, and a write of it is refused.
+bool ProfileFileReadable(const QString& file, QString* reason = nullptr);
+
 // Writes a value, creating the file and section when missing and keeping the
 // rest of the file as it was (the whole file anew beside it, then in its
 // place). False when the file cannot be written, and when it exists but

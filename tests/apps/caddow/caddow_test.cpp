@@ -8,10 +8,14 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/Settings.h"
 #include "foundation/Startup.h"
+#include "platform/os/FailureReasons.h"
 #include "platform/os/FileSync.h"
+#include "support/KilledChild.h"
+#include "support/ReadOverride.h"
 #include "support/ScriptedMessages.h"
 #include "support/SetPlacementTable.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,7 +26,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <system_error>
 
 using namespace fendle;
@@ -316,6 +322,122 @@ TEST_F(CaddowTest, BothSettingsFilesAreSavedTogetherOrNeitherIs)
     }
 }
 
+// The window opened over a settings file that stands but cannot be read (of
+// mode 000, or a folder under its name) says at opening which file and why:
+// its fields hold no value of it. Saving asks about what the readable file
+// names and what the person entered, never about the fields the file could
+// not fill, and writes none of those: while the file still cannot be read
+// the save is refused and the box says why, both files as they were; once
+// it can be read, the save keeps its values and writes what the person
+// entered into it.
+TEST_F(CaddowTest, ASettingsFileThatCannotBeReadIsNamedAtOpeningAndItsValuesAreNeitherAskedAboutNorWritten)
+{
+    for (const char* sub : {"Data", "Chk"}) ASSERT_TRUE(QDir().mkpath(data.file(QString::fromLatin1(sub))));
+    QStringList dbLines;
+    for (const char* f : {"Input", "Syukei", "Output", "Master", "Mokuroku"}) {
+        const QString file = data.file(QString::fromLatin1(f) + QStringLiteral(".mdb"));
+        ASSERT_TRUE(test::WriteFileBytes(file, "x"));
+        dbLines << QString::fromLatin1(f) + u'=' + file;
+    }
+    const QByteArray earlierSys = (QStringLiteral("[Path]\r\nDataPath=%1/\r\nChkPath=%2/\r\n[LastData]\r\nGCode=40001\r\n[System]\r\nSystemflag=1\r\nInpAssist=1\r\n")
+                                       .arg(data.file(QStringLiteral("Data")), data.file(QStringLiteral("Chk"))))
+                                      .toUtf8();
+    const QByteArray earlierDb = (QStringLiteral("[DataBase]\r\n") + dbLines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    const QString sysFile = prog.file(QStringLiteral("TovSys.ini")), dbFile = prog.file(QStringLiteral("TovDB.ini"));
+    enum class Unread { Mode000, Folder };
+    const struct {
+        const char* name;
+        bool db;  // TovDB.ini, else TovSys.ini
+        Unread how;
+        int reason;
+    } cases[] = {
+        {"TovDB.ini of mode 000", true, Unread::Mode000, EACCES},
+        {"a folder under TovDB.ini's name", true, Unread::Folder, EISDIR},
+        {"TovSys.ini of mode 000", false, Unread::Mode000, EACCES},
+    };
+    const QString nowhere = QStringLiteral("/nowhere/Master.mdb");
+    const QString stayed = QStringLiteral("設定ファイル（TovSys.ini、TovDB.ini）はどちらも保存前の内容のままです。");
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString unread = c.db ? dbFile : sysFile;
+        const QByteArray earlierUnread = c.db ? earlierDb : earlierSys;
+        QDir(unread).removeRecursively();
+        QFile::remove(unread);
+        ASSERT_TRUE(test::WriteFileBytes(sysFile, earlierSys));
+        ASSERT_TRUE(test::WriteFileBytes(dbFile, earlierDb));
+        if (c.how == Unread::Mode000) {
+            ASSERT_EQ(::chmod(QFile::encodeName(unread).constData(), 0), 0);
+        } else {
+            ASSERT_TRUE(QFile::remove(unread));
+            ASSERT_TRUE(QDir().mkpath(unread));
+        }
+        const test::NoReadOverride asAnyUser;
+        ScriptedMessages boxes;
+        {
+            CaddowForm form(prog.path());
+            form.show();
+            ASSERT_TRUE(fendle::test::WaitExposed(&form));
+            // At opening: the file, its reason, and which fields it did not fill.
+            ASSERT_EQ(boxes.count(), 1);
+            const QString opening = boxes.last().text;
+            EXPECT_TRUE(opening.startsWith(QStringLiteral("設定ファイル[%1]を読めませんでした（%2）。").arg(unread, os::ErrnoText(c.reason))))
+                << opening.toStdString();
+            EXPECT_TRUE(opening.contains(c.db ? QStringLiteral("入力ＤＢ、集計ＤＢ、出力ＤＢ、マスタＤＢ、目録ＤＢ") : QStringLiteral("写真用フォルダ")))
+                << opening.toStdString();
+            EXPECT_FALSE(opening.contains(c.db ? sysFile : dbFile)) << opening.toStdString();
+            EXPECT_EQ(boxes.last().icon(), vbExclamation);
+            // The readable file's values are shown, the other's are not.
+            EXPECT_EQ(form.Input->text(), c.db ? QString() : data.file(QStringLiteral("Input.mdb")));
+            EXPECT_EQ(form.DataPath->text(), c.db ? data.file(QStringLiteral("Data/")) : QString());
+            EXPECT_EQ(form.Systemflag->currentIndex(), c.db ? 1 : 0);
+
+            // Saved while it still cannot be read: in the TovDB.ini cases the
+            // person has typed a master database that is not there; asked
+            // about that alone, the save is refused with the file's reason.
+            if (c.db) type(form.Master, nowhere);
+            boxes.answer(vbYes);
+            QTest::mouseClick(form.SaveButton, Qt::LeftButton);
+            ASSERT_EQ(boxes.count(), c.db ? 3 : 2);
+            if (c.db) {
+                const QString question = boxes.calls()[1].text;
+                EXPECT_EQ(question, QStringLiteral("次のファイル・フォルダが見つかりません。\r\n\r\nマスタＤＢ [%1]\r\n\r\nこのまま保存しますか？").arg(nowhere))
+                    << question.toStdString();
+            }
+            const QString refused = boxes.last().text;
+            EXPECT_TRUE(refused.startsWith(QStringLiteral("設定ファイルを書き込めませんでした。\r\n"))) << refused.toStdString();
+            EXPECT_TRUE(refused.contains(QStringLiteral("ファイル[%1]を読めませんでした（%2）。").arg(unread, os::ErrnoText(c.reason)))) << refused.toStdString();
+            EXPECT_TRUE(refused.endsWith(stayed)) << refused.toStdString();
+            EXPECT_EQ(test::FileBytes(c.db ? sysFile : dbFile), c.db ? earlierSys : earlierDb);
+            EXPECT_EQ(test::HiddenNamesIn({prog.path()}), QStringList{});
+
+            // The file made readable again, the window still open: the save
+            // keeps its values and writes only what the person entered.
+            if (c.how == Unread::Mode000) {
+                ASSERT_EQ(::chmod(QFile::encodeName(unread).constData(), 0644), 0);
+            } else {
+                ASSERT_TRUE(QDir(unread).removeRecursively());
+                ASSERT_TRUE(test::WriteFileBytes(unread, earlierUnread));
+            }
+            boxes.clear();
+            boxes.answer(vbYes);
+            QTest::mouseClick(form.SaveButton, Qt::LeftButton);
+            ASSERT_EQ(boxes.count(), c.db ? 2 : 1);
+            EXPECT_EQ(boxes.last().text, QStringLiteral("設定を保存しました。"));
+            EXPECT_FALSE(form.IsDirty());
+        }
+        EXPECT_EQ(dbIni("Input"), data.file(QStringLiteral("Input.mdb")));
+        EXPECT_EQ(dbIni("Master"), c.db ? nowhere : data.file(QStringLiteral("Master.mdb")));
+        EXPECT_EQ(sys("Path", "DataPath"), data.file(QStringLiteral("Data/")));
+        EXPECT_EQ(sys("LastData", "GCode"), QStringLiteral("40001"));
+        EXPECT_EQ(sys("System", "Systemflag"), QStringLiteral("1"));
+        EXPECT_EQ(sys("System", "InpAssist"), QStringLiteral("1"));
+        if (!c.db) EXPECT_EQ(test::FileBytes(sysFile), earlierSys);
+        ++run;
+    }
+    EXPECT_EQ(run, 3);
+}
+
 TEST_F(CaddowTest, CreatingOverExistingFilesKeepsThemWhenConfirmed)
 {
     CaddowForm form(prog.path());
@@ -416,3 +538,105 @@ TEST(CaddowCommandLine, TheArgumentsLeftDecideTheRun)
 }
 
 }  // namespace
+
+namespace {
+
+struct Ran {
+    int exitCode = -1;
+    QString said;  // what it wrote to its error output
+};
+Ran runProgram(const QString& program, const QStringList& args, const QMap<QString, QString>& env = {})
+{
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("FENDLE_DATA_DIR"), QStringLiteral(FENDLE_DATA_DIR));
+    e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    e.remove(QStringLiteral("FENDLE_DATA"));
+    for (auto it = env.begin(); it != env.end(); ++it) e.insert(it.key(), it.value());
+    p.setProcessEnvironment(e);
+    p.start(program, args);
+    if (!p.waitForFinished(fendle::test::kProgramGuardMs) || p.exitStatus() != QProcess::NormalExit) return {};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+}  // namespace
+
+// The settings pair is saved by putting both new files in place after
+// setting both earlier ones aside: a save cut off there leaves neither or
+// one of the names standing until a program settles it. "caddow
+// --create-default" settles the pair first: the surveyor's pair stands again,
+// and it makes nothing, saying why (exit code 3); so does scripts/run's
+// settings step, which asks the settings program instead of looking at the
+// names itself, then goes on to the main program on the surveyor's pair
+// (and says a FENDLE_DATA naming another folder is not used). No new data
+// folder is made, and nothing stands beside the pair.
+TEST(CaddowCreateDefault, ASettingsSaveCutOffBetweenItsRenamesIsSettledAndKept)
+{
+    TempFolder tmp;
+    const QString prog = tmp.file(QStringLiteral("prog"));
+    ASSERT_TRUE(QDir().mkpath(prog));
+    ASSERT_TRUE(test::CopyBuiltProgram(QStringLiteral("caddow"), prog));
+    const QString caddow = prog + QStringLiteral("/caddow");
+    const QString surveyors = tmp.file(QStringLiteral("A")), other = tmp.file(QStringLiteral("B"));
+    const Ran made = runProgram(caddow, {QStringLiteral("--create-default"), surveyors});
+    ASSERT_EQ(made.exitCode, 0) << made.said.toStdString();
+    const QString sysFile = prog + QStringLiteral("/TovSys.ini"), dbFile = prog + QStringLiteral("/TovDB.ini");
+    const QByteArray earlierSys = test::FileBytes(sysFile), earlierDb = test::FileBytes(dbFile);
+    ASSERT_TRUE(earlierDb.contains(QStringLiteral("Input=%1/Input.mdb").arg(surveyors).toUtf8())) << earlierDb.toStdString();
+    const QString setup = QStringLiteral(FENDLE_SOURCE_DIR "/scripts/setup");
+    const QString stand = QStringLiteral("caddow: 設定ファイル[%1]、[%2]が既にあるため、何も作っていません。").arg(sysFile, dbFile);
+
+    const struct {
+        const char* cutBefore;  // the step of the placement the save is cut off before
+        bool sysStands;         // what stands under the names then
+        const char* next;       // the run after it
+    } cases[] = {
+        {"in TovSys.ini", false, "caddow --create-default"},
+        {"in TovDB.ini", true, "caddow --create-default"},
+        {"in TovSys.ini", false, "scripts/run's settings step"},
+        {"in TovDB.ini", true, "scripts/run's settings step"},
+    };
+    int run = 0;
+    for (const auto& c : cases) {
+        const QString point = QString::fromLatin1(c.cutBefore) + QStringLiteral(", then ") + QString::fromLatin1(c.next);
+        if (test::PassedOverInKilledChild(point)) continue;
+        SCOPED_TRACE(point.toStdString());
+        ASSERT_EQ(test::FileBytes(sysFile), earlierSys);
+        ASSERT_EQ(test::FileBytes(dbFile), earlierDb);
+        // A save naming another folder, cut off before the step.
+        const test::KilledChildOutcome child = test::RunAndKillAtPause(point, [&] {
+            test::PlacementSteps steps;
+            os::SetFileFailureForTest([&](os::FileStep s, const QString& p, const QString& t) {
+                if (steps.classify(s, p, t) == QString::fromLatin1(c.cutBefore)) test::PauseForKill(QString::fromLatin1(c.cutBefore));
+                return false;
+            });
+            QString said;
+            WriteSettingsFiles(prog + u'/', {{QStringLiteral("Path"), QStringLiteral("DataPath"), QStringLiteral("/elsewhere/Data/")}},
+                               {{QStringLiteral("DataBase"), QStringLiteral("Input"), QStringLiteral("/elsewhere/Input.mdb")}}, &said);
+        });
+        ASSERT_TRUE(child.paused) << child.note.toStdString();
+        EXPECT_TRUE(child.killed);
+        EXPECT_EQ(QFileInfo::exists(sysFile), c.sysStands);
+        EXPECT_FALSE(QFileInfo::exists(dbFile));
+
+        if (QString::fromLatin1(c.next).startsWith(QStringLiteral("caddow"))) {
+            const Ran next = runProgram(caddow, {QStringLiteral("--create-default"), other});
+            EXPECT_EQ(next.exitCode, 3);
+            EXPECT_TRUE(next.said.startsWith(stand)) << next.said.toStdString();
+        } else {
+            const Ran next = runProgram(QStringLiteral("bash"),
+                                        {QStringLiteral("-c"), QStringLiteral(". \"$0\" && fendle_settings_step \"$1\" \"$2\""), setup, prog, other},
+                                        {{QStringLiteral("FENDLE_DATA"), other}});
+            EXPECT_EQ(next.exitCode, 0) << next.said.toStdString();
+            EXPECT_TRUE(next.said.contains(QStringLiteral("already name the data folder\n  %1\nso FENDLE_DATA=%2 is not used").arg(surveyors, other)))
+                << next.said.toStdString();
+            EXPECT_FALSE(next.said.contains(QStringLiteral("created"))) << next.said.toStdString();
+        }
+        EXPECT_EQ(test::FileBytes(sysFile), earlierSys);
+        EXPECT_EQ(test::FileBytes(dbFile), earlierDb);
+        EXPECT_FALSE(QFileInfo::exists(other)) << "a data folder was made";
+        EXPECT_EQ(test::HiddenNamesIn({prog}), QStringList{});
+        ++run;
+    }
+    if (!test::InKilledChild()) EXPECT_EQ(run, 4);
+}

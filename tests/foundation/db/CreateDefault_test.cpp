@@ -57,9 +57,13 @@ TEST(CreateDefault, BuildsDatabaseSetThatSqliteOpens)
     // the settings files beside the program point at the new set
     EXPECT_EQ(ReadIniValue(prog + QStringLiteral("/TovDB.ini"), QStringLiteral("DataBase"), QStringLiteral("Input"), QString()),
               QFileInfo(data).absoluteFilePath() + QStringLiteral("/Input.mdb"));
-    // a second run keeps the existing files (and their data)
+    // a second run over the same data folder (from a program folder with no
+    // settings files yet) keeps the existing files (and their data)
     ASSERT_EQ(runSqlite(data + QStringLiteral("/Input.mdb"), QStringLiteral("INSERT INTO T_データ更新日 VALUES (1, 1, 0, NULL)")), QString());
-    p.start(prog + QStringLiteral("/caddow"), {QStringLiteral("--create-default"), data});
+    const QString second = tmp.file(QStringLiteral("prog2"));
+    ASSERT_TRUE(QDir().mkpath(second));
+    ASSERT_TRUE(CopyBuiltProgram(QStringLiteral("caddow"), second));
+    p.start(second + QStringLiteral("/caddow"), {QStringLiteral("--create-default"), data});
     ASSERT_TRUE(p.waitForFinished(fendle::test::kProgramGuardMs));
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_EQ(runSqlite(data + QStringLiteral("/Input.mdb"), QStringLiteral("SELECT count(*) FROM T_データ更新日")), QStringLiteral("1"));

@@ -1,6 +1,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/os/FileSync.h"
 #include "platform/text/Cp932.h"
+#include "support/ReadOverride.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -8,9 +9,8 @@
 #include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
-#include <linux/capability.h>
-#include <sys/syscall.h>
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace fendle;
@@ -98,17 +98,12 @@ TEST(IniFile, SeveralValuesAreWrittenInOneStepOrNotAtAll)
 
 namespace {
 // Runs work on a thread of its own without the override of read permissions
-// (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH: capabilities are a thread's own),
-// so that a file its mode keeps from being read is refused as it is to any
-// user, the tests' root too.
+// (test::NoReadOverride), so that a file its mode keeps from being read is
+// refused as it is to any user, the tests' root too.
 void withoutReadOverride(const std::function<void()>& work)
 {
     std::thread t([&] {
-        __user_cap_header_struct head{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3]{};
-        ASSERT_EQ(::syscall(SYS_capget, &head, caps), 0);
-        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) caps[CAP_TO_INDEX(cap)].effective &= ~CAP_TO_MASK(cap);
-        ASSERT_EQ(::syscall(SYS_capset, &head, caps), 0);
+        const test::NoReadOverride noOverride;
         work();
     });
     t.join();
@@ -161,4 +156,39 @@ TEST(IniFile, AFileThatCannotBeReadIsLeftAsItIsAndTheWriteSaysWhy)
         }
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
     }
+}
+
+// The two files of a set are written anew beside them: each new file takes
+// its earlier file's mode (a settings file kept private, one its group may
+// write), not the mode a new file gets. Modes on either side of the mode a
+// new file gets here, so that one of them always differs from it.
+TEST(IniFile, TheSetsNewFilesKeepTheEarlierFilesModes)
+{
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    const mode_t fresh = 0666 & ~mask;
+    const mode_t modes[][2] = {{0600, 0640}, {0660, 0604}};
+    int differing = 0;
+    for (const auto& [sysMode, dbMode] : modes) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(sysMode, 4, 8, QChar(u'0')).arg(dbMode, 4, 8, QChar(u'0')).toStdString());
+        test::TempFolder dir;
+        const QString sys = dir.file("TovSys.ini"), db = dir.file("TovDB.ini");
+        writeRaw(sys, QStringLiteral("[Path]\r\nDataPath=/old/Data/\r\n"));
+        writeRaw(db, QStringLiteral("[DataBase]\r\nInput=/old/Input.mdb\r\n"));
+        ASSERT_EQ(::chmod(QFile::encodeName(sys).constData(), sysMode), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(db).constData(), dbMode), 0);
+        differing += (sysMode != fresh) + (dbMode != fresh);
+        QString said;
+        ASSERT_EQ(ini::WriteProfileFiles({{sys, {{"Path", "DataPath", "/new/Data/"}}}, {db, {{"DataBase", "Input", "/new/Input.mdb"}}}}, &said),
+                  ini::ProfileSetResult::Written)
+            << said.toStdString();
+        EXPECT_EQ(ini::GetPrivateProfileString("Path", "DataPath", "", sys), "/new/Data/");
+        EXPECT_EQ(ini::GetPrivateProfileString("DataBase", "Input", "", db), "/new/Input.mdb");
+        for (const auto& [file, mode] : {std::pair{sys, sysMode}, std::pair{db, dbMode}}) {
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, mode) << file.toStdString();
+        }
+    }
+    EXPECT_GE(differing, 2) << "every mode of the table is the one a new file gets here";
 }
