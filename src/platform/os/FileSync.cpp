@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -123,14 +124,47 @@ ReplaceResult renameAndSyncFolders(const QString& from, const QString& to, QStri
     return ReplaceResult::Done;
 }
 
+// Removes the entry name of the folder open as dirFd: a file or a link
+// unlinked (a link never followed), a folder emptied, then removed. An entry
+// that is gone when its turn comes (another removal of the same tree, such as
+// a second start settling the same folder) counts as removed: what matters is
+// that nothing has the name any more. True when nothing has it.
+bool removeAt(int dirFd, const char* name)
+{
+    struct stat st {};
+    if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+    if (!S_ISDIR(st.st_mode)) return ::unlinkat(dirFd, name, 0) == 0 || errno == ENOENT;
+    const int fd = ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return true;
+        // A folder that cannot be listed can still go when it is empty.
+        return ::unlinkat(dirFd, name, AT_REMOVEDIR) == 0 || errno == ENOENT;
+    }
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return false;
+    }
+    // The names first, then each removed: nothing is removed under the listing.
+    std::vector<QByteArray> names;
+    while (const dirent* e = ::readdir(dir))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
+    bool ok = true;
+    for (const QByteArray& n : names) ok = removeAt(::dirfd(dir), n.constData()) && ok;
+    ::closedir(dir);
+    return ok && (::unlinkat(dirFd, name, AT_REMOVEDIR) == 0 || errno == ENOENT);
+}
+
 // Removes a file, a link or a folder with everything in it (links removed,
 // never followed). True when nothing has the name any more.
 bool removePath(const QString& path)
 {
-    struct stat st {};
-    if (::lstat(encoded(path).constData(), &st) != 0) return errno == ENOENT;
-    if (S_ISDIR(st.st_mode)) return QDir(path).removeRecursively();
-    return ::unlink(encoded(path).constData()) == 0 || errno == ENOENT;
+    const QFileInfo fi(path.endsWith(u'/') && path.size() > 1 ? path.chopped(1) : path);
+    const int folder = ::open(encoded(fi.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return errno == ENOENT;
+    const bool ok = removeAt(folder, encoded(fi.fileName()).constData());
+    ::close(folder);
+    return ok;
 }
 
 // The same, as a step a test can make fail.
@@ -877,18 +911,59 @@ ReplaceResult WriteFileReplacing(const QString& target, const QByteArray& bytes,
 
 // ---------------------------------------------------------------- sets
 
+namespace {
+
+// A lock on the entry under path (a folder or a regular file: nothing else is
+// opened), taken without waiting and held while it lives; none when another
+// holds the entry (whose lock then keeps it the same way) or it cannot be
+// opened. It stays with the entry when the entry is renamed.
+class RemovalHold {
+public:
+    explicit RemovalHold(const QString& path)
+    {
+        const QByteArray name = encoded(path);
+        struct stat st {};
+        if (::lstat(name.constData(), &st) != 0 || !(S_ISDIR(st.st_mode) || S_ISREG(st.st_mode))) return;
+        fd_ = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (S_ISDIR(st.st_mode) ? O_DIRECTORY : 0));
+        if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~RemovalHold()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    RemovalHold(const RemovalHold&) = delete;
+    RemovalHold& operator=(const RemovalHold&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace
+
 ReplaceResult RemoveEntry(const QString& path, QString* error)
 {
     if (!entryExists(path)) return ReplaceResult::Done;
     const QString folder = folderOf(path);
     const QString stem = temporaryStem(path);
     QString away;
-    do away = randomTemporaryName(folder, stem);
-    while (entryExists(away));
+    for (int attempt = 0; attempt < 64 && (away.isEmpty() || entryExists(away)); ++attempt) away = randomTemporaryName(folder, stem);
+    if (entryExists(away)) {
+        FailWith(error, QStringLiteral("[%1]を削除できませんでした（%2）。").arg(ShownPath(path), ErrnoText(EEXIST)));
+        return ReplaceResult::Unchanged;
+    }
+    // Locked from before the rename until it is removed: under its
+    // temporary's name it is a live run's, and a start settling the folder
+    // meanwhile passes over it instead of removing the same tree at once.
+    const RemovalHold hold(path);
     // Gone from its name on the disk before anything of it is removed.
     QString why;
     const ReplaceResult renamed = renameAndSyncFolders(path, away, &why);
     if (renamed == ReplaceResult::Unchanged) {
+        // Another removal took it away first: nothing is under the name.
+        if (!entryExists(path)) return ReplaceResult::Done;
         FailWith(error, why);
         return renamed;
     }

@@ -55,6 +55,10 @@
 //   removal cut off half-way never leaves a part under the name; what a
 //   removal that failed after the rename leaves is cleared by the next
 //   temporary made beside that name, or by the next start (`SettleFolder`).
+//   What it renamed away is locked until it is removed, as a live
+//   temporary is, so a start settling the folder meanwhile passes over it;
+//   and a removal that finds entries of its tree already gone counts them
+//   removed (two starts settling one folder at once say no failure).
 //
 // - What a run cut off left is settled by whichever program starts next,
 //   before anything reads the files (`SettleFolder`, with the kinds of
@@ -253,7 +257,10 @@ ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, 
 bool RecoverSet(const QString& setName, QString* error = nullptr);
 
 // Takes a file or folder away from its name in one synced rename, then
-// removes it. Done: nothing is under the name, on the disk. PlacedNotSynced:
+// removes it, locked under its temporary's name until it is gone (a settle
+// passes over it); entries of it that another removal took meanwhile count
+// removed. Done: nothing is under the name, on the disk (another removal
+// took it away first: Done too). PlacedNotSynced:
 // nothing is under the name either, but the folder's sync after the rename
 // failed (the reason says so). Unchanged: the entry is still under its name.
 // What is renamed away is removed in both first cases; a removal that fails
