@@ -48,7 +48,17 @@
 //   there; a journal that names anything else is refused, said and left as
 //   it is (earlier versions wrote absolute paths: such a journal is taken
 //   only when every path is a name of its own folder). A part's journal is
-//   never resolved on its own.
+//   never resolved on its own. And a recovery acts only on what the journal
+//   proves it placed: the journal records what identifies each entry it
+//   makes or moves (device and inode of each new entry, of each earlier one
+//   moved aside, of each part's folder, taken when the journal is written),
+//   and a target, a temporary or an aside is moved or removed only while
+//   what stands under its name is the one recorded; a journal whose entries
+//   do not match, or that another user wrote, is refused whole, said and
+//   left. An earlier version's journal, which records no identity, never
+//   removes or replaces a target nor removes an aside: it is resolved only
+//   where that takes removing its own temporaries and putting back an aside
+//   where nothing stands under the name, and refused otherwise.
 //
 // - `RemoveEntry` takes a file or folder away from its name in one synced
 //   rename (to a temporary's name beside it) before removing it, so a
@@ -64,7 +74,8 @@
 //   before anything reads the files (`SettleFolder`, with the kinds of
 //   journal a job keeps of its own): as a database's hot journal is rolled
 //   back by whoever opens the database first. A start never waits on a live
-//   run: what a live run holds is passed over and said to be in use.
+//   run: what a live run holds is passed over and said to be in use. Each
+//   journal a start resolves is told for the log.
 //
 // A result says how far a step came (`ReplaceResult`), and the step words it
 // in its reason. Unchanged from one temporary's replace leaves the target as
@@ -248,8 +259,9 @@ ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, 
 // marked placed, then completed. True when there was
 // none or it is resolved (a warning, such as PlacedNotSyncedText, may be
 // given in error); false and a reason when a step failed or the journal
-// names anything but entries of its own folder (the journal stays, as it
-// is). Also puts back the earlier entry that earlier versions of the
+// names anything but entries of its own folder, or entries it cannot prove
+// it placed (the journal stays, as it is). Also puts back the earlier entry
+// that earlier versions of the
 // programs left aside as ".NAME.replaced" without a journal (back when
 // nothing is under NAME, else removed). Waits while a placement of the
 // folder runs (the job's own recovery); a start settles with SettleFolder,
@@ -269,11 +281,14 @@ bool RecoverSet(const QString& setName, QString* error = nullptr);
 ReplaceResult RemoveEntry(const QString& path, QString* error = nullptr);
 
 // What a settle tells: what it could not settle, and the warnings of what it
-// did (said); and what it passed over because a live run holds it (inUse,
-// each line worded whole: no failure, looked at again by the next start).
+// did (said); what it passed over because a live run holds it (inUse, each
+// line worded whole: no failure, looked at again by the next start); and
+// each journal of a cut-off run it resolved (done, each line worded whole:
+// said in the log, never in a box).
 struct Settling {
     QStringList said;
     QStringList inUse;
+    QStringList done;
 };
 
 // A kind of entry a job leaves beside its files while it runs, and only the
