@@ -114,6 +114,11 @@ TEST(SetJournal, AJournalIsTrustedOnlyForTheEntriesBesideIt)
 
     os::Settling told;
     EXPECT_FALSE(os::SettleFolder(folder, {}, told));
+    // The refusal of a journal over 1 MiB, as the box says it.
+    EXPECT_TRUE(told.said.contains(QStringLiteral("置き換えの記録[%1/.c20.placing]は使えません（1 MiBより大きなファイルです）。"
+                                                  "記録はそのままにしました。内容を確認して移動または削除してください。")
+                                       .arg(folder)))
+        << told.said.join(u'\n').toStdString();
     QStringList others;
     EXPECT_EQ(test::CraftedJournalsRefused(told.said, folder, &others), int(std::size(test::kCraftedJournals)));
     EXPECT_EQ(others, QStringList{QStringLiteral("置き換えの記録[%1/.x.Txt.placing]は使えません（前の版の記録のため、[%1/Csv/.x.Csv.replaced]がこの記録の置いたものか確かめられません）。"
