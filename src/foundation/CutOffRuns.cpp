@@ -248,6 +248,8 @@ bool settleProjectFolder(const QString& kanriNo, bool whole, os::Settling& told)
 
 void tellSettled(bool ok, const os::Settling& told)
 {
+    // What the start resolved goes to the log only.
+    for (const QString& line : told.done) cutOffLog(line);
     QStringList parts;
     if (!told.said.isEmpty())
         parts << (ok ? QStringLiteral("前回中断した処理の後始末をしました。")
@@ -367,6 +369,7 @@ bool SettleProjectFiles(const QString& kanriNo, QStringList& said)
     }
     os::Settling told;
     const bool ok = settleProjectFolder(kanriNo, true, told);
+    for (const QString& line : told.done) cutOffLog(line);
     said << told.said << told.inUse;
     return ok && told.inUse.isEmpty();
 }

@@ -9,9 +9,9 @@
 // them (SettleProjectFiles).
 //
 // Each folder is settled by the one routine of the os layer
-// (os::SettleFolder): every set's journal, trusted only where it stands and
-// only for the entries beside it (one that names anything else is refused,
-// said and left as it is); every hidden temporary that no live run holds (a write or copy cut
+// (os::SettleFolder): every set's journal, trusted only where it stands,
+// only for the entries beside it and only for what it proves it placed (one
+// that names anything else is refused, said and left as it is); every hidden temporary that no live run holds (a write or copy cut
 // off, what a removal left); and the one kind of entry a job keeps of its
 // own: the import's backup of a project's data folder. Nothing a start does
 // waits on a live run: what one holds is passed over and said to be in use.
@@ -130,7 +130,8 @@ bool SettleDataFolders(os::Settling& told);
 bool SettleProjectFiles(const QString& kanriNo, QStringList& said);
 
 // Start-up of a program: the database folders, or (once the input database
-// is open) the data folders; anything said is shown in one box and logged.
+// is open) the data folders; anything said is shown in one box and logged,
+// and each journal of a cut-off run resolved is said in the log.
 void SettleDatabaseFoldersAtStart();
 void SettleDataFoldersAtStart();
 

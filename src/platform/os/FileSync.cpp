@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -123,14 +124,47 @@ ReplaceResult renameAndSyncFolders(const QString& from, const QString& to, QStri
     return ReplaceResult::Done;
 }
 
+// Removes the entry name of the folder open as dirFd: a file or a link
+// unlinked (a link never followed), a folder emptied, then removed. An entry
+// that is gone when its turn comes (another removal of the same tree, such as
+// a second start settling the same folder) counts as removed: what matters is
+// that nothing has the name any more. True when nothing has it.
+bool removeAt(int dirFd, const char* name)
+{
+    struct stat st {};
+    if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+    if (!S_ISDIR(st.st_mode)) return ::unlinkat(dirFd, name, 0) == 0 || errno == ENOENT;
+    const int fd = ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return true;
+        // A folder that cannot be listed can still go when it is empty.
+        return ::unlinkat(dirFd, name, AT_REMOVEDIR) == 0 || errno == ENOENT;
+    }
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return false;
+    }
+    // The names first, then each removed: nothing is removed under the listing.
+    std::vector<QByteArray> names;
+    while (const dirent* e = ::readdir(dir))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
+    bool ok = true;
+    for (const QByteArray& n : names) ok = removeAt(::dirfd(dir), n.constData()) && ok;
+    ::closedir(dir);
+    return ok && (::unlinkat(dirFd, name, AT_REMOVEDIR) == 0 || errno == ENOENT);
+}
+
 // Removes a file, a link or a folder with everything in it (links removed,
 // never followed). True when nothing has the name any more.
 bool removePath(const QString& path)
 {
-    struct stat st {};
-    if (::lstat(encoded(path).constData(), &st) != 0) return errno == ENOENT;
-    if (S_ISDIR(st.st_mode)) return QDir(path).removeRecursively();
-    return ::unlink(encoded(path).constData()) == 0 || errno == ENOENT;
+    const QFileInfo fi(path.endsWith(u'/') && path.size() > 1 ? path.chopped(1) : path);
+    const int folder = ::open(encoded(fi.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return errno == ENOENT;
+    const bool ok = removeAt(folder, encoded(fi.fileName()).constData());
+    ::close(folder);
+    return ok;
 }
 
 // The same, as a step a test can make fail.
@@ -243,32 +277,83 @@ bool isAnyTemporaryName(const QString& name)
 
 // ---------------------------------------------------------------- sets
 
+// What identifies an entry: the device and inode of what stands under a
+// name (a link itself, never followed), as lstat gives them. A placement
+// takes it of each entry it makes or moves when it writes its journal; a
+// recovery acts on an entry only when what stands under the name is still it.
+struct Identity {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    bool known = false;  // something stood there (or, read from a journal, one was recorded)
+};
+
+// Whether both are known and the same entry.
+bool sameEntry(const Identity& a, const Identity& b) { return a.known && b.known && a.dev == b.dev && a.ino == b.ino; }
+
+Identity identityOfStat(const struct stat& st) { return Identity{st.st_dev, st.st_ino, true}; }
+
+// What stands under path now (unknown: nothing).
+Identity identityOf(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(encoded(path).constData(), &st) == 0 ? identityOfStat(st) : Identity{};
+}
+
+// How a journal writes an identity: "DEVICE:INODE" in decimal, "-" for none.
+QByteArray identityText(const Identity& id)
+{
+    return id.known ? QByteArray::number(quint64(id.dev)) + ':' + QByteArray::number(quint64(id.ino)) : QByteArray("-");
+}
+
+// False when text is neither "-" nor "DEVICE:INODE".
+bool readIdentity(const QByteArray& text, Identity& id)
+{
+    id = Identity{};
+    if (text == "-") return true;
+    const QList<QByteArray> parts = text.split(':');
+    if (parts.size() != 2) return false;
+    bool devOk = false, inoOk = false;
+    const quint64 dev = parts.at(0).toULongLong(&devOk), ino = parts.at(1).toULongLong(&inoOk);
+    if (!devOk || !inoOk) return false;
+    id = Identity{dev_t(dev), ino_t(ino), true};
+    return true;
+}
+
 // What a placement of a set does, as its journals keep it: each new entry
 // (its temporary's name) and its target, both names in the folder of the
-// journal that names them, and whether an earlier entry was under the target
-// (moved aside to ".TARGET.replaced" while the set is placed). The set's
-// journal stands in the set's folder; the entries of a sub-folder of it (a
-// part) are named by a journal of their own beside them, which the set's
-// journal names by the sub-folder's name, and which is resolved only with it.
+// journal that names them, whether an earlier entry was under the target
+// (moved aside to ".TARGET.replaced" while the set is placed), and what
+// identifies the new entry and the earlier one, taken when the journal was
+// written. The set's journal stands in the set's folder; the entries of a
+// sub-folder of it (a part) are named by a journal of their own beside them,
+// which the set's journal names by the sub-folder's name (with the
+// sub-folder's identity), and which is resolved only with it.
 struct SetEntry {
     QString target;
     QString built;
     bool earlier = false;
+    Identity builtId;    // the new entry, under its temporary's name or the target's
+    Identity earlierId;  // the earlier entry, under the target's name or aside
 };
 
 struct SetJournal {
     QString folder;       // where the journal stands; every entry is a name in it
+    QString file;         // the journal's own path (version 1: a part named in the set's journal has the set's)
     bool placed = false;  // marked: every new entry was in place and on the disk (the set's journal only)
     bool part = false;    // a part's journal: resolved only with the set's journal in the folder above
+    bool proven = false;  // it records what identifies each entry (this version): earlier versions' do not
     std::vector<SetEntry> entries;
     QStringList subs;  // the set's journal: the sub-folders holding its parts
+    std::vector<Identity> subIds;   // and what identifies each
     std::vector<SetJournal> named;  // version 1: the entries it named in sub-folders of its own, as parts
     QString path(const QString& name) const { return folder + u'/' + name; }
 };
 
-// The first line of a journal: its entries by name. Earlier versions wrote
-// absolute paths, under the head of version 1.
-constexpr char kJournalHead[] = "FendleSet 2";
+// The first line of a journal: its entries by name with what identifies
+// them. Earlier versions wrote the names alone (version 2), and before that
+// absolute paths (version 1).
+constexpr char kJournalHead[] = "FendleSet 3";
+constexpr char kJournalHeadOfNames[] = "FendleSet 2";
 constexpr char kJournalHeadOfPaths[] = "FendleSet 1";
 // A journal is a few lines: one larger than this is none of ours.
 constexpr qint64 kJournalMostBytes = 1 << 20;
@@ -316,8 +401,10 @@ QByteArray journalText(const SetJournal& j)
     if (j.part) out += "part\n";
     if (j.placed) out += "placed\n";
     for (const SetEntry& e : j.entries)
-        out += "entry\t" + e.target.toUtf8().toPercentEncoding() + '\t' + e.built.toUtf8().toPercentEncoding() + '\t' + (e.earlier ? '1' : '0') + '\n';
-    for (const QString& sub : j.subs) out += "folder\t" + sub.toUtf8().toPercentEncoding() + '\n';
+        out += "entry\t" + e.target.toUtf8().toPercentEncoding() + '\t' + e.built.toUtf8().toPercentEncoding() + '\t' + (e.earlier ? '1' : '0') + '\t' +
+               identityText(e.builtId) + '\t' + identityText(e.earlier ? e.earlierId : Identity{}) + '\n';
+    for (qsizetype i = 0; i < j.subs.size(); ++i)
+        out += "folder\t" + j.subs.at(i).toUtf8().toPercentEncoding() + '\t' + identityText(j.subIds.at(size_t(i))) + '\n';
     return out;
 }
 
@@ -330,17 +417,21 @@ enum class JournalRead {
 
 // The one place a journal is read: the text of the journal that stands in
 // folder, each entry checked against that folder (entryRefusal) and each
-// part's sub-folder too (a name of that folder, a folder standing there). An
-// entry of a journal of version 1 (absolute paths) is taken as the name it
-// has when its path is one of that folder, or one of a sub-folder of it (a
-// part, as this version names it); anything else refuses the whole journal.
+// part's sub-folder too (a name of that folder, a folder standing there,
+// and, in this version's journal, the folder it recorded). An entry of a
+// journal of version 1 (absolute paths) is taken as the name it has when
+// its path is one of that folder, or one of a sub-folder of it (a part, as
+// this version names it); anything else refuses the whole journal. What
+// stands under the names is looked at when the journal is resolved
+// (placementRefusal).
 JournalRead readJournal(const QString& folder, const QByteArray& text, SetJournal& j, QString& why)
 {
     j = SetJournal{};
     j.folder = folder;
     const QList<QByteArray> lines = text.split('\n');
     const bool byPath = lines.first() == kJournalHeadOfPaths;
-    if (lines.first() != kJournalHead && !byPath) return JournalRead::Unreadable;
+    j.proven = lines.first() == kJournalHead;
+    if (!j.proven && !byPath && lines.first() != kJournalHeadOfNames) return JournalRead::Unreadable;
     const QString prefix = folder + u'/';
     // A path of version 1 in the folder or a sub-folder of it becomes the
     // sub-folder (none: the folder) and the name there; any other stays as
@@ -362,15 +453,20 @@ JournalRead readJournal(const QString& folder, const QByteArray& text, SetJourna
             continue;
         }
         const QList<QByteArray> parts = line.split('\t');
-        if (!byPath && parts.size() == 2 && parts.at(0) == "folder") {
+        if (!byPath && parts.size() == (j.proven ? 3 : 2) && parts.at(0) == "folder") {
             const QString sub = QString::fromUtf8(QByteArray::fromPercentEncoding(parts.at(1)));
+            Identity id;
+            if (j.proven && (!readIdentity(parts.at(2), id) || !id.known)) return JournalRead::Unreadable;
             if (!isEntryName(sub) || !isRealFolder(j.path(sub))) why = QStringLiteral("[%1]はこのフォルダの中のフォルダではありません").arg(ShownPath(sub));
             else if (j.subs.contains(sub)) why = QStringLiteral("[%1]が二度あります").arg(ShownPath(sub));
+            else if (j.proven && !sameEntry(identityOf(j.path(sub)), id))
+                why = QStringLiteral("[%1]はこの記録を書いたときのフォルダではありません").arg(ShownPath(sub));
             if (!why.isEmpty()) return JournalRead::Refused;
             j.subs << sub;
+            j.subIds.push_back(id);
             continue;
         }
-        if (parts.size() != 4 || parts.at(0) != "entry" || (parts.at(3) != "0" && parts.at(3) != "1")) return JournalRead::Unreadable;
+        if (parts.size() != (j.proven ? 6 : 4) || parts.at(0) != "entry" || (parts.at(3) != "0" && parts.at(3) != "1")) return JournalRead::Unreadable;
         const auto target = placeOf(parts.at(1)), built = placeOf(parts.at(2));
         SetJournal* in = &j;
         if (!target.first.isEmpty() || !built.first.isEmpty()) {
@@ -381,12 +477,19 @@ JournalRead readJournal(const QString& folder, const QByteArray& text, SetJourna
             }
             auto part = std::find_if(j.named.begin(), j.named.end(), [&](const SetJournal& p) { return p.folder == j.path(sub); });
             if (part == j.named.end()) {
-                j.named.push_back(SetJournal{j.path(sub), false, true, {}, {}, {}});
+                SetJournal named;
+                named.folder = j.path(sub);
+                named.part = true;
+                j.named.push_back(std::move(named));
                 part = j.named.end() - 1;
             }
             in = &*part;
         }
-        SetEntry e{target.second, built.second, parts.at(3) == "1"};
+        SetEntry e{target.second, built.second, parts.at(3) == "1", {}, {}};
+        // This version's: the new entry's identity always, the earlier one's exactly when there was one.
+        if (j.proven && (!readIdentity(parts.at(4), e.builtId) || !readIdentity(parts.at(5), e.earlierId) || !e.builtId.known ||
+                         e.earlierId.known != e.earlier))
+            return JournalRead::Unreadable;
         why = entryRefusal(e.target, e.built);
         if (why.isEmpty() && std::any_of(in->entries.begin(), in->entries.end(), [&](const SetEntry& o) { return o.target == e.target; }))
             why = QStringLiteral("[%1]が二度あります").arg(ShownPath(e.target));
@@ -397,32 +500,83 @@ JournalRead readJournal(const QString& folder, const QByteArray& text, SetJourna
     return j.part && (j.placed || !j.subs.isEmpty()) ? JournalRead::Unreadable : JournalRead::Read;
 }
 
+// Whether a journal's placement may be resolved as it stands: empty when
+// every name it would act on holds what it placed there, else what does not
+// (the whole journal is then refused, nothing of it done). A journal of this
+// version proves each entry by the identity it recorded: the new entry under
+// its temporary's name or the target's, the earlier one under the target's or
+// aside, and only in the places a placement or its undoing leaves them. An
+// earlier version's journal proves nothing of what stands under a target:
+// it is resolved only when that takes removing nothing but its own
+// temporaries and putting back an aside where nothing stands under the
+// name (an unmarked one), or removing nothing but its temporaries (a marked
+// one).
+QString placementRefusal(const SetJournal& j, bool placed)
+{
+    const auto notItsOwn = [&](const QString& name) { return QStringLiteral("[%1]はこの記録が置いたものではありません").arg(ShownPath(j.path(name))); };
+    for (const SetEntry& e : j.entries) {
+        const QString aside = asideName(e.target);
+        const Identity t = identityOf(j.path(e.target)), b = identityOf(j.path(e.built)), a = identityOf(j.path(aside));
+        if (!j.proven) {
+            const QString unproven = QStringLiteral("前の版の記録のため、[%1]がこの記録の置いたものか確かめられません");
+            if (placed && e.earlier && a.known) return unproven.arg(ShownPath(j.path(aside)));
+            if (!placed && t.known && (!e.earlier || a.known)) return unproven.arg(ShownPath(j.path(e.target)));
+            continue;
+        }
+        if (b.known && !sameEntry(b, e.builtId)) return notItsOwn(e.built);
+        if (e.earlier && a.known && !sameEntry(a, e.earlierId)) return notItsOwn(aside);
+        const bool isNew = sameEntry(t, e.builtId), isEarlier = sameEntry(t, e.earlierId);
+        if (placed ? !isNew : t.known && !isNew && !isEarlier) return notItsOwn(e.target);
+        // One entry under two names is none a placement leaves.
+        if (isNew && b.known) return notItsOwn(e.built);
+        if (isEarlier && a.known) return notItsOwn(aside);
+        // Undone, the earlier entry must be somewhere: under the target or aside.
+        if (!placed && e.earlier && !isEarlier && !a.known) return QStringLiteral("[%1]の前の内容がありません").arg(ShownPath(j.path(e.target)));
+    }
+    return QString();
+}
+
+// Whether what stands under path is the entry recorded; for an earlier
+// version's journal (nothing recorded), whether anything stands there.
+bool holdsRecorded(const SetJournal& j, const QString& path, const Identity& recorded)
+{
+    return j.proven ? sameEntry(identityOf(path), recorded) : entryExists(path);
+}
+
 // The earlier set back under its names: each new entry that took its name
 // goes back to its temporary's name, each earlier entry comes back from
-// aside; the folder is synced; then the new entries go. Run again after a
-// cut-off, it goes on from where the last one stopped.
+// aside where nothing stands under its name; the folder is synced; then the
+// new entries go. Only what the journal proves it placed is moved or removed
+// (placementRefusal has looked first; an earlier version's journal moves no
+// target). Run again after a cut-off, it goes on from where the last one
+// stopped.
 bool undoPlacement(const SetJournal& j, QString* error)
 {
     for (auto e = j.entries.rbegin(); e != j.entries.rend(); ++e) {
         const QString target = j.path(e->target), built = j.path(e->built), aside = j.path(asideName(e->target));
-        // Whatever is under the target is the new entry unless the earlier one was never moved aside.
-        const bool newInPlace = e->earlier ? entryExists(aside) && entryExists(target) : entryExists(target);
+        const bool newInPlace = j.proven && sameEntry(identityOf(target), e->builtId);
         if (newInPlace && !(!entryExists(built) && renameStep(target, built, nullptr)) && !removeStep(target, error)) return false;
-        if (e->earlier && entryExists(aside) && !renameStep(aside, target, error)) return false;
+        if (!e->earlier || !holdsRecorded(j, aside, e->earlierId)) continue;
+        if (entryExists(target))
+            return FailWith(error, QStringLiteral("[%1]を[%2]に戻せません（[%2]に別のものがあります）。").arg(ShownPath(aside), ShownPath(target)));
+        if (!renameStep(aside, target, error)) return false;
     }
     if (!j.entries.empty() && !SyncFolder(j.folder, error)) return false;
-    for (const SetEntry& e : j.entries) removePath(j.path(e.built));  // left, they are stale temporaries
+    // Left, they are stale temporaries.
+    for (const SetEntry& e : j.entries)
+        if (holdsRecorded(j, j.path(e.built), e.builtId)) removePath(j.path(e.built));
     return true;
 }
 
-// The new set stays: the earlier entries go.
+// The new set stays: the earlier entries go (only those the journal proves
+// it moved aside), and what is left of the new ones under a temporary's name.
 bool completePlacement(const SetJournal& j, QString* error)
 {
     bool ok = true;
     for (const SetEntry& e : j.entries) {
         const QString aside = j.path(asideName(e.target));
-        if (entryExists(aside) && !removeStep(aside, error)) ok = false;
-        removePath(j.path(e.built));
+        if (j.proven && e.earlier && sameEntry(identityOf(aside), e.earlierId) && !removeStep(aside, error)) ok = false;
+        if (holdsRecorded(j, j.path(e.built), e.builtId)) removePath(j.path(e.built));
     }
     return ok;
 }
@@ -435,6 +589,8 @@ QString refusedJournalText(const QString& journal, const QString& why)
 
 // Reads the journal under path, standing in its folder. False and a reason
 // when it is none of ours or is refused; *there false when there is none.
+// A journal is a file of the user the program runs as, standing under its
+// name: a link, anything else, or a file another user wrote is none.
 bool loadJournal(const QString& journal, SetJournal& j, bool* there, QString* error)
 {
     *there = true;
@@ -444,26 +600,30 @@ bool loadJournal(const QString& journal, SetJournal& j, bool* there, QString* er
         *there = false;
         return err == ENOENT || FailWith(error, QStringLiteral("置き換えの記録[%1]を読めません（%2）。").arg(ShownPath(journal), ErrnoText(err)));
     }
-    // A journal is a file standing in its folder: a link or anything else is none.
     if (!S_ISREG(st.st_mode)) return FailWith(error, refusedJournalText(journal, QStringLiteral("ファイルではありません")));
+    if (st.st_uid != ::geteuid()) return FailWith(error, refusedJournalText(journal, QStringLiteral("他のユーザーのファイルです")));
+    if (st.st_size > kJournalMostBytes) return FailWith(error, refusedJournalText(journal, QStringLiteral("1 MiBより大きなファイルです")));
     QFile f(journal);
     QByteArray text;
     if (f.open(QIODevice::ReadOnly)) text = f.read(kJournalMostBytes + 1);
+    if (text.size() > kJournalMostBytes) return FailWith(error, refusedJournalText(journal, QStringLiteral("1 MiBより大きなファイルです")));
     QString why;
-    const JournalRead read = !f.isOpen() || f.error() != QFileDevice::NoError || text.size() > kJournalMostBytes
-                                 ? JournalRead::Unreadable
-                                 : readJournal(folderOf(journal), text, j, why);
+    const JournalRead read = !f.isOpen() || f.error() != QFileDevice::NoError ? JournalRead::Unreadable : readJournal(folderOf(journal), text, j, why);
     if (read == JournalRead::Unreadable) return FailWith(error, QStringLiteral("置き換えの記録[%1]を読めません。").arg(ShownPath(journal)));
     if (read == JournalRead::Refused) return FailWith(error, refusedJournalText(journal, why));
+    j.file = journal;
+    for (SetJournal& named : j.named) named.file = journal;
     return true;
 }
 
 // Resolves the set's journal under path with the journals of its parts:
-// every journal read and checked first (one refused: nothing is done), then
-// each folder undone or completed by the set's mark, the parts' journals
-// removed, and the set's last. A part's journal found on its own is left:
-// it is resolved with the set's journal in the folder above.
-bool resolveJournal(const QString& journal, QString* error)
+// every journal read and checked first, against its folder and against what
+// stands under each name it would act on (one refused: nothing is done),
+// then each folder undone or completed by the set's mark, the parts'
+// journals removed, and the set's last; resolved, what was done (for the
+// log). A part's journal found on its own is left: it is resolved with the
+// set's journal in the folder above.
+bool resolveJournal(const QString& journal, QString* error, QString* resolved)
 {
     SetJournal j;
     bool there = false;
@@ -479,24 +639,33 @@ bool resolveJournal(const QString& journal, QString* error)
         // A part whose journal is not there yet: nothing of it has moved.
         if (!loadJournal(partJournal, part, &there, error)) return false;
         if (!there) continue;
-        if (!part.part) return FailWith(error, refusedJournalText(partJournal, QStringLiteral("[%1]の一部の記録ではありません").arg(ShownPath(journal))));
+        if (!part.part || part.proven != j.proven)
+            return FailWith(error, refusedJournalText(partJournal, QStringLiteral("[%1]の一部の記録ではありません").arg(ShownPath(journal))));
         parts.push_back(std::move(part));
         partJournals << partJournal;
     }
     parts.push_back(j);
+    for (const SetJournal& part : parts) {
+        const QString why = placementRefusal(part, j.placed);
+        if (!why.isEmpty()) return FailWith(error, refusedJournalText(part.file, why));
+    }
     for (const SetJournal& part : parts)
         if (!(j.placed ? completePlacement(part, error) : undoPlacement(part, error))) return false;
     for (const QString& partJournal : partJournals)
         if (!removeStep(partJournal, error)) return false;
-    return removeStep(journal, error);
+    if (!removeStep(journal, error)) return false;
+    if (resolved)
+        *resolved = (j.placed ? QStringLiteral("中断した置き換えを完了しました（置き換えの記録[%1]）。") : QStringLiteral("中断した置き換えを取り消しました（置き換えの記録[%1]）。"))
+                        .arg(ShownPath(journal));
+    return true;
 }
 
-bool recoverLocked(const QString& setName, QString* error)
+bool recoverLocked(const QString& setName, QString* error, QString* resolved = nullptr)
 {
     const QString journal = journalOf(setName);
     // A journal a run was cut off while writing (no placement holds one while this lock is held).
     removeStaleTemporaries(folderOf(journal), temporaryStem(journal), Temporary::Kind::File);
-    if (entryExists(journal)) return resolveJournal(journal, error);
+    if (entryExists(journal)) return resolveJournal(journal, error, resolved);
     // An earlier version of the programs moved a set aside without a journal.
     const QString aside = folderOf(setName) + u'/' + asideName(QFileInfo(setName).fileName());
     if (!entryExists(aside)) return true;
@@ -877,18 +1046,59 @@ ReplaceResult WriteFileReplacing(const QString& target, const QByteArray& bytes,
 
 // ---------------------------------------------------------------- sets
 
+namespace {
+
+// A lock on the entry under path (a folder or a regular file: nothing else is
+// opened), taken without waiting and held while it lives; none when another
+// holds the entry (whose lock then keeps it the same way) or it cannot be
+// opened. It stays with the entry when the entry is renamed.
+class RemovalHold {
+public:
+    explicit RemovalHold(const QString& path)
+    {
+        const QByteArray name = encoded(path);
+        struct stat st {};
+        if (::lstat(name.constData(), &st) != 0 || !(S_ISDIR(st.st_mode) || S_ISREG(st.st_mode))) return;
+        fd_ = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (S_ISDIR(st.st_mode) ? O_DIRECTORY : 0));
+        if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~RemovalHold()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    RemovalHold(const RemovalHold&) = delete;
+    RemovalHold& operator=(const RemovalHold&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace
+
 ReplaceResult RemoveEntry(const QString& path, QString* error)
 {
     if (!entryExists(path)) return ReplaceResult::Done;
     const QString folder = folderOf(path);
     const QString stem = temporaryStem(path);
     QString away;
-    do away = randomTemporaryName(folder, stem);
-    while (entryExists(away));
+    for (int attempt = 0; attempt < 64 && (away.isEmpty() || entryExists(away)); ++attempt) away = randomTemporaryName(folder, stem);
+    if (entryExists(away)) {
+        FailWith(error, QStringLiteral("[%1]を削除できませんでした（%2）。").arg(ShownPath(path), ErrnoText(EEXIST)));
+        return ReplaceResult::Unchanged;
+    }
+    // Locked from before the rename until it is removed: under its
+    // temporary's name it is a live run's, and a start settling the folder
+    // meanwhile passes over it instead of removing the same tree at once.
+    const RemovalHold hold(path);
     // Gone from its name on the disk before anything of it is removed.
     QString why;
     const ReplaceResult renamed = renameAndSyncFolders(path, away, &why);
     if (renamed == ReplaceResult::Unchanged) {
+        // Another removal took it away first: nothing is under the name.
+        if (!entryExists(path)) return ReplaceResult::Done;
         FailWith(error, why);
         return renamed;
     }
@@ -977,9 +1187,10 @@ bool settleJournal(const QString& setName, Settling& told)
         told.inUse << QStringLiteral("置き換えの記録[%1]は他のプログラムが使用中のため、そのままにしました。").arg(ShownPath(journalOf(setName)));
         return true;
     }
-    QString why;
-    const bool ok = recoverLocked(setName, &why);
+    QString why, resolved;
+    const bool ok = recoverLocked(setName, &why, &resolved);
     if (!why.isEmpty()) told.said << why;
+    if (!resolved.isEmpty()) told.done << resolved;
     return ok;
 }
 
@@ -1023,7 +1234,14 @@ ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, 
     // its own folder only, as its recovery checks them.
     const QString journal = journalOf(setName);
     const QString setFolder = folderOf(journal);
-    std::vector<SetJournal> parts{SetJournal{setFolder, false, false, {}, {}, {}}};
+    const auto journalOfFolder = [](const QString& folder, bool part) {
+        SetJournal j;
+        j.folder = folder;
+        j.part = part;
+        j.proven = true;
+        return j;
+    };
+    std::vector<SetJournal> parts{journalOfFolder(setFolder, false)};
     for (const Temporary& t : entries) {
         if (!t.isOpen()) {
             FailWith(error, QStringLiteral("[%1]の一時ファイルがありません。").arg(ShownPath(t.target())));
@@ -1036,11 +1254,14 @@ ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, 
             refusal = QStringLiteral("[%1]は[%2]の中にありません").arg(ShownPath(t.target()), ShownPath(setFolder));
         auto part = std::find_if(parts.begin(), parts.end(), [&](const SetJournal& j) { return j.folder == folder; });
         if (refusal.isEmpty() && part == parts.end()) {
-            parts.push_back(SetJournal{folder, false, true, {}, {}, {}});
+            parts.push_back(journalOfFolder(folder, true));
             parts.front().subs << sub;
             part = parts.end() - 1;
         }
-        const SetEntry e{QFileInfo(t.target()).fileName(), QFileInfo(t.path()).fileName()};
+        struct stat st {};
+        SetEntry e{QFileInfo(t.target()).fileName(), QFileInfo(t.path()).fileName(), false, {}, {}};
+        if (::fstat(t.handle(), &st) == 0) e.builtId = identityOfStat(st);
+        else refusal = QStringLiteral("[%1]の一時ファイルがありません").arg(ShownPath(t.target()));
         if (refusal.isEmpty()) refusal = folderOf(t.path()) != folder ? QStringLiteral("[%1]は[%2]の中にありません").arg(ShownPath(t.path()), ShownPath(folder))
                                                                       : entryRefusal(e.target, e.built);
         if (refusal.isEmpty() && std::any_of(part->entries.begin(), part->entries.end(), [&](const SetEntry& o) { return o.target == e.target; }))
@@ -1060,9 +1281,15 @@ ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, 
     std::vector<std::unique_ptr<SetLock>> locks;
     for (const QString& folder : order) locks.push_back(std::make_unique<SetLock>(folder, true));
     if (!recoverLocked(setName, error)) return dropAll();
-    // Whether an earlier entry is under each target, once the recovery put any back.
+    // Whether an earlier entry is under each target, once the recovery put
+    // any back, and what it is; and what each part's folder is: the journals
+    // record them, so that a recovery acts only on what this placement moved.
     for (SetJournal& j : parts)
-        for (SetEntry& e : j.entries) e.earlier = entryExists(j.path(e.target));
+        for (SetEntry& e : j.entries) {
+            e.earlierId = identityOf(j.path(e.target));
+            e.earlier = e.earlierId.known;
+        }
+    for (const QString& sub : parts.front().subs) parts.front().subIds.push_back(identityOf(parts.front().path(sub)));
     // What is placed, before anything else, the set's journal first: from
     // here on a run cut off at any point leaves nothing the next recovery
     // does not know of (a part whose journal is not written yet has not moved).

@@ -48,19 +48,34 @@
 //   there; a journal that names anything else is refused, said and left as
 //   it is (earlier versions wrote absolute paths: such a journal is taken
 //   only when every path is a name of its own folder). A part's journal is
-//   never resolved on its own.
+//   never resolved on its own. And a recovery acts only on what the journal
+//   proves it placed: the journal records what identifies each entry it
+//   makes or moves (device and inode of each new entry, of each earlier one
+//   moved aside, of each part's folder, taken when the journal is written),
+//   and a target, a temporary or an aside is moved or removed only while
+//   what stands under its name is the one recorded; a journal whose entries
+//   do not match, or that another user wrote, is refused whole, said and
+//   left. An earlier version's journal, which records no identity, never
+//   removes or replaces a target nor removes an aside: it is resolved only
+//   where that takes removing its own temporaries and putting back an aside
+//   where nothing stands under the name, and refused otherwise.
 //
 // - `RemoveEntry` takes a file or folder away from its name in one synced
 //   rename (to a temporary's name beside it) before removing it, so a
 //   removal cut off half-way never leaves a part under the name; what a
 //   removal that failed after the rename leaves is cleared by the next
 //   temporary made beside that name, or by the next start (`SettleFolder`).
+//   What it renamed away is locked until it is removed, as a live
+//   temporary is, so a start settling the folder meanwhile passes over it;
+//   and a removal that finds entries of its tree already gone counts them
+//   removed (two starts settling one folder at once say no failure).
 //
 // - What a run cut off left is settled by whichever program starts next,
 //   before anything reads the files (`SettleFolder`, with the kinds of
 //   journal a job keeps of its own): as a database's hot journal is rolled
 //   back by whoever opens the database first. A start never waits on a live
-//   run: what a live run holds is passed over and said to be in use.
+//   run: what a live run holds is passed over and said to be in use. Each
+//   journal a start resolves is told for the log.
 //
 // A result says how far a step came (`ReplaceResult`), and the step words it
 // in its reason. Unchanged from one temporary's replace leaves the target as
@@ -244,8 +259,9 @@ ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, 
 // marked placed, then completed. True when there was
 // none or it is resolved (a warning, such as PlacedNotSyncedText, may be
 // given in error); false and a reason when a step failed or the journal
-// names anything but entries of its own folder (the journal stays, as it
-// is). Also puts back the earlier entry that earlier versions of the
+// names anything but entries of its own folder, or entries it cannot prove
+// it placed (the journal stays, as it is). Also puts back the earlier entry
+// that earlier versions of the
 // programs left aside as ".NAME.replaced" without a journal (back when
 // nothing is under NAME, else removed). Waits while a placement of the
 // folder runs (the job's own recovery); a start settles with SettleFolder,
@@ -253,7 +269,10 @@ ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, 
 bool RecoverSet(const QString& setName, QString* error = nullptr);
 
 // Takes a file or folder away from its name in one synced rename, then
-// removes it. Done: nothing is under the name, on the disk. PlacedNotSynced:
+// removes it, locked under its temporary's name until it is gone (a settle
+// passes over it); entries of it that another removal took meanwhile count
+// removed. Done: nothing is under the name, on the disk (another removal
+// took it away first: Done too). PlacedNotSynced:
 // nothing is under the name either, but the folder's sync after the rename
 // failed (the reason says so). Unchanged: the entry is still under its name.
 // What is renamed away is removed in both first cases; a removal that fails
@@ -262,11 +281,14 @@ bool RecoverSet(const QString& setName, QString* error = nullptr);
 ReplaceResult RemoveEntry(const QString& path, QString* error = nullptr);
 
 // What a settle tells: what it could not settle, and the warnings of what it
-// did (said); and what it passed over because a live run holds it (inUse,
-// each line worded whole: no failure, looked at again by the next start).
+// did (said); what it passed over because a live run holds it (inUse, each
+// line worded whole: no failure, looked at again by the next start); and
+// each journal of a cut-off run it resolved (done, each line worded whole:
+// said in the log, never in a box).
 struct Settling {
     QStringList said;
     QStringList inUse;
+    QStringList done;
 };
 
 // A kind of entry a job leaves beside its files while it runs, and only the

@@ -9,10 +9,12 @@
 
 #include "foundation/CutOffRuns.h"
 #include "foundation/DbAccess.h"
+#include "foundation/LogFile.h"
 #include "foundation/RecordKeys.h"
 #include "foundation/Settings.h"
 #include "platform/os/FileOps.h"
 #include "platform/os/FileSync.h"
+#include "platform/text/Cp932.h"
 #include "projects/ProjectRecord.h"
 #include "support/CraftedJournals.h"
 #include "support/ScriptedMessages.h"
@@ -263,7 +265,9 @@ TEST_F(CutOffRunsTest, WhatABackupPutsBackIsSettledByTheSameStart)
         if (c.copy) {
             write(ProjectBackupCopy(K) + QStringLiteral("a.csv"), "new a");
             write(ProjectBackupCopy(K) + QStringLiteral(".a.csv.replaced"), "earlier a");
-            write(ProjectBackupCopy(K) + QStringLiteral(".a.csv.placing"), "FendleSet 2\nentry\ta.csv\t.a.csv.saving-1f\t1\n");
+            write(ProjectBackupCopy(K) + QStringLiteral(".a.csv.placing"),
+                  "FendleSet 3\nentry\ta.csv\t.a.csv.saving-1f\t1\t" + test::JournalIdentity(ProjectBackupCopy(K) + QStringLiteral("a.csv")) + '\t' +
+                      test::JournalIdentity(ProjectBackupCopy(K) + QStringLiteral(".a.csv.replaced")) + '\n');
         } else {
             write(data(K) + QStringLiteral("/a.csv"), "earlier a");
         }
@@ -274,6 +278,37 @@ TEST_F(CutOffRunsTest, WhatABackupPutsBackIsSettledByTheSameStart)
         EXPECT_EQ(test::FileBytes(data(K) + QStringLiteral("/a.csv")), QByteArray("earlier a"));
         EXPECT_EQ(test::HiddenNamesIn({AppConfig.DataPath, data(K)}), QStringList{});
     }
+}
+
+// A survey data file set's placement in the exchange folder cut off, before
+// its mark (undone) or after it (completed): the start resolves its journal
+// and says so in the log, with no box.
+TEST_F(CutOffRunsTest, AJournalAStartResolvesIsSaidInTheLog)
+{
+    const QString K = kanri("A1001");
+    const QString set = AppConfig.ChkPath + K, aside = AppConfig.ChkPath + u'.' + K + QStringLiteral(".replaced");
+    const QString journal = AppConfig.ChkPath + u'.' + K + QStringLiteral(".placing");
+    test::TempFolder logs;
+    c_Log_40 log;
+    log.setLogFile(logs.file(QStringLiteral("Inp.log")));
+    log.setLogFlag(true);
+    SetAppLog(&log);
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked ? "marked" : "not marked");
+        write(set + QStringLiteral("/Header.Txt"), "the new set");
+        write(aside + QStringLiteral("/Header.Txt"), "the earlier set");
+        write(journal, QByteArray("FendleSet 3\n") + (marked ? "placed\n" : "") + "entry\t" + K.toUtf8() + "\t." + K.toUtf8() + ".saving-1a\t1\t" +
+                           test::JournalIdentity(set) + '\t' + test::JournalIdentity(aside) + '\n');
+        boxes.clear();
+        SettleDataFoldersAtStart();
+        EXPECT_EQ(boxes.texts(), QStringList{});
+        EXPECT_EQ(test::FileBytes(set + QStringLiteral("/Header.Txt")), marked ? QByteArray("the new set") : QByteArray("the earlier set"));
+        EXPECT_EQ(test::HiddenNamesIn({AppConfig.ChkPath}), QStringList{});
+        const QString said = marked ? QStringLiteral("中断した置き換えを完了しました（置き換えの記録[%1]）。").arg(journal)
+                                    : QStringLiteral("中断した置き換えを取り消しました（置き換えの記録[%1]）。").arg(journal);
+        EXPECT_TRUE(cp932::decode(test::FileBytes(log.LogFile())).contains(said)) << cp932::decode(test::FileBytes(log.LogFile())).toStdString();
+    }
+    SetAppLog(nullptr);
 }
 
 // A backup an import stopped before it changed anything could not remove:

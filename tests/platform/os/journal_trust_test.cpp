@@ -69,10 +69,14 @@ std::vector<os::Temporary> newEntries(const QList<std::pair<QString, QByteArray>
 }  // namespace
 
 // Every crafted journal beside journals an earlier version wrote of the
-// folder's own entries (one of them with an entry in a sub-folder, as its
-// CSV export named the file in Csv/): the start's settle and each job's own
-// recovery refuse the crafted ones, by name, and leave them and everything
-// else as it was; the earlier version's journals are resolved.
+// folder's own entries (with entries in a sub-folder, as its CSV export
+// named the file in Csv/): the start's settle and each job's own recovery
+// refuse the crafted ones, by name, and leave them and everything else as it
+// was. An earlier version's journal proves nothing of what stands under a
+// target: it is resolved where that takes only putting back an aside where
+// nothing stands under the name and removing its own temporaries, or
+// nothing, each resolved journal said for the log; one that would remove or
+// replace anything else is refused and left.
 TEST(SetJournal, AJournalIsTrustedOnlyForTheEntriesBesideIt)
 {
     test::TempFolder tmp;
@@ -80,13 +84,22 @@ TEST(SetJournal, AJournalIsTrustedOnlyForTheEntriesBesideIt)
     const QString folder = base + QStringLiteral("/F"), outside = base + QStringLiteral("/outside");
     test::PutCraftedJournals(folder, outside);
     if (HasFatalFailure()) return;
-    // An earlier version's placement of a.csv cut off before its mark: its
-    // journal names absolute paths, all of its own folder.
-    journalPut(folder + QStringLiteral("/a.csv"), "new a");
+    // An earlier version's placement of a.csv cut off while it was undone,
+    // the new file back under its temporary's name: its journal names
+    // absolute paths, all of its own folder.
+    journalPut(folder + QStringLiteral("/.a.csv.saving-3c"), "new a");
     journalPut(folder + QStringLiteral("/.a.csv.replaced"), "earlier a");
     journalPut(folder + QStringLiteral("/.old.placing"),
         "FendleSet 1\nentry\t" + folder.toUtf8() + "/a.csv\t" + folder.toUtf8() + "/.a.csv.saving-3c\t1\n");
-    // And its CSV export, the header beside the journal and the file in Csv/, marked placed.
+    // Its CSV export, the header beside the journal and the file in Csv/,
+    // marked placed and cut off once the earlier files were gone.
+    journalPut(folder + QStringLiteral("/y.Txt"), "new header");
+    journalPut(folder + QStringLiteral("/Csv/y.Csv"), "new rows");
+    journalPut(folder + QStringLiteral("/.y.Txt.placing"), "FendleSet 1\nplaced\nentry\t" + folder.toUtf8() + "/y.Txt\t" + folder.toUtf8() +
+                                                            "/.y.Txt.saving-4d\t1\nentry\t" + folder.toUtf8() + "/Csv/y.Csv\t" + folder.toUtf8() +
+                                                            "/Csv/.y.Csv.saving-5e\t1\n");
+    // The same, marked, with the earlier files still aside: removing them
+    // would remove what the journal cannot prove it moved there.
     journalPut(folder + QStringLiteral("/x.Txt"), "new header");
     journalPut(folder + QStringLiteral("/.x.Txt.replaced"), "earlier header");
     journalPut(folder + QStringLiteral("/Csv/x.Csv"), "new rows");
@@ -95,25 +108,33 @@ TEST(SetJournal, AJournalIsTrustedOnlyForTheEntriesBesideIt)
                                                             "/.x.Txt.saving-4d\t1\nentry\t" + folder.toUtf8() + "/Csv/x.Csv\t" + folder.toUtf8() +
                                                             "/Csv/.x.Csv.saving-5e\t1\n");
     QMap<QString, QByteArray> before = test::CraftedJournalTargets({folder, outside});
-    for (const QString& name : {QStringLiteral("a.csv"), QStringLiteral(".a.csv.replaced"), QStringLiteral(".old.placing"), QStringLiteral(".x.Txt.replaced"),
-                                QStringLiteral("Csv/.x.Csv.replaced"), QStringLiteral(".x.Txt.placing")})
+    for (const QString& name : {QStringLiteral(".a.csv.saving-3c"), QStringLiteral(".a.csv.replaced"), QStringLiteral(".old.placing"),
+                                QStringLiteral(".y.Txt.placing")})
         before.remove(folder + u'/' + name);
 
     os::Settling told;
     EXPECT_FALSE(os::SettleFolder(folder, {}, told));
+    // The refusal of a journal over 1 MiB, as the box says it.
+    EXPECT_TRUE(told.said.contains(QStringLiteral("置き換えの記録[%1/.c20.placing]は使えません（1 MiBより大きなファイルです）。"
+                                                  "記録はそのままにしました。内容を確認して移動または削除してください。")
+                                       .arg(folder)))
+        << told.said.join(u'\n').toStdString();
     QStringList others;
     EXPECT_EQ(test::CraftedJournalsRefused(told.said, folder, &others), int(std::size(test::kCraftedJournals)));
-    EXPECT_EQ(others, QStringList{});
+    EXPECT_EQ(others, QStringList{QStringLiteral("置き換えの記録[%1/.x.Txt.placing]は使えません（前の版の記録のため、[%1/Csv/.x.Csv.replaced]がこの記録の置いたものか確かめられません）。"
+                                                 "記録はそのままにしました。内容を確認して移動または削除してください。")
+                                      .arg(folder)});
     EXPECT_EQ(told.inUse, QStringList{});
+    QStringList done = told.done;
+    done.sort();
+    EXPECT_EQ(done, (QStringList{QStringLiteral("中断した置き換えを取り消しました（置き換えの記録[%1/.old.placing]）。").arg(folder),
+                                 QStringLiteral("中断した置き換えを完了しました（置き換えの記録[%1/.y.Txt.placing]）。").arg(folder)}));
     QMap<QString, QByteArray> after = test::CraftedJournalTargets({folder, outside});
     EXPECT_EQ(after.take(folder + QStringLiteral("/a.csv")), QByteArray("earlier a")) << "the earlier version's journal is resolved";
-    EXPECT_EQ(after.take(folder + QStringLiteral("/x.Txt")), QByteArray("new header"));
-    EXPECT_EQ(after.take(folder + QStringLiteral("/Csv/x.Csv")), QByteArray("new rows"));
-    before.remove(folder + QStringLiteral("/x.Txt"));
-    before.remove(folder + QStringLiteral("/Csv/x.Csv"));
     EXPECT_TRUE(after == before) << "the crafted journals and everything they name stand as they were";
 
-    // Each job's own recovery of a crafted set refuses it the same way.
+    // Each job's own recovery of a crafted set refuses it the same way (the
+    // export of a project K too, which recovers the set K).
     for (const test::CraftedJournal& j : test::kCraftedJournals) {
         SCOPED_TRACE(j.what);
         const QString journal = folder + u'/' + QString::fromLatin1(j.name);
@@ -122,8 +143,39 @@ TEST(SetJournal, AJournalIsTrustedOnlyForTheEntriesBesideIt)
         EXPECT_TRUE(why.startsWith(QStringLiteral("置き換えの記録[%1]は使えません（").arg(journal))) << why.toStdString();
     }
     QMap<QString, QByteArray> again = test::CraftedJournalTargets({folder, outside});
-    for (const QString& name : {QStringLiteral("a.csv"), QStringLiteral("x.Txt"), QStringLiteral("Csv/x.Csv")}) again.remove(folder + u'/' + name);
+    again.remove(folder + QStringLiteral("/a.csv"));
     EXPECT_TRUE(again == before);
+}
+
+// A journal of this version proves its entries only as the user the
+// program runs as wrote it: the same journal of a cut-off placement (the
+// earlier file aside, the new one in place, both as it recorded them) is
+// refused, said and left while another user owns it, whoever can read the
+// identities it records, and resolved once it is this user's.
+TEST(SetJournal, AJournalAnotherUserWroteIsRefused)
+{
+    test::TempFolder tmp;
+    const QString folder = QFileInfo(tmp.path()).absoluteFilePath();
+    const QString a = folder + QStringLiteral("/a.csv"), aside = folder + QStringLiteral("/.a.csv.replaced"), journal = folder + QStringLiteral("/.a.csv.placing");
+    journalPut(a, "new a");
+    journalPut(aside, "earlier a");
+    journalPut(journal, "FendleSet 3\nentry\ta.csv\t.a.csv.saving-2c\t1\t" + test::JournalIdentity(a) + '\t' + test::JournalIdentity(aside) + '\n');
+    ASSERT_EQ(::chown(QFile::encodeName(journal).constData(), 65534, 65534), 0);
+    os::Settling told;
+    EXPECT_FALSE(os::SettleFolder(folder, {}, told));
+    EXPECT_EQ(told.said, QStringList{QStringLiteral("置き換えの記録[%1]は使えません（他のユーザーのファイルです）。記録はそのままにしました。内容を確認して移動または削除してください。")
+                                         .arg(journal)});
+    EXPECT_EQ(told.done, QStringList{});
+    EXPECT_EQ(test::FileBytes(a), QByteArray("new a"));
+    EXPECT_EQ(test::FileBytes(aside), QByteArray("earlier a"));
+    EXPECT_TRUE(QFileInfo::exists(journal));
+
+    ASSERT_EQ(::chown(QFile::encodeName(journal).constData(), ::geteuid(), ::getegid()), 0);
+    told = {};
+    EXPECT_TRUE(os::SettleFolder(folder, {}, told)) << told.said.join(u'\n').toStdString();
+    EXPECT_EQ(told.done, QStringList{QStringLiteral("中断した置き換えを取り消しました（置き換えの記録[%1]）。").arg(journal)});
+    EXPECT_EQ(test::FileBytes(a), QByteArray("earlier a"));
+    EXPECT_EQ(test::HiddenNamesIn({folder}), QStringList{});
 }
 
 // A set with an entry whose name is one of the layer's own hidden names is
@@ -202,9 +254,15 @@ TEST(PlaceSet, ASetWithAPartInASubFolderIsPlacedAndRecoveredWhole)
         journalPut(a + QStringLiteral("/.x.Txt.replaced"), "earlier header");
         journalPut(b + QStringLiteral("/x.Csv"), "new rows");
         journalPut(b + QStringLiteral("/.x.Csv.replaced"), "earlier rows");
-        journalPut(a + QStringLiteral("/.x.Txt.placing"),
-                   QByteArray("FendleSet 2\n") + (marked ? "placed\n" : "") + "entry\tx.Txt\t.x.Txt.saving-1a\t1\nfolder\tCsv\n");
-        journalPut(b + QStringLiteral("/.x.Txt.placing"), "FendleSet 2\npart\nentry\tx.Csv\t.x.Csv.saving-2b\t1\n");
+        // Each journal with what identifies the entries it made and moved.
+        const auto entry = [](const QString& folder, const char* name, const char* built) {
+            const QString target = QString::fromLatin1(name);
+            return "entry\t" + QByteArray(name) + '\t' + built + "\t1\t" + test::JournalIdentity(folder + u'/' + target) + '\t' +
+                   test::JournalIdentity(folder + QStringLiteral("/.") + target + QStringLiteral(".replaced")) + '\n';
+        };
+        journalPut(a + QStringLiteral("/.x.Txt.placing"), QByteArray("FendleSet 3\n") + (marked ? "placed\n" : "") + entry(a, "x.Txt", ".x.Txt.saving-1a") +
+                                                             "folder\tCsv\t" + test::JournalIdentity(b) + '\n');
+        journalPut(b + QStringLiteral("/.x.Txt.placing"), "FendleSet 3\npart\n" + entry(b, "x.Csv", ".x.Csv.saving-2b"));
         // The part's journal on its own is left to the set's.
         os::Settling told;
         EXPECT_TRUE(os::SettleFolder(b, {}, told));
@@ -293,7 +351,7 @@ TEST(SettleFolder, AJournalALivePlacementHoldsIsPassedOverWithoutWaiting)
     const QString journal = folder + QStringLiteral("/.a.csv.placing");
     // A placement of a new a.csv (no earlier one), its journal not yet marked.
     journalPut(folder + QStringLiteral("/a.csv"), "new a");
-    journalPut(journal, "FendleSet 2\nentry\ta.csv\t.a.csv.saving-5d\t0\n");
+    journalPut(journal, "FendleSet 3\nentry\ta.csv\t.a.csv.saving-5d\t0\t" + test::JournalIdentity(folder + QStringLiteral("/a.csv")) + "\t-\n");
     FolderHeld live(folder);
     os::Settling told;
     auto settling = std::async(std::launch::async, [&] { return os::SettleFolder(folder, {}, told); });

@@ -4,7 +4,9 @@
 // touched. A removal (os::RemoveEntry) whose folder the disk does not
 // confirm has still taken the entry away and leaves nothing beside its name;
 // a new temporary folder that cannot be opened is not left behind; a folder
-// kept locked after its placing is passed over.
+// kept locked after its placing is passed over; taking an entry's lock says
+// how it came out, at once; what a removal renamed away is held until it is
+// gone, and two starts settling one folder at once say no failure.
 
 #include "platform/os/FileSync.h"
 #include "support/SetPlacementTable.h"
@@ -14,7 +16,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <future>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -112,10 +121,190 @@ TEST(Temporary, ASharedLockStaysWithTheFolderOnceItIsPlaced)
     ASSERT_TRUE(kept.holds());
     ASSERT_EQ(temp.replace(&why), os::ReplaceResult::Done) << why.toStdString();
     os::EntryLock other;
-    EXPECT_EQ(other.take(target, &why), os::EntryLock::Taking::Held);
-    EXPECT_EQ(why, QStringLiteral("[%1]は使用中です。").arg(target));
+    // Never waiting for the share: a take that waited fails at the guard, not hangs.
+    auto taking = std::async(std::launch::async, [&] { return other.take(target, &why); });
+    const bool returned = taking.wait_for(std::chrono::milliseconds(test::kHangGuardMs)) == std::future_status::ready;
+    const os::EntryLock::Taking held = returned ? taking.get() : os::EntryLock::Taking::Failed;
     kept.release();
+    if (!returned) taking.get();
+    EXPECT_TRUE(returned) << "the take waited for the share";
+    EXPECT_EQ(held, os::EntryLock::Taking::Held);
+    EXPECT_EQ(why, QStringLiteral("[%1]は使用中です。").arg(target));
     EXPECT_EQ(other.take(target, &why), os::EntryLock::Taking::Taken) << why.toStdString();
+}
+
+// Each way taking an entry's lock comes out, each at once: a take that
+// waited would fail at its guard instead of hanging. Taken (the entry under
+// the name is locked, as another take then finds); held by another (said in
+// use); gone (nothing under the name, or it was renamed away before the lock
+// came: nothing locked); failed (the name cannot be opened, or the file
+// system refuses the lock: said why).
+TEST(EntryLock, TakeSaysHowItCameOutAtOnce)
+{
+    const struct {
+        const char* name;
+        const char* entry;            // under the folder: "" nothing, "/": a folder, else a file
+        const char* path;             // the name taken, under the folder
+        bool held;                    // another holds the entry
+        std::optional<os::FileStep> renamedAwayAt;  // the step at which another takes the entry away
+        bool lockRefused;             // the file system refuses the lock
+        os::EntryLock::Taking taking;
+        const char* said;             // the reason's start ("": none)
+    } cases[] = {
+        {"taken: a folder", "/", "K", false, std::nullopt, false, os::EntryLock::Taking::Taken, ""},
+        {"taken: a file", "f", "K", false, std::nullopt, false, os::EntryLock::Taking::Taken, ""},
+        {"held by another", "/", "K", true, std::nullopt, false, os::EntryLock::Taking::Held, "[%1]は使用中です。"},
+        {"gone: nothing under the name", "", "K", false, std::nullopt, false, os::EntryLock::Taking::Gone, ""},
+        {"gone: renamed away before its lock came", "/", "K", false, os::FileStep::Lock, false, os::EntryLock::Taking::Gone, ""},
+        {"failed: the name cannot be opened", "f", "K/x", false, std::nullopt, false, os::EntryLock::Taking::Failed, "[%1]を開けませんでした（"},
+        {"failed: the lock is refused", "/", "K", false, std::nullopt, true, os::EntryLock::Taking::Failed, "[%1]をロックできませんでした（"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder tmp;
+        const QString folder = QFileInfo(tmp.path()).absoluteFilePath();
+        const QString entry = folder + QStringLiteral("/K"), path = folder + u'/' + QString::fromLatin1(c.path);
+        if (std::strcmp(c.entry, "/") == 0) ASSERT_TRUE(QDir().mkpath(entry));
+        else if (*c.entry) settlePut(entry, "entry");
+        int holder = -1;
+        if (c.held) {
+            holder = ::open(QFile::encodeName(entry).constData(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(holder, 0);
+            ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+        }
+        os::SetFileFailureForTest([&](os::FileStep step, const QString& at, const QString&) {
+            if (at != path) return false;
+            if (c.renamedAwayAt && step == *c.renamedAwayAt) EXPECT_TRUE(QDir().rename(entry, folder + QStringLiteral("/.gone")));
+            return c.lockRefused && step == os::FileStep::Lock;
+        });
+        os::EntryLock lock;
+        QString why;
+        auto taking = std::async(std::launch::async, [&] { return lock.take(path, &why); });
+        const bool returned = taking.wait_for(std::chrono::milliseconds(test::kHangGuardMs)) == std::future_status::ready;
+        if (holder >= 0) ::close(holder);  // let a take that waits come back
+        const os::EntryLock::Taking taken = taking.get();
+        os::SetFileFailureForTest({});
+        EXPECT_TRUE(returned) << "the take waited";
+        EXPECT_EQ(int(taken), int(c.taking));
+        EXPECT_EQ(lock.holds(), c.taking == os::EntryLock::Taking::Taken);
+        if (*c.said) EXPECT_TRUE(why.startsWith(QString::fromUtf8(c.said).arg(path))) << why.toStdString();
+        else EXPECT_EQ(why, QString());
+        if (c.taking == os::EntryLock::Taking::Taken) {
+            const int other = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+            EXPECT_GE(other, 0);
+            EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0) << "the entry under the name is the one locked";
+            ::close(other);
+        }
+    }
+}
+
+// What a removal renamed away is locked until it is removed: a start that
+// settles the folder in between passes over it as a live run's, says
+// nothing, and leaves it to the removal, which takes it away whole. A
+// folder and a file.
+TEST(RemoveEntry, WhatItRenamedAwayIsHeldUntilItIsRemoved)
+{
+    for (const bool folderEntry : {true, false}) {
+        SCOPED_TRACE(folderEntry ? "a folder" : "a file");
+        test::TempFolder tmp;
+        const QString folder = QFileInfo(tmp.path()).absoluteFilePath();
+        const QString entry = folder + QStringLiteral("/R2026-01");
+        settlePut(folderEntry ? entry + QStringLiteral("/Photo/a.jpg") : entry, "picture");
+        QString away;
+        bool inside = false;
+        os::SetFileFailureForTest([&](os::FileStep step, const QString& path, const QString&) {
+            if (inside || step != os::FileStep::Remove || !QFileInfo(path).fileName().startsWith(QStringLiteral(".R2026-01.saving-"))) return false;
+            inside = true;
+            away = path;
+            os::EntryLock other;
+            EXPECT_EQ(int(other.take(path)), int(os::EntryLock::Taking::Held));
+            os::Settling told;
+            EXPECT_TRUE(os::SettleFolder(folder, {}, told));
+            EXPECT_EQ(told.said + told.inUse, QStringList{});
+            EXPECT_TRUE(QFileInfo::exists(path)) << "the settle in between left it to the removal";
+            inside = false;
+            return false;
+        });
+        QString why;
+        const os::ReplaceResult removed = os::RemoveEntry(entry, &why);
+        os::SetFileFailureForTest({});
+        EXPECT_EQ(removed, os::ReplaceResult::Done) << why.toStdString();
+        EXPECT_FALSE(away.isEmpty()) << "the removal renamed it away";
+        EXPECT_EQ(settledNames(folder), QStringList{});
+    }
+}
+
+// Two starts settle one folder at once, many times: the first takes a
+// project's folder away for the job's own entry beside it (as the import's
+// backup put back takes the data folder away first), and while it removes
+// what it renamed away the second starts, lists the folder and settles what
+// it finds there; the two removals of one tree would run at once. No failure
+// is said by either, and nothing is left.
+TEST(SettleFolder, TwoSettlesOfOneFolderAtOnceSayNoFailure)
+{
+    constexpr int kRounds = 20, kPictures = 400;
+    int worked = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        test::TempFolder tmp;
+        const QString folder = QFileInfo(tmp.path()).absoluteFilePath();
+        for (int i = 0; i < kPictures; ++i) settlePut(folder + QStringLiteral("/K/Photo/%1.jpg").arg(i), "picture");
+        settlePut(folder + QStringLiteral("/K.bk/mark"), "mark");
+        for (int i = 0; i < 4; ++i) settlePut(folder + QStringLiteral("/.R%1.saving-%1/a.jpg").arg(i), "left by a removal cut off");
+        if (HasFatalFailure()) return;
+        const os::JournalKind backups{[](const QString&, const QString& name) { return name.endsWith(QStringLiteral(".bk")); },
+                                      [&folder](const QString& path, os::Settling& told) {
+                                          os::EntryLock lock;
+                                          QString why;
+                                          switch (lock.take(path, &why)) {
+                                          case os::EntryLock::Taking::Taken: break;
+                                          case os::EntryLock::Taking::Held: told.inUse << QStringLiteral("in use"); return true;
+                                          case os::EntryLock::Taking::Gone: return true;
+                                          case os::EntryLock::Taking::Failed: told.said << why; return false;
+                                          }
+                                          const bool ok = os::RemoveEntry(folder + QStringLiteral("/K"), &why) == os::ReplaceResult::Done &&
+                                                          os::RemoveEntry(path, &why) == os::ReplaceResult::Done;
+                                          if (!ok) told.said << why;
+                                          return ok;
+                                      }};
+        const std::thread::id first = std::this_thread::get_id();
+        std::mutex m;
+        std::condition_variable cv;
+        bool started = false, secondRemoves = false, secondDone = false;
+        std::future<bool> second;
+        os::Settling told, secondTold;
+        os::SetFileFailureForTest([&](os::FileStep step, const QString& path, const QString&) {
+            if (step != os::FileStep::Remove || !QFileInfo(path).fileName().startsWith(QStringLiteral(".K.saving-"))) return false;
+            std::unique_lock<std::mutex> l(m);
+            if (std::this_thread::get_id() != first) {
+                secondRemoves = true;
+                cv.notify_all();
+                return false;
+            }
+            if (!started) {
+                started = true;
+                second = std::async(std::launch::async, [&] {
+                    const bool ok = os::SettleFolder(folder, {backups}, secondTold);
+                    const std::lock_guard<std::mutex> g(m);
+                    secondDone = true;
+                    cv.notify_all();
+                    return ok;
+                });
+            }
+            // The second's removal of the same tree, if it comes to one, runs at once with this one.
+            cv.wait_for(l, std::chrono::milliseconds(test::kHangGuardMs), [&] { return secondRemoves || secondDone; });
+            return false;
+        });
+        const bool firstOk = os::SettleFolder(folder, {backups}, told);
+        const bool secondOk = second.valid() && second.get();
+        os::SetFileFailureForTest({});
+        if (started) ++worked;
+        EXPECT_TRUE(firstOk);
+        EXPECT_TRUE(secondOk);
+        EXPECT_EQ(told.said + secondTold.said, QStringList{}) << "no failure is said";
+        EXPECT_EQ(settledNames(folder), QStringList{});
+    }
+    EXPECT_EQ(worked, kRounds) << "the second start began in the middle of the first's removal in every round";
 }
 
 // A folder as cut-off runs left it: a set's journal whose placement could not
