@@ -237,9 +237,14 @@ bool BackupFiles(const QString& projectFolder)
         const QString candidate = base + QStringLiteral("_BK%1").arg(n, 3, 10, QLatin1Char('0'));
         if (QFileInfo::exists(candidate)) continue;
         QString why;
-        // Copied whole beside its name, and named only once it is on the disk.
+        // Copied whole beside its name, and named only once it is on the disk;
+        // in the exchange folder, which others may write, nothing of it through a link.
         os::Temporary copy;
-        const bool made = copy.create(candidate, os::Temporary::Kind::Folder, &why) && os::CopyFolderTree(base + u'/', copy.path() + u'/', &why);
+        bool made = copy.create(candidate, os::Temporary::Kind::Folder, &why);
+        if (made) {
+            const os::LinkFreeBelow fence(copy.path());
+            made = os::CopyFolderTree(base + u'/', copy.path() + u'/', &why);
+        }
         const os::ReplaceResult placed = made ? copy.replace(&why) : os::ReplaceResult::Unchanged;
         if (placed == os::ReplaceResult::Unchanged) {
             ShowErrorMessage(QStringLiteral("[%1]のバックアップに失敗しました。\r\n%2\r\n\r\n<BackupFiles>").arg(base, why), vbCritical, true, true);

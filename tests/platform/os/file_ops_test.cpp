@@ -557,6 +557,7 @@ TEST(FileOps, AFileIsWrittenOnlyAsARegularFileOfItsOwnNeverThroughALink)
     const QString base = QFileInfo(dir.path()).absoluteFilePath() + u'/';
     const QString outside = base + QStringLiteral("outside.txt");
     const QString at = base + QStringLiteral("work/f.txt");
+    int pipeReader = -1;
     struct Planted {
         const char* what;
         std::function<void()> plant;
@@ -569,7 +570,14 @@ TEST(FileOps, AFileIsWrittenOnlyAsARegularFileOfItsOwnNeverThroughALink)
         {"a link to a file outside", [&] { ASSERT_TRUE(QFile::link(outside, at)); }, "はリンクのため書き込めません。", true},
         {"a link to nothing", [&] { ASSERT_TRUE(QFile::link(base + QStringLiteral("nowhere.txt"), at)); }, "はリンクのため書き込めません。", true},
         {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(at)); }, "はフォルダのため書き込めません。", true},
-        {"a pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(at).constData(), 0644), 0); }, "はファイルではないため書き込めません。", true},
+        // with a reader of its own, so that a writer that opened it anyway would not wait for one
+        {"a pipe",
+         [&] {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(at).constData(), 0644), 0);
+             pipeReader = ::open(QFile::encodeName(at).constData(), O_RDONLY | O_NONBLOCK);
+             ASSERT_GE(pipeReader, 0);
+         },
+         "はファイルではないため書き込めません。", true},
         {"a file of two names", [&] { ASSERT_EQ(::link(QFile::encodeName(outside).constData(), QFile::encodeName(at).constData()), 0); }, "", true},
     };
     const struct {
@@ -608,6 +616,12 @@ TEST(FileOps, AFileIsWrittenOnlyAsARegularFileOfItsOwnNeverThroughALink)
             }
             EXPECT_EQ(test::FileBytes(outside), "outside") << "nothing outside is written";
             EXPECT_FALSE(QFileInfo::exists(base + QStringLiteral("nowhere.txt"))) << "a link to nothing makes nothing";
+            if (pipeReader >= 0) {
+                char got[8];
+                EXPECT_LE(::read(pipeReader, got, sizeof got), 0) << "nothing is written into a pipe";
+                ::close(pipeReader);
+                pipeReader = -1;
+            }
             ++worked;
         }
     }
