@@ -2324,11 +2324,11 @@ TEST_P(ImportRunTest, DamagedSetsThroughTheWindowAreRefusedWithTheirCauseOrImpor
     };
     // the rows of the fresh database set: each committed import adds the set's own rows to them
     const QMap<QString, long> freshRows = RowCounts();
-    // what an import writes beside the set's rows: its work tables, the check history, the update stamps and queues, its mark
+    // what an import writes beside the set's rows: its work tables, the check history, the update stamps
+    // and queues, its mark and the codes it gave out
     const auto importsOwn = [](const QString& table) {
         return table.startsWith(QStringLiteral("T_Inp")) || table.startsWith(QStringLiteral("WT_")) || table == QStringLiteral("一次チェック履歴") ||
-               table == QStringLiteral("T_データ更新日") || table == QStringLiteral("T_取込確定印") || table == QStringLiteral("T_発行済コード") ||
-               table.contains(QStringLiteral("更新"));
+               table == QStringLiteral("T_データ更新日") || table == QStringLiteral("T_取込確定印") || table == QStringLiteral("T_発行済コード");
     };
     QMap<QString, long> listsAdded;  // what the first commit added to each literature and unlisted table
     int worked = 0;
