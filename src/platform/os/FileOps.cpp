@@ -116,12 +116,7 @@ QString writeRefusalOf(const QString& path, const struct stat& st)
     return QString();
 }
 
-// The folder a write goes into, opened (fd). Below the root of a living
-// LinkFreeBelow, it is reached from the root one folder at a time, each
-// opened without following a link; a missing folder on the way is made when
-// make is set. Elsewhere the folder is opened by its path. Refused for a link
-// or a file on the way below a root; Missing for a missing folder not made;
-// Failed (errno's reason) for the rest.
+// How far opening the folder of a write came.
 enum class Way { Done, Missing, Refused, Failed };
 
 Way writeFail(Way how, QString* error, const QString& text)
@@ -130,6 +125,12 @@ Way writeFail(Way how, QString* error, const QString& text)
     return how;
 }
 
+// The folder a write goes into, opened (fd). Below the root of a living
+// LinkFreeBelow, it is reached from the root one folder at a time, each
+// opened without following a link; a missing folder on the way is made when
+// make is set. Elsewhere the folder is opened by its path. Refused for a link
+// or a file on the way below a root; Missing for a missing folder not made;
+// Failed (errno's reason) for the rest.
 Way openWriteFolder(const QString& folderIn, bool make, Descriptor& fd, QString* error)
 {
     const QString folder = WithSlash(folderIn);
