@@ -263,7 +263,8 @@ void tellSettled(bool ok, const os::Settling& told)
 
 bool IsProjectCodeShape(const QString& code)
 {
-    static const QRegularExpression shape(QStringLiteral("^[RD][0-9]{4}_[0-9]+_[0-9A-Za-z]+_[0-9]_[A-Z][0-9]+$"));
+    // The whole text is the shape: "$" alone would let a line feed at the end through.
+    static const QRegularExpression shape(QRegularExpression::anchoredPattern(QStringLiteral("[RD][0-9]{4}_[0-9]+_[0-9A-Za-z]+_[0-9]_[A-Z][0-9]+")));
     return shape.match(code).hasMatch();
 }
 

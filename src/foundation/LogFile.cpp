@@ -1,12 +1,16 @@
 #include "foundation/LogFile.h"
 
 #include "foundation/ErrorBox.h"
+#include "platform/os/FailureReasons.h"
 #include "platform/os/FileOps.h"
 #include "platform/text/Cp932.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <cerrno>
+#include <unistd.h>
 
 namespace fendle {
 
@@ -19,14 +23,17 @@ void SetAppLog(c_Log_40* log) { g_appLog = log; }
 
 bool c_Log_40::appendText(const QString& text)
 {
-    QFile f(logFile_);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        reportFailure(f.errorString());
+    QString why;
+    const int fd = os::OpenFileForWriting(logFile_, os::Opening::Append, &why);
+    QFile f;
+    if (fd < 0 || !f.open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) ::close(fd);
+        reportFailure(why.isEmpty() ? f.errorString() : why);
         return false;
     }
     const QByteArray bytes = cp932::encode(text);
     if (f.write(bytes) != bytes.size() || !f.flush()) {
-        QString why = f.errorString();
+        why = QStringLiteral("[%1]に書き込めません（%2）。").arg(QDir::toNativeSeparators(logFile_), os::ErrnoText(errno));
         f.close();
         reportFailure(why);
         return false;
@@ -37,11 +44,10 @@ bool c_Log_40::appendText(const QString& text)
 
 void c_Log_40::reportFailure(const QString& what)
 {
-    if (reportingFailure_) return;
+    if (failure_.isEmpty()) failure_ = what;
+    if (reportingFailure_ || quietFailures_) return;
     reportingFailure_ = true;
-    ErrInfo e{75, QStringLiteral("パス/ファイル アクセス エラーです。") + QStringLiteral(" (") + logFile_ +
-                      QStringLiteral(": ") + what + QStringLiteral(")"),
-              QString()};
+    ErrInfo e{75, QStringLiteral("パス/ファイル アクセス エラーです。") + QStringLiteral(" (") + what + QStringLiteral(")"), QString()};
     ShowErrorMessage(&e, QString(), vbCritical, true, true);
     reportingFailure_ = false;
 }
@@ -80,6 +86,19 @@ bool c_Log_40::LogFileDelete()
     if (logFile_.isEmpty()) return false;
     QString why;
     return os::FileDelete(logFile_, &why) || ShowFileError(why, QStringLiteral("FileDelete"));
+}
+
+bool c_Log_40::LogFileStart(QString* why)
+{
+    QString reason;
+    const int fd = logFile_.isEmpty() ? -1 : os::OpenFileForWriting(logFile_, os::Opening::Replace, &reason);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    if (failure_.isEmpty()) failure_ = reason;
+    if (why) *why = reason;
+    return false;
 }
 
 QString c_Log_40::HtmlEscape(const QString& text)

@@ -5,9 +5,9 @@
 // the checking tool's export and its backup of an earlier set, a workbook
 // check's and the GIS check's result files, a picture copy, a workbook save,
 // the print copy of a workbook, a template build, the export CSV files, the
-// database set, the map import and the map export's manifest, a settings
-// file, a printed form's PDF, the converter's profile, a database compaction
-// and a removal.
+// database set, the map import, a settings file, a printed form's PDF, the
+// converter's profile, a database compaction and a removal. (The map
+// export's manifest is a file of the set being made, placed with the set.)
 
 #include "checktool/ToolFixture.h"
 
@@ -306,16 +306,6 @@ std::vector<UnconfirmedCase> UnconfirmedPlacingTest::cases()
                        p.inPlace = FileBytes(mapSet + QStringLiteral("/地区.shp")) == "map file 地区.shp";
                        return p;
                    }});
-    const QString manifest = w + QStringLiteral("manifest/") + K + u'/' + gis::GisExchange::ManifestName();
-    out.push_back({"the map export's manifest", manifest, os::Placing::Saved, file(manifest, QString()), 1, [=] {
-                       gis::GisExchange gisx;
-                       gisx.SetDataPath(AppConfig.DataPath);
-                       Placed p;
-                       gisx.Export(K, w + QStringLiteral("manifest"), p.counted);
-                       p.said = gisx.LastError();
-                       p.inPlace = FileBytes(manifest).startsWith("FendleGIS 1\n");
-                       return p;
-                   }});
     const QString ini = w + QStringLiteral("TovSys.ini");
     out.push_back({"a settings file", ini, os::Placing::Saved, file(ini, QString()), 1, [=] {
                        Placed p;
@@ -399,7 +389,7 @@ TEST_F(UnconfirmedPlacingTest, EveryCallerCountsTheNewEntryInPlaceAndSaysSoInOne
         ++ran;
     }
     EXPECT_EQ(ran, static_cast<int>(table.size()));
-    EXPECT_EQ(ran, 17);
+    EXPECT_EQ(ran, 16);
 }
 
 }  // namespace

@@ -32,18 +32,20 @@ QMap<QString, QString> TreeAsItIs(const QString& folder)
         const QByteArray name = QFile::encodeName(path);
         struct stat st {};
         if (::lstat(name.constData(), &st) != 0) continue;
-        const QString mode = QString::number(st.st_mode & 07777, 8);
+        // every entry's permissions and modification time, to the nanosecond, never followed
+        const QString kept = QString::number(st.st_mode & 07777, 8) + u' ' + QString::number(qint64(st.st_mtim.tv_sec)) + u'.' +
+                             QStringLiteral("%1").arg(qint64(st.st_mtim.tv_nsec), 9, 10, QLatin1Char('0'));
         QString what;
         if (S_ISLNK(st.st_mode)) {
             QByteArray text(4096, '\0');
             const ssize_t n = ::readlink(name.constData(), text.data(), size_t(text.size()));
-            what = QStringLiteral("link ") + QFile::decodeName(text.left(n < 0 ? 0 : n));
+            what = QStringLiteral("link ") + kept + u' ' + QFile::decodeName(text.left(n < 0 ? 0 : n));
         } else if (S_ISDIR(st.st_mode)) {
-            what = QStringLiteral("folder ") + mode;
+            what = QStringLiteral("folder ") + kept;
         } else if (S_ISREG(st.st_mode)) {
-            what = QStringLiteral("file ") + mode + u' ' + QString::number(qint64(st.st_mtim.tv_sec)) + u' ' + QString::fromUtf8(FileBytes(path).toHex());
+            what = QStringLiteral("file ") + kept + u' ' + QString::fromUtf8(FileBytes(path).toHex());
         } else {
-            what = QStringLiteral("other ") + QString::number(st.st_mode, 8);
+            what = QStringLiteral("other ") + QString::number(st.st_mode, 8) + u' ' + kept;
         }
         out.insert(QDir(folder).relativeFilePath(path), what);
     }

@@ -12,9 +12,10 @@ namespace fendle::test {
 QByteArray FileBytes(const QString& path);
 bool WriteFileBytes(const QString& path, const QByteArray& bytes);
 
-// Every entry below folder as it stands, by its path there: its kind and
-// permissions, and a file's modification time and bytes, a link's text (never
-// followed), a folder's nothing more; a pipe or another kind by its kind.
+// Every entry below folder as it stands, by its path there, found without
+// following a link: its kind, permissions and modification time (to the
+// nanosecond) for every entry, folders and links too, and a file's bytes, a
+// link's text; a pipe or another kind by its kind.
 QMap<QString, QString> TreeAsItIs(const QString& folder);
 
 // Puts a copy of the built program `name` (build/bin) into folder, with links

@@ -603,8 +603,9 @@ bool WriteCsvFile(const GyomuData& g, const std::vector<ExportTblData>& list, co
 {
     written = false;
     ExchangeTextFile file;
-    if (!file.Open(path)) {
-        ShowErrorMessage(QStringLiteral("[%1]を作成できませんでした。\r\n\r\n").arg(path) +
+    QString why;
+    if (!file.Open(path, false, &why)) {
+        ShowErrorMessage(QStringLiteral("[%1]を作成できませんでした。\r\n%2\r\n").arg(path, why.isEmpty() ? QString() : why + QStringLiteral("\r\n")) +
                              (unlisted ? QStringLiteral("<ExportTableMi>") : QStringLiteral("<ExportTable>")),
                          vbCritical, true, ToolState().RunShowErrorFlag);
         return false;

@@ -9,6 +9,8 @@
 #include "platform/text/Cp932.h"
 
 #include <QFileInfo>
+#include <QLocale>
+#include <unistd.h>
 
 namespace fendle::quandel {
 
@@ -20,7 +22,11 @@ ExchangeLog::ExchangeLog(const QString& path) : previous_(AppLog()), outer_(g_cu
 {
     log_.setLogFile(path);
     log_.setLogFlag(true);
-    log_.LogFileDelete();
+    // A write that fails is the run's to tell, once: no box for each line.
+    log_.setQuietFailures(true);
+    // Emptied first; anything but a file of its own under the name (a link
+    // planted in a set, a folder) is refused and left as it is.
+    if (!log_.LogFileStart()) log_.setLogFlag(false);
     SetAppLog(&log_);
     g_currentExchangeLog = this;
 }
@@ -33,16 +39,24 @@ ExchangeLog::~ExchangeLog()
 
 ExchangeLog* ExchangeLog::Current() { return g_currentExchangeLog; }
 
-void ExchangeLog::stop(const QString& text)
+void ExchangeLog::stop(const QString& text, bool atPlace)
 {
     log_.SetLogMsg(u'\t' + text);
-    if (cause_.isEmpty()) cause_ = place_.isEmpty() ? text : place_ + QStringLiteral("\r\n") + text;
+    if (cause_.isEmpty()) cause_ = place_.isEmpty() || !atPlace ? text : place_ + QStringLiteral("\r\n") + text;
 }
 
 void LogCause(const QString& text)
 {
     if (ExchangeLog* log = ExchangeLog::Current())
         log->stop(text);
+    else if (c_Log_40* app = AppLog())
+        app->SetLogMsg(u'\t' + text);
+}
+
+void LogOwnCause(const QString& text)
+{
+    if (ExchangeLog* log = ExchangeLog::Current())
+        log->stop(text, false);
     else if (c_Log_40* app = AppLog())
         app->SetLogMsg(u'\t' + text);
 }
@@ -66,29 +80,54 @@ void exchangeFilesLogLine(const QString& text)
 
 namespace {
 
-// text's lines between CR LF pairs, appended to lines.
-void SplitCrLfLines(const QString& text, QStringList& lines)
-{
-    if (text.isEmpty()) return;
-    // The lines between CR LF pairs (a CR or LF alone stays in its line), as
-    // split at "\r\n" gives them; the search runs for the CR alone.
-    QStringList parts;
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    for (qsizetype scan = 0;;) {
-        const qsizetype cr = text.indexOf(u'\r', scan);
-        if (cr < 0) break;
-        if (cr + 1 < n && text.at(cr + 1) == u'\n') {
-            parts << text.mid(start, cr - start);
-            start = scan = cr + 2;
-        } else {
-            scan = cr + 1;
+// Cuts bytes read in pieces into the lines between CR LF pairs (a CR or LF
+// alone stays in its line, as a split at CR LF leaves it), each decoded from
+// CP932 on its own (no byte of a double-byte character is a CR or an LF), so
+// that only the lines are held, never the file's bytes and its text whole.
+// A line over the bound stops the read with its reason.
+class CrLfLines {
+public:
+    CrLfLines(QStringList& lines, const QString& path) : lines_(lines), path_(path) {}
+    bool take(const QByteArray& piece)
+    {
+        qsizetype from = 0;
+        while (from < piece.size()) {
+            const qsizetype lf = piece.indexOf('\n', from);
+            const qsizetype end = lf < 0 ? piece.size() : lf + 1;
+            if (pending_.size() + (end - from) > kSetLineMaxBytes + 2) return tooLong();
+            pending_.append(piece.constData() + from, end - from);
+            from = end;
+            if (lf >= 0 && pending_.size() >= 2 && pending_.at(pending_.size() - 2) == '\r') {
+                pending_.chop(2);
+                lines_ << cp932::decode(pending_);
+                pending_.clear();
+            }
         }
+        return true;
     }
-    parts << text.mid(start);
-    if (parts.last().isEmpty()) parts.removeLast();
-    lines << parts;
-}
+    // The rest after the last CR LF is a line of its own when it holds anything.
+    void finish()
+    {
+        if (!pending_.isEmpty()) lines_ << cp932::decode(pending_);
+        pending_.clear();
+    }
+    const QString& why() const { return why_; }
+
+private:
+    bool tooLong()
+    {
+        why_ = QStringLiteral("[%1]の%2行目は長すぎるため読み込めません（%3バイトを超えています）。")
+                   .arg(path_)
+                   .arg(lines_.size())
+                   .arg(QLocale(QLocale::English).toString(kSetLineMaxBytes));
+        return false;
+    }
+
+    QStringList& lines_;
+    QString path_;
+    QByteArray pending_;
+    QString why_;
+};
 
 }  // namespace
 
@@ -96,21 +135,24 @@ bool ReadTextFile(const QString& path, QStringList& lines)
 {
     lines = QStringList{QString()};
     if (!QFileInfo(path).isFile()) return false;
-    QString text, error;
-    if (!cp932::readFile(path, text, &error)) {
+    QString error;
+    if (!ReadTextFile(os::OutsideFolder(os::SplitPath(path, 1)), os::SplitPath(path, 0), lines, &error)) {
         ShowErrorMessage(error, vbCritical, true, true);
         return false;
     }
-    SplitCrLfLines(text, lines);
     return true;
 }
 
 bool ReadTextFile(const os::OutsideFolder& set, const QString& relative, QStringList& lines, QString* why)
 {
     lines = QStringList{QString()};
-    QByteArray bytes;
-    if (!set.readFile(relative, bytes, why)) return false;
-    SplitCrLfLines(cp932::decode(bytes), lines);
+    CrLfLines cut(lines, set.path(relative));
+    if (!set.readFile(relative, [&cut](const QByteArray& piece) { return cut.take(piece); }, why, kSetFileMaxBytes)) {
+        if (why && !cut.why().isEmpty()) *why = cut.why();
+        lines = QStringList{QString()};
+        return false;
+    }
+    cut.finish();
     return true;
 }
 
@@ -155,6 +197,11 @@ void SayCopyResult(os::CopyResult result, const QString& why, const QString& sou
     case os::CopyResult::Refused:
         // A set that holds a link or a hidden name on the picture's way is damaged: that stops the run.
         LogCause(QStringLiteral("%1件目: %2").arg(n).arg(why));
+        return;
+    case os::CopyResult::TargetRefused:
+        // A link where the copy goes is never written through: the copy stops, saying which.
+        exchangeFilesLogLine(QStringLiteral("\t%1件目: %2").arg(n).arg(why));
+        ShowErrorMessage(QStringLiteral("[%1]をコピーできませんでした。\r\n%2").arg(source, why), vbCritical, true, ToolState().RunShowErrorFlag);
         return;
     case os::CopyResult::Failed:
         break;
@@ -221,12 +268,20 @@ QString UnrepresentableNames(const QString& text)
     return names.join(u' ');
 }
 
-bool ExchangeTextFile::Open(const QString& path, bool append)
+bool ExchangeTextFile::Open(const QString& path, bool append, QString* why)
 {
     Close();
     unrepresentable_ = 0;
-    file_.setFileName(path);
-    return file_.open(append ? (QIODevice::WriteOnly | QIODevice::Append) : (QIODevice::WriteOnly | QIODevice::Truncate));
+    QString reason;
+    const int fd = os::OpenFileForWriting(path, append ? os::Opening::Append : os::Opening::Replace, &reason);
+    if (fd >= 0 && file_.open(fd, QIODevice::WriteOnly | (append ? QIODevice::Append : QIODevice::NotOpen), QFileDevice::AutoCloseHandle))
+        return true;
+    if (fd >= 0) {
+        ::close(fd);
+        reason = file_.errorString();
+    }
+    if (why) *why = reason;
+    return false;
 }
 
 bool ExchangeTextFile::WriteLine(QStringView text)

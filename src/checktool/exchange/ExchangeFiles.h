@@ -26,7 +26,11 @@
 namespace fendle::quandel {
 
 // The log of one project's export or one folder's import (its own file,
-// emptied first), taking the program's log for as long as it lives.
+// emptied first), taking the program's log for as long as it lives. It
+// stands in a folder others may write (the set, the export's work folder):
+// it is written only as a file of its own, never through a link
+// (c_Log_40::LogFileStart), and a start or a write that fails shows no box:
+// the run tells its reason once (failure()) and does not end as done.
 class ExchangeLog {
 public:
     explicit ExchangeLog(const QString& path);
@@ -39,8 +43,11 @@ public:
     void rule(bool timeAfter = true);
     // Why the run stops, said where it was found: the line goes into the log
     // (after a tab), and the first one said is the run's cause, with the
-    // place in hand then before it (the box the run ends with names it).
-    void stop(const QString& text);
+    // place in hand then before it unless atPlace is off (a cause of the
+    // program's own folders, not of the file in hand).
+    void stop(const QString& text, bool atPlace = true);
+    // Why the log could not be started or written ("" when it was).
+    const QString& failure() const { return log_.failure(); }
     // The file and table in hand, named before a cause found there ("" for none).
     void setPlace(const QString& place) { place_ = place; }
     // The first cause said ("" when none was).
@@ -58,13 +65,26 @@ private:
 // Why the run stops (ExchangeLog::stop of the run's log); without one, a
 // line of the program's log when one is open.
 void LogCause(const QString& text);
+// The same for a cause that is not the file's in hand (the data folder, the
+// program's own settings): said without the file and table before it.
+void LogOwnCause(const QString& text);
 
-// Reads a CP932 text file into lines (from index 1). False without a word
-// when the file does not exist; False after a box when it cannot be read.
+// The bounds on a text file of a set being read (far above any survey's:
+// docs/design/checktool-exchange.md): a file over kSetFileMaxBytes or a line
+// over kSetLineMaxBytes is refused before it is read on, with its reason.
+inline constexpr qint64 kSetFileMaxBytes = qint64(256) << 20;
+inline constexpr qint64 kSetLineMaxBytes = qint64(1) << 20;
+
+// Reads a CP932 text file into lines (from index 1), as a set's file is
+// read. False without a word when the file does not exist; False after a
+// box when it cannot be read.
 bool ReadTextFile(const QString& path, QStringList& lines);
 // Reads the CP932 text file at relative below a set into lines (from index
-// 1). False, with the reason naming the path and no box, when it is missing,
-// refused (os::OutsideFolder) or cannot be read.
+// 1), line by line: the lines between CR LF pairs, each decoded on its own,
+// never the file whole in memory. False, with the reason naming the path
+// and no box, when it is missing, refused (os::OutsideFolder) or cannot be
+// read, or is over the bounds (a file over kSetFileMaxBytes, a line over
+// kSetLineMaxBytes).
 bool ReadTextFile(const os::OutsideFolder& set, const QString& relative, QStringList& lines, QString* why);
 // フォルダ名 of エクスポート画像フォルダ for the kind, followed by "/"; "" when
 // the kind has no row or its folder name is not one path component, and
@@ -96,8 +116,10 @@ public:
     ExchangeTextFile(const ExchangeTextFile&) = delete;
     ExchangeTextFile& operator=(const ExchangeTextFile&) = delete;
 
-    // Replaces (append false) or extends the file. False when it cannot be opened.
-    bool Open(const QString& path, bool append = false);
+    // Replaces (append false) or extends the file, as the os layer writes a
+    // file (os::OpenFileForWriting: never through a link). False, with the
+    // reason in why, when it cannot be opened.
+    bool Open(const QString& path, bool append = false, QString* why = nullptr);
     // Writes text and CR LF; False when the write fails.
     bool WriteLine(QStringView text);
     bool WriteLine(const QString& text) { return WriteLine(QStringView(text)); }

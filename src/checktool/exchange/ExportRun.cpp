@@ -121,6 +121,14 @@ bool exportProject(const GyomuData& g, ExportTblList& list, const QString& folde
         return false;
     }
     const QString work = workFolder.path() + u'/';
+    // The work folder stands in the exchange folder, which others may write:
+    // every file and folder of the set is made below it without a link on the way.
+    const os::LinkFreeBelow fence(work);
+    if (!CreateExportSubFolders(work)) {
+        state.RunAbortFlag = true;
+        workFolder.remove();
+        return false;
+    }
     state.ExportProjectFolder = work;
     if (prog) {
         prog->SetGyomuName(g.GName);
@@ -155,7 +163,10 @@ bool exportProject(const GyomuData& g, ExportTblList& list, const QString& folde
                 } else {
                     state.RunAbortFlag = true;
                     log.log().SetLogMsg(QStringLiteral("GIS Export Error!!"));
-                    if (!gisx.LastError().isEmpty()) log.log().SetLogMsg(QStringLiteral("\t") + gisx.LastError());
+                    if (!gisx.LastError().isEmpty()) {
+                        log.log().SetLogMsg(QStringLiteral("\t") + gisx.LastError());
+                        ShowErrorMessage(gisx.LastError() + QStringLiteral("\r\n\r\n<ExportMain>"), vbCritical, true, state.RunShowErrorFlag);
+                    }
                 }
             }
         }
@@ -166,6 +177,12 @@ bool exportProject(const GyomuData& g, ExportTblList& list, const QString& folde
         log.rule(false);
         log.log().setLogOutTime(true);
         log.log().SetLogMsg(QStringLiteral("【") + g.KanriNo + QStringLiteral("】出力終了"));
+        // A set whose log could not be written (a link planted under its name) is not a set made.
+        if (!state.RunAbortFlag && !log.failure().isEmpty()) {
+            ShowErrorMessage(QStringLiteral("出力のログを書き込めませんでした。\r\n%1\r\n\r\n<ExportMain>").arg(log.failure()), vbCritical, true,
+                             state.RunShowErrorFlag);
+            state.RunAbortFlag = true;
+        }
         ok = !state.RunAbortFlag;
         try {
             if (ok) tx.commit();
@@ -177,8 +194,7 @@ bool exportProject(const GyomuData& g, ExportTblList& list, const QString& folde
     const QString logName = g.KanriNo + QStringLiteral("_Exp.log");
     // The log beside the sets until the new set is in place (a failed or
     // stopped project keeps it there).
-    QFile::remove(folder + logName);
-    QFile::copy(work + logName, folder + logName);
+    os::CopyFile(work + logName, folder + logName);
     if (ok) {
         // The finished set, on the disk, replaces the earlier one.
         QString why;
@@ -221,9 +237,14 @@ bool BackupFiles(const QString& projectFolder)
         const QString candidate = base + QStringLiteral("_BK%1").arg(n, 3, 10, QLatin1Char('0'));
         if (QFileInfo::exists(candidate)) continue;
         QString why;
-        // Copied whole beside its name, and named only once it is on the disk.
+        // Copied whole beside its name, and named only once it is on the disk;
+        // in the exchange folder, which others may write, nothing of it through a link.
         os::Temporary copy;
-        const bool made = copy.create(candidate, os::Temporary::Kind::Folder, &why) && os::CopyFolderTree(base + u'/', copy.path() + u'/', &why);
+        bool made = copy.create(candidate, os::Temporary::Kind::Folder, &why);
+        if (made) {
+            const os::LinkFreeBelow fence(copy.path());
+            made = os::CopyFolderTree(base + u'/', copy.path() + u'/', &why);
+        }
         const os::ReplaceResult placed = made ? copy.replace(&why) : os::ReplaceResult::Unchanged;
         if (placed == os::ReplaceResult::Unchanged) {
             ShowErrorMessage(QStringLiteral("[%1]のバックアップに失敗しました。\r\n%2\r\n\r\n<BackupFiles>").arg(base, why), vbCritical, true, true);
@@ -253,7 +274,12 @@ bool CreateExportFolder(const QString& projectFolder, os::Temporary& workFolder)
         ShowErrorMessage(why + QStringLiteral("\r\n\r\n<ExportMain>"), vbCritical, true, ToolState().RunShowErrorFlag);
         return false;
     }
-    const QString work = workFolder.path() + u'/';
+    return true;
+}
+
+bool CreateExportSubFolders(const QString& work)
+{
+    QString why;
     for (const char* sub : {"Csv/", "Pic/", "GIS/", "Apri/", "Apri/GIS/"})
         if (!os::CreateDir(work + QString::fromLatin1(sub), &why)) return ShowFileError(why, QStringLiteral("CreateDir"));
     return true;

@@ -36,9 +36,12 @@ bool ExportMain(const ExportCodeList& codes, const QString& folder, QWidget* own
 
 bool GetExportGyomuData(int32_t code, GyomuData& g, ExportTblList& list);
 // Asks about an existing set (Yes: backup, No: replace, Cancel: stop) and
-// makes the temporary work folder beside it, with Csv/, Pic/, GIS/, Apri/ and
-// Apri/GIS/.
+// makes the temporary work folder beside it.
 bool CreateExportFolder(const QString& projectFolder, os::Temporary& workFolder);
+// Makes Csv/, Pic/, GIS/, Apri/ and Apri/GIS/ in the work folder (under its
+// os::LinkFreeBelow: a link planted in their place refuses them); false
+// after a box.
+bool CreateExportSubFolders(const QString& work);
 // Copies the project folder to the first free K_BKnnn beside it.
 bool BackupFiles(const QString& projectFolder);
 // Finishes the placing of the project's set that an export left cut off

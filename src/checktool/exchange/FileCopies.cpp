@@ -85,8 +85,8 @@ InportPicture CopyInportPicFile(const QString& fileName, const QString& kanriNo,
         return refusedName ? InportPicture::NameRefused : InportPicture::Failed;
     QString why;
     if (!os::CreateDir(dataFolder, &why)) {
-        LogCause(QStringLiteral("%1件目: %2").arg(n).arg(why));
-        ShowFileError(why, QStringLiteral("CreateDir"), ToolState().RunShowErrorFlag);
+        // the data folder's entry, not the set, stops the import: said once, without the set's file
+        LogOwnCause(QStringLiteral("画像[%1]を取り込むフォルダを作成できませんでした。%2").arg(fileName, why));
         return InportPicture::Failed;
     }
     const QString relative = QStringLiteral("Pic/") + kindFolder + fileName;
@@ -102,6 +102,7 @@ InportPicture CopyInportPicFile(const QString& fileName, const QString& kanriNo,
         SayCopyResult(result, why, set.path(relative), target, n);
         return InportPicture::Failed;
     case os::CopyResult::TargetInTheWay:
+    case os::CopyResult::TargetRefused:
     case os::CopyResult::Failed: break;
     }
     // the data folder did not take it: the import cannot commit what its rows name

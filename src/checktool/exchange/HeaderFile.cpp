@@ -64,7 +64,8 @@ bool CreateTxtFile(const GyomuData& g, const VerData& v, const QString& kanriNo)
     QStringList body;
     if (!HeaderBodyLines(g, v, body)) return false;
     ExchangeTextFile file;
-    bool ok = file.Open(HeaderFilePath(kanriNo));
+    QString why;
+    bool ok = file.Open(HeaderFilePath(kanriNo), false, &why);
     ok = ok && file.WriteLine(QString::fromUtf16(kHeaderTitle));
     ok = ok && file.WriteLine(QStringLiteral("ファイル作成日: ") + QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
     ok = ok && file.WriteLine(QString());
@@ -77,8 +78,8 @@ bool CreateTxtFile(const GyomuData& g, const VerData& v, const QString& kanriNo)
     ok = ok && file.WriteLine(QStringLiteral("基本ファイル: ○"));
     file.Close();
     if (!ok)
-        ShowErrorMessage(QStringLiteral("[%1]を書き込めませんでした。\r\n\r\n<CreateTxtFile>").arg(HeaderFilePath(kanriNo)), vbCritical,
-                         true, ToolState().RunShowErrorFlag);
+        ShowErrorMessage(QStringLiteral("[%1]を書き込めませんでした。\r\n%2\r\n<CreateTxtFile>").arg(HeaderFilePath(kanriNo), why.isEmpty() ? QString() : why + QStringLiteral("\r\n")),
+                         vbCritical, true, ToolState().RunShowErrorFlag);
     return ok;
 }
 
@@ -87,11 +88,12 @@ bool AppendTxtFile(const QString& kanriNo, const QString& line)
     const QString path = HeaderFilePath(kanriNo);
     if (!QFileInfo(path).isFile()) return false;
     ExchangeTextFile file;
-    const bool ok = file.Open(path, true) && file.WriteLine(line);
+    QString why;
+    const bool ok = file.Open(path, true, &why) && file.WriteLine(line);
     file.Close();
     if (!ok)
-        ShowErrorMessage(QStringLiteral("[%1]を書き込めませんでした。\r\n\r\n<AppendTxtFile>").arg(path), vbCritical, true,
-                         ToolState().RunShowErrorFlag);
+        ShowErrorMessage(QStringLiteral("[%1]を書き込めませんでした。\r\n%2\r\n<AppendTxtFile>").arg(path, why.isEmpty() ? QString() : why + QStringLiteral("\r\n")),
+                         vbCritical, true, ToolState().RunShowErrorFlag);
     return ok;
 }
 

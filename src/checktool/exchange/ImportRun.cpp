@@ -536,6 +536,16 @@ bool ClearProjectFiles(const QString& kanriNo, const QStringList& kindFolders, g
     return true;
 }
 
+// The folder's log could not be written (a link planted under its name in
+// the set since the run began, a disk that refused it): the run it tells of
+// does not end as done, and says why as its cause.
+bool logUnwritten(ExchangeLog& log)
+{
+    if (log.failure().isEmpty()) return false;
+    LogCause(log.failure());
+    return true;
+}
+
 // One data folder, with its log open; false when it was not committed.
 // declined: the user answered No to the overwrite question.
 bool InportFolderLogged(ExchangeLog& log, const os::OutsideFolder& set, GyomuData& g, VerData& v, WorkspaceTransaction& tx, QWidget* owner,
@@ -588,8 +598,7 @@ bool InportFolderLogged(ExchangeLog& log, const os::OutsideFolder& set, GyomuDat
     const bool existed = GetGCode(ctx, lines[1], true);
     log.setPlace(QString());
     if (g.GCode <= 0) return false;
-    if (existed && MsgBox(QStringLiteral("同一業務のデータが存在しています。\r\n取り込みを継続しますか？"), vbYesNo | vbQuestion,
-                          QStringLiteral("上書き確認")) != vbYes) {
+    if (existed && MsgBox(ReplaceProjectQuestion(ctx), vbYesNo | vbQuestion, QStringLiteral("上書き確認")) != vbYes) {
         declined = true;
         return false;
     }
@@ -642,7 +651,7 @@ bool InportFolderLogged(ExchangeLog& log, const os::OutsideFolder& set, GyomuDat
     if (prog) prog->GyomuValCntUp();
     // A folder that failed is rolled back whatever the sheet says: the sheet
     // is asked only for one that can still commit.
-    if (state.RunAbortFlag) return false;
+    if (state.RunAbortFlag || logUnwritten(log)) return false;
 
     QApplication::restoreOverrideCursor();
     // The sheet's record of this check goes in with the import, or neither does.
@@ -653,7 +662,7 @@ bool InportFolderLogged(ExchangeLog& log, const os::OutsideFolder& set, GyomuDat
         LogCause(QStringLiteral("一次チェック履歴を記録できませんでした。"));
         return false;
     }
-    if (!SyncImportedFiles(g.KanriNo)) return false;
+    if (!SyncImportedFiles(g.KanriNo) || logUnwritten(log)) return false;
     if (!backup.markCommitted()) return false;
     try {
         if (Injected(QStringLiteral("commit")) || !tx.commit()) {
@@ -693,11 +702,22 @@ bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f
     }
     g.DataFlag = g.GisFlag = g.PicFlag = true;
     const QString logPath = state.InportFolder + os::GetFolderName(state.InportFolder) + QStringLiteral("_Inp.log");
+    // The set is a folder others may write: its log is written only as a
+    // file of its own below it, never through a link on the way.
+    const os::LinkFreeBelow fence(state.InportFolder);
     ExchangeLog log(logPath);
+    if (!log.failure().isEmpty()) {
+        // a link, a folder or another kind under the log's name: the set is refused before anything is read
+        outcome.cause = QStringLiteral("[%1]\r\nの取込のログを書き込めないため、取り込みません。\r\n%2").arg(state.InportFolder, log.failure());
+        return false;
+    }
     bool declined = false;
     if (InportFolderLogged(log, set, g, v, tx, owner, gisx, prog, outcome.notes, declined)) return true;
-    if (!declined) outcome.cause = (log.cause().isEmpty() ? QString() : log.cause() + QStringLiteral("\r\n\r\n")) +
-                                   QStringLiteral("詳しくは[%1]をご確認ください。").arg(logPath);
+    if (declined) return false;
+    outcome.cause = log.cause().isEmpty() ? QString() : log.cause();
+    // the log tells the rest, when it could be written
+    if (log.failure().isEmpty())
+        outcome.cause += (outcome.cause.isEmpty() ? QString() : QStringLiteral("\r\n\r\n")) + QStringLiteral("詳しくは[%1]をご確認ください。").arg(logPath);
     return false;
 }
 

@@ -944,6 +944,8 @@ bool GetGCode(InportContext& ctx, const QStringList& lines, bool readOk)
             return refused(QStringLiteral("【%1】の行が%2件あります。業務の行は1件だけです。").arg(block.table).arg(block.records.size()));
         const QString v = GetCsvValue(QStringLiteral("調査管理番号"), block, 1);
         if (v.isEmpty()) return refused(QStringLiteral("[調査管理番号]の取得に失敗しました。"));
+        ctx.setProjectName = GetCsvValue(QStringLiteral("業務名"), block, 1);
+        ctx.setOfficeCode = GetCsvValue(QStringLiteral("事務所コード"), block, 1).trimmed();
         if (v != g.KanriNo) return refused(QStringLiteral("Txtファイルの[調査管理番号]と一致しません。"));
         try {
             const Value code = Input().Scalar(QStringLiteral("SELECT 業務コード FROM [%1] WHERE 調査管理番号 = ?").arg(projectTable), {v});
@@ -967,6 +969,50 @@ bool GetGCode(InportContext& ctx, const QStringList& lines, bool readOk)
     // No project table in the basic file: nothing to import it under.
     if (g.GCode == 0 && !ToolState().RunAbortFlag) LogCause(QStringLiteral("基本ファイルに業務のテーブルがないため取り込めません。"));
     return false;
+}
+
+QString ReplaceProjectQuestion(const InportContext& ctx)
+{
+    const GyomuData& g = *ctx.g;
+    QString storedKanri, storedName, storedOffice, setOffice;
+    Value storedIndex, setIndex;
+    try {
+        auto rs = Input().OpenRecordset(QStringLiteral("SELECT 調査管理番号, 業務名, 事務所コード FROM [%1] WHERE 業務コード = ?").arg(EditionProjectTable()),
+                                        kRsReadOnly, {Value(g.GCode)});
+        if (!rs->Eof()) {
+            storedKanri = rs->Fields(0).StrOr();
+            storedName = rs->Fields(1).StrOr();
+            storedIndex = rs->Fields(2).Value();
+        }
+        rs.reset();
+        if (!storedIndex.isNullOrEmpty())
+            storedOffice = vb::CStr(AppDb.MasterDb->Scalar(QStringLiteral("SELECT 事務所名 FROM 事務所マスタ WHERE 事務所Index = ?"), {storedIndex}));
+        if (!ctx.setOfficeCode.isEmpty()) {
+            auto office = AppDb.MasterDb->OpenRecordset(QStringLiteral("SELECT 事務所Index, 事務所名 FROM 事務所マスタ WHERE 事務所コード = ?"),
+                                                        kRsReadOnly, {Value(ctx.setOfficeCode)});
+            if (!office->Eof()) {
+                setIndex = office->Fields(0).Value();
+                setOffice = office->Fields(1).StrOr();
+            }
+        }
+    } catch (const VbError& e) {
+        // the question is still asked: what could not be read is said in it
+        Log(QStringLiteral("\t登録済みの業務の名前を読み込めませんでした。%1").arg(e.info().description));
+    }
+    if (setOffice.isEmpty()) setOffice = g.JimName;
+    const auto shown = [](const QString& text) { return text.isEmpty() ? QStringLiteral("（不明）") : text; };
+    const bool sameOffice = !storedIndex.isNullOrEmpty() && !setIndex.isNullOrEmpty() ? vb::CStr(storedIndex) == vb::CStr(setIndex)
+                                                                                      : !storedOffice.isEmpty() && storedOffice == setOffice;
+    const auto project = [&](const QString& head, const QString& kanri, const QString& name, const QString& office) {
+        return QStringLiteral("%1\r\n　調査管理番号: %2\r\n　業務名: %3\r\n　事務所: %4\r\n").arg(head, shown(kanri), shown(name), shown(office));
+    };
+    QString text = QStringLiteral("同一業務のデータが存在しています。\r\n\r\n") +
+                   project(QStringLiteral("取り込むデータ"), g.KanriNo, ctx.setProjectName.isEmpty() ? g.GName : ctx.setProjectName, setOffice) +
+                   project(QStringLiteral("登録済みのデータ"), storedKanri, storedName, storedOffice);
+    if (!sameOffice)
+        text += QStringLiteral("\r\n事務所が異なります。取り込むと、登録済みの[%1]の業務のデータが[%2]のデータで置き換えられます。\r\n")
+                    .arg(shown(storedOffice), shown(setOffice));
+    return text + QStringLiteral("\r\n取り込みを継続しますか？");
 }
 
 // ---------------------------------------------------------------- unlisted entries

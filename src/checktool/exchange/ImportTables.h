@@ -103,6 +103,10 @@ struct InportContext {
     QHash<QString, std::vector<InportFldSet>> fieldSets;   // table -> settings rows
     QHash<QString, std::shared_ptr<const TableDef>> defs;  // table -> definition
     QHash<QString, QString> lookups;                       // remembered look-up results
+    // The set's own project row, as GetGCode found it: its 業務名 and the
+    // office code it gives (事務所コード: the master's code, not this
+    // database's index), for the question before a stored project is replaced.
+    QString setProjectName, setOfficeCode;
     // The unlisted rivers of this import: the detailed river code the file
     // gives a river (what the basic file's 河川コード holds) -> its 河川Index
     // here. Kept for the whole folder: the stored code may have changed with
@@ -175,6 +179,13 @@ bool InportTable(InportContext& ctx, const std::vector<ExportTblData>& list, con
 // has said why): existing (True) or added (False); -1 when the folder must
 // not be imported (the reason logged).
 bool GetGCode(InportContext& ctx, const QStringList& basicLines, bool readOk);
+// The question asked before the stored project g.GCode (GetGCode found it)
+// is replaced by the set's: "同一業務のデータが存在しています。", both
+// projects' 調査管理番号, 業務名 and 事務所, a word when the offices differ
+// (the stored one's 事務所コード and the set's, as its master names them;
+// a set's office the master does not know is named by the header's
+// 発注機関 and compared by name), and "取り込みを継続しますか？".
+QString ReplaceProjectQuestion(const InportContext& ctx);
 
 // ---- field settings and conversion
 void GetInportFldSet(InportContext& ctx, const QString& table, InportFldSet& set);

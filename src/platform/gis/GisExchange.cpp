@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <unistd.h>
 #include <vector>
 
 namespace fendle::gis {
@@ -37,7 +38,11 @@ struct Entry {
     QString name;
     qint64 size = 0;
     QByteArray hash;
+    int line = 0;  // its line of the manifest
 };
+
+// The most a manifest is read of (a line per map file: some 100 bytes each).
+constexpr qint64 kManifestMaxBytes = qint64(16) << 20;
 
 }  // namespace
 
@@ -67,33 +72,37 @@ void GisExchange::Export(const QString& kanriNo, const QString& targetFolder, bo
         ok = true;  // no map data: nothing to carry
         return;
     }
+    // The target lies in a set being made, which its maker syncs and places
+    // whole: each file is written as the os layer writes one (never through
+    // a link planted under its name or on its way).
     const QString target = os::WithSlash(targetFolder) + kanriNo + u'/';
-    if (!QDir().mkpath(target)) {
-        fail(QStringLiteral("[%1]を作成できませんでした。").arg(target));
+    QString why;
+    if (!os::CreateDir(target, &why)) {
+        fail(QStringLiteral("[%1]を作成できませんでした。%2").arg(target, why));
         return;
     }
     QByteArray manifest(kManifestHead);
     manifest += '\n';
     for (const QFileInfo& f : files) {
         const QString to = target + f.fileName();
-        QFile::remove(to);
-        if (!QFile::copy(f.absoluteFilePath(), to)) {
-            fail(QStringLiteral("[%1]のコピーに失敗しました。").arg(f.absoluteFilePath()));
+        if (os::CopyFile(f.absoluteFilePath(), to, &why) != os::CopyResult::Copied) {
+            fail(QStringLiteral("[%1]のコピーに失敗しました。%2").arg(f.absoluteFilePath(), why));
             return;
         }
         bool hashed = false;
-        const QByteArray hash = sha256(to, hashed);
+        const QByteArray hash = sha256(f.absoluteFilePath(), hashed);
         if (!hashed) {
-            fail(QStringLiteral("[%1]を読めませんでした。").arg(to));
+            fail(QStringLiteral("[%1]を読めませんでした。").arg(f.absoluteFilePath()));
             return;
         }
-        manifest += f.fileName().toUtf8() + '\t' + QByteArray::number(QFileInfo(to).size()) + '\t' + hash + '\n';
+        manifest += f.fileName().toUtf8() + '\t' + QByteArray::number(f.size()) + '\t' + hash + '\n';
     }
-    QString why;
-    switch (os::WriteFileReplacing(target + ManifestName(), manifest, &why)) {
-    case os::ReplaceResult::Done: break;
-    case os::ReplaceResult::PlacedNotSynced: lastError_ = why; break;  // in place: the warning as the step words it
-    case os::ReplaceResult::Unchanged: fail(QStringLiteral("[%1]を書き込めませんでした。%2").arg(target + ManifestName(), why)); return;
+    const int fd = os::OpenFileForWriting(target + ManifestName(), os::Opening::Replace, &why);
+    QFile out;
+    if (fd < 0 || !out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle) || out.write(manifest) != manifest.size() || !out.flush()) {
+        if (fd >= 0 && !out.isOpen()) ::close(fd);
+        fail(QStringLiteral("[%1]を書き込めませんでした。%2").arg(target + ManifestName(), why.isEmpty() ? out.errorString() : why));
+        return;
     }
     ok = true;
 }
@@ -123,7 +132,7 @@ void GisExchange::Import(const QString& kanriNo, const QString& sourceFolder, in
         fail(why);
         return;
     }
-    if (kind != os::EntryKind::File || !source.readFile(ManifestName(), manifest, &why)) {
+    if (kind != os::EntryKind::File || !source.readFile(ManifestName(), manifest, kManifestMaxBytes, &why)) {
         fail(QStringLiteral("[%1]に地図データの目録がありません。%2").arg(sourceFolder, why));
         return;
     }
@@ -160,6 +169,13 @@ void GisExchange::Import(const QString& kanriNo, const QString& sourceFolder, in
             fail(QStringLiteral("地図データ[%1]が目録と一致しません。").arg(e.name));
             return;
         }
+        // One file, one line: a name met twice is the set's fault, said before anything is copied.
+        for (int k = 0; k < entries.size(); ++k)
+            if (entries.at(k).name == e.name) {
+                fail(QStringLiteral("[%1]の地図データの目録%2行目の名前[%3]は%4行目と重複しています。").arg(sourceFolder).arg(i + 1).arg(e.name).arg(entries.at(k).line));
+                return;
+            }
+        e.line = i + 1;
         entries << e;
     }
     const QString target = os::WithSlash(dataPath_) + kanriNo + QStringLiteral("/GIS/");

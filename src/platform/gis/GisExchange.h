@@ -6,9 +6,15 @@
 //   line 1   "FendleGIS 1"
 //   then     one line per file: name, TAB, size in bytes, TAB, SHA-256 (hex)
 // (UTF-8, LF). A project without map files writes no sub-folder and succeeds.
+// The target lies in a set being made, which its maker syncs and places
+// whole: each file is written as the os layer writes one (os::CopyFile,
+// os::OpenFileForWriting: never through a link under its name or, below a
+// LinkFreeBelow root, on its way).
 //
 // Import(K, source, …) takes one such sub-folder: every manifest name must be
-// one path component and every file must be present with its size and
+// one path component and named on one line only (the set's fault otherwise,
+// refused with both lines), the manifest at most 16 MiB, and every file must
+// be present with its size and
 // SHA-256; only then are the files copied into DataPath/K/GIS/, each into a
 // temporary file beside its target, and put in place together as one set
 // (os::PlaceSet, named DataPath/K/GIS), so a refused or broken sub-folder

@@ -9,7 +9,10 @@
 namespace fendle::os {
 
 // The text of a system error number (errno), as a reason gives it in its
-// parentheses: "Permission denied".
+// parentheses: the common ones in Japanese (no such file or folder,
+// permission, a folder, not a folder, a full disk, a read-only place, an
+// I/O error: "アクセスが許可されていません"), any other in the system's own
+// words ("File name too long").
 QString ErrnoText(int error);
 // A path as a reason names it (between its brackets): with the platform's
 // separators.

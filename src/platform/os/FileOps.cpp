@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
@@ -37,16 +38,6 @@ bool fileOpsFailure(QString* error, const QString& text)
     return false;
 }
 
-// What stands in the way of a copy's target (a file or a link, never followed)
-// goes; false when it cannot (a folder of that name, a folder that may not change).
-bool removeInTheWay(const QString& target, QString* error)
-{
-    const QFileInfo dst(target);
-    if ((dst.exists() || dst.isSymLink()) && !QFile::remove(target))
-        return fileOpsFailure(error, QStringLiteral("[%1]を削除できません。").arg(target));
-    return true;
-}
-
 // A name pattern of the listings ("*.*" for all) as a filter list.
 QStringList fileOpsNameFilters(const QString& pattern)
 {
@@ -54,7 +45,320 @@ QStringList fileOpsNameFilters(const QString& pattern)
     return {pattern};
 }
 
+// A descriptor closed when it goes.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(Descriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        if (this != &other) {
+            if (fd_ >= 0) ::close(fd_);
+            fd_ = other.fd_;
+            other.fd_ = -1;
+        }
+        return *this;
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // The descriptor, no longer closed here.
+    int take()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// ---------------------------------------------------------------- writing without a link
+
+// The roots of the LinkFreeBelow that live (ending in "/"), the latest last.
+std::vector<QString>& linkFreeRoots()
+{
+    thread_local std::vector<QString> roots;
+    return roots;
+}
+
+// The root of a living LinkFreeBelow that path is in or below ("" for none):
+// the deepest, when they nest.
+QString linkFreeRootOf(const QString& path)
+{
+    QString found;
+    const QString folder = WithSlash(path);
+    for (const QString& root : linkFreeRoots())
+        if (folder.startsWith(root) && root.size() > found.size()) found = root;
+    return found;
+}
+
+// What stands under name in the folder dirFd, never followed; false when
+// nothing does (or it cannot be looked at: errno says why).
+bool entryStat(int dirFd, const QByteArray& name, struct stat& st)
+{
+    return ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// Why a write to path is refused for what stands there (st, never followed),
+// or "" when it is a regular file.
+QString writeRefusalOf(const QString& path, const struct stat& st)
+{
+    if (S_ISLNK(st.st_mode)) return QStringLiteral("[%1]はリンクのため書き込めません。").arg(ShownPath(path));
+    if (S_ISDIR(st.st_mode)) return QStringLiteral("[%1]はフォルダのため書き込めません。").arg(ShownPath(path));
+    if (!S_ISREG(st.st_mode)) return QStringLiteral("[%1]はファイルではないため書き込めません。").arg(ShownPath(path));
+    return QString();
+}
+
+// How far opening the folder of a write came.
+enum class Way { Done, Missing, Refused, Failed };
+
+Way writeFail(Way how, QString* error, const QString& text)
+{
+    if (error) *error = text;
+    return how;
+}
+
+// The folder a write goes into, opened (fd). Below the root of a living
+// LinkFreeBelow, it is reached from the root one folder at a time, each
+// opened without following a link; a missing folder on the way is made when
+// make is set. Elsewhere the folder is opened by its path. Refused for a link
+// or a file on the way below a root; Missing for a missing folder not made;
+// Failed (errno's reason) for the rest.
+Way openWriteFolder(const QString& folderIn, bool make, Descriptor& fd, QString* error)
+{
+    const QString folder = WithSlash(folderIn);
+    const QString root = linkFreeRootOf(folder);
+    if (root.isEmpty()) {
+        const int opened = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (opened < 0) {
+            const int err = errno;
+            if (err == ENOENT) return writeFail(Way::Missing, error, QStringLiteral("[%1]が見つかりません。").arg(ShownPath(folder)));
+            return writeFail(Way::Failed, error, QStringLiteral("[%1]を開けません（%2）。").arg(ShownPath(folder), ErrnoText(err)));
+        }
+        fd = Descriptor(opened);
+        return Way::Done;
+    }
+    QString shown = WithoutSlash(root);
+    const int top = ::open(QFile::encodeName(shown).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (top < 0) {
+        const int err = errno;
+        struct stat st {};
+        if (::lstat(QFile::encodeName(shown).constData(), &st) == 0 && (S_ISLNK(st.st_mode) || !S_ISDIR(st.st_mode)))
+            return writeFail(Way::Refused, error, S_ISLNK(st.st_mode) ? writeRefusalOf(shown, st) : QStringLiteral("[%1]はフォルダではないため書き込めません。").arg(ShownPath(shown)));
+        return writeFail(err == ENOENT ? Way::Missing : Way::Failed, error, QStringLiteral("[%1]を開けません（%2）。").arg(ShownPath(shown), ErrnoText(err)));
+    }
+    fd = Descriptor(top);
+    for (const QString& part : folder.mid(root.size()).split(u'/', Qt::SkipEmptyParts)) {
+        shown += u'/' + part;
+        const QByteArray name = QFile::encodeName(part);
+        int next = ::openat(fd.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0 && errno == ENOENT && make) {
+            if (g_createDirFailures > 0) {
+                --g_createDirFailures;
+                return writeFail(Way::Failed, error, QStringLiteral("フォルダ[%1/]を作成できません。").arg(ShownPath(shown)));
+            }
+            if (::mkdirat(fd.get(), name.constData(), 0777) != 0 && errno != EEXIST)
+                return writeFail(Way::Failed, error, QStringLiteral("フォルダ[%1/]を作成できません（%2）。").arg(ShownPath(shown), ErrnoText(errno)));
+            next = ::openat(fd.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        }
+        if (next < 0) {
+            const int err = errno;
+            struct stat st {};
+            if (entryStat(fd.get(), name, st)) {
+                if (S_ISLNK(st.st_mode)) return writeFail(Way::Refused, error, writeRefusalOf(shown, st));
+                if (!S_ISDIR(st.st_mode)) return writeFail(Way::Refused, error, QStringLiteral("[%1]はフォルダではないため書き込めません。").arg(ShownPath(shown)));
+            }
+            if (err == ENOENT) return writeFail(Way::Missing, error, QStringLiteral("[%1]が見つかりません。").arg(ShownPath(shown)));
+            return writeFail(Way::Failed, error, QStringLiteral("[%1]を開けません（%2）。").arg(ShownPath(shown), ErrnoText(err)));
+        }
+        fd = Descriptor(next);
+    }
+    return Way::Done;
+}
+
+// Makes the file name in dirFd: nothing may stand under the name (a link
+// planted there refuses it, never followed). -1 with the reason.
+int makeNewFile(int dirFd, const QByteArray& name, const QString& path, QString* error)
+{
+    const int fd = ::openat(dirFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd >= 0) return fd;
+    const int err = errno;
+    struct stat st {};
+    if (err == EEXIST && entryStat(dirFd, name, st)) {
+        const QString refused = writeRefusalOf(path, st);
+        fileOpsFailure(error, refused.isEmpty() ? QStringLiteral("[%1]は既にあるため作成できません。").arg(ShownPath(path)) : refused);
+    } else {
+        fileOpsFailure(error, QStringLiteral("[%1]を作成できません（%2）。").arg(ShownPath(path), ErrnoText(err)));
+    }
+    return -1;
+}
+
+// Opens the regular file name in dirFd at its end, never through a link and
+// only when it has no other name (a second hard link may be a file
+// elsewhere). -1 with the reason; ENOENT in *missing when nothing is there.
+int openExistingFile(int dirFd, const QByteArray& name, const QString& path, bool* missing, QString* error)
+{
+    *missing = false;
+    struct stat st {};
+    if (!entryStat(dirFd, name, st)) {
+        if (errno == ENOENT) {
+            *missing = true;
+            return -1;
+        }
+        fileOpsFailure(error, QStringLiteral("[%1]に書き込めません（%2）。").arg(ShownPath(path), ErrnoText(errno)));
+        return -1;
+    }
+    QString refused = writeRefusalOf(path, st);
+    if (!refused.isEmpty()) {
+        fileOpsFailure(error, refused);
+        return -1;
+    }
+    // Not blocking on a pipe put there since it was looked at: only a regular file is kept.
+    Descriptor fd(::openat(dirFd, name.constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        const int err = errno;
+        if (err == ENOENT) {
+            *missing = true;
+            return -1;
+        }
+        if (err == ELOOP) fileOpsFailure(error, QStringLiteral("[%1]はリンクのため書き込めません。").arg(ShownPath(path)));
+        else fileOpsFailure(error, QStringLiteral("[%1]に書き込めません（%2）。").arg(ShownPath(path), ErrnoText(err)));
+        return -1;
+    }
+    if (::fstat(fd.get(), &st) != 0) {
+        fileOpsFailure(error, QStringLiteral("[%1]に書き込めません（%2）。").arg(ShownPath(path), ErrnoText(errno)));
+        return -1;
+    }
+    refused = writeRefusalOf(path, st);
+    if (refused.isEmpty() && st.st_nlink > 1)
+        refused = QStringLiteral("[%1]はほかの名前からも使われているファイル（ハードリンク）のため書き込めません。").arg(ShownPath(path));
+    if (!refused.isEmpty()) {
+        fileOpsFailure(error, refused);
+        return -1;
+    }
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+    return fd.take();
+}
+
+// Copies the open file in to the open file out; 0, or the errno of the first failing step.
+int copyBytes(int in, int out)
+{
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return 0;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(out, buffer + done, size_t(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) return w < 0 ? errno : EIO;
+            done += w;
+        }
+    }
+}
+
+// What stands at a copy's target decides how the copy ends before it
+// writes: nothing or a regular file (removed first) goes on (Copied); a
+// folder (TargetInTheWay) or a link or another kind (TargetRefused) stops
+// it, and so does what the target's folder refuses (Failed, or
+// TargetRefused for a link on the way below a LinkFreeBelow root). The new
+// file is then made with O_EXCL and O_NOFOLLOW (fd).
+CopyResult openCopyTarget(const QString& source, const QString& target, Descriptor& out, QString* error)
+{
+    Descriptor folder;
+    QString why;
+    switch (openWriteFolder(SplitPath(target, 1), false, folder, &why)) {
+    case Way::Done: break;
+    case Way::Refused: fileOpsFailure(error, why); return CopyResult::TargetRefused;
+    case Way::Missing:
+    case Way::Failed: fileOpsFailure(error, QStringLiteral("[%1]のコピーに失敗しました（%2）。").arg(source, why)); return CopyResult::Failed;
+    }
+    const QByteArray name = QFile::encodeName(SplitPath(target, 0));
+    struct stat st {};
+    if (entryStat(folder.get(), name, st)) {
+        if (S_ISDIR(st.st_mode)) {
+            fileOpsFailure(error, QStringLiteral("[%1]を削除できません。").arg(target));
+            return CopyResult::TargetInTheWay;
+        }
+        const QString refused = writeRefusalOf(target, st);
+        if (!refused.isEmpty()) {
+            fileOpsFailure(error, refused);
+            return CopyResult::TargetRefused;
+        }
+        if (::unlinkat(folder.get(), name.constData(), 0) != 0 && errno != ENOENT) {
+            fileOpsFailure(error, QStringLiteral("[%1]を削除できません（%2）。").arg(target, ErrnoText(errno)));
+            return CopyResult::TargetInTheWay;
+        }
+    }
+    const int fd = makeNewFile(folder.get(), name, target, &why);
+    if (fd < 0) {
+        // a link planted there since it was looked at is refused as one standing there before
+        fileOpsFailure(error, why);
+        return entryStat(folder.get(), name, st) ? CopyResult::TargetRefused : CopyResult::Failed;
+    }
+    out = Descriptor(fd);
+    return CopyResult::Copied;
+}
+
 }  // namespace
+
+LinkFreeBelow::LinkFreeBelow(const QString& root) : root_(WithSlash(root)) { linkFreeRoots().push_back(root_); }
+
+LinkFreeBelow::~LinkFreeBelow()
+{
+    auto& roots = linkFreeRoots();
+    for (auto it = roots.end(); it != roots.begin();) {
+        --it;
+        if (*it == root_) {
+            roots.erase(it);
+            break;
+        }
+    }
+}
+
+int OpenFileForWriting(const QString& path, Opening how, QString* error)
+{
+    const QString name = SplitPath(path, 0);
+    if (name.isEmpty() || name == QStringLiteral(".") || name == QStringLiteral("..")) {
+        fileOpsFailure(error, QStringLiteral("[%1]はファイル名ではありません。").arg(ShownPath(path)));
+        return -1;
+    }
+    Descriptor folder;
+    QString why;
+    if (openWriteFolder(SplitPath(path, 1), false, folder, &why) != Way::Done) {
+        fileOpsFailure(error, why);
+        return -1;
+    }
+    const QByteArray bytes = QFile::encodeName(name);
+    if (how == Opening::Append) {
+        bool missing = false;
+        const int fd = openExistingFile(folder.get(), bytes, path, &missing, error);
+        if (fd >= 0 || !missing) return fd;
+    } else if (how == Opening::Replace) {
+        struct stat st {};
+        if (entryStat(folder.get(), bytes, st)) {
+            const QString refused = writeRefusalOf(path, st);
+            if (!refused.isEmpty()) {
+                fileOpsFailure(error, refused);
+                return -1;
+            }
+            if (::unlinkat(folder.get(), bytes.constData(), 0) != 0 && errno != ENOENT) {
+                fileOpsFailure(error, QStringLiteral("[%1]を削除できません（%2）。").arg(ShownPath(path), ErrnoText(errno)));
+                return -1;
+            }
+        }
+    }
+    return makeNewFile(folder.get(), bytes, path, error);
+}
 
 void SetCreateDirFailuresForTest(int count) { g_createDirFailures = count; }
 
@@ -91,8 +395,34 @@ QString CheckFileName(const QString& path, const QString& expectedEnding)
     return QString();
 }
 
+namespace {
+
+// Why the folder step could not be made by mkdir (err): what stands under
+// its name, or the system's reason.
+QString createDirRefusal(const QString& step, int err)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(WithoutSlash(step)).constData(), &st) == 0) {
+        if (S_ISLNK(st.st_mode)) return QStringLiteral("フォルダ[%1]を作成できません（同じ名前のリンクがあります）。").arg(step);
+        if (!S_ISDIR(st.st_mode)) return QStringLiteral("フォルダ[%1]を作成できません（同じ名前のファイルがあります）。").arg(step);
+    }
+    return QStringLiteral("フォルダ[%1]を作成できません（%2）。").arg(step, ErrnoText(err));
+}
+
+}  // namespace
+
 bool CreateDir(const QString& folder, QString* error)
 {
+    if (!linkFreeRootOf(folder).isEmpty()) {
+        // below a LinkFreeBelow root: each folder from the root opened or made without following a link
+        for (int failures = 0;;) {
+            Descriptor made;
+            QString why;
+            const Way way = openWriteFolder(folder, true, made, &why);
+            if (way == Way::Done) return true;
+            if (way == Way::Refused || ++failures > kCreateDirMaxFailures) return fileOpsFailure(error, why);
+        }
+    }
     qsizetype pos = 0;  // position after the last handled separator
     if (folder.startsWith(QLatin1String("//"))) {
         // network path: server and share are never made
@@ -109,8 +439,8 @@ bool CreateDir(const QString& folder, QString* error)
             if (g_createDirFailures > 0) {
                 --g_createDirFailures;
                 why = QStringLiteral("フォルダ[%1]を作成できません。").arg(step);
-            } else if (!QDir().mkdir(step)) {
-                why = QStringLiteral("フォルダ[%1]を作成できません（パスが見つからないか、同じ名前のファイルがあります）。").arg(step);
+            } else if (::mkdir(QFile::encodeName(WithoutSlash(step)).constData(), 0777) != 0 && !QFileInfo(step).isDir()) {
+                why = createDirRefusal(step, errno);
             }
         }
         if (!why.isEmpty()) {
@@ -136,10 +466,9 @@ bool FileDelete(const QString& path, QString* error)
 {
     const QFileInfo fi(path);
     if (!fi.exists() && !fi.isSymLink()) return true;
-    if (fi.isDir())
-        return fileOpsFailure(error, QStringLiteral("[%1]はフォルダのため、ファイルとして削除できません。").arg(path));
-    QFile f(path);
-    if (!f.remove()) return fileOpsFailure(error, QStringLiteral("[%1]を削除できません（%2）。").arg(path, f.errorString()));
+    if (fi.isDir()) return fileOpsFailure(error, QStringLiteral("[%1]はフォルダのため、ファイルとして削除できません。").arg(path));
+    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+        return fileOpsFailure(error, QStringLiteral("[%1]を削除できません（%2）。").arg(path, ErrnoText(errno)));
     return true;
 }
 
@@ -152,17 +481,28 @@ CopyResult CopyFile(const QString& source, const QString& target, QString* error
         fileOpsFailure(error, QStringLiteral("[%1]が見つかりません。").arg(source));
         return CopyResult::SourceMissing;
     }
-    if (!removeInTheWay(target, error)) return CopyResult::TargetInTheWay;
-    QFile in(source);
+    Descriptor in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (in.get() < 0) {
+        if (errno == ENOENT || errno == ELOOP) {
+            fileOpsFailure(error, QStringLiteral("[%1]が見つかりません。").arg(source));
+            return CopyResult::SourceMissing;
+        }
+        fileOpsFailure(error, QStringLiteral("[%1]のコピーに失敗しました（%2）。").arg(source, ErrnoText(errno)));
+        return CopyResult::Failed;
+    }
     if (copyFailsForTest(target)) {
         fileOpsFailure(error, QStringLiteral("[%1]のコピーに失敗しました（書き込めませんでした）。").arg(source));
         return CopyResult::Failed;
     }
-    if (!in.copy(target)) {
-        fileOpsFailure(error, QStringLiteral("[%1]のコピーに失敗しました（%2）。").arg(source, in.errorString()));
-        return CopyResult::Failed;
-    }
-    return CopyResult::Copied;
+    Descriptor out;
+    const CopyResult opened = openCopyTarget(source, target, out, error);
+    if (opened != CopyResult::Copied) return opened;
+    int err = copyBytes(in.get(), out.get());
+    if (::close(out.take()) != 0 && err == 0) err = errno;
+    if (err == 0) return CopyResult::Copied;
+    ::unlink(QFile::encodeName(target).constData());
+    fileOpsFailure(error, QStringLiteral("[%1]のコピーに失敗しました（%2）。").arg(source, ErrnoText(err)));
+    return CopyResult::Failed;
 }
 
 bool CopyFolderTree(const QString& source, const QString& target, QString* error, HiddenEntries hidden)
@@ -192,32 +532,6 @@ namespace {
 // How far a step below an outside folder came.
 enum class Reach { Done, Missing, Refused, Failed };
 
-// A descriptor closed when it goes.
-class Descriptor {
-public:
-    Descriptor() = default;
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(Descriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-    Descriptor& operator=(Descriptor&& other) noexcept
-    {
-        if (this != &other) {
-            if (fd_ >= 0) ::close(fd_);
-            fd_ = other.fd_;
-            other.fd_ = -1;
-        }
-        return *this;
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_ = -1;
-};
 
 // The deepest a copied or listed tree of an outside folder goes.
 constexpr int kOutsideMaxDepth = 64;
@@ -230,6 +544,13 @@ Reach outsideStop(Reach how, QString* error, const QString& text)
 }
 
 Reach outsideLink(QString* error, const QString& path) { return outsideStop(Reach::Refused, error, QStringLiteral("[%1]はリンクのため読み込めません。").arg(path)); }
+
+// A file of more names than one (a hard link) may be a file outside the
+// folder under a second name: refused as a link is.
+Reach outsideHardLink(QString* error, const QString& path)
+{
+    return outsideStop(Reach::Refused, error, QStringLiteral("[%1]はほかの名前からも使われているファイル（ハードリンク）のため読み込めません。").arg(path));
+}
 
 Reach outsideHidden(QString* error, const QString& path)
 {
@@ -256,6 +577,7 @@ Reach outsideEntry(int dirFd, const QByteArray& name, const QString& path, Entry
         return Reach::Done;
     }
     if (S_ISREG(st.st_mode)) {
+        if (st.st_nlink > 1) return outsideHardLink(error, path);
         kind = EntryKind::File;
         return Reach::Done;
     }
@@ -313,15 +635,31 @@ Reach outsideName(const QByteArray& bytes, const QString& folderPath, QString& n
     return Reach::Done;
 }
 
-// Reads the open regular file fd whole into sink.
-Reach outsideRead(int fd, const QString& path, const std::function<bool(const QByteArray&)>& sink, QString* error)
+// Why a file over the bound of maxBytes is not read.
+Reach outsideTooLarge(QString* error, const QString& path, qint64 maxBytes)
 {
+    return outsideStop(Reach::Refused, error,
+                       QStringLiteral("[%1]は大きすぎるため読み込めません（読み込めるのは%2バイトまでです）。").arg(path, QLocale(QLocale::English).toString(maxBytes)));
+}
+
+// Reads the open regular file fd whole into sink, in pieces; a file over
+// maxBytes (its size before the read, or the bytes it gives) is refused
+// before a byte of it is handed on beyond the bound (a negative maxBytes: no bound).
+Reach outsideRead(int fd, const QString& path, const std::function<bool(const QByteArray&)>& sink, QString* error, qint64 maxBytes = -1)
+{
+    if (maxBytes >= 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_size > maxBytes) return outsideTooLarge(error, path, maxBytes);
+    }
     QByteArray chunk(kOutsideChunk, Qt::Uninitialized);
+    qint64 total = 0;
     while (true) {
         const ssize_t n = ::read(fd, chunk.data(), static_cast<size_t>(chunk.size()));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return outsideStop(Reach::Failed, error, QStringLiteral("[%1]を読み込めません（%2）。").arg(path, ErrnoText(errno)));
         if (n == 0) return Reach::Done;
+        total += n;
+        if (maxBytes >= 0 && total > maxBytes) return outsideTooLarge(error, path, maxBytes);  // it grew while it was read
         if (!sink(QByteArray(chunk.constData(), n))) return Reach::Failed;
     }
 }
@@ -345,29 +683,34 @@ Reach outsideOpenFile(int dirFd, const QByteArray& name, const QString& path, De
     struct stat st {};
     if (::fstat(fd, &st) != 0) return outsideStop(Reach::Failed, error, QStringLiteral("[%1]を読み込めません（%2）。").arg(path, ErrnoText(errno)));
     if (!S_ISREG(st.st_mode)) return outsideStop(Reach::Refused, error, QStringLiteral("[%1]はファイルではありません。").arg(path));
+    if (st.st_nlink > 1) return outsideHardLink(error, path);  // linked since it was looked at
     return Reach::Done;
 }
 
-// Writes the open file fd over target; TargetInTheWay or Failed as CopyFile says them.
+// Writes the open file fd over target, as CopyFile writes its target (a
+// link or another kind there refused, never followed nor removed).
 CopyResult outsideWrite(int fd, const QString& source, const QString& target, QString* error)
 {
-    if (!removeInTheWay(target, error)) return CopyResult::TargetInTheWay;
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        fileOpsFailure(error, QStringLiteral("[%1]のコピーに失敗しました（%2）。").arg(source, out.errorString()));
-        return CopyResult::Failed;
-    }
+    Descriptor out;
+    const CopyResult opened = openCopyTarget(source, target, out, error);
+    if (opened != CopyResult::Copied) return opened;
     QString why;
     const bool refused = copyFailsForTest(target);
-    const Reach read = outsideRead(fd, source, [&](const QByteArray& bytes) { return !refused && out.write(bytes) == bytes.size(); }, &why);
+    int err = 0;
+    const Reach read = outsideRead(fd, source, [&](const QByteArray& bytes) {
+        for (qsizetype done = 0; !refused && err == 0 && done < bytes.size();) {
+            const ssize_t w = ::write(out.get(), bytes.constData() + done, size_t(bytes.size() - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) err = w < 0 ? errno : EIO;
+            else done += w;
+        }
+        return !refused && err == 0;
+    }, &why);
+    if (::close(out.take()) != 0 && err == 0 && read == Reach::Done) err = errno;
+    if (read == Reach::Done && err == 0) return CopyResult::Copied;
     if (refused) why = QStringLiteral("書き込めませんでした");
-    if (read == Reach::Done && out.flush()) {
-        out.close();
-        return CopyResult::Copied;
-    }
-    if (why.isEmpty()) why = out.errorString();
-    out.close();
-    out.remove();
+    else if (err != 0) why = ErrnoText(err);
+    ::unlink(QFile::encodeName(target).constData());
     fileOpsFailure(error, QStringLiteral("[%1]のコピーに失敗しました（%2）。").arg(source, why));
     return CopyResult::Failed;
 }
@@ -480,21 +823,21 @@ bool OutsideFolder::kindOf(const QString& relative, EntryKind& kind, QString* er
     return outsideEntry(fd.get(), QFile::encodeName(name), shown, kind, error) == Reach::Done;
 }
 
-bool OutsideFolder::readFile(const QString& relative, const std::function<bool(const QByteArray&)>& sink, QString* error) const
+bool OutsideFolder::readFile(const QString& relative, const std::function<bool(const QByteArray&)>& sink, QString* error, qint64 maxBytes) const
 {
     Descriptor file;
     QString shown;
     if (outsideOpenRelative(root_, relative, file, shown, error) != Reach::Done) return false;
-    return outsideRead(file.get(), shown, sink, error) == Reach::Done;
+    return outsideRead(file.get(), shown, sink, error, maxBytes) == Reach::Done;
 }
 
-bool OutsideFolder::readFile(const QString& relative, QByteArray& bytes, QString* error) const
+bool OutsideFolder::readFile(const QString& relative, QByteArray& bytes, qint64 maxBytes, QString* error) const
 {
     bytes.clear();
     return readFile(relative, [&bytes](const QByteArray& piece) {
         bytes += piece;
         return true;
-    }, error);
+    }, error, maxBytes);
 }
 
 CopyResult OutsideFolder::copyFile(const QString& relative, const QString& target, QString* error) const

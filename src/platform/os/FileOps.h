@@ -12,8 +12,13 @@
 // the user shows the reason in its own box (foundation: ShowFileError).
 //
 // Links are never followed: a symbolic link in a source tree is neither
-// copied nor walked into (a source that is itself a link is refused), and
-// deleting a folder removes a link itself, never what it points to.
+// copied nor walked into (a source that is itself a link is refused),
+// deleting a folder removes a link itself, never what it points to, and
+// nothing is written through a link: every file this layer writes is made
+// with O_CREAT | O_EXCL | O_NOFOLLOW or opened, when it stands, with
+// O_NOFOLLOW and only as a regular file of one name (OpenFileForWriting),
+// and below the root of a LinkFreeBelow (a folder others may write) every
+// folder on the way is opened without following a link too.
 //
 // What came from outside (a survey data file set) is read through one rule,
 // OutsideFolder below: nothing below the folder is reached through a link,
@@ -42,6 +47,8 @@ QString CheckFileName(const QString& path, const QString& expectedEnding);
 // Makes every missing folder of a path, one step at a time; the server of a
 // network path ("//server/") is never made. A step that fails is
 // tried again; the twelfth failure ends it. True when the folder exists.
+// Below the root of a LinkFreeBelow, each folder from the root is opened or
+// made without following a link: a link or a file on the way is refused.
 bool CreateDir(const QString& folder, QString* error = nullptr);
 // True when folder (ending in "/") is a folder; when it is missing and create
 // is set, makes it (a caller that asks the user first asks before it calls).
@@ -59,15 +66,53 @@ bool FileDelete(const QString& path, QString* error = nullptr);
 // import's mark), so nothing from outside ever takes that shape.
 bool IsPlainName(const QString& text);
 
+// How OpenFileForWriting takes the name.
+enum class Opening {
+    New,      // makes the file: anything standing under the name refuses it
+    Replace,  // a regular file under the name is removed first, then as New
+    Append,   // the regular file under the name, at its end; a new one when nothing is there
+};
+// Opens a file for writing without ever writing through a link: a new file
+// is made with O_CREAT | O_EXCL | O_NOFOLLOW (a link planted under its name
+// refuses it), an existing one opened with O_NOFOLLOW, and only a regular
+// file of one name is written (a second hard link may be a file elsewhere).
+// Below the root of a LinkFreeBelow, every folder on the way from the root
+// is opened without following a link as well. The open descriptor
+// (close-on-exec, the caller's to close), or -1 with the reason naming the
+// path: "[…]はリンクのため書き込めません。", a folder, another kind, a file of
+// two names, or the system's reason.
+int OpenFileForWriting(const QString& path, Opening how, QString* error = nullptr);
+
+// While it lives, whatever this layer writes below root (OpenFileForWriting,
+// CreateDir, CopyFile and CopyFolderTree as targets) is reached from root
+// one folder at a time, each opened without following a link (O_NOFOLLOW),
+// so that a link planted on the way refuses the write, naming the link. For
+// a folder others may write while a run works in it: a survey data file set
+// being imported (its log), an export's work folder. root itself is opened
+// without following a link; what lies above it is the caller's path.
+class LinkFreeBelow {
+public:
+    explicit LinkFreeBelow(const QString& root);
+    ~LinkFreeBelow();
+    LinkFreeBelow(const LinkFreeBelow&) = delete;
+    LinkFreeBelow& operator=(const LinkFreeBelow&) = delete;
+
+private:
+    QString root_;
+};
+
 // How a copy of one file ended.
 enum class CopyResult {
     Copied,
     SourceMissing,   // no regular file at the source (a link is not copied)
-    TargetInTheWay,  // a file, link or folder at the target that could not be deleted
+    TargetInTheWay,  // a folder at the target, or a file there that could not be deleted
+    TargetRefused,   // a link or another kind at the target, or a link on its way below a LinkFreeBelow root: never followed nor removed
     Failed,          // the copy itself failed
     Refused,         // OutsideFolder: the source is not read (a link or a hidden name on its way, not a file)
 };
-// Copies one file over whatever file or link is at target.
+// Copies one file over the regular file at target (removed first), making
+// the new one as OpenFileForWriting makes a new file; a link at target is
+// refused, never followed nor removed.
 CopyResult CopyFile(const QString& source, const QString& target, QString* error = nullptr);
 // What a tree copy takes of the hidden entries (names beginning with ".").
 enum class HiddenEntries {
@@ -89,11 +134,12 @@ enum class EntryKind { Missing, File, Folder };
 // trusted. Every entry below root is reached one component at a time from
 // root, each opened without following a link (O_NOFOLLOW), so nothing
 // outside the folder is ever read through it. Refused, with the reason
-// naming the path: a link on the way or at the entry, a hidden name on the
-// way or at the entry (also root's own name), a component on the way that
-// is a file, an entry that is neither a regular file nor a folder (a pipe, a
-// device). Paths below root are relative, "/" between components; "" is
-// root itself. Nothing here writes below root.
+// naming the path: a link on the way or at the entry, a file of more names
+// than one (a hard link: the same file may stand outside), a hidden name on
+// the way or at the entry (also root's own name), a component on the way
+// that is a file, an entry that is neither a regular file nor a folder (a
+// pipe, a device). Paths below root are relative, "/" between components;
+// "" is root itself. Nothing here writes below root.
 class OutsideFolder {
 public:
     OutsideFolder() = default;
@@ -109,9 +155,13 @@ public:
     // The whole of the regular file at relative, in pieces handed to sink in
     // order (a sink that gives false ends the read, and the result is false
     // without a reason of ours). False with the reason when the file is
-    // missing or refused or cannot be read.
-    bool readFile(const QString& relative, const std::function<bool(const QByteArray&)>& sink, QString* error = nullptr) const;
-    bool readFile(const QString& relative, QByteArray& bytes, QString* error = nullptr) const;
+    // missing or refused or cannot be read, or is over maxBytes (its size
+    // when it is opened, or what it gives while it is read; negative: no
+    // bound): "[…]は大きすぎるため読み込めません（…）。".
+    bool readFile(const QString& relative, const std::function<bool(const QByteArray&)>& sink, QString* error = nullptr,
+                  qint64 maxBytes = -1) const;
+    // The same into bytes, whole: the caller says how much it takes.
+    bool readFile(const QString& relative, QByteArray& bytes, qint64 maxBytes, QString* error = nullptr) const;
     // Copies the regular file at relative over whatever file or link is at
     // target: SourceMissing when nothing is there (a folder on the way
     // missing too), Refused when it is refused; else as CopyFile.

@@ -225,7 +225,7 @@ TEST_F(CaddowTest, BothSettingsFilesAreSavedTogetherOrNeitherIs)
     const QString stayed = QStringLiteral("設定ファイル（TovSys.ini、TovDB.ini）はどちらも保存前の内容のままです。");
     const QString backLater = QStringLiteral("設定ファイル（TovSys.ini、TovDB.ini）を保存前の内容に戻せませんでした。次にプログラムを起動したときに戻します。");
     const QString unconfirmed = os::PlacedNotSyncedText(sysFile, QStringLiteral("フォルダ[%1]をディスクに書き込めませんでした（%2）。")
-                                                                    .arg(folder, QString::fromStdString(std::generic_category().message(EIO))));
+                                                                    .arg(folder, QStringLiteral("ディスクの読み書きでエラーが起きました")));
     struct Seen {
         bool dbRenamed = false;
         int journalRenames = 0;

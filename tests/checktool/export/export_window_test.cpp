@@ -14,6 +14,7 @@
 #include "checktool/shell/FolderPicker.h"
 #include "checktool/shell/ProgressForm.h"
 #include "checktool/shell/ProjectRecord.h"
+#include "checktool/shell/ToolState.h"
 #include "checktool/shell/ToolWindows.h"
 #include "integration/DatabaseFiles.h"
 #include "platform/gis/GisExchange.h"
@@ -23,6 +24,7 @@
 #include "platform/text/Vb.h"
 #include "support/SampleSurvey.h"
 #include "support/SetPlacementTable.h"
+#include "support/TestFiles.h"
 
 #include <QDirIterator>
 #include <QLineEdit>
@@ -530,6 +532,94 @@ TEST_P(ExportWindowTest, AFailingStepLeavesTheEarlierSetAndNoHalfSet)
     EXPECT_FALSE(QFileInfo::exists(out + p.kanri + QStringLiteral("_Exp.log"))) << "a complete set takes the stray log away";
     const QStringList log = readLines(set + p.kanri + QStringLiteral("_Exp.log"));
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString& l) { return l.endsWith(QStringLiteral("1件目: 入力者氏名にShift-JISで表せない文字（U+20BB7）があるため「?」で出力しました。")); }));
+}
+
+// The export's work folder stands in the exchange folder, which others may
+// write: a link planted under each name the export writes there (each file
+// of the set, its log, a folder on the way), at the step before it is
+// written, is never written through. The export stops, a box names the
+// link, nothing outside changes and no set is put in place. A link beside
+// the sets under the name of the log kept there is taken away, not written
+// through.
+TEST_P(ExportWindowTest, ALinkPlantedUnderANameTheExportWritesIsNeverWrittenThrough)
+{
+    SampleDatabases sample(GetParam(), false);
+    ASSERT_TRUE(sample.ok()) << sample.error().toStdString();
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    const SampleProject p = sample.survey().project(1);
+    f_Export* f = openOnProject(out, p);
+    ASSERT_TRUE(f);
+    const QString K = p.kanri;
+    // the map database and a report workbook beside the project's photos
+    const QString dataK = AppConfig.DataPath + K + u'/';
+    ASSERT_TRUE(QDir().mkpath(dataK + QStringLiteral("GIS")) && QDir().mkpath(dataK + QStringLiteral("output")));
+    writeFile(dataK + QStringLiteral("GIS/") + K + QStringLiteral(".mdb"), "map database");
+    writeFile(dataK + QStringLiteral("output/魚類_確認状況.xlsx"), "workbook");
+    ASSERT_TRUE(QFileInfo(dataK + QStringLiteral("Photo/アカザ.jpg")).isFile());
+    // what the links point at
+    const QString outside = data.file(QStringLiteral("Outside")) + u'/';
+    ASSERT_TRUE(QDir().mkpath(outside + QStringLiteral("folder")));
+    writeFile(outside + QStringLiteral("victim.txt"), "OUTSIDE");
+    writeFile(outside + QStringLiteral("folder/kept.txt"), "OUTSIDE kept");
+    const QMap<QString, QString> outsideBefore = TreeAsItIs(outside);
+
+    const struct {
+        const char* step;      // the export's step before which the link is planted
+        const char* relative;  // below the work folder ("K" for the project's code)
+        bool toFolder;         // a link to the folder outside, else to the file
+    } cases[] = {
+        {"header", "K.txt", false},
+        {"header", "K_Exp.log", false},
+        {"basic", "Csv/K.csv", false},
+        {"basic", "Csv", true},
+        {"basic", "Pic/Photo/アカザ.jpg", false},
+        {"bunken", "Csv/K_bun.csv", false},
+        {"unlisted", "Csv/K_unreg.csv", false},
+        {"gis", "Apri/GIS/K.mdb", false},
+        {"gis", "Apri/GIS", true},
+        {"gis", "GIS/K/K.mdb", false},
+        {"gis", "GIS/K/GisManifest.txt", false},
+        {"excel", "Apri/output/魚類_確認状況.xlsx", false},
+    };
+    int worked = 0;
+    for (const auto& c : cases) {
+        const QString relative = QString::fromUtf8(c.relative).replace(QStringLiteral("K"), K);
+        SCOPED_TRACE(std::string(c.step) + ": " + c.relative);
+        QString planted;
+        SetExportFailureHookForTest([&](const QString& step) {
+            if (step != QString::fromLatin1(c.step) || !planted.isEmpty()) return false;
+            planted = ToolState().ExportProjectFolder + relative;
+            EXPECT_TRUE(QDir().mkpath(os::SplitPath(planted, 1)));
+            if (QFileInfo(planted).isDir() && !QFileInfo(planted).isSymLink()) QDir(planted).removeRecursively();
+            else QFile::remove(planted);
+            EXPECT_TRUE(QFile::link(c.toFolder ? outside + QStringLiteral("folder") : outside + QStringLiteral("victim.txt"), planted)) << planted.toStdString();
+            return false;
+        });
+        boxes.clear();
+        QTest::mouseClick(f->cmdExport, Qt::LeftButton);
+        SetExportFailureHookForTest({});
+        ASSERT_FALSE(planted.isEmpty()) << "the step was not reached";
+        EXPECT_EQ(boxes.last().text, QStringLiteral("中断しました。"));
+        const QString said = QStringLiteral("[%1]はリンクのため書き込めません。").arg(planted);
+        EXPECT_TRUE(std::any_of(boxes.calls().begin(), boxes.calls().end(), [&](const auto& b) { return b.text.contains(said); }))
+            << boxes.texts().join(QStringLiteral("\n---\n")).toStdString();
+        EXPECT_EQ(TreeAsItIs(outside), outsideBefore) << "nothing outside changed";
+        EXPECT_FALSE(QFileInfo::exists(out + K)) << "no set is put in place";
+        EXPECT_EQ(HiddenNamesIn({out}), QStringList{}) << "no work folder stays";
+        ++worked;
+    }
+    EXPECT_EQ(worked, static_cast<int>(std::size(cases)));
+
+    // beside the sets, the log's name a link: the export is made and the link taken away
+    const QString besideLog = out + K + QStringLiteral("_Exp.log");
+    QFile::remove(besideLog);
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("victim.txt"), besideLog));
+    boxes.clear();
+    QTest::mouseClick(f->cmdExport, Qt::LeftButton);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("終了しました。"));
+    EXPECT_TRUE(QFileInfo(out + K + u'/' + K + QStringLiteral(".txt")).isFile());
+    EXPECT_FALSE(QFileInfo::exists(besideLog) || QFileInfo(besideLog).isSymLink());
+    EXPECT_EQ(TreeAsItIs(outside), outsideBefore) << "nothing outside changed";
 }
 
 // Putting the finished set in place (os::PlaceSet) through the table of

@@ -36,6 +36,8 @@
 #include <functional>
 #include <random>
 #include <sqlite3.h>
+#include <QProcess>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <QPointer>
 #include <QLineEdit>
@@ -1689,6 +1691,91 @@ TEST_P(ImportRunTest, ADatabaseSetWithoutTheMarkTableGetsItFromTheFirstImport)
     EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(project.kanri)));
 }
 
+QString IntegrityOf(const QString& path);
+
+// A set far beyond any survey: its basic file a sparse file of 16 GiB, and
+// one holding a line of 2 MiB. Imported in a child process of the test
+// program (this case run again) under a limit on its memory, so that a read
+// of the file whole could only fail, never take the machine's memory: each
+// is refused with its cause, nothing of it read whole, and the database and
+// the data folder stay as they were.
+TEST_P(ImportRunTest, AHugeSetIsRefusedWithItsCauseUnderAMemoryLimit)
+{
+    if (!qEnvironmentVariableIsSet("FENDLE_IMPORT_UNDER_A_MEMORY_LIMIT")) {
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("FENDLE_IMPORT_UNDER_A_MEMORY_LIMIT"), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral("/proc/self/exe"),
+                    {QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()))});
+        ASSERT_TRUE(child.waitForStarted());
+        // a guard against a hang only
+        ASSERT_TRUE(child.waitForFinished(20 * 60 * 1000));
+        const QString said = QString::fromUtf8(child.readAll());
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << said.right(4000).toStdString();
+        EXPECT_EQ(child.exitCode(), 0) << said.right(4000).toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("[  PASSED  ] 1 test."))) << said.right(4000).toStdString();
+        return;
+    }
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    exportSample(out);
+    if (HasFatalFailure()) return;
+    const QString K = project.kanri;
+    const QString set = out + K + u'/';
+    const QString basic = set + QStringLiteral("Csv/") + K + QStringLiteral(".csv");
+    const QByteArray good = FileBytes(basic);
+    ASSERT_FALSE(good.isEmpty());
+    f_Main* w = startFresh(out);
+    ASSERT_TRUE(w);
+    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+    const QMap<QString, long> rows = RowCounts();
+    const QMap<QString, QString> files = TreeAsItIs(AppConfig.DataPath);
+    // the limit: what the process holds now and 512 MiB more (a 16 GiB read could never fit)
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+        qint64 heldKiB = 0;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmSize:")) heldKiB = line.mid(7).trimmed().split(' ').value(0).toLongLong();
+        ASSERT_GT(heldKiB, 0);
+        const rlimit limit{rlim_t(heldKiB * 1024 + (qint64(512) << 20)), rlim_t(heldKiB * 1024 + (qint64(512) << 20))};
+        ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
+    }
+    const qint64 lines = good.count("\r\n");
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        QString cause;
+    } cases[] = {
+        {"a basic file of 16 GiB",
+         [&] {
+             QFile f(basic);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.resize(qint64(16) << 30));  // sparse: no disk is taken
+         },
+         QStringLiteral("File[%1]を読み込めませんでした。[%1]は大きすぎるため読み込めません（読み込めるのは268,435,456バイトまでです）。").arg(basic)},
+        {"a line of 2 MiB",
+         [&] { ASSERT_TRUE(WriteFileBytes(basic, good + QByteArray(2 << 20, 'A') + "\r\n")); },
+         QStringLiteral("File[%1]を読み込めませんでした。[%1]の%2行目は長すぎるため読み込めません（1,048,576バイトを超えています）。").arg(basic).arg(lines + 1)},
+    };
+    int worked = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        InportOutcome outcome;
+        EXPECT_FALSE(importUnderBusyCursor(QStringList{QString(), set}, w, &outcome));
+        EXPECT_TRUE(outcome.cause.startsWith(c.cause)) << outcome.cause.toStdString();
+        EXPECT_EQ(RowCounts(), rows);
+        EXPECT_EQ(IntegrityOf(AppConfig.InputDbPath), QStringLiteral("ok"));
+        EXPECT_EQ(TreeAsItIs(AppConfig.DataPath), files);
+        EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(K)));
+        ++worked;
+    }
+    EXPECT_EQ(worked, static_cast<int>(std::size(cases)));
+}
+
 // One damaged copy of a file's bytes (fixed seed by the caller).
 QByteArray Damage(const QByteArray& bytes, std::mt19937& rng)
 {
@@ -1782,38 +1869,58 @@ TEST_P(ImportRunTest, DamagedSetsAreImportedWholeOrNotAtAll)
     EXPECT_FALSE(QFileInfo::exists(AppConfig.DataPath + QStringLiteral("x.jpg")));
 }
 
-// Every file below folder with its bytes (relative path -> bytes), links as "-> target".
+// Every entry below folder, found without following a link (relative path
+// -> what it holds): a file's bytes, a link's text ("-> text"), a folder as
+// its path with "/" after it and nothing, another kind as "<other>".
 QMap<QString, QByteArray> TreeBytes(const QString& folder)
 {
     QMap<QString, QByteArray> out;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        const QFileInfo fi(path);
-        out.insert(QDir(folder).relativeFilePath(path), fi.isSymLink() ? "-> " + fi.symLinkTarget().toUtf8() : FileBytes(path));
+        const QString relative = QDir(folder).relativeFilePath(path);
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0) continue;
+        if (S_ISLNK(st.st_mode)) {
+            QByteArray text(4096, '\0');
+            const ssize_t n = ::readlink(QFile::encodeName(path).constData(), text.data(), size_t(text.size()));
+            out.insert(relative, "-> " + text.left(n < 0 ? 0 : n));
+        } else if (S_ISDIR(st.st_mode)) {
+            out.insert(relative + u'/', QByteArray());
+        } else if (S_ISREG(st.st_mode)) {
+            out.insert(relative, FileBytes(path));
+        } else {
+            out.insert(relative, "<other>");
+        }
     }
     return out;
 }
 
-// A tree's files as lines a failure shows: path, size and the start of the SHA-256.
+// A tree's entries as lines a failure shows: path, then a file's size and
+// the start of its SHA-256, a link's text or nothing for a folder.
 QStringList Listed(const QMap<QString, QByteArray>& files)
 {
     QStringList out;
-    for (auto it = files.cbegin(); it != files.cend(); ++it)
-        out << QStringLiteral("%1 (%2, %3)")
-                   .arg(it.key())
-                   .arg(it.value().size())
-                   .arg(QString::fromLatin1(QCryptographicHash::hash(it.value(), QCryptographicHash::Sha256).toHex().left(12)));
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        if (it.key().endsWith(u'/')) out << it.key();
+        else if (it.value().startsWith("-> ")) out << it.key() + u' ' + QString::fromUtf8(it.value());
+        else
+            out << QStringLiteral("%1 (%2, %3)")
+                       .arg(it.key())
+                       .arg(it.value().size())
+                       .arg(QString::fromLatin1(QCryptographicHash::hash(it.value(), QCryptographicHash::Sha256).toHex().left(12)));
+    }
     return out;
 }
 
 // What a committed import leaves in the project's data folder, from the set
-// alone: Apri/GIS and the map files under GIS/, Apri/output under output/, the
-// pictures of Pic/ under their kinds' folders (a name that cannot be a file
-// of ours is never copied).
-QMap<QString, QByteArray> ProjectFilesOfTheSet(const QString& set, const QString& kanri)
+// alone: Apri/GIS and the map files under GIS/, Apri/output under output/
+// (both made whatever the set holds), and of the pictures of Pic/ those of
+// the names the test put there (pictures: "<kind folder>/<name>"), each under
+// its kind's folder.
+QMap<QString, QByteArray> ProjectFilesOfTheSet(const QString& set, const QString& kanri, const QStringList& pictures)
 {
-    QMap<QString, QByteArray> out;
+    QMap<QString, QByteArray> out{{QStringLiteral("GIS/"), {}}, {QStringLiteral("output/"), {}}};
     const auto take = [&](const QString& from, const QString& to, bool skipManifest) {
         const QMap<QString, QByteArray> files = TreeBytes(set + from);
         for (auto it = files.cbegin(); it != files.cend(); ++it)
@@ -1822,9 +1929,36 @@ QMap<QString, QByteArray> ProjectFilesOfTheSet(const QString& set, const QString
     take(QStringLiteral("Apri/GIS"), QStringLiteral("GIS/"), false);
     take(QStringLiteral("GIS/") + kanri, QStringLiteral("GIS/"), true);
     take(QStringLiteral("Apri/output"), QStringLiteral("output/"), false);
-    const QMap<QString, QByteArray> pictures = TreeBytes(set + QStringLiteral("Pic"));
-    for (auto it = pictures.cbegin(); it != pictures.cend(); ++it)
-        if (os::IsPlainName(QFileInfo(it.key()).fileName())) out.insert(it.key(), it.value());
+    for (const QString& picture : pictures) {
+        const QString at = set + QStringLiteral("Pic/") + picture;
+        if (!QFileInfo(at).isFile() || QFileInfo(at).isSymLink()) continue;
+        out.insert(picture, FileBytes(at));
+        out.insert(os::SplitPath(picture, 1), QByteArray());
+    }
+    return out;
+}
+
+// The records of each table in CSV files of a set (the lines of its block
+// after the field names), as the files hold them; ends: the files' ends
+// (".csv" the basic file, "_bun.csv", "_unreg.csv").
+QMap<QString, long> SetRows(const QString& set, const QString& kanri, std::initializer_list<const char*> ends)
+{
+    QMap<QString, long> out;
+    for (const char* end : ends) {
+        QString table;
+        bool records = false;
+        for (const QString& line : cp932::decode(FileBytes(set + QStringLiteral("Csv/") + kanri + QString::fromLatin1(end))).split(QStringLiteral("\r\n"))) {
+            if (line.startsWith(QStringLiteral("0,\""))) {
+                table = line.section(u'"', 1, 1);
+                out[table] += 0;
+                records = false;
+            } else if (line.startsWith(QStringLiteral("-1,"))) {
+                records = true;
+            } else if (records && !line.isEmpty() && !line.startsWith(QStringLiteral("File")) && !line.startsWith(QStringLiteral("Ver"))) {
+                ++out[table];
+            }
+        }
+    }
     return out;
 }
 
@@ -1917,7 +2051,10 @@ TEST_P(ImportRunTest, DamagedSetsThroughTheWindowAreRefusedWithTheirCauseOrImpor
     ASSERT_TRUE(WriteFileBytes(sentinel + QStringLiteral("gis/") + K + u'/' + gis::GisExchange::ManifestName(),
                                "FendleGIS 1\n" + (K + QStringLiteral(".mdb\t")).toUtf8() + QByteArray::number(outsideMap.size()) + '\t' +
                                    QCryptographicHash::hash(outsideMap, QCryptographicHash::Sha256).toHex() + '\n'));
-    const QMap<QString, QByteArray> sentinelBefore = TreeBytes(sentinel);
+    const QMap<QString, QString> sentinelBefore = TreeAsItIs(sentinel);
+    // a folder beside the others where a set's file may have its second name
+    const QString beside = data.file(QStringLiteral("Beside")) + u'/';
+    ASSERT_TRUE(QDir().mkpath(beside));
 
     // The values of a column of the results' block in the exported basic file.
     const QStringList basicLines = SetCsvLines(exportedSet + basicName);
@@ -1948,7 +2085,42 @@ TEST_P(ImportRunTest, DamagedSetsThroughTheWindowAreRefusedWithTheirCauseOrImpor
         QString said;  // what the box the import ends with holds beside its first line ("" : nothing)
         std::function<void()> undo = {};  // what a case changed beside the set, undone after it
         QString logEnds = {};              // what the last indented line of the set's log holds
+        bool oneBox = false;               // the box the import ends with is the only one shown
+        QStringList asked = {};            // what the overwrite question holds (each piece), when it is asked
+        QString notSaid = {};              // what no box holds
     };
+    // The office the set's project row names, and another office of the master.
+    const auto officeOf = [&](const QString& column, const Value& key) {
+        return vb::CStr(AppDb.MasterDb->Scalar(QStringLiteral("SELECT 事務所名 FROM 事務所マスタ WHERE [%1] = ?").arg(column), {key}));
+    };
+    const auto setProjectValue = [&](const QString& column) {
+        const QStringList fields = SplitCsvLine(basicLines.value(TableLineOf(basicLines, projectTable) + 1));
+        return StripQuotes(SplitCsvLine(basicLines.value(TableLineOf(basicLines, projectTable) + 2)).value(fields.indexOf(u'"' + column + u'"')));
+    };
+    const QString setOfficeCode = setProjectValue(QStringLiteral("事務所コード"));
+    const QString setProjectName = setProjectValue(QStringLiteral("業務名"));
+    const QString setOffice = officeOf(QStringLiteral("事務所コード"), Value(setOfficeCode));
+    ASSERT_FALSE(setOffice.isEmpty()) << setOfficeCode.toStdString();
+    const QString otherOfficeCode = vb::CStr(AppDb.MasterDb->Scalar(QStringLiteral("SELECT Min(事務所コード) FROM 事務所マスタ WHERE 事務所コード <> ?"), {Value(setOfficeCode)}));
+    const QString otherOffice = officeOf(QStringLiteral("事務所コード"), Value(otherOfficeCode));
+    ASSERT_FALSE(otherOffice.isEmpty());
+    ASSERT_NE(otherOffice, setOffice);
+    // the set's lines with the value of a column of the project's row changed
+    const auto editProject = [&](QStringList& lines, const QString& column, const QString& value) {
+        const int head = TableLineOf(lines, projectTable);
+        const QStringList fields = SplitCsvLine(lines[head + 1]);
+        QStringList values = SplitCsvLine(lines[head + 2]);
+        const qsizetype at = fields.indexOf(u'"' + column + u'"');
+        ASSERT_GT(at, 0) << column.toStdString();
+        values[at] = values[at].startsWith(u'"') ? u'"' + value + u'"' : value;
+        lines[head + 2] = values.join(u',');
+    };
+    const auto editHeader = [&](const QString& set, const std::function<void(QString&)>& edit) {
+        QString text = cp932::decode(FileBytes(set + K + QStringLiteral(".txt")));
+        edit(text);
+        ASSERT_TRUE(WriteFileBytes(set + K + QStringLiteral(".txt"), cp932::encode(text)));
+    };
+    const QString logName = K + QStringLiteral("_Inp.log");
     const QString S = chk + K + u'/';  // the set of each case, a fresh copy
     const QString sentinelFolder = sentinel + QStringLiteral("folder");
     const auto linkRefusal = [&](const QString& relative) { return QStringLiteral("[%1]はリンクのため読み込めません。").arg(S + relative); };
@@ -1957,7 +2129,13 @@ TEST_P(ImportRunTest, DamagedSetsThroughTheWindowAreRefusedWithTheirCauseOrImpor
     const Case cases[] = {
         {"the set as exported", [](const QString&) {}, Ends::Commits, {}},
         {"a set without a workbook the project holds", [&](const QString& set) { QFile::remove(set + QStringLiteral("Apri/output/魚類_確認状況.xlsx")); },
-         Ends::Commits, {}},
+         Ends::Commits, {}, {}, {}, false,
+         // the project stands: the question names both, of the same office
+         {QStringLiteral("同一業務のデータが存在しています。"),
+          QStringLiteral("取り込むデータ\r\n　調査管理番号: %1\r\n　業務名: %2\r\n　事務所: %3\r\n").arg(K, setProjectName, setOffice),
+          QStringLiteral("登録済みのデータ\r\n　調査管理番号: %1\r\n　業務名: %2\r\n　事務所: %3\r\n").arg(K, setProjectName, setOffice),
+          QStringLiteral("取り込みを継続しますか？")},
+         QStringLiteral("事務所が異なります")},
         {"a set without a picture", [&](const QString& set) { QFile::remove(set + QStringLiteral("Pic/Photo/アカザ.jpg")); }, Ends::Commits, {}},
         // links at each folder's root and below
         {"Apri a link", [&](const QString& set) { LinkInPlace(sentinel + QStringLiteral("apri"), set + QStringLiteral("Apri")); }, Ends::Refused,
@@ -2079,13 +2257,78 @@ TEST_P(ImportRunTest, DamagedSetsThroughTheWindowAreRefusedWithTheirCauseOrImpor
          [&](const QString&) { AppDb.MasterDb->Execute(QStringLiteral("ALTER TABLE エクスポート画像フォルダ RENAME TO 画像フォルダ_外")); }, Ends::Refused,
          QStringLiteral("[エクスポート画像フォルダ]を読み込めません。"),
          [&] { AppDb.MasterDb->Execute(QStringLiteral("ALTER TABLE 画像フォルダ_外 RENAME TO エクスポート画像フォルダ")); }},
+        // the data folder's entry is named with its cause, in the one box the import ends with, and the set is not blamed
         {"the data folder's Photo a file", [&](const QString&) { FileInPlace(AppConfig.DataPath + K + QStringLiteral("/Photo")); }, Ends::Refused,
-         QStringLiteral("フォルダ[%1/Photo/]を作成できません").arg(AppConfig.DataPath + K),
-         [&] { os::RemoveEntry(AppConfig.DataPath + K + QStringLiteral("/Photo")); }},
+         QStringLiteral("を取り込むフォルダを作成できませんでした。フォルダ[%1/Photo/]を作成できません（同じ名前のファイルがあります）。")
+             .arg(AppConfig.DataPath + K),
+         [&] { os::RemoveEntry(AppConfig.DataPath + K + QStringLiteral("/Photo")); }, {}, true, {}, QStringLiteral("File[")},
         {"a picture's copy the disk refuses",
          [&](const QString&) { os::SetCopyFailureForTest([](const QString& target) { return target.endsWith(QStringLiteral("/Photo/アカザ.jpg")); }); },
          Ends::Refused, QStringLiteral("[%1Pic/Photo/アカザ.jpg]のコピーに失敗しました（書き込めませんでした）。").arg(S),
          [] { os::SetCopyFailureForTest({}); }},
+        // the set's log: a name of the set the run writes, never through a link nor into a folder
+        {"the set's log a folder", [&](const QString& set) { ASSERT_TRUE(QDir().mkpath(set + logName + QStringLiteral("/kept"))); }, Ends::Refused,
+         QStringLiteral("[%1%2]はフォルダのため書き込めません。").arg(S, logName), {}, {}, true},
+        {"the set's log a link to a file outside", [&](const QString& set) { LinkInPlace(sentinel + QStringLiteral("victim/kept.txt"), set + logName); },
+         Ends::Refused, QStringLiteral("[%1%2]はリンクのため書き込めません。").arg(S, logName), {}, {}, true},
+        {"the set's log made a link while the import runs",
+         [&](const QString& set) {
+             SetInportFailureHookForTest([set, logName, sentinel](const QString& step) {
+                 if (step.startsWith(QStringLiteral("table:")) && !QFileInfo(set + logName).isSymLink()) {
+                     QFile::remove(set + logName);
+                     EXPECT_TRUE(QFile::link(sentinel + QStringLiteral("victim/kept.txt"), set + logName));
+                 }
+                 return false;
+             });
+         },
+         Ends::Refused, QStringLiteral("[%1%2]はリンクのため書き込めません。").arg(S, logName), [] { SetInportFailureHookForTest({}); }, {}, true},
+        // a file of the set with a second name (here outside the set) is refused as a link is
+        {"the basic file of two names",
+         [&](const QString& set) { ASSERT_EQ(::link(QFile::encodeName(set + basicName).constData(), QFile::encodeName(beside + K + QStringLiteral(".csv")).constData()), 0); },
+         Ends::Refused, QStringLiteral("[%1%2]はほかの名前からも使われているファイル（ハードリンク）のため読み込めません。").arg(S, basicName),
+         [&] { QFile::remove(beside + K + QStringLiteral(".csv")); }},
+        {"a picture of two names",
+         [&](const QString& set) {
+             ASSERT_EQ(::link(QFile::encodeName(set + QStringLiteral("Pic/Photo/アカザ.jpg")).constData(), QFile::encodeName(beside + QStringLiteral("アカザ.jpg")).constData()), 0);
+         },
+         Ends::Refused, QStringLiteral("[%1Pic/Photo/アカザ.jpg]はほかの名前からも使われているファイル（ハードリンク）のため読み込めません。").arg(S),
+         [&] { QFile::remove(beside + QStringLiteral("アカザ.jpg")); }},
+        // a manifest naming one map file twice: the set's fault, not the data folder's
+        {"a manifest line naming a map file twice",
+         [&](const QString& set) {
+             const QString manifest = set + QStringLiteral("GIS/") + K + u'/' + gis::GisExchange::ManifestName();
+             const QByteArray bytes = FileBytes(manifest);
+             const QList<QByteArray> lines = bytes.split('\n');
+             ASSERT_GE(lines.size(), 2);
+             ASSERT_TRUE(WriteFileBytes(manifest, bytes + lines.at(1) + '\n'));
+         },
+         Ends::Refused, QStringLiteral("[%1GIS/%2]の地図データの目録").arg(S, K), {}, {}, false, {}, QStringLiteral("置き換えられませんでした")},
+        // a 管理番号 with a line feed after it (in the header and the project's row alike) has no project code's shape
+        {"a code ending in a line feed",
+         [&](const QString& set) {
+             editHeader(set, [&](QString& text) { text.replace(QStringLiteral("管理番号: %1\r\n").arg(K), QStringLiteral("管理番号: %1\n\r\n").arg(K)); });
+             editBasic(set, [&](QStringList& lines) {
+                 for (QString& line : lines) line.replace(u'"' + K + u'"', u'"' + K + u'\n' + u'"');
+             });
+         },
+         Ends::NotListed, QStringLiteral("の管理番号[%1\n]は調査管理番号の形ではないため、フォルダ名に使えません。").arg(K)},
+        // a set naming the stored project under another office: the question names both projects and says so
+        {"the stored project's code from another office",
+         [&](const QString& set) {
+             editBasic(set, [&](QStringList& lines) {
+                 editProject(lines, QStringLiteral("事務所コード"), otherOfficeCode);
+                 editProject(lines, QStringLiteral("業務名"), QStringLiteral("別の事務所の業務"));
+             });
+             editHeader(set, [&](QString& text) {
+                 text.replace(QStringLiteral("業務名  : %1\r\n").arg(setProjectName), QStringLiteral("業務名  : 別の事務所の業務\r\n"));
+             });
+         },
+         Ends::Commits, {}, {}, {}, false,
+         {QStringLiteral("同一業務のデータが存在しています。"),
+          QStringLiteral("取り込むデータ\r\n　調査管理番号: %1\r\n　業務名: 別の事務所の業務\r\n　事務所: %2\r\n").arg(K, otherOffice),
+          QStringLiteral("登録済みのデータ\r\n　調査管理番号: %1\r\n　業務名: %2\r\n　事務所: %3\r\n").arg(K, setProjectName, setOffice),
+          QStringLiteral("事務所が異なります。取り込むと、登録済みの[%1]の業務のデータが[%2]のデータで置き換えられます。").arg(setOffice, otherOffice),
+          QStringLiteral("取り込みを継続しますか？")}},
         // a journal beside the sets, naming a folder outside, before a start
         {"a journal in the exchange folder before a start",
          [&](const QString&) {
@@ -2095,7 +2338,15 @@ TEST_P(ImportRunTest, DamagedSetsThroughTheWindowAreRefusedWithTheirCauseOrImpor
          },
          Ends::Start, QStringLiteral(".zz.placing")},
     };
-    QMap<QString, long> committedRows;  // the rows after the set as exported came in
+    // the rows of the fresh database set: each committed import adds the set's own rows to them
+    const QMap<QString, long> freshRows = RowCounts();
+    // what an import writes beside the set's rows: its work tables, the check history, the update stamps
+    // and queues, its mark and the codes it gave out
+    const auto importsOwn = [](const QString& table) {
+        return table.startsWith(QStringLiteral("T_Inp")) || table.startsWith(QStringLiteral("WT_")) || table == QStringLiteral("一次チェック履歴") ||
+               table == QStringLiteral("T_データ更新日") || table == QStringLiteral("T_取込確定印") || table == QStringLiteral("T_発行済コード");
+    };
+    QMap<QString, long> listsAdded;  // what the first commit added to each literature and unlisted table
     int worked = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -2104,7 +2355,7 @@ TEST_P(ImportRunTest, DamagedSetsThroughTheWindowAreRefusedWithTheirCauseOrImpor
         ASSERT_TRUE(os::CopyFolderTree(exportedSet, S));
         c.damage(S);
         const QMap<QString, long> rowsBefore = RowCounts();
-        const QMap<QString, QByteArray> filesBefore = TreeBytes(AppConfig.DataPath);
+        const QMap<QString, QString> filesBefore = TreeAsItIs(AppConfig.DataPath);
         // the check sheet, closed as a person closes it, whenever it is asked
         int sheets = 0;
         QTimer sheet;
@@ -2139,11 +2390,25 @@ TEST_P(ImportRunTest, DamagedSetsThroughTheWindowAreRefusedWithTheirCauseOrImpor
         }
         }
         sheet.stop();
-        EXPECT_EQ(Listed(TreeBytes(sentinel)), Listed(sentinelBefore)) << "a file outside the set changed";
+        EXPECT_EQ(TreeAsItIs(sentinel), sentinelBefore) << "an entry outside the set changed";
+        if (c.oneBox) {
+            QStringList shown;
+            for (const auto& b : boxes.calls())
+                if (b.title != QStringLiteral("上書き確認")) shown << b.text;
+            EXPECT_EQ(shown, QStringList{ending}) << "the box the import ends with is the only one beside the overwrite question";
+        }
+        const auto question = std::find_if(boxes.calls().begin(), boxes.calls().end(), [](const auto& b) { return b.title == QStringLiteral("上書き確認"); });
+        for (const QString& piece : c.asked) {
+            EXPECT_TRUE(question != boxes.calls().end()) << "the overwrite question was not asked";
+            if (question != boxes.calls().end()) EXPECT_TRUE(question->text.contains(piece)) << question->text.toStdString();
+        }
+        if (!c.notSaid.isEmpty())
+            for (const QString& text : boxes.texts()) EXPECT_FALSE(text.contains(c.notSaid)) << text.toStdString();
         EXPECT_EQ(IntegrityOf(AppConfig.InputDbPath), QStringLiteral("ok"));
         EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(K)));
-        const QMap<QString, QByteArray> filesAfter = TreeBytes(AppConfig.DataPath);
-        for (auto it = filesAfter.cbegin(); it != filesAfter.cend(); ++it)
+        const QMap<QString, QString> filesAfter = TreeAsItIs(AppConfig.DataPath);
+        const QMap<QString, QByteArray> bytesAfter = TreeBytes(AppConfig.DataPath);
+        for (auto it = bytesAfter.cbegin(); it != bytesAfter.cend(); ++it)
             EXPECT_FALSE(it.value().startsWith("OUTSIDE")) << it.key().toStdString() << " came from outside the set";
         for (const QString& line : c.said.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) EXPECT_TRUE(ending.contains(line)) << ending.toStdString();
         if (!c.logEnds.isEmpty()) {
@@ -2158,16 +2423,34 @@ TEST_P(ImportRunTest, DamagedSetsThroughTheWindowAreRefusedWithTheirCauseOrImpor
             EXPECT_EQ(first, QStringLiteral("終了しました。")) << ending.toStdString();
             if (c.said.isEmpty()) EXPECT_EQ(ending, QStringLiteral("終了しました。"));
             EXPECT_EQ(sheets, 1);
-            EXPECT_EQ(Listed(TreeBytes(AppConfig.DataPath + K)), Listed(ProjectFilesOfTheSet(S, K))) << "the data folder holds what the set holds";
-            QMap<QString, long> rows = RowCounts();
-            for (auto it = rows.begin(); it != rows.end();)
-                it = it.key().startsWith(QStringLiteral("T_Inp")) || it.key().startsWith(QStringLiteral("WT_")) || it.key() == QStringLiteral("一次チェック履歴")
-                         ? rows.erase(it)
-                         : std::next(it);
-            if (committedRows.isEmpty()) committedRows = rows;
-            EXPECT_EQ(rows, committedRows) << "the rows are the set's";
-            // the picture result the sheet records: a picture the set lacks, or whose name cannot be a file, is told there
-            const bool allPictures = ProjectFilesOfTheSet(S, K).contains(QStringLiteral("Photo/アカザ.jpg"));
+            EXPECT_EQ(Listed(TreeBytes(AppConfig.DataPath + K)), Listed(ProjectFilesOfTheSet(S, K, storedPictures.keys())))
+                << "the data folder holds what the set holds";
+            // the rows are the set's: each table of its basic file holds the fresh set's rows and the set's own; a
+            // table of its literature and unlisted files gains at most its rows (an entry stored already is
+            // taken as it is), once: no other table changed
+            const QMap<QString, long> basicRows = SetRows(S, K, {".csv"});
+            const QMap<QString, long> listRows = SetRows(S, K, {"_bun.csv", "_unreg.csv"});
+            ASSERT_FALSE(basicRows.isEmpty());
+            const QMap<QString, long> rows = RowCounts();
+            for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+                if (importsOwn(it.key())) continue;
+                const long added = it.value() - freshRows.value(it.key());
+                if (listRows.contains(it.key()) && !basicRows.contains(it.key())) {
+                    EXPECT_GE(added, 0) << it.key().toStdString();
+                    EXPECT_LE(added, listRows.value(it.key())) << it.key().toStdString();
+                    if (!listsAdded.contains(it.key())) listsAdded.insert(it.key(), added);
+                    EXPECT_EQ(added, listsAdded.value(it.key())) << it.key().toStdString() << ": a list entry came in twice";
+                } else {
+                    EXPECT_EQ(added, basicRows.value(it.key())) << it.key().toStdString();
+                }
+            }
+            for (auto it = basicRows.cbegin(); it != basicRows.cend(); ++it) EXPECT_TRUE(rows.contains(it.key())) << it.key().toStdString();
+            // the picture result the sheet records: a picture the set lacks under the name the test put there is told there
+            const bool allPictures = std::all_of(storedPictures.keyBegin(), storedPictures.keyEnd(), [&](const QString& picture) {
+                const QFileInfo at(S + QStringLiteral("Pic/") + picture);
+                return at.isFile() && !at.isSymLink();
+            });
+            ASSERT_FALSE(storedPictures.isEmpty());
             EXPECT_EQ(vb::CBool(AppDb.InputDb->Scalar(QStringLiteral("SELECT 写真_図面の有無フラグ FROM 一次チェック履歴 WHERE 業務コード = ?"),
                                                       {importedCode(K)})),
                       allPictures);
@@ -2178,7 +2461,7 @@ TEST_P(ImportRunTest, DamagedSetsThroughTheWindowAreRefusedWithTheirCauseOrImpor
             EXPECT_EQ(first, QStringLiteral("中断しました。")) << ending.toStdString();
             EXPECT_EQ(sheets, 0) << "the sheet was asked for an import that had failed";
             EXPECT_EQ(RowCounts(), rowsBefore);
-            EXPECT_EQ(Listed(filesAfter), Listed(filesBefore));
+            EXPECT_EQ(filesAfter, filesBefore) << "the data folder is as it was";
             EXPECT_FALSE(ending.contains(QStringLiteral("基本ファイルに業務のテーブルがない"))) << ending.toStdString();
             break;
         case Ends::Start:

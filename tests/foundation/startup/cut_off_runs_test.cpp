@@ -395,6 +395,8 @@ TEST(ProjectCodeShape, TheFormsCodesHaveItAndNoOtherCodeHas)
         {r.section(u'_', 0, 3), false},
         {u'X' + r.mid(1), false},
         {r + u' ', false},
+        {r + u'\n', false},  // the shape is the whole text
+        {r + QStringLiteral("\n_BK"), false},
         {r.toLower(), false},
         {r + QStringLiteral("_1"), false},
     };

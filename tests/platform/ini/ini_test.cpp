@@ -129,13 +129,13 @@ TEST(IniFile, AFileThatCannotBeReadIsLeftAsItIsAndTheWriteSaysWhy)
              writeRaw(f, before);
              ASSERT_TRUE(QFile::setPermissions(f, QFileDevice::WriteOwner));
          },
-         "Permission denied"},
+         "アクセスが許可されていません"},
         {"a folder under its name",
          [&] {
              ASSERT_TRUE(QDir().mkpath(f));
              writeRaw(f + QStringLiteral("/kept.ini"), before);
          },
-         "Is a directory"},
+         "フォルダです"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,7 +144,7 @@ TEST(IniFile, AFileThatCannotBeReadIsLeftAsItIsAndTheWriteSaysWhy)
         QString said;
         withoutReadOverride([&] { written = ini::WritePrivateProfileStrings({{"LastData", "GCode", "7"}}, f, &said); });
         EXPECT_FALSE(written);
-        EXPECT_EQ(said, QStringLiteral("ファイル[%1]を読めませんでした（%2）。ファイルはそのままです。").arg(f, QString::fromLatin1(c.reason)));
+        EXPECT_EQ(said, QStringLiteral("ファイル[%1]を読めませんでした（%2）。ファイルはそのままです。").arg(f, QString::fromUtf8(c.reason)));
         if (QFileInfo(f).isDir()) {
             EXPECT_EQ(readRaw(f + QStringLiteral("/kept.ini")), before);
             EXPECT_EQ(QDir(f).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("kept.ini")});

@@ -56,6 +56,12 @@ TEST(CopyTreeExactly, EveryEntryComesOverAsItIs)
     ASSERT_EQ(::chmod(QFile::encodeName(from + QStringLiteral("/empty")).constData(), 0750), 0);
     const struct timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(from + QStringLiteral("/output/report.xlsx")).constData(), past, 0), 0);
+    // a folder's and a link's own times too (a link's, not what it names)
+    const struct timespec earlier[2] = {{900000000, 5}, {900000000, 5}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(from + QStringLiteral("/Photo")).constData(), earlier, 0), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(from + QStringLiteral("/empty")).constData(), earlier, 0), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(from + QStringLiteral("/dangling")).constData(), earlier, AT_SYMLINK_NOFOLLOW), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(from + QStringLiteral("/shared")).constData(), earlier, AT_SYMLINK_NOFOLLOW), 0);
 
     QString why;
     ASSERT_TRUE(os::CopyTreeExactly(from + u'/', to, &why)) << why.toStdString();

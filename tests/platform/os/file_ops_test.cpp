@@ -3,6 +3,7 @@
 // stop at the first failure, and a reason naming the path for every failure,
 // with no box shown (the caller shows it).
 
+#include "platform/os/FailureReasons.h"
 #include "platform/os/FileOps.h"
 #include "platform/os/FileSync.h"
 #include "support/ScriptedMessages.h"
@@ -17,8 +18,11 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 using namespace fendle;
 
@@ -181,7 +185,7 @@ TEST(FileOps, EveryFailureGivesAReasonNamingThePathAndShowsNoBox)
     };
     const Case cases[] = {
         {"a folder below a file", [&](QString* why) { return os::CreateDir(base + QStringLiteral("/blocker/sub/"), why); },
-         QStringLiteral("フォルダ[%1/blocker/]を作成できません（パスが見つからないか、同じ名前のファイルがあります）。").arg(base)},
+         QStringLiteral("フォルダ[%1/blocker/]を作成できません（同じ名前のファイルがあります）。").arg(base)},
         {"a folder deleted as a file", [&](QString* why) { return os::FileDelete(base + QStringLiteral("/src"), why); },
          QStringLiteral("[%1/src]はフォルダのため、ファイルとして削除できません。").arg(base)},
         {"a file in a folder that may not change", [&](QString* why) { return os::FileDelete(base + QStringLiteral("/locked/loose.txt"), why); },
@@ -248,7 +252,7 @@ TEST(FileOps, ACopyOfEachKindEndsAsItSays)
         QByteArray after;
     } cases[] = {
         {"src/a.txt", "dst/a.txt", os::CopyResult::Copied, "new"},  // an old file is replaced
-        {"src/a.txt", "dst/b.txt", os::CopyResult::Copied, "new"},  // a link in the way is removed, not followed
+        {"src/a.txt", "dst/b.txt", os::CopyResult::TargetRefused, ""},  // a link in the way is refused: neither followed nor removed
         {"src/link.txt", "dst/c.txt", os::CopyResult::SourceMissing, ""},  // a link is not copied
         {"src", "dst/d.txt", os::CopyResult::SourceMissing, ""},  // nor a folder
     };
@@ -256,7 +260,7 @@ TEST(FileOps, ACopyOfEachKindEndsAsItSays)
         EXPECT_EQ(os::CopyFile(dir.file(c.source), dir.file(c.target)), c.result) << c.source << " -> " << c.target;
         EXPECT_EQ(test::FileBytes(dir.file(c.target)), c.after) << c.target;
     }
-    EXPECT_FALSE(QFileInfo(dir.file("dst/b.txt")).isSymLink());
+    EXPECT_TRUE(QFileInfo(dir.file("dst/b.txt")).isSymLink()) << "the link stays as it was";
     EXPECT_FALSE(QFileInfo::exists(dir.file("outside.txt"))) << "the link's target was not written";
 }
 
@@ -396,6 +400,10 @@ TEST(FileOps, AnOutsideFolderIsReadWithoutALinkOrAHiddenNameOnTheWay)
     ASSERT_EQ(::mkfifo(QFile::encodeName(root + QStringLiteral("pipe")).constData(), 0644), 0);
     ASSERT_TRUE(QFile::link(root, base + QStringLiteral("/set-link")));
     put(base + QStringLiteral("/.set/a.txt"), "a");
+    put(root + QStringLiteral("sized.txt"), "0123456789");
+    ASSERT_EQ(::link(QFile::encodeName(outside + QStringLiteral("secret.txt")).constData(), QFile::encodeName(root + QStringLiteral("twice.txt")).constData()), 0);
+    put(root + QStringLiteral("twice/a.txt"), "a");
+    ASSERT_EQ(::link(QFile::encodeName(outside + QStringLiteral("sub/deep.txt")).constData(), QFile::encodeName(root + QStringLiteral("twice/again.txt")).constData()), 0);
     const os::OutsideFolder set(root);
     const QString dst = base + QStringLiteral("/dst/");
     ASSERT_TRUE(QDir().mkpath(dst));
@@ -409,7 +417,7 @@ TEST(FileOps, AnOutsideFolderIsReadWithoutALinkOrAHiddenNameOnTheWay)
     const auto read = [&](const QString& rel, const QByteArray& want) {
         return [&set, rel, want](QString* why) {
             QByteArray bytes;
-            return set.readFile(rel, bytes, why) && bytes == want;
+            return set.readFile(rel, bytes, 1 << 20, why) && bytes == want;
         };
     };
     const auto copy = [&](const QString& rel, os::CopyResult want) {
@@ -442,7 +450,7 @@ TEST(FileOps, AnOutsideFolderIsReadWithoutALinkOrAHiddenNameOnTheWay)
          false, QStringLiteral("[%1/set-link]はリンクのため読み込めません。").arg(base)},
         {"the folder under a hidden name", [&](QString* why) {
              QByteArray bytes;
-             return os::OutsideFolder(base + QStringLiteral("/.set/")).readFile(QStringLiteral("a.txt"), bytes, why);
+             return os::OutsideFolder(base + QStringLiteral("/.set/")).readFile(QStringLiteral("a.txt"), bytes, 1 << 20, why);
          },
          false, QStringLiteral("[%1/.set]は「.」で始まる名前のため読み込めません。").arg(base)},
         {"a file's bytes", read(QStringLiteral("clean/y/z.txt"), "z"), true, {}},
@@ -450,6 +458,34 @@ TEST(FileOps, AnOutsideFolderIsReadWithoutALinkOrAHiddenNameOnTheWay)
         {"the bytes of a folder", read(QStringLiteral("clean"), {}), false, QStringLiteral("[%1clean]はファイルではありません。").arg(root)},
         {"the bytes of nothing", read(QStringLiteral("none.txt"), {}), false, QStringLiteral("[%1none.txt]が見つかりません。").arg(root)},
         {"the bytes of a pipe", read(QStringLiteral("pipe"), {}), false, QStringLiteral("[%1pipe]はファイルでもフォルダでもないため").arg(root)},
+        // a file of two names may be a file outside under its second name: refused as a link is, each way in
+        {"a file of two names", kind(QStringLiteral("twice.txt"), os::EntryKind::File), false,
+         QStringLiteral("[%1twice.txt]はほかの名前からも使われているファイル（ハードリンク）のため読み込めません。").arg(root)},
+        {"the bytes of a file of two names", read(QStringLiteral("twice.txt"), "secret"), false,
+         QStringLiteral("[%1twice.txt]はほかの名前からも使われているファイル（ハードリンク）のため読み込めません。").arg(root)},
+        {"the copy of a file of two names", copy(QStringLiteral("twice.txt"), os::CopyResult::Refused), true, {}},
+        {"a tree with a file of two names", [&](QString* why) { return set.checkFolder(QStringLiteral("twice"), why); }, false,
+         QStringLiteral("[%1twice/again.txt]はほかの名前からも使われているファイル（ハードリンク）").arg(root)},
+        // the bytes a reader takes: a file over its bound is refused before it is read whole
+        {"the bytes of a file at its bound", [&](QString* why) {
+             QByteArray bytes;
+             return set.readFile(QStringLiteral("sized.txt"), bytes, 10, why) && bytes == "0123456789";
+         },
+         true, {}},
+        {"the bytes of a file over its bound", [&](QString* why) {
+             QByteArray bytes;
+             return set.readFile(QStringLiteral("sized.txt"), bytes, 9, why);
+         },
+         false, QStringLiteral("[%1sized.txt]は大きすぎるため読み込めません（読み込めるのは9バイトまでです）。").arg(root)},
+        {"the pieces of a file over its bound", [&](QString* why) {
+             qint64 handed = 0;
+             const bool read = set.readFile(QStringLiteral("sized.txt"), [&](const QByteArray& piece) {
+                 handed += piece.size();
+                 return true;
+             }, why, 9);
+             return read || handed > 0;
+         },
+         false, QStringLiteral("[%1sized.txt]は大きすぎるため読み込めません（読み込めるのは9バイトまでです）。").arg(root)},
         {"a file's copy", copy(QStringLiteral("a.txt"), os::CopyResult::Copied), true, {}},
         {"the copy of nothing", copy(QStringLiteral("none/a.txt"), os::CopyResult::SourceMissing), true, {}},
         {"the copy through a link", copy(QStringLiteral("linkdir/secret.txt"), os::CopyResult::Refused), true, {}},
@@ -508,4 +544,214 @@ TEST(FileOps, AnOutsideFolderIsReadWithoutALinkOrAHiddenNameOnTheWay)
         EXPECT_FALSE(QFileInfo(path).fileName().startsWith(u'.')) << path.toStdString();
     }
     EXPECT_EQ(test::FileBytes(outside + QStringLiteral("secret.txt")), "secret");
+}
+
+// A file the os layer writes is never written through a link: each way of
+// opening it, over each kind of entry planted under its name (nothing, a
+// file of its own, a link to a file outside, a link to nothing, a folder, a
+// pipe, a file of two names), makes or opens only a regular file of one
+// name and refuses the rest, naming it, with nothing outside written.
+TEST(FileOps, AFileIsWrittenOnlyAsARegularFileOfItsOwnNeverThroughALink)
+{
+    test::TempFolder dir;
+    const QString base = QFileInfo(dir.path()).absoluteFilePath() + u'/';
+    const QString outside = base + QStringLiteral("outside.txt");
+    const QString at = base + QStringLiteral("work/f.txt");
+    int pipeReader = -1;
+    struct Planted {
+        const char* what;
+        std::function<void()> plant;
+        const char* refusal;  // how each way refuses it ("" for none)
+        bool appendRefuses;   // Append refuses it too (a file of two names: written in place it would change outside)
+    };
+    const Planted planted[] = {
+        {"nothing", [] {}, "", false},
+        {"a file of its own", [&] { put(at, "old"); }, "", false},
+        {"a link to a file outside", [&] { ASSERT_TRUE(QFile::link(outside, at)); }, "はリンクのため書き込めません。", true},
+        {"a link to nothing", [&] { ASSERT_TRUE(QFile::link(base + QStringLiteral("nowhere.txt"), at)); }, "はリンクのため書き込めません。", true},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(at)); }, "はフォルダのため書き込めません。", true},
+        // with a reader of its own, so that a writer that opened it anyway would not wait for one
+        {"a pipe",
+         [&] {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(at).constData(), 0644), 0);
+             pipeReader = ::open(QFile::encodeName(at).constData(), O_RDONLY | O_NONBLOCK);
+             ASSERT_GE(pipeReader, 0);
+         },
+         "はファイルではないため書き込めません。", true},
+        {"a file of two names", [&] { ASSERT_EQ(::link(QFile::encodeName(outside).constData(), QFile::encodeName(at).constData()), 0); }, "", true},
+    };
+    const struct {
+        const char* name;
+        os::Opening how;
+    } ways[] = {{"New", os::Opening::New}, {"Replace", os::Opening::Replace}, {"Append", os::Opening::Append}};
+    int worked = 0;
+    for (const auto& way : ways) {
+        for (const Planted& p : planted) {
+            SCOPED_TRACE(std::string(way.name) + ": " + p.what);
+            QDir(base + QStringLiteral("work")).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(base + QStringLiteral("work")));
+            put(outside, "outside");
+            p.plant();
+            QString why;
+            const int fd = os::OpenFileForWriting(at, way.how, &why);
+            const bool ownFile = QByteArray(p.what) == "a file of its own";
+            QString refusal = QString::fromUtf8(p.refusal);
+            if (way.how == os::Opening::New && ownFile) refusal = QStringLiteral("は既にあるため作成できません。");
+            if (way.how == os::Opening::New && QByteArray(p.what) == "a file of two names") refusal = QStringLiteral("は既にあるため作成できません。");
+            if (way.how == os::Opening::Append && QByteArray(p.what) == "a file of two names")
+                refusal = QStringLiteral("はほかの名前からも使われているファイル（ハードリンク）のため書き込めません。");
+            if (refusal.isEmpty()) {
+                ASSERT_GE(fd, 0) << why.toStdString();
+                EXPECT_EQ(::write(fd, "new", 3), 3);
+                ::close(fd);
+                struct stat st {};
+                ASSERT_EQ(::lstat(QFile::encodeName(at).constData(), &st), 0);
+                EXPECT_TRUE(S_ISREG(st.st_mode));
+                EXPECT_EQ(st.st_nlink, 1u);
+                EXPECT_EQ(test::FileBytes(at), way.how == os::Opening::Append && ownFile ? QByteArray("oldnew") : QByteArray("new"));
+            } else {
+                EXPECT_LT(fd, 0);
+                if (fd >= 0) ::close(fd);
+                EXPECT_EQ(why, u'[' + at + u']' + refusal);
+            }
+            EXPECT_EQ(test::FileBytes(outside), "outside") << "nothing outside is written";
+            EXPECT_FALSE(QFileInfo::exists(base + QStringLiteral("nowhere.txt"))) << "a link to nothing makes nothing";
+            if (pipeReader >= 0) {
+                char got[8];
+                EXPECT_LE(::read(pipeReader, got, sizeof got), 0) << "nothing is written into a pipe";
+                ::close(pipeReader);
+                pipeReader = -1;
+            }
+            ++worked;
+        }
+    }
+    EXPECT_EQ(worked, static_cast<int>(std::size(ways) * std::size(planted)));
+}
+
+// Below the root of a LinkFreeBelow (a folder others may write), a link
+// planted in the place of a folder on the way refuses every write through
+// it, naming the link, and nothing is made outside; without the fence the
+// same paths are written as they are given (the caller's own folders).
+TEST(FileOps, BelowALinkFreeRootNoWriteGoesThroughALinkOnTheWay)
+{
+    test::TempFolder dir;
+    const QString base = QFileInfo(dir.path()).absoluteFilePath() + u'/';
+    const QString outside = base + QStringLiteral("outside/");
+    const QString root = base + QStringLiteral("work/");
+    put(base + QStringLiteral("src/a.txt"), "a");
+    put(base + QStringLiteral("src/sub/b.txt"), "b");
+    const auto plant = [&] {
+        QDir(outside).removeRecursively();
+        QDir(root).removeRecursively();
+        put(outside + QStringLiteral("kept.txt"), "kept");
+        ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("Pic")));
+        ASSERT_TRUE(QFile::link(base + QStringLiteral("outside"), root + QStringLiteral("Csv")));
+        ASSERT_TRUE(QFile::link(base + QStringLiteral("outside"), root + QStringLiteral("Pic/Photo")));
+    };
+    const QString csvLink = QStringLiteral("[%1Csv]はリンクのため書き込めません。").arg(root);
+    const QString photoLink = QStringLiteral("[%1Pic/Photo]はリンクのため書き込めません。").arg(root);
+    const struct {
+        const char* what;
+        std::function<bool(QString*)> write;
+        QString refusal;
+    } cases[] = {
+        {"a file in a linked folder",
+         [&](QString* why) {
+             const int fd = os::OpenFileForWriting(root + QStringLiteral("Csv/K.csv"), os::Opening::Replace, why);
+             if (fd >= 0) ::close(fd);
+             return fd >= 0;
+         },
+         csvLink},
+        {"a file two folders down",
+         [&](QString* why) {
+             const int fd = os::OpenFileForWriting(root + QStringLiteral("Pic/Photo/a.jpg"), os::Opening::Append, why);
+             if (fd >= 0) ::close(fd);
+             return fd >= 0;
+         },
+         photoLink},
+        {"a folder made through a link", [&](QString* why) { return os::CreateDir(root + QStringLiteral("Pic/Photo/new/"), why); }, photoLink},
+        {"a copy into a linked folder",
+         [&](QString* why) { return os::CopyFile(base + QStringLiteral("src/a.txt"), root + QStringLiteral("Csv/a.txt"), why) == os::CopyResult::Copied; },
+         csvLink},
+        {"a tree copied into a linked folder",
+         [&](QString* why) { return os::CopyFolderTree(base + QStringLiteral("src/"), root + QStringLiteral("Pic/Photo/tree/"), why); }, photoLink},
+        {"a tree copied in place of a link", [&](QString* why) { return os::CopyFolderTree(base + QStringLiteral("src/"), root + QStringLiteral("Csv/"), why); },
+         csvLink},
+    };
+    int worked = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        plant();
+        {
+            const os::LinkFreeBelow fence(root);
+            QString why;
+            EXPECT_FALSE(c.write(&why));
+            EXPECT_EQ(why, c.refusal);
+        }
+        EXPECT_EQ(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("kept.txt")})
+            << "nothing is made outside";
+        EXPECT_EQ(test::FileBytes(outside + QStringLiteral("kept.txt")), "kept");
+        EXPECT_TRUE(QFileInfo(root + QStringLiteral("Csv")).isSymLink()) << "the links stay as they were";
+        ++worked;
+    }
+    EXPECT_EQ(worked, static_cast<int>(std::size(cases)));
+    // the fence's own folders are made and written as ever
+    plant();
+    {
+        const os::LinkFreeBelow fence(root);
+        QString why;
+        EXPECT_TRUE(os::CreateDir(root + QStringLiteral("Apri/GIS/"), &why)) << why.toStdString();
+        EXPECT_TRUE(os::CopyFolderTree(base + QStringLiteral("src/"), root + QStringLiteral("Apri/GIS/"), &why)) << why.toStdString();
+        EXPECT_EQ(test::FileBytes(root + QStringLiteral("Apri/GIS/sub/b.txt")), "b");
+    }
+    // a root that is itself a link is refused as one
+    QDir(base + QStringLiteral("elsewhere")).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(base + QStringLiteral("elsewhere")));
+    ASSERT_TRUE(QFile::link(base + QStringLiteral("elsewhere"), base + QStringLiteral("linked-root")));
+    {
+        const os::LinkFreeBelow fence(base + QStringLiteral("linked-root/"));
+        QString why;
+        EXPECT_LT(os::OpenFileForWriting(base + QStringLiteral("linked-root/x.txt"), os::Opening::New, &why), 0);
+        EXPECT_EQ(why, QStringLiteral("[%1linked-root]はリンクのため書き込めません。").arg(base));
+    }
+    EXPECT_TRUE(QDir(base + QStringLiteral("elsewhere")).isEmpty());
+    // once the fence is gone the caller's own paths are as they are given
+    QString why;
+    const int fd = os::OpenFileForWriting(base + QStringLiteral("linked-root/x.txt"), os::Opening::New, &why);
+    EXPECT_GE(fd, 0) << why.toStdString();
+    if (fd >= 0) ::close(fd);
+}
+
+// The system's reasons a surveyor meets most are said in Japanese inside the
+// boxes; any other keeps the system's own words.
+TEST(FileOps, TheCommonSystemReasonsAreWordedInJapanese)
+{
+    const struct {
+        int error;
+        const char* text;
+    } cases[] = {
+        {ENOENT, "ファイルまたはフォルダが見つかりません"},
+        {EACCES, "アクセスが許可されていません"},
+        {EPERM, "アクセスが許可されていません"},
+        {EISDIR, "フォルダです"},
+        {ENOTDIR, "フォルダではありません"},
+        {ENOSPC, "ディスクの空きが足りません"},
+        {EDQUOT, "ディスクの空きが足りません"},
+        {EROFS, "読み取り専用の場所です"},
+        {EIO, "ディスクの読み書きでエラーが起きました"},
+        {ENAMETOOLONG, "File name too long"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(os::ErrnoText(c.error), QString::fromUtf8(c.text)) << c.error;
+    // as a reason gives it: a file that cannot be removed for want of permission
+    test::TempFolder dir;
+    put(dir.file("locked/a.txt"), "a");
+    setMode(dir.path(), 0755);
+    setMode(dir.file("locked"), 0555);
+    QString why;
+    {
+        const test::OrdinaryUserFiles asUser;
+        EXPECT_FALSE(os::FileDelete(dir.file("locked/a.txt"), &why));
+    }
+    setMode(dir.file("locked"), 0755);
+    EXPECT_EQ(why, QStringLiteral("[%1]を削除できません（アクセスが許可されていません）。").arg(dir.file("locked/a.txt")));
 }

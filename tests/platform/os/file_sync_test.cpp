@@ -555,7 +555,7 @@ TEST(FileSync, AFolderSyncThatFailsIsReportedByTheFolder)
         os::SetSyncFailureForTest({});
         EXPECT_FALSE(tree_ok);
         EXPECT_EQ(error, QStringLiteral("フォルダ[%1]をディスクに書き込めませんでした（%2）。")
-                             .arg(QDir::toNativeSeparators(failing), QString::fromStdString(std::generic_category().message(EIO))));
+                             .arg(QDir::toNativeSeparators(failing), QStringLiteral("ディスクの読み書きでエラーが起きました")));
         EXPECT_FALSE(folder_ok);
         EXPECT_EQ(folderError, error);
     }

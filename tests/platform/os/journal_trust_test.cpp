@@ -394,7 +394,7 @@ TEST(SettleFolder, ALeftoverTheStartCannotRemoveIsSaidAndCounted)
     EXPECT_FALSE(ok);
     told.said.sort();
     EXPECT_EQ(told.said, (QStringList{QStringLiteral("[%1]を削除できませんでした。").arg(removal),
-                                      QStringLiteral("[%1]を削除できませんでした（Permission denied）。").arg(write)}));
+                                      QStringLiteral("[%1]を削除できませんでした（アクセスが許可されていません）。").arg(write)}));
     EXPECT_TRUE(QFileInfo::exists(write));
 
     ASSERT_EQ(::chmod(photo.constData(), 0755), 0);
