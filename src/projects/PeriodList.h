@@ -28,6 +28,7 @@
 // passes) and the duplicate rule compares season codes. The combo's season
 // is the shown row's: a save writes it over whatever that row's cell holds.
 
+#include "foundation/DeleteCascade.h"
 #include "platform/text/Value.h"
 
 #include <QObject>
@@ -57,7 +58,7 @@ struct PeriodTableSpec {
     // districts keeps two lists: the planning periods number the rounds of
     // its river-type districts (and the rows that name no district), the lake
     // periods those of its lake districts (Flag 1 in districtTable).
-    enum class Districts { All, RiverType, Lake };
+    using Districts = PeriodDistricts;
     // Which other row a period may not repeat.
     enum class Duplicate {
         SeasonAndDates,             // the same season and 時期: "その調査時期はすでに登録されています。"
@@ -78,22 +79,6 @@ struct PeriodTableSpec {
     QString districtTable;             // RiverType, Lake: the group's district table
     QString inUseMessage;              // refusal of a delete of a period rounds use
 };
-
-// A table of the input database whose rows name a round (a 調査回 column),
-// and what a renumbering of the periods does with it. The tables come from
-// the database's own catalog, so a table the schema adds later is carried
-// from the first renumbering on; those a renumbering leaves are named in one
-// place (PeriodList.cpp) with their reason.
-struct RoundKeyedTable {
-    QString table;
-    QString left;     // why a renumbering leaves it as it is; empty: carried
-    bool named = false;        // left by the named rule (not for a lack of a way to its project)
-    QString project;           // the project's rows: a condition with "?" for the project
-    bool districts = false;    // a 調査地区 beside the round: the list's districts only
-    bool filedUnder = false;   // a テーブル番号: rows filed under a table the list carries
-    bool numberList = false;   // 調査回 is a text listing rounds ("1、2"): its numbers are rewritten
-};
-std::vector<RoundKeyedTable> RoundKeyedTables(Database& input);
 
 // The item columns of the plant periods in list order (grid columns 5-9)
 // and the check box of each (Chk_Chousa index).
@@ -167,6 +152,8 @@ private:
     // numbers; false (with the message shown) when a round without a period
     // would collide.
     bool carryRounds(const std::map<int32_t, int32_t>& oldToNew);
+    // The list's period of a number (-1: every period of the list) as the rows name it.
+    SurveyParent periodParent(int32_t number) const;
 
     PeriodTableSpec spec_;
     PeriodListWidgets w_;
