@@ -663,6 +663,9 @@ constexpr ParentRule kParentRules[] = {
     {u"T_両爬哺調査回T", u"T_両爬哺調査地区", u"T_両爬哺調査回T", nullptr, Rule::Unit, kUnit},
     {u"T_両爬哺調査回F", u"T_両爬哺調査地区", u"T_両爬哺調査回F", nullptr, Rule::Unit, kUnit},
     {u"T_両爬哺調査設定", u"T_両爬哺調査地区", nullptr, nullptr, Rule::Settings, kSettings},
+    // the results of each line (no 調査地区: no rows of their own here), which the name check's findings name by 調査分類
+    {u"T_両爬哺調査結果T", u"T_両爬哺調査地区", u"T_両爬哺調査回T", nullptr, Rule::Unit, kUnit},
+    {u"T_両爬哺調査結果F", u"T_両爬哺調査地区", u"T_両爬哺調査回F", nullptr, Rule::Unit, kUnit},
     {u"T_両爬哺標本管理表", nullptr, nullptr, nullptr, Rule::Refused, kSpecimens},
     {u"T_両爬哺種名エラーチェック情報", nullptr, nullptr, nullptr, Rule::Taken, kFindings},
     // insects and plankton: collections under the rounds
@@ -973,7 +976,9 @@ std::vector<RowsNaming> rowsOfPeriod(Database& input, const SurveyParent& parent
 }
 
 // The tables of 調査分類 numbers of a group's name check (エラーチェック設定):
-// the setting's parent table, else its data table.
+// the data table where a rule places it (the line of the amphibian results,
+// whose settings both lines share), else the setting's parent table, else
+// its data table.
 std::map<int32_t, QString> checkedTables(Database& input, int group)
 {
     std::map<int32_t, QString> out;
@@ -981,8 +986,9 @@ std::map<int32_t, QString> checkedTables(Database& input, int group)
     auto rs = input.OpenRecordset(QStringLiteral("SELECT TableNo, 結果テーブル, 設定テーブル FROM エラーチェック設定 WHERE 分野コード = ? AND モード = ?"), kRsReadOnly,
                                   {lng(group), lng(IsDamEdition() ? 1 : 0)});
     for (; !rs->Eof(); rs->MoveNext()) {
+        const QString data = rs->Fields(1).StrOr().trimmed();
         const QString setting = rs->Fields(2).StrOr().trimmed();
-        out[rs->Fields(0).LngOr(0)] = setting.isEmpty() ? rs->Fields(1).StrOr().trimmed() : setting;
+        out[rs->Fields(0).LngOr(0)] = setting.isEmpty() || ruleOf(input, input.CanonicalTableName(data)) ? data : setting;
     }
     return out;
 }
