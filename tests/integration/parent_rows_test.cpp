@@ -690,6 +690,14 @@ protected:
 
     void storedGap(const std::function<WalkedWindow()>& open)
     {
+        // the periods cover the rounds (a round added without a period, as the plankton sample's 1-3, gets one)
+        if (periodCount() < roundsTop()) {
+            WalkedWindow o = open();
+            const PeriodWidgets f = WidgetsOf(o.window.data());
+            ASSERT_NE(f.list, nullptr);
+            while (periodCount() < roundsTop()) addPeriod(f, QStringLiteral("回のある時期"));
+            CloseWalked(o);
+        }
         const int n = periodCount();
         ASSERT_EQ(count(QStringLiteral("SELECT Nz(Max(調査回), 0) FROM [%1] WHERE 業務コード = ?").arg(units()), {Value(project_)}), n);
         // a period stored after a gap, and rows under the number between (of a period deleted before)
