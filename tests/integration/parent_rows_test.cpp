@@ -157,6 +157,10 @@ public:
             if (has(t, "調査回") && spot && (has(t, "GISリンクキー") || has(t, "採集番号")) && !has(t, "調査設定ID") && !has(t, "種名")) spotTables_ << t;
         }
         periods_ = PeriodTablesOf(group);
+        // the table each check of the group reads, by its 調査分類
+        auto rs = in_.OpenRecordset(QStringLiteral("SELECT TableNo, 結果テーブル FROM エラーチェック設定 WHERE 分野コード = ? AND モード = ?"), kRsReadOnly,
+                                    {Value(group), Value(dam ? 1 : 0)});
+        for (; !rs->Eof(); rs->MoveNext()) checks_[rs->Fields(0).LngOr(0)] = rs->Fields(1).StrOr().trimmed();
         for (const char16_t* t : kNoPeriodRound) noPeriod_.insert(QString::fromUtf16(t));
     }
 
@@ -316,21 +320,59 @@ private:
         const int32_t s = !spotColumn.isEmpty() && (!filed || filed->field(spotColumn) || filed->field(QStringLiteral("箇所番号"))) ? keyOf(rs, spotColumn) : 0;
         const bool lake = d && lakeDistricts_.count(d);
         n.keys = QStringLiteral("[%1-%2-%3]").arg(d).arg(r).arg(s);
+        // The list the row is of: its table's, a finding's checked table's, a
+        // staff row's filed table's. A list is its district table and the
+        // tables whose names begin as it does ("T_植物組成調査…"); a line or
+        // a lake list the end of the name ("…T", "…_ダム湖"). A row of no
+        // list's names the parents of every list with the number.
+        QString own = filed ? filed->name : t;
+        if (def.field(QStringLiteral("調査分類"))) {
+            const auto it = checks_.find(rs.Fields(QStringLiteral("調査分類")).LngOr(-1));
+            if (it != checks_.end()) own = it->second;
+        }
+        QString stem;
+        for (const QString& dt : districtTables_) {
+            const QString prefix = dt.left(dt.size() - 2);  // less "地区"
+            if (own.startsWith(prefix) && prefix.size() > stem.size()) stem = prefix;
+        }
+        const auto tagOf = [](const QString& name) {
+            if (name.endsWith(QStringLiteral("_ダム湖"))) return QStringLiteral("_ダム湖");
+            if (name.endsWith(QStringLiteral("回T")) || name.endsWith(QStringLiteral("結果T")) || name.endsWith(QStringLiteral("種類T"))) return QStringLiteral("T");
+            if (name.endsWith(QStringLiteral("回F")) || name.endsWith(QStringLiteral("結果F"))) return QStringLiteral("F");
+            return QString();
+        };
+        const QString tag = tagOf(own);
+        const auto ofList = [&](const std::map<QString, QString>& parents, bool tagged) {
+            std::map<QString, QString> out;
+            for (const auto& [table, content] : parents)
+                if ((stem.isEmpty() || table.startsWith(stem)) && (!tagged || tag.isEmpty() || tagOf(table) == tag)) out[table] = content;
+            return out;
+        };
         if (d) {
             const auto it = districts_.find(d);
-            n.units[QStringLiteral("district")] = it == districts_.end() ? std::map<QString, QString>() : it->second;
+            std::map<QString, QString> parents = it == districts_.end() ? std::map<QString, QString>() : ofList(it->second, false);
+            // a register's row names the district whose 地区番号 it holds, where one does
+            if (stem.isEmpty() && def.field(QStringLiteral("地区番号"))) {
+                const QString number = rs.Fields(QStringLiteral("地区番号")).StrOr().trimmed();
+                std::map<QString, QString> byNumber;
+                for (const auto& [table, content] : parents)
+                    if (!number.isEmpty() && content.section(u'/', 0, 0) == number) byNumber[table] = content;
+                if (!byNumber.empty()) parents = byNumber;
+            }
+            n.units[QStringLiteral("district")] = parents;
         }
         if (r) {
             const std::map<int, QString>& list = lake ? lake_ : planning_;
             const auto round = d ? rounds_.find({d, r}) : rounds_.end();
-            if (d) n.units[QStringLiteral("round")] = round == rounds_.end() ? std::map<QString, QString>() : round->second;
+            const std::map<QString, QString> parents = round == rounds_.end() ? std::map<QString, QString>() : ofList(round->second, true);
+            if (d) n.units[QStringLiteral("round")] = parents;
             // a round added without a period is a parent of its own
             const QString content = periodContent(list, r);
-            n.periods[QStringLiteral("period")] = content == QStringLiteral("missing") && round != rounds_.end() ? QStringLiteral("none") : content;
+            n.periods[QStringLiteral("period")] = content == QStringLiteral("missing") && !parents.empty() ? QStringLiteral("none") : content;
         }
         if (d && r && s) {
             const auto it = spots_.find({d, r, s});
-            n.units[QStringLiteral("spot")] = it == spots_.end() ? std::map<QString, QString>() : it->second;
+            n.units[QStringLiteral("spot")] = it == spots_.end() ? std::map<QString, QString>() : ofList(it->second, true);
         }
         // a typed list of rounds names periods of the list of the districts its 地区番号 names
         if (roundField && !roundNumber && !noPeriod_.count(t)) {
@@ -371,6 +413,7 @@ private:
     std::map<int, QString> planning_, lake_;
     std::set<int32_t> lakeDistricts_;
     std::map<QString, bool> lakeTexts_;
+    std::map<int32_t, QString> checks_;
 };
 
 // ---------------------------------------------------------------------------
