@@ -8,13 +8,20 @@
 // A window builds its own widgets, captions and header and gives them to
 // the list; what differs by window is a PeriodTableSpec: the table and its
 // date column, the その他 rule, the checks, the survey-item boxes, the round
-// tables (a period that rounds use cannot be deleted) and the districts
-// whose rounds the periods number. A period's number is what its
-// rounds are stored under: a renumbering moves the rounds, every row keyed
-// by them (spots, collections, settings and so results, staff, the records
-// that name a round) and the rounds' collection-number series to the new
-// numbers, or nothing at all (a failure is told and rolls the whole save
-// back).
+// tables and the districts whose rounds the periods number. A period's
+// number is what its rounds are stored under. The rows that name a period
+// are read from the schema by foundation/DeleteCascade.h's RowsNamingParent
+// (period kind), the one reading the deletes use too: every table with a
+// 調査回 but the period tables and the base-map headers, the rows of the
+// list's districts (a method list's row by the districts its 地区番号 names).
+// A renumbering moves them all (rounds, spots, collections, settings and so
+// results, staff, the records that name a round, the method lists' entries)
+// and the rounds' collection-number series to the new numbers, or nothing
+// at all (a failure is told and rolls the whole save back); it refuses to
+// move a period onto a number no stored period has while rows name it, and
+// a method row of districts of both lists whose numbers it would change. A
+// period any row names cannot be deleted (行削除 says which lists and how
+// many rows).
 //
 // A stored season the season combo does not offer (a bird season in a fish
 // table, a code from elsewhere) shows an empty season cell and, while its
@@ -74,10 +81,10 @@ struct PeriodTableSpec {
     Duplicate duplicate = Duplicate::SeasonAndDates;
     bool itemBoxes = false;       // 調査項目コード1, 2, 4, 5, 6 (plants)
     bool itemBoxesShown = false;  // the item frame is shown (base-map projects)
-    std::vector<QString> roundTables;  // rounds numbered by the periods
+    std::vector<QString> roundTables;  // rounds numbered by the periods (a delete refused for them: inUseMessage)
     Districts districts = Districts::All;
     QString districtTable;             // RiverType, Lake: the group's district table
-    QString inUseMessage;              // refusal of a delete of a period rounds use
+    QString inUseMessage;              // refusal of a delete of a period rounds use (other rows: their lists and counts)
 };
 
 // The item columns of the plant periods in list order (grid columns 5-9)
