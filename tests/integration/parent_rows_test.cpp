@@ -35,6 +35,7 @@
 #include "entry/birds/BirdDistrictForm.h"
 #include "entry/birds/BirdSpotForm.h"
 #include "entry/common/DistrictListForm.h"
+#include "PeriodWindows.h"
 #include "entry/common/PeriodListForm.h"
 #include "entry/common/RoundForm.h"
 #include "entry/fish/FishDistrictForm.h"
@@ -432,38 +433,30 @@ struct ActionRow {
     char follow = 'A';      // a period list's districts: every one (A), the river-type ones (R), the lake ones (L)
 };
 
-const ActionRow kActions[] = {
-    // the period lists
-    {Act::PeriodDeleteAndSave, 1, 1, kBoth, u"Gyo_Tei_Ryo_JikiItiran", u"T_魚類時期設定", 1, 'R'},
-    {Act::PeriodDeleteAndSave, 2, 1, kBoth, u"Gyo_Tei_Ryo_JikiItiran", u"T_底生時期設定", 1, 'R'},
-    {Act::PeriodDeleteAndSave, 4, 1, kBoth, u"Cho_Kon_JikiItiran", u"T_鳥類時期設定", 1},
-    {Act::PeriodDeleteAndSave, 5, 1, kBoth, u"Gyo_Tei_Ryo_JikiItiran", u"T_両爬哺時期設定", 1},
-    {Act::PeriodDeleteAndSave, 6, 1, kBoth, u"Cho_Kon_JikiItiran", u"T_昆虫時期設定", 1},
-    {Act::PeriodDeleteAndSave, 7, 1, kDam, u"Gyo_Tei_Ryo_JikiItiran", u"T_プランクトン時期設定", 3},
-    {Act::PeriodDeleteAndSave, 1, 1, kDam, u"Gyo_JikiItiran_Dam", u"T_魚類時期設定_ダム湖", 9, 'L'},
-    {Act::PeriodDeleteAndSave, 2, 1, kDam, u"Gyo_JikiItiran_Dam", u"T_底生時期設定_ダム湖", 9, 'L'},
-    {Act::PeriodDeleteAndSave, 3, 1, kBoth, u"Syo_JikiItiran", u"T_植物時期設定", 1},
-    {Act::PeriodDeleteAndSave, 3, 2, kBoth, u"Syo_JikiItiran", u"T_植物時期設定", 1002},
-    {Act::StoredGap, 1, 1, kBoth, u"Gyo_Tei_Ryo_JikiItiran", u"T_魚類時期設定", 1, 'R'},
-    {Act::StoredGap, 2, 1, kBoth, u"Gyo_Tei_Ryo_JikiItiran", u"T_底生時期設定", 1, 'R'},
-    {Act::StoredGap, 4, 1, kBoth, u"Cho_Kon_JikiItiran", u"T_鳥類時期設定", 1},
-    {Act::StoredGap, 5, 1, kBoth, u"Gyo_Tei_Ryo_JikiItiran", u"T_両爬哺時期設定", 1},
-    {Act::StoredGap, 6, 1, kBoth, u"Cho_Kon_JikiItiran", u"T_昆虫時期設定", 1},
-    {Act::StoredGap, 7, 1, kDam, u"Gyo_Tei_Ryo_JikiItiran", u"T_プランクトン時期設定", 3},
-    {Act::StoredGap, 1, 1, kDam, u"Gyo_JikiItiran_Dam", u"T_魚類時期設定_ダム湖", 9, 'L'},
-    {Act::StoredGap, 2, 1, kDam, u"Gyo_JikiItiran_Dam", u"T_底生時期設定_ダム湖", 9, 'L'},
-    {Act::StoredGap, 3, 1, kBoth, u"Syo_JikiItiran", u"T_植物時期設定", 1},
-    {Act::StoredGap, 3, 2, kBoth, u"Syo_JikiItiran", u"T_植物時期設定", 1002},
-    {Act::Moves, 1, 1, kBoth, u"Gyo_Tei_Ryo_JikiItiran", u"T_魚類時期設定", 1, 'R'},
-    {Act::Moves, 2, 1, kBoth, u"Gyo_Tei_Ryo_JikiItiran", u"T_底生時期設定", 1, 'R'},
-    {Act::Moves, 4, 1, kBoth, u"Cho_Kon_JikiItiran", u"T_鳥類時期設定", 1},
-    {Act::Moves, 5, 1, kBoth, u"Gyo_Tei_Ryo_JikiItiran", u"T_両爬哺時期設定", 1},
-    {Act::Moves, 6, 1, kBoth, u"Cho_Kon_JikiItiran", u"T_昆虫時期設定", 1},
-    {Act::Moves, 7, 1, kDam, u"Gyo_Tei_Ryo_JikiItiran", u"T_プランクトン時期設定", 3},
-    {Act::Moves, 1, 1, kDam, u"Gyo_JikiItiran_Dam", u"T_魚類時期設定_ダム湖", 9, 'L'},
-    {Act::Moves, 2, 1, kDam, u"Gyo_JikiItiran_Dam", u"T_底生時期設定_ダム湖", 9, 'L'},
-    {Act::Moves, 3, 1, kBoth, u"Syo_JikiItiran", u"T_植物時期設定", 1},
-    {Act::Moves, 3, 2, kBoth, u"Syo_JikiItiran", u"T_植物時期設定", 1002},
+// The period lists, each worked by the three period actions.
+struct PeriodListRow {
+    int group;
+    int subItem;
+    int editions;
+    const char16_t* window;
+    const char16_t* table;
+    int check;
+    char follow;
+};
+const PeriodListRow kPeriodLists[] = {
+    {1, 1, kBoth, u"Gyo_Tei_Ryo_JikiItiran", u"T_魚類時期設定", 1, 'R'},
+    {2, 1, kBoth, u"Gyo_Tei_Ryo_JikiItiran", u"T_底生時期設定", 1, 'R'},
+    {4, 1, kBoth, u"Cho_Kon_JikiItiran", u"T_鳥類時期設定", 1, 'A'},
+    {5, 1, kBoth, u"Gyo_Tei_Ryo_JikiItiran", u"T_両爬哺時期設定", 1, 'A'},
+    {6, 1, kBoth, u"Cho_Kon_JikiItiran", u"T_昆虫時期設定", 1, 'A'},
+    {7, 1, kDam, u"Gyo_Tei_Ryo_JikiItiran", u"T_プランクトン時期設定", 3, 'A'},
+    {1, 1, kDam, u"Gyo_JikiItiran_Dam", u"T_魚類時期設定_ダム湖", 9, 'L'},
+    {2, 1, kDam, u"Gyo_JikiItiran_Dam", u"T_底生時期設定_ダム湖", 9, 'L'},
+    {3, 1, kBoth, u"Syo_JikiItiran", u"T_植物時期設定", 1, 'A'},
+    {3, 2, kBoth, u"Syo_JikiItiran", u"T_植物時期設定", 1002, 'A'},
+};
+
+const ActionRow kUnitActions[] = {
     // the district lists
     {Act::District, 1, 1, kBoth, u"Gyo_G_Tiku", u"T_魚類調査地区", 1},
     {Act::District, 2, 1, kBoth, u"Tei_G_Tiku", u"T_底生調査地区", 1},
@@ -510,6 +503,19 @@ const char* ActName(Act a)
     return "";
 }
 
+// The table of actions: each period list by each period action, then the unit actions.
+const std::vector<ActionRow>& Actions()
+{
+    static const std::vector<ActionRow> rows = [] {
+        std::vector<ActionRow> out;
+        for (Act act : {Act::PeriodDeleteAndSave, Act::StoredGap, Act::Moves})
+            for (const PeriodListRow& l : kPeriodLists) out.push_back({act, l.group, l.subItem, l.editions, l.window, l.table, l.check, l.follow});
+        out.insert(out.end(), std::begin(kUnitActions), std::end(kUnitActions));
+        return out;
+    }();
+    return rows;
+}
+
 struct ActionCase {
     SampleEdition edition;
     int row;
@@ -518,29 +524,9 @@ std::vector<ActionCase> ActionCases()
 {
     std::vector<ActionCase> out;
     for (SampleEdition e : {SampleEdition::River, SampleEdition::Dam})
-        for (int i = 0; i < static_cast<int>(std::size(kActions)); ++i)
-            if (kActions[i].editions & (e == SampleEdition::Dam ? kDam : kRiver)) out.push_back({e, i});
+        for (int i = 0; i < static_cast<int>(Actions().size()); ++i)
+            if (Actions()[i].editions & (e == SampleEdition::Dam ? kDam : kRiver)) out.push_back({e, i});
     return out;
-}
-
-// The widgets of a period window, whichever window it is.
-struct PeriodWidgets {
-    SpreadGrid* list = nullptr;
-    QComboBox* season = nullptr;
-    QLineEdit* dates = nullptr;
-    QLineEdit* reason = nullptr;
-    QPushButton* save = nullptr;
-    QPushButton* deleteRow = nullptr;
-    QPushButton* up = nullptr;
-    QPushButton* down = nullptr;
-};
-PeriodWidgets WidgetsOf(QWidget* w)
-{
-    if (auto* f = qobject_cast<JikiItiran*>(w))
-        return {f->SS_List, f->Cmb_Kisetu, f->Txt_Jiki, f->Txt_Konkyo, f->Command1[0], f->Command1[2], f->Cmd_UpDown[0], f->Cmd_UpDown[1]};
-    if (auto* f = qobject_cast<PeriodListForm*>(w))
-        return {f->SS_List, f->Cmb_Kisetu, f->Txt_Jiki, f->Txt_Konkyo, f->Command1[0], f->Command1[2], f->Cmd_UpDown[0], f->Cmd_UpDown[1]};
-    return {};
 }
 
 class ParentRowsTest : public ::testing::TestWithParam<ActionCase> {
@@ -551,12 +537,10 @@ protected:
     {
         db = std::make_unique<SampleDatabases>(GetParam().edition);
         ASSERT_TRUE(db->ok()) << db->error().toStdString();
-        SetAppPath(prog.path());
-        AppConfig.BCode = QString();
-        FormStack().reset();
+        StartSampleProgram(prog);
         ASSERT_TRUE(LoadMasters());
         RegisterProgramWindows();
-        a_ = &kActions[GetParam().row];
+        a_ = &Actions()[static_cast<size_t>(GetParam().row)];
         const SampleProject* p = db->survey().find(a_->group, a_->subItem);
         ASSERT_NE(p, nullptr);
         project_ = p->code;
@@ -566,14 +550,7 @@ protected:
     {
         DistrictListForm::SetAddNumberDialog({});
         checker_.reset();
-        ReleaseInputAssist();
-        DeleteProgramWindows(true);
-        ClearMasterCache();
-        RiverList.clear();
-        SetAppPath(QString());
-        AppConfig = SystemConfig{};
-        CurrentGyomu = GyomuInfo{};
-        SurveyContext = SurveyContextRecord{};
+        EndSampleProgram();
         db.reset();
     }
     bool dam() const { return GetParam().edition == SampleEdition::Dam; }
@@ -658,12 +635,7 @@ protected:
 
     void addPeriod(const PeriodWidgets& f, const QString& dates)
     {
-        f.list->SetActiveCell(1, f.list->MaxRows());
-        QApplication::processEvents();
-        f.season->setCurrentIndex(0);
-        Q_EMIT f.season->activated(0);
-        TypeBox(f.dates, dates);
-        TypeBox(f.reason, dates + QStringLiteral("の根拠"));
+        TypeNewPeriod(f, dates);
         boxes_.clear();
         click(f.save);
         EXPECT_EQ(boxes_.texts(), QStringList());
@@ -819,7 +791,8 @@ protected:
         }
         return u;
     }
-    long unitRows(const Unit& u) const
+    // The unit's key as a condition on a table whose spot column is spotColumn.
+    std::pair<QString, SqlParams> unitWhere(const Unit& u, const QString& spotColumn) const
     {
         QString where = QStringLiteral("業務コード = ? AND 調査地区 = ?");
         SqlParams p = {Value(project_), Value(u.d)};
@@ -828,9 +801,15 @@ protected:
             p.push_back(Value(u.r));
         }
         if (u.s) {
-            where += db->input().TableDefinition(units())->field(QStringLiteral("採集番号")) ? QStringLiteral(" AND 採集番号 = ?") : QStringLiteral(" AND 箇所番号 = ?");
+            where += QStringLiteral(" AND [%1] = ?").arg(spotColumn);
             p.push_back(Value(u.s));
         }
+        return {where, p};
+    }
+    long unitRows(const Unit& u) const
+    {
+        const auto [where, p] =
+            unitWhere(u, db->input().TableDefinition(units())->field(QStringLiteral("採集番号")) ? QStringLiteral("採集番号") : QStringLiteral("箇所番号"));
         return count(QStringLiteral("SELECT Count(*) FROM [%1] WHERE %2").arg(units(), where), p);
     }
     QString unitWords(const Unit& u) const
@@ -843,16 +822,7 @@ protected:
     // The kept rows that name the unit go, as the surveyor takes them out of their lists first.
     void dropKeptRows(const Unit& u)
     {
-        QString where = QStringLiteral("業務コード = ? AND 調査地区 = ?");
-        SqlParams p = {Value(project_), Value(u.d)};
-        if (u.r) {
-            where += QStringLiteral(" AND 調査回 = ?");
-            p.push_back(Value(u.r));
-        }
-        if (u.s) {
-            where += QStringLiteral(" AND 調査箇所 = ?");
-            p.push_back(Value(u.s));
-        }
+        const auto [where, p] = unitWhere(u, QStringLiteral("調査箇所"));
         exec(QStringLiteral("DELETE FROM T_重要種一覧表 WHERE ") + where, p);
         if (u.r) return;
         for (const QString& t : db->input().TableNames(false))
@@ -985,72 +955,23 @@ protected:
         QWidget* w = o.window.data();
         ASSERT_NE(w, nullptr);
         if (auto* f = qobject_cast<Gyo_G_Kasyo*>(w)) {
-            const auto select = [&] {
-                const int row = f->FindRow(u.d, u.r, u.s);
-                ASSERT_GT(row, 0);
-                f->SS_Kasyo->SetActiveCell(4, row);
-                QApplication::processEvents();
-            };
-            deleteUnit(u, select, f->Command1[2], unitWords(u) + QStringLiteral("を削除します。"));
-            if (HasFatalFailure()) return;
-            step("a new spot of the number", [&] {
-                OnModal<All_AddData>([u](All_AddData* a) {
-                    a->Combo1[2]->setCurrentIndex(a->Combo1[2]->findData(static_cast<int>(u.d)));
-                    a->Combo2->setCurrentIndex(a->Combo2->findData(static_cast<int>(u.r)));
-                    a->imNumber1[2]->SetStoredValue(Value(u.s));
-                    QTest::mouseClick(a->Command1[0], Qt::LeftButton);
-                    if (a->isVisible()) a->done(QDialog::Rejected);
-                });
-                boxes_.clear();
-                click(f->Command2);
-                ASSERT_GT(f->FindRow(u.d, u.r, u.s), 0) << "the new spot is listed";
+            spotOfList(u, f, [f] {
                 for (QComboBox* c : {f->Combo7, f->Combo6}) {
                     c->setCurrentIndex(0);
                     Q_EMIT c->activated(0);
                 }
                 TypeBox(f->imDate1[0], QStringLiteral("2026/06/01"));
-                click(f->Command1[0]);
-                EXPECT_EQ(boxes_.texts(), QStringList());
-                EXPECT_EQ(unitRows(u), 1) << "the new spot is stored";
             });
         } else if (auto* f = qobject_cast<Tei_G_Kasyo*>(w)) {
-            // (a new spot of the number needs its category rows: not driven here)
-            const auto select = [&] {
-                const int row = f->FindRow(u.d, u.r, u.s);
-                ASSERT_GT(row, 0);
-                f->SS_Kasyo->SetActiveCell(4, row);
-                QApplication::processEvents();
-            };
-            deleteUnit(u, select, f->Command1[2], unitWords(u) + QStringLiteral("を削除します。"));
+            spotOfList(u, f, {});  // a new spot of the number needs its category rows: not driven here
         } else if (auto* f = qobject_cast<Cho_G_Kasyo*>(w)) {
-            const auto select = [&] {
-                const int row = f->FindRow(u.d, u.r, u.s);
-                ASSERT_GT(row, 0);
-                f->SS_Kasyo->SetActiveCell(4, row);
-                QApplication::processEvents();
-            };
-            deleteUnit(u, select, f->Command1[2], unitWords(u) + QStringLiteral("を削除します。"));
-            if (HasFatalFailure()) return;
-            step("a new spot of the number", [&] {
-                OnModal<All_AddData>([u](All_AddData* a) {
-                    a->Combo1[2]->setCurrentIndex(a->Combo1[2]->findData(static_cast<int>(u.d)));
-                    a->Combo2->setCurrentIndex(a->Combo2->findData(static_cast<int>(u.r)));
-                    a->imNumber1[2]->SetStoredValue(Value(u.s));
-                    QTest::mouseClick(a->Command1[0], Qt::LeftButton);
-                    if (a->isVisible()) a->done(QDialog::Rejected);
-                });
-                boxes_.clear();
-                click(f->Command2);
-                ASSERT_GT(f->FindRow(u.d, u.r, u.s), 0) << "the new spot is listed";
+            spotOfList(u, f, [f] {
                 for (QComboBox* c : {f->Cmb_Houho, f->Combo1, f->Combo2}) {
                     c->setCurrentIndex(1);
                     Q_EMIT c->activated(1);
                 }
                 TypeBox(f->imD_Tyosa[0], QStringLiteral("2026/06/01"));
                 TypeBox(f->imD_Tyosa[1], QStringLiteral("2026/06/01"));
-                click(f->Command1[0]);
-                EXPECT_EQ(boxes_.texts(), QStringList());
-                EXPECT_EQ(unitRows(u), 1) << "the new spot is stored";
             });
         } else if (qobject_cast<Kon_G_Hohou*>(w) || qobject_cast<Ptn_G_Hohou*>(w)) {
             // A collection: the row of its number in the round's grid. Its
@@ -1077,6 +998,38 @@ protected:
             FAIL() << "no drive for the window " << w->objectName().toStdString();
         }
         CloseWalked(o);
+    }
+
+    // A spot of a spot form (SS_Kasyo, FindRow, 削除 and 追加): deleted; then,
+    // when fill is given, a new spot of its number added through the number
+    // dialog, filled and saved.
+    template <class Form>
+    void spotOfList(const Unit& u, Form* f, const std::function<void()>& fill)
+    {
+        const auto select = [&] {
+            const int row = f->FindRow(u.d, u.r, u.s);
+            ASSERT_GT(row, 0);
+            f->SS_Kasyo->SetActiveCell(4, row);
+            QApplication::processEvents();
+        };
+        deleteUnit(u, select, f->Command1[2], unitWords(u) + QStringLiteral("を削除します。"));
+        if (HasFatalFailure() || !fill) return;
+        step("a new spot of the number", [&] {
+            OnModal<All_AddData>([u](All_AddData* a) {
+                a->Combo1[2]->setCurrentIndex(a->Combo1[2]->findData(static_cast<int>(u.d)));
+                a->Combo2->setCurrentIndex(a->Combo2->findData(static_cast<int>(u.r)));
+                a->imNumber1[2]->SetStoredValue(Value(u.s));
+                QTest::mouseClick(a->Command1[0], Qt::LeftButton);
+                if (a->isVisible()) a->done(QDialog::Rejected);
+            });
+            boxes_.clear();
+            click(f->Command2);
+            ASSERT_GT(f->FindRow(u.d, u.r, u.s), 0) << "the new spot is listed";
+            fill();
+            click(f->Command1[0]);
+            EXPECT_EQ(boxes_.texts(), QStringList());
+            EXPECT_EQ(unitRows(u), 1) << "the new spot is stored";
+        });
     }
 
     std::unique_ptr<SampleDatabases> db;
@@ -1106,7 +1059,7 @@ TEST_P(ParentRowsTest, EveryRowNamesTheParentItWasEnteredUnderAfterTheAction)
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, ParentRowsTest, ::testing::ValuesIn(ActionCases()), [](const auto& info) {
-    const ActionRow& a = kActions[info.param.row];
+    const ActionRow& a = Actions()[static_cast<size_t>(info.param.row)];
     return SampleEditionName(info.param.edition).toStdString() + "_" + QString::fromUtf16(a.window).toStdString() + "_" + std::to_string(a.group) +
            std::to_string(a.subItem) + "_" + ActName(a.act);
 });

@@ -24,6 +24,7 @@
 // - The rule over the schema: every table with a 調査回 is carried or named
 //   as left with its reason, and every period list's own table is left.
 
+#include "PeriodWindows.h"
 #include "entry/common/PeriodListForm.h"
 #include "entry/fish/FishPeriodForm.h"
 #include "entry/plants/PlantPeriodForm.h"
@@ -92,27 +93,6 @@ bool IsLeftOnPurpose(const QString& table)
     for (const char16_t* t : kLeftTables)
         if (QString::fromUtf16(t) == table) return true;
     return false;
-}
-
-// The widgets of a period window, whichever window it is.
-struct PeriodWidgets {
-    SpreadGrid* list = nullptr;
-    QComboBox* season = nullptr;
-    QLineEdit* dates = nullptr;
-    QLineEdit* reason = nullptr;
-    QPushButton* save = nullptr;
-    QPushButton* deleteRow = nullptr;
-    QPushButton* up = nullptr;
-    QPushButton* down = nullptr;
-};
-
-PeriodWidgets WidgetsOf(QWidget* w)
-{
-    if (auto* f = qobject_cast<JikiItiran*>(w))
-        return {f->SS_List, f->Cmb_Kisetu, f->Txt_Jiki, f->Txt_Konkyo, f->Command1[0], f->Command1[2], f->Cmd_UpDown[0], f->Cmd_UpDown[1]};
-    if (auto* f = qobject_cast<PeriodListForm*>(w))
-        return {f->SS_List, f->Cmb_Kisetu, f->Txt_Jiki, f->Txt_Konkyo, f->Command1[0], f->Command1[2], f->Cmd_UpDown[0], f->Cmd_UpDown[1]};
-    return {};
 }
 
 const QString kDeleteRefused = QStringLiteral("削除できません。");
@@ -322,18 +302,10 @@ public:
             << "before only:\n  " << lost.join(QStringLiteral("\n  ")).toStdString() << "\nafter only:\n  " << gained.join(QStringLiteral("\n  ")).toStdString();
     }
 
-    // A new period on the spare row: the first season of the list and its
-    // own dates. It takes the number of its row (a round added under that
-    // number without a period, as the plankton sample's 1-3, is its round
-    // from now on).
+    // A new period on the spare row, saved (TypeNewPeriod).
     void addPeriod(const PeriodWidgets& f, const QString& dates)
     {
-        f.list->SetActiveCell(1, f.list->MaxRows());
-        QApplication::processEvents();
-        f.season->setCurrentIndex(0);
-        Q_EMIT f.season->activated(0);
-        TypeBox(f.dates, dates);
-        TypeBox(f.reason, dates + QStringLiteral("の根拠"));
+        TypeNewPeriod(f, dates);
         save(f, nullptr, "a period added");
     }
 
