@@ -44,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace fendle::test {
@@ -370,7 +371,8 @@ public:
                 if (listOfTexts(rs->Fields(1).StrOr(), texts) == u'B') both.emplace_back(static_cast<qlonglong>(rs->Fields(0).Value().rawNumber()), rs->Fields(1).StrOr());
             rs.reset();
             QStringList columns;
-            for (const FieldInfo& fi : db->input().TableDefinition(t.table)->fields)
+            const std::optional<TableDef> def = db->input().TableDefinition(t.table);
+            for (const FieldInfo& fi : def->fields)
                 if (!(fi.attributes & dbAutoIncrField)) columns << u'[' + fi.name + u']';
             QString select = columns.join(u',');
             select.replace(QStringLiteral("[地区番号]"), QStringLiteral("?"));
