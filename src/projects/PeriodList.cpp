@@ -11,6 +11,7 @@
 #include "foundation/MethodLists.h"
 #include "foundation/ScopedTransaction.h"
 #include "foundation/SharedState.h"
+#include "foundation/TrackingCommon.h"
 #include "platform/db/Database.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/MessageService.h"
@@ -37,85 +38,10 @@ constexpr int kTextColumns = 4;
 
 Database& inputDb() { return *AppDb.InputDb; }
 
-// A table of the input database as a statement names it: checked against
-// the catalog and in brackets. The names a renumbering walks come from the
-// file's own catalog, so one may hold what brackets cannot (a "]", after
-// which the rest of the name would be read as SQL): it stops the renumbering.
-QString bracketedTable(const QString& table)
-{
-    const QString name = inputDb().CheckedTableName(table);
-    if (name.contains(u']')) throw VbError(3075, name + QStringLiteral("は名前に「]」を含むため、調査回を付け直せません。"));
-    return u'[' + name + u']';
-}
-
-// The tables with a 調査回 that a renumbering leaves as they are, and why.
-// Every other table of the input database with a 調査回 is carried.
-struct LeftTable {
-    const char16_t* table;
-    const char16_t* reason;
-};
-constexpr const char16_t* kPeriodRows = u"a period table: its own list writes its rows, and no other list's renumbering moves them";
-constexpr const char16_t* kBaseMapHeader = u"the header row of a base-map list: 調査回 is always 1, no period's number";
-constexpr LeftTable kLeftTables[] = {
-    {u"T_魚類時期設定", kPeriodRows},
-    {u"T_魚類時期設定_ダム湖", kPeriodRows},
-    {u"T_底生時期設定", kPeriodRows},
-    {u"T_底生時期設定_ダム湖", kPeriodRows},
-    {u"T_植物時期設定", kPeriodRows},
-    {u"T_鳥類時期設定", kPeriodRows},
-    {u"T_両爬哺時期設定", kPeriodRows},
-    {u"T_昆虫時期設定", kPeriodRows},
-    {u"T_プランクトン時期設定", kPeriodRows},
-    {u"T_植物水域調査_早瀬淵干潟_回", kBaseMapHeader},
-    {u"T_植物水域調査_止水域湧水_回", kBaseMapHeader},
-    {u"T_植物水域調査_流入支川等_回", kBaseMapHeader},
-    {u"T_植物水域調査_河床型_回", kBaseMapHeader},
-    {u"T_植物水域調査_水辺環境_回", kBaseMapHeader},
-    {u"T_植物構造物調査_護岸等_回", kBaseMapHeader},
-    {u"T_植物構造物調査_河川横断工作物_回", kBaseMapHeader},
-};
-
-// Tables without 業務コード: the way to the project's rows ("?" the project).
-struct ReachedTable {
-    const char16_t* table;
-    const char16_t* project;
-};
-constexpr ReachedTable kReachedTables[] = {
-    // the cross-section results name their round beside its 調査断面ID
-    {u"T_植生断面調査結果", u"調査断面ID IN (SELECT 調査断面ID FROM T_植生断面調査回 WHERE 業務コード = ?)"},
-};
-
 }  // namespace period_list
 
-using period_list::bracketedTable;
 using period_list::inputDb;
 using period_list::kTextColumns;
-
-std::vector<RoundKeyedTable> RoundKeyedTables(Database& input)
-{
-    std::vector<RoundKeyedTable> out;
-    for (const QString& name : input.TableNames(false)) {
-        const std::optional<TableDef> def = input.TableDefinition(name);
-        const FieldInfo* round = def && !def->isView ? def->field(QStringLiteral("調査回")) : nullptr;
-        if (!round) continue;
-        RoundKeyedTable t;
-        t.table = def->name;
-        for (const period_list::LeftTable& l : period_list::kLeftTables)
-            if (input.CanonicalTableName(QString::fromUtf16(l.table)) == t.table) {
-                t.left = QString::fromUtf16(l.reason);
-                t.named = true;
-            }
-        if (def->field(QStringLiteral("業務コード"))) t.project = QStringLiteral("業務コード = ?");
-        for (const period_list::ReachedTable& r : period_list::kReachedTables)
-            if (input.CanonicalTableName(QString::fromUtf16(r.table)) == t.table) t.project = QString::fromUtf16(r.project);
-        if (t.project.isEmpty() && t.left.isEmpty()) t.left = QStringLiteral("no 業務コード, and no way to its project's rows is named");
-        t.districts = def->field(QStringLiteral("調査地区")) != nullptr;
-        t.filedUnder = def->field(QStringLiteral("テーブル番号")) != nullptr;
-        t.numberList = round->type == dbText || round->type == dbMemo;
-        out.push_back(std::move(t));
-    }
-    return out;
-}
 
 const std::array<std::pair<const char*, int>, 5>& PlantPeriodItems()
 {
@@ -349,74 +275,62 @@ bool PeriodList::Check()
     return true;
 }
 
+SurveyParent PeriodList::periodParent(int32_t number) const
+{
+    SurveyParent period;
+    period.kind = ParentKind::Period;
+    period.table = spec_.table;
+    period.group = GroupDigit(CurrentGyomu.分野コード);
+    period.project = static_cast<int32_t>(CurrentGyomu.業務コード);
+    period.round = number;
+    period.districts = spec_.districts;
+    period.districtTable = spec_.districtTable;
+    return period;
+}
+
 bool PeriodList::carryRounds(const std::map<int32_t, int32_t>& oldToNew)
 {
     const int p = static_cast<int>(CurrentGyomu.業務コード);
     const bool lake = spec_.districts == PeriodTableSpec::Districts::Lake;
-    // The list's districts, a condition on 調査地区 ("?" the project); none for every district.
-    // A row that names no district (調査地区 Null) is the planning list's, never a lake list's.
-    QString inDistricts;
+    // A number no stored period had that rows name (the list's own rounds,
+    // the rows of a period deleted before): they keep it, so no period may
+    // move onto it.
+    for (const auto& [from, to] : oldToNew) {
+        if (from == to || oldToNew.count(to)) continue;
+        const QString lines = RowsNamingLines(RowsNamingParent(inputDb(), periodParent(to)), ParentRowsRule::Refused);
+        if (lines.isEmpty()) continue;
+        ShowErrorMessage(QStringLiteral("調査時期のない調査回[") + QString::number(to) + QStringLiteral("]が登録されているため、調査時期の番号を[") +
+                         QString::number(from) + QStringLiteral("]から[") + QString::number(to) + QStringLiteral("]に付け直せません。") + QStringLiteral("\r\n") +
+                         lines + QStringLiteral("\r\n") + QStringLiteral("調査回を確認してください。"));
+        return false;
+    }
+    // The rows the list carries: every row that names one of its periods.
+    const std::vector<RowsNaming> carried = RowsNamingParent(inputDb(), periodParent(-1));
+    // A method list's row of districts of both lists cannot follow both renumberings.
+    for (const RowsNaming& t : carried)
+        for (const RowsNaming::BothLists& row : t.bothLists)
+            if (RenumberMethodList(row.rounds, oldToNew) != row.rounds) {
+                ShowErrorMessage(t.table.table.mid(t.table.table.startsWith(QStringLiteral("T_")) ? 2 : 0) + QStringLiteral("の行（地区番号「") + row.districts +
+                                 QStringLiteral("」、調査回「") + row.rounds +
+                                 QStringLiteral("」）はダム湖の調査地区とそれ以外の調査地区を共に指しているため、調査回を付け直せません。") + QStringLiteral("\r\n") +
+                                 QStringLiteral("先にこの行をダム湖の調査地区の行とそれ以外の調査地区の行に分けてください。"));
+                return false;
+            }
+    // The lake districts, whose rounds' collection-number series a lake list carries.
     std::set<int32_t> lakeDistricts;
     if (spec_.districts != PeriodTableSpec::Districts::All) {
-        const QString districts = bracketedTable(spec_.districtTable);
-        const QString lakeList = QStringLiteral("(SELECT 調査地区 FROM ") + districts + QStringLiteral(" WHERE 業務コード = ? AND Flag = 1)");
-        inDistricts = lake ? QStringLiteral(" AND 調査地区 IN ") + lakeList : QStringLiteral(" AND (調査地区 Is Null OR 調査地区 NOT IN ") + lakeList + u')';
-        auto rs = inputDb().OpenRecordset(QStringLiteral("SELECT 調査地区 FROM ") + districts + QStringLiteral(" WHERE 業務コード = ? AND Flag = 1"), kRsReadOnly,
-                                          {Value(p)});
+        auto rs = inputDb().OpenRecordset(QStringLiteral("SELECT 調査地区 FROM [") + inputDb().CheckedTableName(spec_.districtTable) +
+                                              QStringLiteral("] WHERE 業務コード = ? AND Flag = 1"),
+                                          kRsReadOnly, {Value(p)});
         for (; !rs->Eof(); rs->MoveNext()) lakeDistricts.insert(rs->Fields(0).LngOr(0));
     }
-    // Rounds whose number no stored period had (the list's own rounds): they
-    // keep their number, so no period may move onto it.
-    std::set<int32_t> periodless;
-    for (const QString& table : spec_.roundTables) {
-        if (!inputDb().TableExists(table)) continue;
-        RecordsetPtr rs;
-        if (!OpenRecordset(table, rs, QStringLiteral("SELECT DISTINCT 調査回 FROM ") + bracketedTable(table) + QStringLiteral(" WHERE 業務コード = ?"), false, kRsReadOnly,
-                           {Value(p)}))
-            throw VbError(3021, table + QStringLiteral("を開けませんでした。"));
-        for (; !rs->Eof(); rs->MoveNext()) {
-            const int32_t n = rs->Fields(QStringLiteral("調査回")).LngOr(0);
-            if (!oldToNew.count(n)) periodless.insert(n);
-        }
-        CloseRecordset(rs);
-    }
-    for (const auto& [from, to] : oldToNew)
-        if (from != to && periodless.count(to)) {
-            ShowErrorMessage(QStringLiteral("調査時期のない調査回[") + QString::number(to) + QStringLiteral("]が登録されているため、調査時期の番号を[") +
-                             QString::number(from) + QStringLiteral("]から[") + QString::number(to) + QStringLiteral("]に付け直せません。") +
-                             QStringLiteral("\r\n") + QStringLiteral("調査回を確認してください。"));
-            return false;
-        }
-    // The tables the list carries: every table with a round beside the
-    // project's key but those left; a lake list only the rows of its
-    // districts, so only tables with a district.
-    std::vector<std::pair<RoundKeyedTable, QString>> carried;  // each with its name as the statements write it
-    QList<Value> filedUnder;  // the registry numbers of the carried tables
-    for (RoundKeyedTable& t : RoundKeyedTables(inputDb())) {
-        if (!t.left.isEmpty() || (lake && !t.districts)) continue;
-        QString name = bracketedTable(t.table);
-        TableRegistryRow reg;
-        const int found = LookupTableRegistry(t.table, reg);
-        if (found < 0) throw VbError(3021, QStringLiteral("テーブル名称マスタを読めませんでした。"));
-        if (found == 1 && reg.テーブル番号 > 0) filedUnder << Value(static_cast<int>(reg.テーブル番号));
-        carried.emplace_back(std::move(t), std::move(name));
-    }
-    for (const auto& [t, table] : carried) {
-        // the project's rows of the list's districts (and, filed under a table, of the carried tables)
-        QString where = t.project;
-        SqlParams keys = {Value(p)};
-        if (t.districts && !inDistricts.isEmpty()) {
-            where += inDistricts;
-            keys.push_back(Value(p));
-        }
-        if (t.filedUnder) {
-            where += QStringLiteral(" AND テーブル番号 IN (?)");
-            keys.push_back(SqlParam::List(filedUnder));
-        }
+    for (const RowsNaming& t : carried) {
+        // RowsNamingParent read every carried table by a name that brackets can hold
+        const QString table = u'[' + inputDb().CheckedTableName(t.table.table) + u']';
         long moved = 0;
-        if (t.numberList) {
+        if (t.table.numberList) {
             // the numbers of a list of rounds, each row rewritten where they change
-            auto rs = inputDb().OpenRecordset(QStringLiteral("SELECT 調査回 FROM ") + table + QStringLiteral(" WHERE ") + where, kRsDefault, keys);
+            auto rs = inputDb().OpenRecordset(QStringLiteral("SELECT 調査回 FROM ") + table + QStringLiteral(" WHERE ") + t.where, kRsDefault, t.params);
             for (; !rs->Eof(); rs->MoveNext()) {
                 if (rs->Fields(0).Value().isNull()) continue;
                 const QString stored = rs->Fields(0).StrOr();
@@ -436,24 +350,25 @@ bool PeriodList::carryRounds(const std::map<int32_t, int32_t>& oldToNew)
             for (const auto& [from, to] : oldToNew) {
                 if (from == to) continue;
                 SqlParams params = {Value(below - to), Value(static_cast<int>(from))};
-                params.insert(params.end(), keys.begin(), keys.end());
-                moved += inputDb().Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET 調査回 = ? WHERE 調査回 = ? AND ") + where, params);
+                params.insert(params.end(), t.params.begin(), t.params.end());
+                moved += inputDb().Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET 調査回 = ? WHERE 調査回 = ? AND ") + t.where, params);
             }
             for (const auto& [from, to] : oldToNew) {
                 if (from == to || moved == 0) continue;
                 SqlParams params = {Value(static_cast<int>(to)), Value(below - to)};
-                params.insert(params.end(), keys.begin(), keys.end());
-                inputDb().Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET 調査回 = ? WHERE 調査回 = ? AND ") + where, params);
+                params.insert(params.end(), t.params.begin(), t.params.end());
+                inputDb().Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET 調査回 = ? WHERE 調査回 = ? AND ") + t.where, params);
             }
         }
         // the collection-number series of the table's rounds (a collection table's) follow them
-        if (t.project == QStringLiteral("業務コード = ?"))
-            RenumberRoundNumberSeries(t.table, p, oldToNew,
-                                      inDistricts.isEmpty() ? std::function<bool(int32_t)>()
-                                                            : [&](int32_t d) { return (lakeDistricts.count(d) > 0) == lake; });
+        if (t.table.project == QStringLiteral("業務コード = ?"))
+            RenumberRoundNumberSeries(t.table.table, p, oldToNew,
+                                      spec_.districts == PeriodTableSpec::Districts::All
+                                          ? std::function<bool(int32_t)>()
+                                          : [&](int32_t d) { return (lakeDistricts.count(d) > 0) == lake; });
         if (moved > 0) {
-            const std::optional<int32_t> key = ProjectStampKey(t.table);
-            if (!key || !MarkTableUpdated(t.table, *key)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+            const std::optional<int32_t> key = ProjectStampKey(t.table.table);
+            if (!key || !MarkTableUpdated(t.table.table, *key)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         }
     }
     return true;
@@ -551,13 +466,17 @@ bool PeriodList::deleteRow()
     const int32_t stored = list->RowItemData(row);
     const SqlParams key = {Value(static_cast<int>(CurrentGyomu.業務コード)), Value(static_cast<int>(stored))};
     if (stored > 0) {
+        // A period rows name is in use: its rounds, and every other row that names it.
         try {
-            long used = 0;
-            for (const QString& table : spec_.roundTables)
-                if (inputDb().TableExists(table))
-                    used += vb::CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + bracketedTable(table) + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"), key));
-            if (used > 0) {
-                ShowErrorMessage(spec_.inUseMessage);
+            const std::vector<RowsNaming> rows = RowsNamingParent(inputDb(), periodParent(stored));
+            const QString lines = RowsNamingLines(rows, ParentRowsRule::Refused);
+            if (!lines.isEmpty()) {
+                const bool rounds = std::any_of(rows.begin(), rows.end(), [&](const RowsNaming& r) {
+                    return r.count > 0 && std::find(spec_.roundTables.begin(), spec_.roundTables.end(), r.table.table) != spec_.roundTables.end();
+                });
+                ShowErrorMessage(rounds ? spec_.inUseMessage
+                                        : QStringLiteral("この調査時期は次の一覧の行で使われているため削除できません。") + QStringLiteral("\r\n") + lines +
+                                              QStringLiteral("\r\n") + QStringLiteral("先にこれらの行を削除するか、別の調査回に直してください。"));
                 return false;
             }
         } catch (const VbError& e) {

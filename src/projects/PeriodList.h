@@ -8,13 +8,20 @@
 // A window builds its own widgets, captions and header and gives them to
 // the list; what differs by window is a PeriodTableSpec: the table and its
 // date column, the その他 rule, the checks, the survey-item boxes, the round
-// tables (a period that rounds use cannot be deleted) and the districts
-// whose rounds the periods number. A period's number is what its
-// rounds are stored under: a renumbering moves the rounds, every row keyed
-// by them (spots, collections, settings and so results, staff, the records
-// that name a round) and the rounds' collection-number series to the new
-// numbers, or nothing at all (a failure is told and rolls the whole save
-// back).
+// tables and the districts whose rounds the periods number. A period's
+// number is what its rounds are stored under. The rows that name a period
+// are read from the schema by foundation/DeleteCascade.h's RowsNamingParent
+// (period kind), the one reading the deletes use too: every table with a
+// 調査回 but the period tables and the base-map headers, the rows of the
+// list's districts (a method list's row by the districts its 地区番号 names).
+// A renumbering moves them all (rounds, spots, collections, settings and so
+// results, staff, the records that name a round, the method lists' entries)
+// and the rounds' collection-number series to the new numbers, or nothing
+// at all (a failure is told and rolls the whole save back); it refuses to
+// move a period onto a number no stored period has while rows name it, and
+// a method row of districts of both lists whose numbers it would change. A
+// period any row names cannot be deleted (行削除 says which lists and how
+// many rows).
 //
 // A stored season the season combo does not offer (a bird season in a fish
 // table, a code from elsewhere) shows an empty season cell and, while its
@@ -28,6 +35,7 @@
 // passes) and the duplicate rule compares season codes. The combo's season
 // is the shown row's: a save writes it over whatever that row's cell holds.
 
+#include "foundation/DeleteCascade.h"
 #include "platform/text/Value.h"
 
 #include <QObject>
@@ -57,7 +65,7 @@ struct PeriodTableSpec {
     // districts keeps two lists: the planning periods number the rounds of
     // its river-type districts (and the rows that name no district), the lake
     // periods those of its lake districts (Flag 1 in districtTable).
-    enum class Districts { All, RiverType, Lake };
+    using Districts = PeriodDistricts;
     // Which other row a period may not repeat.
     enum class Duplicate {
         SeasonAndDates,             // the same season and 時期: "その調査時期はすでに登録されています。"
@@ -73,27 +81,11 @@ struct PeriodTableSpec {
     Duplicate duplicate = Duplicate::SeasonAndDates;
     bool itemBoxes = false;       // 調査項目コード1, 2, 4, 5, 6 (plants)
     bool itemBoxesShown = false;  // the item frame is shown (base-map projects)
-    std::vector<QString> roundTables;  // rounds numbered by the periods
+    std::vector<QString> roundTables;  // rounds numbered by the periods (a delete refused for them: inUseMessage)
     Districts districts = Districts::All;
     QString districtTable;             // RiverType, Lake: the group's district table
-    QString inUseMessage;              // refusal of a delete of a period rounds use
+    QString inUseMessage;              // refusal of a delete of a period rounds use (other rows: their lists and counts)
 };
-
-// A table of the input database whose rows name a round (a 調査回 column),
-// and what a renumbering of the periods does with it. The tables come from
-// the database's own catalog, so a table the schema adds later is carried
-// from the first renumbering on; those a renumbering leaves are named in one
-// place (PeriodList.cpp) with their reason.
-struct RoundKeyedTable {
-    QString table;
-    QString left;     // why a renumbering leaves it as it is; empty: carried
-    bool named = false;        // left by the named rule (not for a lack of a way to its project)
-    QString project;           // the project's rows: a condition with "?" for the project
-    bool districts = false;    // a 調査地区 beside the round: the list's districts only
-    bool filedUnder = false;   // a テーブル番号: rows filed under a table the list carries
-    bool numberList = false;   // 調査回 is a text listing rounds ("1、2"): its numbers are rewritten
-};
-std::vector<RoundKeyedTable> RoundKeyedTables(Database& input);
 
 // The item columns of the plant periods in list order (grid columns 5-9)
 // and the check box of each (Chk_Chousa index).
@@ -167,6 +159,8 @@ private:
     // numbers; false (with the message shown) when a round without a period
     // would collide.
     bool carryRounds(const std::map<int32_t, int32_t>& oldToNew);
+    // The list's period of a number (-1: every period of the list) as the rows name it.
+    SurveyParent periodParent(int32_t number) const;
 
     PeriodTableSpec spec_;
     PeriodListWidgets w_;

@@ -42,7 +42,7 @@ QString PeriodFormName(int groupCode)
 namespace {
 
 // The rounds a group's periods number. A renumbering carries them and every
-// row that names a round (PeriodList's RoundKeyedTables). The fish and
+// row that names a round (RowsNamingParent, foundation/DeleteCascade.h). The fish and
 // benthic periods of these lists are those of the river-type districts: the
 // lake districts' rounds and every row of a lake district follow the lake
 // periods (Gyo_JikiItiran_Dam).

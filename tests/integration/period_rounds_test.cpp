@@ -24,6 +24,7 @@
 // - The rule over the schema: every table with a 調査回 is carried or named
 //   as left with its reason, and every period list's own table is left.
 
+#include "PeriodWindows.h"
 #include "entry/common/PeriodListForm.h"
 #include "entry/fish/FishPeriodForm.h"
 #include "entry/plants/PlantPeriodForm.h"
@@ -43,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace fendle::test {
@@ -77,25 +79,21 @@ const PeriodListCase kLists[] = {
     {u"Syo_JikiItiran", 3, 2, kBoth, u"T_植物時期設定", u"T_植物組成調査回", Follow::All, nullptr, u"T_植物種名エラーチェック情報"},
 };
 
-// The widgets of a period window, whichever window it is.
-struct PeriodWidgets {
-    SpreadGrid* list = nullptr;
-    QComboBox* season = nullptr;
-    QLineEdit* dates = nullptr;
-    QLineEdit* reason = nullptr;
-    QPushButton* save = nullptr;
-    QPushButton* deleteRow = nullptr;
-    QPushButton* up = nullptr;
-    QPushButton* down = nullptr;
+// The tables with a 調査回 a renumbering leaves on purpose, the test's own
+// list: the period tables (each list writes its own rows) and the headers
+// of the base-map lists (調査回 always 1). Every other table with a 調査回
+// moves with the periods.
+const char16_t* const kLeftTables[] = {
+    u"T_魚類時期設定", u"T_魚類時期設定_ダム湖", u"T_底生時期設定", u"T_底生時期設定_ダム湖", u"T_植物時期設定", u"T_鳥類時期設定",
+    u"T_両爬哺時期設定", u"T_昆虫時期設定", u"T_プランクトン時期設定", u"T_植物水域調査_早瀬淵干潟_回", u"T_植物水域調査_止水域湧水_回",
+    u"T_植物水域調査_流入支川等_回", u"T_植物水域調査_河床型_回", u"T_植物水域調査_水辺環境_回", u"T_植物構造物調査_護岸等_回",
+    u"T_植物構造物調査_河川横断工作物_回",
 };
-
-PeriodWidgets WidgetsOf(QWidget* w)
+bool IsLeftOnPurpose(const QString& table)
 {
-    if (auto* f = qobject_cast<JikiItiran*>(w))
-        return {f->SS_List, f->Cmb_Kisetu, f->Txt_Jiki, f->Txt_Konkyo, f->Command1[0], f->Command1[2], f->Cmd_UpDown[0], f->Cmd_UpDown[1]};
-    if (auto* f = qobject_cast<PeriodListForm*>(w))
-        return {f->SS_List, f->Cmb_Kisetu, f->Txt_Jiki, f->Txt_Konkyo, f->Command1[0], f->Command1[2], f->Cmd_UpDown[0], f->Cmd_UpDown[1]};
-    return {};
+    for (const char16_t* t : kLeftTables)
+        if (QString::fromUtf16(t) == table) return true;
+    return false;
 }
 
 const QString kDeleteRefused = QStringLiteral("削除できません。");
@@ -138,6 +136,68 @@ public:
         return out;
     }
 
+    // The tables of the input database with a 調査回, read from its catalog
+    // with the test's own rule: every one is carried but the tables left on
+    // purpose (kLeftTables, the test's own list) and those with no way to
+    // their project's rows (none in the schema; the schema case says so).
+    struct RoundTable {
+        QString table;
+        bool left = false;
+        QString project;            // the project's rows, "?" the project
+        bool district = false;      // a 調査地区 beside the round
+        bool numberList = false;    // 調査回 is a text listing rounds
+        bool districtTexts = false; // a 地区番号 beside (a method list)
+    };
+    std::vector<RoundTable> roundTables() const
+    {
+        std::vector<RoundTable> out;
+        for (const QString& name : db->input().TableNames(false)) {
+            const auto def = db->input().TableDefinition(name);
+            const FieldInfo* round = def && !def->isView ? def->field(QStringLiteral("調査回")) : nullptr;
+            if (!round) continue;
+            RoundTable t;
+            t.table = def->name;
+            t.left = IsLeftOnPurpose(t.table);
+            if (def->field(QStringLiteral("業務コード"))) t.project = QStringLiteral("業務コード = ?");
+            else if (t.table == QStringLiteral("T_植生断面調査結果"))
+                t.project = QStringLiteral("調査断面ID IN (SELECT 調査断面ID FROM T_植生断面調査回 WHERE 業務コード = ?)");
+            t.district = def->field(QStringLiteral("調査地区")) != nullptr;
+            t.numberList = round->type == dbText || round->type == dbMemo;
+            t.districtTexts = def->field(QStringLiteral("地区番号")) != nullptr;
+            out.push_back(t);
+        }
+        return out;
+    }
+
+    // The districts of the project's district table: 地区番号 -> whether a lake district.
+    std::map<QString, bool> districtTexts() const
+    {
+        std::map<QString, bool> out;
+        if (!c_->districts) return out;
+        auto rs = db->input().OpenRecordset(QStringLiteral("SELECT 地区番号, Nz(Flag, 0) FROM [%1] WHERE 業務コード = ?").arg(QString::fromUtf16(c_->districts)),
+                                            kRsReadOnly, {Value(project_)});
+        for (; !rs->Eof(); rs->MoveNext()) out[cp932::toNarrow(rs->Fields(0).StrOr().trimmed())] = rs->Fields(1).LngOr(0) == 1;
+        return out;
+    }
+    // Which list a method row's 地区番号 names: 'L' lake districts only, 'R'
+    // others only or none, 'B' both; its entries are the runs between "、",
+    // "，", "," and blanks, compared half width.
+    static QStringList entriesOf(const QString& list)
+    {
+        QStringList out;
+        for (const QString& entry : list.split(QRegularExpression(QStringLiteral("[、，,\\s]+")), Qt::SkipEmptyParts)) out << cp932::toNarrow(entry);
+        return out;
+    }
+    static QChar listOfTexts(const QString& texts, const std::map<QString, bool>& districts)
+    {
+        bool lake = false, other = false;
+        for (const QString& entry : entriesOf(texts)) {
+            const auto it = districts.find(entry);
+            if (it != districts.end()) (it->second ? lake : other) = true;
+        }
+        return lake && other ? u'B' : lake ? u'L' : u'R';
+    }
+
     // What every row that names a round says: a row the list carries by its
     // other columns and the periods its 調査回 names, every other row of the
     // project as stored. Sorted, so rows compare whatever their order.
@@ -145,34 +205,33 @@ public:
     {
         const std::map<int, QString> p = periods();
         const std::set<int> lakes = lakeDistricts();
+        const std::map<QString, bool> texts = districtTexts();
         // a row that names no district is the planning list's, never a lake list's
         const auto follows = [&](const Value& district) {
             if (c_->follow == Follow::All) return true;
             if (district.isNull()) return c_->follow != Follow::Lake;
             return (c_->follow == Follow::Lake) == (lakes.count(static_cast<int>(vb::CLng(district))) > 0);
         };
-        const std::vector<RoundKeyedTable> tables = RoundKeyedTables(db->input());
-        // whether a table has a district, read from its definition (not from the rule under test)
-        const auto hasDistrict = [&](const RoundKeyedTable& t) {
-            const auto def = db->input().TableDefinition(t.table);
-            return def && def->field(QStringLiteral("調査地区")) != nullptr;
+        const std::vector<RoundTable> tables = roundTables();
+        // a table the list carries: a lake list's rows are those of its districts (a method list's by its 地区番号)
+        const auto carried = [&](const RoundTable& t) {
+            return !t.left && !t.project.isEmpty() && (c_->follow != Follow::Lake || t.district || (t.numberList && t.districtTexts));
         };
         // the registry numbers of the tables whose rows follow, for the rows filed under them
         std::set<int> followingNumbers;
-        for (const RoundKeyedTable& t : tables)
-            if (t.left.isEmpty() && (hasDistrict(t) || c_->follow != Follow::Lake))
+        for (const RoundTable& t : tables)
+            if (carried(t))
                 followingNumbers.insert(static_cast<int>(vb::CLng(db->master().Scalar(
                     QStringLiteral("SELECT Nz(Max(テーブル番号), 0) FROM テーブル名称マスタ WHERE テーブル名称 = ?"), {Value(t.table)}))));
         // a whole entry of a list of rounds ("1、2", "1，2", "全回")
         static const QRegularExpression entry(QStringLiteral("(?<![^、，,\\s])[0-9０-９]+(?![^、，,\\s])"));
         QStringList out;
-        for (const RoundKeyedTable& t : tables) {
-            const bool carried = t.left.isEmpty() && (hasDistrict(t) || c_->follow != Follow::Lake);
+        for (const RoundTable& t : tables) {
             // no way to the project's rows (the schema case fails on it); the list's own periods are compared by periods()
             if (t.project.isEmpty() || t.table == periodTable()) continue;
             auto rs = db->input().OpenRecordset(QStringLiteral("SELECT * FROM [%1] WHERE %2").arg(t.table, t.project), kRsReadOnly, {Value(project_)});
             for (; !rs->Eof(); rs->MoveNext()) {
-                bool follow = carried;
+                bool follow = carried(t);
                 QStringList cells;
                 QString round;
                 for (int i = 0; i < rs->FieldCount(); ++i) {
@@ -182,6 +241,9 @@ public:
                     else cells << name + u'=' + value;
                     if (name == QStringLiteral("調査地区")) follow = follow && follows(rs->Fields(i).Value());
                     if (name == QStringLiteral("テーブル番号")) follow = follow && followingNumbers.count(rs->Fields(i).LngOr(0)) > 0;
+                    // a method row of a group with lake districts follows the list of the districts it names
+                    if (name == QStringLiteral("地区番号") && t.numberList && !t.district && c_->follow != Follow::All)
+                        follow = follow && listOfTexts(rs->Fields(i).StrOr(), texts) == (c_->follow == Follow::Lake ? u'L' : u'R');
                 }
                 if (follow && t.numberList) {
                     QString named = round;
@@ -241,18 +303,10 @@ public:
             << "before only:\n  " << lost.join(QStringLiteral("\n  ")).toStdString() << "\nafter only:\n  " << gained.join(QStringLiteral("\n  ")).toStdString();
     }
 
-    // A new period on the spare row: the first season of the list and its
-    // own dates. It takes the number of its row (a round added under that
-    // number without a period, as the plankton sample's 1-3, is its round
-    // from now on).
+    // A new period on the spare row, saved (TypeNewPeriod).
     void addPeriod(const PeriodWidgets& f, const QString& dates)
     {
-        f.list->SetActiveCell(1, f.list->MaxRows());
-        QApplication::processEvents();
-        f.season->setCurrentIndex(0);
-        Q_EMIT f.season->activated(0);
-        TypeBox(f.dates, dates);
-        TypeBox(f.reason, dates + QStringLiteral("の根拠"));
+        TypeNewPeriod(f, dates);
         save(f, nullptr, "a period added");
     }
 
@@ -302,8 +356,66 @@ public:
             {Value(project_), Value(species), Value(round)})));
     }
 
+    // A method row of districts of both lists cannot follow both lists (the
+    // refusal has a case of its own): each list's districts get a row of
+    // their own, as a surveyor splits it.
+    void splitMethodRowsOfBothLists()
+    {
+        const std::map<QString, bool> texts = districtTexts();
+        for (const RoundTable& t : roundTables()) {
+            if (!t.numberList || !t.districtTexts || t.district || t.project.isEmpty()) continue;
+            std::vector<std::pair<qlonglong, QString>> both;
+            auto rs = db->input().OpenRecordset(QStringLiteral("SELECT rowid AS 行ID, 地区番号 FROM [%1] WHERE %2").arg(t.table, t.project), kRsReadOnly,
+                                                {Value(project_)});
+            for (; !rs->Eof(); rs->MoveNext())
+                if (listOfTexts(rs->Fields(1).StrOr(), texts) == u'B') both.emplace_back(static_cast<qlonglong>(rs->Fields(0).Value().rawNumber()), rs->Fields(1).StrOr());
+            rs.reset();
+            QStringList columns;
+            const std::optional<TableDef> def = db->input().TableDefinition(t.table);
+            for (const FieldInfo& fi : def->fields)
+                if (!(fi.attributes & dbAutoIncrField)) columns << u'[' + fi.name + u']';
+            QString select = columns.join(u',');
+            select.replace(QStringLiteral("[地区番号]"), QStringLiteral("?"));
+            for (const auto& [id, list] : both) {
+                QStringList lake, other;
+                for (const QString& e : entriesOf(list))
+                    (texts.count(e) && texts.at(e) ? lake : other) << e;
+                db->input().Execute(QStringLiteral("UPDATE [%1] SET 地区番号 = ? WHERE rowid = ?").arg(t.table), {Value(other.join(u'、')), Value(id)});
+                db->input().Execute(QStringLiteral("INSERT INTO [%1] (%2) SELECT %3 FROM [%1] WHERE rowid = ?").arg(t.table, columns.join(u','), select),
+                                    {Value(lake.join(u'、')), Value(id)});
+            }
+        }
+    }
+
+    // The lake periods the project's lake method rows name (their 調査回
+    // entries, each as the lake list's season and dates), row by row.
+    QStringList lakeMethodRowPeriods() const
+    {
+        std::map<int, QString> lake;
+        auto ps = db->input().OpenRecordset(QStringLiteral("SELECT 調査回, 季節コード, 時期 FROM T_魚類時期設定_ダム湖 WHERE 業務コード = ?"), kRsReadOnly,
+                                            {Value(project_)});
+        for (; !ps->Eof(); ps->MoveNext()) lake[ps->Fields(0).Lng()] = ps->Fields(1).StrOr() + u'|' + ps->Fields(2).StrOr();
+        const std::map<QString, bool> texts = districtTexts();
+        QStringList out;
+        auto rs = db->input().OpenRecordset(QStringLiteral("SELECT 地区番号, 調査回 FROM T_魚類方法 WHERE 業務コード = ?"), kRsReadOnly, {Value(project_)});
+        for (; !rs->Eof(); rs->MoveNext()) {
+            if (listOfTexts(rs->Fields(0).StrOr(), texts) != u'L') continue;
+            QStringList named;
+            for (const QString& e : entriesOf(rs->Fields(1).StrOr()))
+                named << periodOf(lake, e.toInt());
+            out << rs->Fields(0).StrOr() + QStringLiteral(": ") + named.join(QStringLiteral(", "));
+        }
+        out.sort();
+        return out;
+    }
+
     void renumber(const PeriodWidgets& f)
     {
+        if (c_->follow != Follow::All && dam()) splitMethodRowsOfBothLists();
+        // the fish lists of the dam edition: the lake method rows name their lake periods throughout
+        const bool lakeMethods = dam() && c_->group == 1;
+        const QStringList lakeMethodsBefore = lakeMethods ? lakeMethodRowPeriods() : QStringList();
+        if (lakeMethods) ASSERT_FALSE(lakeMethodsBefore.isEmpty()) << "the sample's fish methods name a lake district";
         const int stored = f.list->DataRowCnt();
         ASSERT_GE(stored, 1);
         ASSERT_GT(roundsUnder(1), 0) << "the sample has no rounds under period 1";
@@ -378,6 +490,7 @@ public:
         save(f, &before, "a period deleted above the others");
         EXPECT_EQ(periods().at(2), first);
         EXPECT_EQ(static_cast<int>(periods().size()), stored + 1);
+        if (lakeMethods) EXPECT_EQ(lakeMethodRowPeriods(), lakeMethodsBefore) << "a lake method row names the lake periods it named";
     }
 
     // Periods stored with nothing but their number: one right after the
@@ -522,13 +635,47 @@ TEST_P(PeriodRoundsTest, APeriodStoredWithNothingButItsNumberIsShownMovedWithThe
     sweep([&](const std::function<WalkedWindow()>& open) { numberOnly(open); });
 }
 
+// A fish method row of the dam edition that names a lake district and a
+// river-type one ("St.1、St.2" for rounds "1、2"): its numbers belong to two
+// lists, so neither list's renumbering can rewrite them. The save is
+// refused in the row's own words and nothing moves.
+TEST_P(PeriodRoundsTest, AMethodRowOfBothListsStopsARenumberingInItsOwnWords)
+{
+    if (!dam()) GTEST_SKIP() << "the river edition has no lake districts";
+    ScriptedMessages boxes;
+    boxes_ = &boxes;
+    int worked = 0;
+    sweep([&](const std::function<WalkedWindow()>& open) {
+        if (c_->group != 1) return;
+        ++worked;
+        const std::map<int, QString> listed = periods();
+        ASSERT_GE(listed.size(), 2u);
+        const QStringList before = keyedRows();
+        ASSERT_TRUE(before.join(u'\n').contains(QStringLiteral("地区番号=St.1、St.2"))) << "the sample's method row of both lists";
+        WalkedWindow o = open();
+        const PeriodWidgets f = WidgetsOf(o.window.data());
+        ASSERT_NE(f.list, nullptr);
+        f.list->SetActiveCell(1, f.list->DataRowCnt());
+        click(f.up);
+        boxes.clear();
+        click(f.save);
+        ASSERT_EQ(boxes.count(), 1) << boxes.texts().join(u'\n').toStdString();
+        EXPECT_TRUE(boxes.texts().value(0).startsWith(QStringLiteral("魚類方法の行（地区番号「St.1、St.2」、調査回「1、2」）は"))) << boxes.texts().value(0).toStdString();
+        EXPECT_EQ(periods(), listed);
+        expectSame(before, keyedRows());
+        CloseWalked(o);
+    });
+    EXPECT_EQ(worked, 2) << "the fish planning list and the lake list";
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, PeriodRoundsTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
                          [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
 
 // The rule over the schema: every table of the input database with a 調査回
-// is one RoundKeyedTables names; a table it leaves is named by the rule with
-// a reason (never for a lack of a way to its project); each period list's
-// own table is left, and no list's round table is.
+// is one the period reading finds; the tables it leaves are exactly the
+// test's own list of tables left on purpose, each with a reason (never for
+// a lack of a way to its project), so every other table moves; each period
+// list's own table is left, and no list's round table is.
 TEST(RoundKeyedTablesTest, EveryTableWithARoundIsCarriedOrLeftWithItsReason)
 {
     SampleDatabases db(SampleEdition::Dam);
@@ -539,31 +686,38 @@ TEST(RoundKeyedTablesTest, EveryTableWithARoundIsCarriedOrLeftWithItsReason)
         if (def && !def->isView && def->field(QStringLiteral("調査回"))) withRound.insert(def->name);
     }
     ASSERT_GT(withRound.size(), 40u);
-    std::map<QString, RoundKeyedTable> rule;
-    for (const RoundKeyedTable& t : RoundKeyedTables(db.input())) rule[t.table] = t;
-    std::set<QString> named;
-    for (const auto& [name, t] : rule) named.insert(name);
+    std::map<QString, ParentKeyedTable> rule;
+    for (const ParentKeyedTable& t : ParentKeyedTables(db.input(), ParentKind::Period)) rule[t.table] = t;
+    std::set<QString> named, left;
+    for (const auto& [name, t] : rule) {
+        named.insert(name);
+        if (t.rule == ParentRowsRule::Left) left.insert(name);
+    }
     EXPECT_EQ(named, withRound);
+    std::set<QString> leftOnPurpose;
+    for (const char16_t* t : kLeftTables) leftOnPurpose.insert(QString::fromUtf16(t));
+    EXPECT_EQ(left, leftOnPurpose) << "the tables a renumbering leaves are the period tables and the base-map headers";
     for (const auto& [name, t] : rule) {
         SCOPED_TRACE(name.toStdString());
-        if (!t.left.isEmpty()) EXPECT_TRUE(t.named) << t.left.toStdString();
-        else EXPECT_FALSE(t.project.isEmpty());
+        EXPECT_TRUE(t.named) << t.reason.toStdString();
+        EXPECT_FALSE(t.reason.isEmpty());
+        if (t.rule != ParentRowsRule::Left) EXPECT_FALSE(t.project.isEmpty());
     }
     std::vector<PeriodTableSpec> specs = {LakePeriodSpec(1), LakePeriodSpec(2), PlantPeriodSpec()};
     for (int g : {1, 2, 4, 5, 6, 7}) specs.push_back(ProjectPeriodSpec(g));
     for (const PeriodTableSpec& s : specs) {
         SCOPED_TRACE(s.table.toStdString());
         ASSERT_EQ(rule.count(s.table), 1u);
-        EXPECT_FALSE(rule[s.table].left.isEmpty()) << "a period table is its own list's";
+        EXPECT_EQ(rule[s.table].rule, ParentRowsRule::Left) << "a period table is its own list's";
         for (const QString& r : s.roundTables) {
             ASSERT_EQ(rule.count(r), 1u) << r.toStdString();
-            EXPECT_TRUE(rule[r].left.isEmpty()) << r.toStdString() << " is a list's rounds";
+            EXPECT_NE(rule[r].rule, ParentRowsRule::Left) << r.toStdString() << " is a list's rounds";
         }
     }
     // The tables the review found a renumbering missing are carried.
     for (const char* t : {"T_重要種一覧表", "T_魚類種名エラーチェック情報", "T_植物種名エラーチェック情報", "T_魚類方法", "T_昆虫調査方法規格"}) {
         ASSERT_EQ(rule.count(QString::fromUtf8(t)), 1u) << t;
-        EXPECT_TRUE(rule[QString::fromUtf8(t)].left.isEmpty()) << t;
+        EXPECT_NE(rule[QString::fromUtf8(t)].rule, ParentRowsRule::Left) << t;
     }
     EXPECT_TRUE(rule[QStringLiteral("T_魚類方法")].numberList);
 }

@@ -24,15 +24,34 @@
 
 namespace fendle::test {
 
+// The program over a copy of the sample (made first): the program folder,
+// every group's projects listed, no window open; and, after the test, every
+// window closed and the shared state as a fresh program has it.
+inline void StartSampleProgram(const TempFolder& prog)
+{
+    SetAppPath(prog.path());
+    AppConfig.BCode = QString();  // every group's projects listed
+    FormStack().reset();
+}
+inline void EndSampleProgram()
+{
+    ReleaseInputAssist();
+    DeleteProgramWindows(true);
+    ClearMasterCache();
+    RiverList.clear();
+    SetAppPath(QString());
+    AppConfig = SystemConfig{};
+    CurrentGyomu = GyomuInfo{};
+    SurveyContext = SurveyContextRecord{};
+}
+
 class SampleWindowsTest : public ::testing::TestWithParam<SampleEdition> {
 protected:
     void SetUp() override
     {
         db = std::make_unique<SampleDatabases>(GetParam());
         ASSERT_TRUE(db->ok()) << db->error().toStdString();
-        SetAppPath(prog.path());
-        AppConfig.BCode = QString();  // every group's projects listed
-        FormStack().reset();
+        StartSampleProgram(prog);
     }
     // The masters and the windows, after what a test sets up before them.
     void LoadProgram()
@@ -42,14 +61,7 @@ protected:
     }
     void TearDown() override
     {
-        ReleaseInputAssist();
-        DeleteProgramWindows(true);
-        ClearMasterCache();
-        RiverList.clear();
-        SetAppPath(QString());
-        AppConfig = SystemConfig{};
-        CurrentGyomu = GyomuInfo{};
-        SurveyContext = SurveyContextRecord{};
+        EndSampleProgram();
         db.reset();
     }
     bool dam() const { return GetParam() == SampleEdition::Dam; }

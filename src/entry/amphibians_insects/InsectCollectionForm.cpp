@@ -531,8 +531,14 @@ bool Kon_G_Hohou::DeleteCollectionRow()
 {
     const int r = vaSpread1->ActiveRow();
     if (r < 1 || r >= vaSpread1->MaxRows()) return false;
-    if (MsgBox(QString::number(r) + QStringLiteral("行目を削除します。"), vbOKCancel | vbCritical, QStringLiteral("行削除")) != vbOK) return false;
     const QString number = vaSpread1->GetText(ColNumber, r).trimmed();
+    // A stored collection: refused while rows no window gives back name it; the rows of other lists that go with it are told.
+    const QString question = QString::number(r) + QStringLiteral("行目を削除します。");
+    if (number.isEmpty() ? MsgBox(question, vbOKCancel | vbCritical, QStringLiteral("行削除")) != vbOK
+                         : !ConfirmParentDelete(SurveyParent::Spot(QStringLiteral("T_昆虫調査採集"), SurveyContext.業務コード, district_, round_,
+                                                                   static_cast<int32_t>(vb::CLng(Value(number)))),
+                                                question, QStringLiteral("行削除")))
+        return false;
     if (!number.isEmpty()) {
         // The round's highest number is kept as given out with the delete, so
         // the next new collection never takes the deleted number again.

@@ -9,8 +9,11 @@
 // Stored collections are matched by their 採集番号, never by grid position:
 // a collection keeps its number, its GISリンクキー and its results whatever
 // row it is shown in; new rows take the numbers above the round's highest
-// one. Deleting a collection deletes its settings and result rows with it
-// (DeleteSurveyUnitCascade at the collection level), in one transaction.
+// one. Deleting a collection deletes its settings and result rows and every
+// other row that names it (the name check's findings) with it
+// (DeleteSurveyUnitCascade at the collection level), in one transaction; it
+// is refused while the important-species list names it
+// (foundation/DeleteCascade.h: the rows that name a parent).
 
 #include "entry/common/EntryForm.h"
 #include "entry/common/UnitList.h"

@@ -620,6 +620,9 @@ bool Tei_G_Kai::DeleteRound(int32_t district, int32_t round)
             step(kLakeResultTable, QStringLiteral("SELECT * FROM ") + kLakeResultTable + QStringLiteral(" WHERE 調査設定ID = ?"), idp, id);
             step(kSettingTable, QStringLiteral("SELECT * FROM ") + kSettingTable + QStringLiteral(" WHERE 調査設定ID = ?"), idp, -1);
         }
+        // every other row that names the round
+        if (!TakeRowsNamingParent(SurveyParent::Round(kLakeTable, SurveyContext.業務コード, district, round)))
+            throw VbError(3021, QStringLiteral("調査回を削除できませんでした。"));
         tx.commit();
         return true;
     } catch (const VbError& e) {

@@ -9,7 +9,10 @@
 //     T_底生時期設定_ダム湖, rows of T_底生調査回_ダム湖 with the lake and
 //     sediment conditions and the water-temperature profile (T_底生調査回状況).
 //     Deleting a round removes its row, staff, profile, lake spots, their
-//     survey settings and results, in one transaction.
+//     survey settings and results, and every other row that names it, in
+//     one transaction. Both deletes are refused while the important-species
+//     list names the round (foundation/DeleteCascade.h: the rows that name a
+//     parent).
 // Both keep dates, times, weather, 水温, 気温, 特記事項 (1000 bytes), the 29
 // waterside shares and the round's staff (T_調査担当者一覧 under the number
 // of the form's own round table, 箇所番号 Null). A measurement box left

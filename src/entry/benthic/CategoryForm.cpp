@@ -1096,6 +1096,9 @@ bool Tei_G_Kasyo::DeleteSpot()
                 !DeleteRecords(QStringLiteral("T_底生調査設定"), QStringLiteral("SELECT * FROM T_底生調査設定 WHERE 調査設定ID = ?"), -1, false, -1, idp))
                 throw VbError(3021, QStringLiteral("調査設定を削除できませんでした。"));
         }
+        // every other row that names the spot
+        if (!TakeRowsNamingParent(SurveyParent::Spot(spotTable_, CurrentGyomu.業務コード, district_, round_, spot_)))
+            throw VbError(3021, QStringLiteral("調査箇所を削除できませんでした。"));
         tx.commit();
         return true;
     } catch (const VbError& e) {
@@ -1301,9 +1304,10 @@ void Tei_G_Kasyo::Command1_Click(int index)
     case 1: close(); break;
     case 2: {
         if (SS_Kasyo->MaxRows() == 0) return;
-        if (MsgBox(QStringLiteral("調査地区[") + QString::number(district_) + QStringLiteral("]の調査回[") + QString::number(round_) +
-                       QStringLiteral("]の箇所番号[") + QString::number(spot_) + QStringLiteral("]を削除します。"),
-                   vbOKCancel | vbCritical, QStringLiteral("削除")) != vbOK)
+        if (!ConfirmParentDelete(SurveyParent::Spot(spotTable_, CurrentGyomu.業務コード, district_, round_, spot_),
+                                 QStringLiteral("調査地区[") + QString::number(district_) + QStringLiteral("]の調査回[") + QString::number(round_) +
+                                     QStringLiteral("]の箇所番号[") + QString::number(spot_) + QStringLiteral("]を削除します。"),
+                                 QStringLiteral("削除")))
             return;
         if (!DeleteSpot()) return;
         units_.RemoveSpot(district_, round_, spot_);

@@ -14,7 +14,10 @@
 // the save edits that row, adds new ones, and moves the survey setting of a
 // row whose key changed (and with it its results) in the same transaction,
 // unless another row of the spot still keeps the old key or the new key
-// already has a setting. Deletes (spot, row) each run in one transaction.
+// already has a setting. Deletes (spot, row) each run in one transaction; a
+// spot's delete takes every row that names it (the lake form's own steps,
+// then the rest) and is refused while the important-species list names it
+// (foundation/DeleteCascade.h: the rows that name a parent).
 
 #include "entry/common/EntryForm.h"
 #include "entry/common/UnitList.h"

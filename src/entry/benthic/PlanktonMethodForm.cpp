@@ -520,8 +520,14 @@ void Ptn_G_Hohou::Command1_Click(int index)
     case 2: {
         const int n = vaSpread1->ActiveRow();
         if (n < 1 || n > vaSpread1->MaxRows() || SS_Kai->MaxRows() == 0) return;
-        if (MsgBox(QString::number(n) + QStringLiteral("行目を削除します。"), vbOKCancel | vbCritical, QStringLiteral("行削除")) != vbOK) return;
         const QString number = vaSpread1->GetText(ColNumber, n).trimmed();
+        // A stored collection: refused while rows no window gives back name it; the rows of other lists that go with it are told.
+        const QString question = QString::number(n) + QStringLiteral("行目を削除します。");
+        if (number.isEmpty() ? MsgBox(question, vbOKCancel | vbCritical, QStringLiteral("行削除")) != vbOK
+                             : !ConfirmParentDelete(SurveyParent::Spot(kMethodTable, CurrentGyomu.業務コード, district_, round_,
+                                                                       static_cast<int32_t>(vb::CLng(Value(number)))),
+                                                    question, QStringLiteral("行削除")))
+            return;
         if (!number.isEmpty()) {
             // The round's largest number is kept as given out with the delete,
             // so the next new collection never takes the deleted number again.

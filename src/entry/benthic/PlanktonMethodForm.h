@@ -11,7 +11,9 @@
 // round's largest, and never changed: each grid row is written onto the
 // stored row of its own number. A freed number comes back only when it was
 // the largest. The row delete runs the shared cascade at the collection
-// level (its survey setting and results go with it).
+// level (its survey setting and results go with it, and every other row that
+// names it; refused while the important-species list names it:
+// foundation/DeleteCascade.h, the rows that name a parent).
 
 #include "entry/common/EntryForm.h"
 #include "entry/common/UnitList.h"

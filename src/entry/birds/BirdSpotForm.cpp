@@ -1,6 +1,7 @@
 #include "entry/birds/BirdSpotForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "foundation/DeleteCascade.h"
 #include "platform/ui/UnlistedCodes.h"
 #include "entry/common/SurveyStaff.h"
 
@@ -483,9 +484,10 @@ void Cho_G_Kasyo::Command1_Click(int index)
     case 2: {
         if (SS_Kasyo->MaxRows() == 0) return;
         const int32_t d = district_, r = round_, s = spot_;
-        if (MsgBox(QStringLiteral("調査地区[") + QString::number(d) + QStringLiteral("]の調査回[") + QString::number(r) +
-                       QStringLiteral("]の箇所番号[") + QString::number(s) + QStringLiteral("]を削除します。"),
-                   vbOKCancel | vbCritical, QStringLiteral("削除")) != vbOK)
+        if (!ConfirmParentDelete(SurveyParent::Spot(QStringLiteral("T_鳥類調査箇所"), SurveyContext.業務コード, d, r, s),
+                                 QStringLiteral("調査地区[") + QString::number(d) + QStringLiteral("]の調査回[") + QString::number(r) +
+                                     QStringLiteral("]の箇所番号[") + QString::number(s) + QStringLiteral("]を削除します。"),
+                                 QStringLiteral("削除")))
             return;
         if (!DeleteBirdSpot(SurveyContext.業務コード, d, r, s)) return;
         units_.RemoveSpot(d, r, s);

@@ -3,7 +3,10 @@
 // round of the project's districts in a list; for the spot chosen, its census
 // method (fixed after the first save, as its map link key follows it), night
 // survey, position on the lake (third method only), dates, times, weather,
-// air temperature, wind, notes and staff. Storage is BirdSpots.
+// air temperature, wind, notes and staff. Storage is BirdSpots. Deleting a
+// spot takes every row that names it and is refused while the
+// important-species list names it (foundation/DeleteCascade.h: the rows that
+// name a parent), so a new spot of its number starts with none of its rows.
 
 #include "entry/birds/BirdSpots.h"
 #include "entry/common/EntryForm.h"

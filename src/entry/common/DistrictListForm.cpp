@@ -1,5 +1,6 @@
 #include "entry/common/DistrictListForm.h"
 
+#include "foundation/DeleteCascade.h"
 #include "foundation/SharedState.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/FieldEdits.h"
@@ -360,8 +361,9 @@ void DistrictListForm::deleteCurrentDistrict()
 {
     if (rules_.deleteNeedsListedDistrict && SS_Tiku->MaxRows() == 0) return;
     const int32_t d = SurveyContext.調査地区;
-    if (MsgBox(QStringLiteral("調査地区[") + QString::number(d) + QStringLiteral("]を削除します。"), vbOKCancel | vbCritical, QStringLiteral("削除")) !=
-        vbOK)
+    // Refused while rows no window gives back name the district; the rows of other lists that go with it are told.
+    if (!ConfirmParentDelete(SurveyParent::District(DistrictTable(), SurveyContext.業務コード, d),
+                             QStringLiteral("調査地区[") + QString::number(d) + QStringLiteral("]を削除します。"), QStringLiteral("削除")))
         return;
     const bool deleted = DeleteDistrictRows(d);
     if (!deleted && !rules_.refillAfterFailedDelete) return;

@@ -14,9 +14,13 @@
 //     edits and 保存 (unless the form says 保存 is disabled whatever the
 //     save gave);
 //   - 削除 asks, then deletes the district with what the group keeps under
-//     it (the form's own steps, in one transaction); the number stays
-//     listed, white, until the form is opened again (unless the form says a
-//     deleted number leaves the list).
+//     it (the form's own steps, in one transaction) and every other row
+//     that names it; the question names the other lists' rows that go, and
+//     the delete is refused, naming the list and the count, while the
+//     important-species list or a specimen register names it
+//     (foundation/DeleteCascade.h: the rows that name a parent). The number
+//     stays listed, white, until the form is opened again (unless the form
+//     says a deleted number leaves the list).
 // The form keeps its own fields, rules and storage behind the hooks below.
 
 #include "entry/common/EntryForm.h"

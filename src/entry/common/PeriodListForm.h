@@ -4,9 +4,12 @@
 // frame around the period list every period window shares
 // (projects/PeriodList.h), described by a PeriodTableSpec: the table and its
 // date column, the checks, the survey-item boxes of the plant periods, the
-// round tables (a period that rounds use cannot be deleted) and the
-// districts whose rounds the periods number; a renumbering carries every
-// row that names such a round in the same transaction.
+// round tables and the districts whose rounds the periods number. A period
+// that any row names (its rounds, an important-species row, a finding, a
+// method list's entry) cannot be deleted; a renumbering carries every row
+// that names a period of the list in the same transaction, and refuses to
+// move a period onto a number rows still name; the rows are those
+// foundation/DeleteCascade.h's RowsNamingParent reads from the schema.
 
 #include "entry/common/EntryForm.h"
 #include "projects/PeriodList.h"

@@ -487,9 +487,10 @@ void RoundForm::Command1_Click(int index)
         const int deletedRow = SS_Kai->ActiveRow();
         const int32_t d = district_;
         const int32_t r = round_;
-        if (MsgBox(QStringLiteral("調査地区[") + QString::number(d) + QStringLiteral("]の調査回[") + QString::number(r) +
-                       QStringLiteral("]を削除します。"),
-                   vbOKCancel | vbCritical, QStringLiteral("削除")) != vbOK)
+        if (!ConfirmParentDelete(SurveyParent::Round(roundTable_, SurveyContext.業務コード, d, r),
+                                 QStringLiteral("調査地区[") + QString::number(d) + QStringLiteral("]の調査回[") + QString::number(r) +
+                                     QStringLiteral("]を削除します。"),
+                                 QStringLiteral("削除")))
             return;
         if (!DeleteRound(d, r)) return;
         DropRoundWithoutSeason(d, r);

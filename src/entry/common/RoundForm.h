@@ -5,7 +5,11 @@
 // plus the rounds stored in the round table without a period and the rounds
 // added with "追加"; a stored round is coloured), the season of a round, the
 // save question on leaving a round, and the round delete (the shared cascade
-// and the staff rows filed under one table's number, in one transaction).
+// and the staff rows filed under one table's number, and every other row
+// that names the round, in one transaction; the question names the other
+// lists' rows that go, and the delete is refused while the important-species
+// list names the round: foundation/DeleteCascade.h, the rows that name a
+// parent).
 // The fish rounds (Gyo_G_Kai, Gyo_G_Kai_Dam), the benthic rounds
 // (Tei_G_Kai, Tei_G_Kai_Dam), the plankton rounds (Ptn_G_Kai), the bird
 // rounds (Cho_G_Kai, Cho_G_Kai_Dam), the amphibian and insect rounds

@@ -1,8 +1,9 @@
 #pragma once
 // The fish district form Gyo_G_Tiku of both editions: the project's district
 // numbers in a grid, one district's row of T_魚類調査地区 in the fields, its
-// save, and the delete of a district with everything below it in one
-// transaction.
+// save, and the delete of a district with everything below it and every row
+// that names it in one transaction (refused while the important-species
+// list or the specimen register names it; foundation/DeleteCascade.h).
 
 #include "entry/common/DistrictListForm.h"
 

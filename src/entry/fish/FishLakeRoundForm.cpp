@@ -484,6 +484,9 @@ bool Gyo_G_Kai_Dam::DeleteRound(int32_t district, int32_t round)
             step(QStringLiteral("T_魚類調査結果_ダム湖"), QStringLiteral("SELECT * FROM T_魚類調査結果_ダム湖 WHERE 調査設定ID = ?"), idp, id);
             step(QStringLiteral("T_魚類調査設定"), QStringLiteral("SELECT * FROM T_魚類調査設定 WHERE 調査設定ID = ?"), idp, -1);
         }
+        // every other row that names the round
+        if (!TakeRowsNamingParent(SurveyParent::Round(kRoundTable, SurveyContext.業務コード, district, round)))
+            throw VbError(3021, QStringLiteral("調査回を削除できませんでした。"));
         tx.commit();
         return true;
     } catch (const VbError& e) {

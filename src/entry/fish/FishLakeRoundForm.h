@@ -5,6 +5,9 @@
 // the vertical water-temperature profile (T_魚類調査回状況), its staff
 // (T_調査担当者一覧 under the table number of T_魚類調査回_ダム湖) and the
 // single spot row (箇所番号 1) that the dam method and result forms hang on.
+// Deleting a round takes its lake rows and then every other row that names
+// it, in one transaction, and is refused while the important-species list
+// names it (foundation/DeleteCascade.h: the rows that name a parent).
 
 #include "entry/common/SurveyStaff.h"
 #include "entry/common/TemperatureProfileGrid.h"

@@ -16,7 +16,7 @@ PeriodTableSpec LakePeriodSpec(int group)
     s.inUseMessage = QStringLiteral("この調査時期はダム湖の調査回で使われているため削除できません。") + QStringLiteral("\r\n") +
                      QStringLiteral("先に調査回を削除してください。");
     // The lake rounds; a renumbering carries them and every row of a lake
-    // district that names a round (PeriodList's RoundKeyedTables).
+    // district that names a round, and a lake method row (RowsNamingParent).
     s.districts = PeriodTableSpec::Districts::Lake;
     if (group == 2) {
         s.table = QStringLiteral("T_底生時期設定_ダム湖");

@@ -750,9 +750,10 @@ void Gyo_G_Kasyo::Command1_Click(int index)
     case 1: close(); break;
     case 2: {
         if (SS_Kasyo->MaxRows() == 0) return;
-        if (MsgBox(QStringLiteral("調査地区[") + QString::number(district_) + QStringLiteral("]の調査回[") + QString::number(round_) +
-                       QStringLiteral("]の箇所番号[") + QString::number(spot_) + QStringLiteral("]を削除します。"),
-                   vbOKCancel | vbCritical, QStringLiteral("削除")) != vbOK)
+        if (!ConfirmParentDelete(SurveyParent::Spot(QStringLiteral("T_魚類調査箇所"), SurveyContext.業務コード, district_, round_, spot_),
+                                 QStringLiteral("調査地区[") + QString::number(district_) + QStringLiteral("]の調査回[") + QString::number(round_) +
+                                     QStringLiteral("]の箇所番号[") + QString::number(spot_) + QStringLiteral("]を削除します。"),
+                                 QStringLiteral("削除")))
             return;
         if (!DeleteSpot()) return;
         RemoveSpotFromList();

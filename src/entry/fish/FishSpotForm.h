@@ -7,6 +7,10 @@
 // its staff (T_調査担当者一覧 under the table number of T_魚類調査箇所).
 // Rounds are listed only when they are stored in T_魚類調査回; new spot
 // numbers come from the number dialog and live in the list until saved.
+// Deleting a spot takes every row that names it (its settings with their
+// methods and results, its staff, the name check's findings) in one
+// transaction, and is refused while the important-species list names it
+// (foundation/DeleteCascade.h: the rows that name a parent).
 
 #include "entry/common/EntryForm.h"
 #include "entry/common/SurveyStaff.h"

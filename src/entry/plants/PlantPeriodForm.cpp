@@ -20,7 +20,7 @@ PeriodTableSpec PlantPeriodSpec()
     const QString flora = QStringLiteral("T_植物相調査回"), composition = QStringLiteral("T_植物組成調査回"),
                   section = QStringLiteral("T_植生断面調査回");
     // A renumbering carries these rounds and every row that names a round
-    // (PeriodList's RoundKeyedTables).
+    // (RowsNamingParent, foundation/DeleteCascade.h).
     s.roundTables = {flora, composition, section};
     return s;
 }

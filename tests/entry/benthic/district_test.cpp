@@ -336,8 +336,8 @@ TEST_F(BenthicDistrictTest, DeleteClearsTheDistrictOfThisProjectOnly)
         EXPECT_EQ(districtRows(t, kProject, 2), t == QStringLiteral("T_底生調査設定") ? 2 : 1) << t.toStdString();
         EXPECT_EQ(districtRows(t, kOther, 1), t == QStringLiteral("T_底生調査設定") ? 2 : 1) << t.toStdString();
     }
-    // The staff rows of the spots are not the rounds' and stay.
-    EXPECT_EQ(districtRows(QStringLiteral("T_調査担当者一覧"), kProject, 1), 1);
+    // The staff rows filed under the district's spots go with them.
+    EXPECT_EQ(districtRows(QStringLiteral("T_調査担当者一覧"), kProject, 1), 0);
     EXPECT_EQ(districtRows(QStringLiteral("T_調査担当者一覧"), kOther, 1), 3);
     EXPECT_EQ(results(kProject, 1), 0);
     EXPECT_EQ(results(kOther, 1), 2);

@@ -9,6 +9,7 @@
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridTyping.h"
 #include "support/NumberBoxes.h"
+#include "support/RawSql.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -502,11 +503,11 @@ TEST_F(FishDistrictDeleteTest, FailureMidwayLeavesEveryRow)
     const std::vector<long> before = everything(1);
     ScriptedMessages boxes;
     auto* f = open(false);
-    // The fourth step's table cannot be opened: the three before it must come back.
-    exec(QStringLiteral("ALTER TABLE T_魚類調査箇所_ダム湖 RENAME TO T_魚類調査箇所_ダム湖_退避"));
+    // The fourth step's rows cannot be deleted: the three before it must come back.
+    fendle::test::RawInputSql(QStringLiteral("CREATE TRIGGER 削除失敗 BEFORE DELETE ON [T_魚類調査箇所_ダム湖] BEGIN SELECT RAISE(ABORT, '書き込みに失敗しました。'); END"));
     boxes.answer(vbOK).answer(vbNo).answer(vbNo).answer(vbNo);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
-    exec(QStringLiteral("ALTER TABLE T_魚類調査箇所_ダム湖_退避 RENAME TO T_魚類調査箇所_ダム湖"));
+    fendle::test::RawInputSql(QStringLiteral("DROP TRIGGER 削除失敗"));
     EXPECT_GE(boxes.count(), 2);
     EXPECT_EQ(everything(1), before);
 }

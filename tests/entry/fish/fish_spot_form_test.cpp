@@ -10,6 +10,7 @@
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/SpreadGrid.h"
 #include "projects/NumberDialog.h"
+#include "support/RawSql.h"
 #include "support/TestText.h"
 
 #include <QComboBox>
@@ -538,13 +539,13 @@ TEST_F(FishSpotTest, DeletingASpotRemovesItsSettingsMethodsResultsAndStaffAndSel
     EXPECT_EQ(counts(), (std::vector<long>{2, 2, 2, 2, 2}));
 
     // A step that fails leaves every row.
-    exec(QStringLiteral("ALTER TABLE T_調査担当者一覧 RENAME TO T_調査担当者一覧_退避"));
+    fendle::test::RawInputSql(QStringLiteral("CREATE TRIGGER 削除失敗 BEFORE DELETE ON [T_調査担当者一覧] BEGIN SELECT RAISE(ABORT, '書き込みに失敗しました。'); END"));
     boxes.answer(vbOK);
     boxes.answer(vbNo);
     boxes.answer(vbOK);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
-    exec(QStringLiteral("ALTER TABLE T_調査担当者一覧_退避 RENAME TO T_調査担当者一覧"));
+    fendle::test::RawInputSql(QStringLiteral("DROP TRIGGER 削除失敗"));
     EXPECT_EQ(counts(), (std::vector<long>{2, 2, 2, 2, 2}));
     EXPECT_EQ(f->SS_Kasyo->MaxRows(), 2);
 

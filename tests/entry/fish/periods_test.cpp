@@ -47,6 +47,9 @@ protected:
     void lakeRound(int round)
     {
         const SqlParams pr = {Value(kProject), Value(round)};
+        exec(QStringLiteral("INSERT INTO T_魚類調査地区 (業務コード, 調査地区, Flag) SELECT ?, 1, 1 WHERE NOT EXISTS "
+                            "(SELECT * FROM T_魚類調査地区 WHERE 業務コード = ? AND 調査地区 = 1)"),
+             {Value(kProject), Value(kProject)});
         exec(QStringLiteral("INSERT INTO T_魚類調査回_ダム湖 (業務コード, 調査地区, 調査回) VALUES (?, 1, ?)"), pr);
         exec(QStringLiteral("INSERT INTO T_魚類調査回状況 (業務コード, 調査地区, 調査回, 整列番号) VALUES (?, 1, ?, 1)"), pr);
         exec(QStringLiteral("INSERT INTO T_魚類調査箇所_ダム湖 (業務コード, 調査地区, 調査回, 箇所番号) VALUES (?, 1, ?, 1)"), pr);

@@ -13,6 +13,7 @@
 #include "support/GridColors.h"
 #include "support/GridTyping.h"
 #include "support/ModalDriver.h"
+#include "support/RawSql.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -483,10 +484,11 @@ TEST_F(CompositionQuadratTest, AFailedStaffDeleteLeavesTheQuadratAndEverythingBe
     quadrat(1);
     roundBelow(1);
     auto* f = open(false);
-    exec(QStringLiteral("ALTER TABLE T_調査担当者一覧 RENAME TO 退避"));
+    // The staff rows cannot be deleted.
+    fendle::test::RawInputSql(QStringLiteral("CREATE TRIGGER 削除失敗 BEFORE DELETE ON [T_調査担当者一覧] BEGIN SELECT RAISE(ABORT, '書き込みに失敗しました。'); END"));
     boxes.answer(vbOK).answer(vbNo).answer(vbNo).answer(vbNo);
     click(f->Command1[2]);
-    exec(QStringLiteral("ALTER TABLE 退避 RENAME TO T_調査担当者一覧"));
+    fendle::test::RawInputSql(QStringLiteral("DROP TRIGGER 削除失敗"));
     EXPECT_GE(boxes.count(), 2);
     EXPECT_EQ(of(QStringLiteral("T_植物組成調査地区")), 1);
     EXPECT_EQ(of(QStringLiteral("T_植物組成調査回")), 1);

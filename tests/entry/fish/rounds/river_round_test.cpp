@@ -11,6 +11,7 @@
 
 #include "platform/ui/FieldEdits.h"
 #include "support/GridColors.h"
+#include "support/RawSql.h"
 
 #include <QComboBox>
 #include <QTimer>
@@ -319,10 +320,10 @@ TEST_F(FishRoundTest, FailureInjectedIntoTheDeleteLeavesEveryRow)
     ScriptedMessages boxes;
     auto* f = open();
     // The staff step comes after the cascade: its failure must bring the cascade back.
-    exec(QStringLiteral("ALTER TABLE T_調査担当者一覧 RENAME TO T_調査担当者一覧_退避"));
+    fendle::test::RawInputSql(QStringLiteral("CREATE TRIGGER 削除失敗 BEFORE DELETE ON [T_調査担当者一覧] BEGIN SELECT RAISE(ABORT, '書き込みに失敗しました。'); END"));
     boxes.answer(vbOK).answer(vbNo).answer(vbNo).answer(vbNo);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
-    exec(QStringLiteral("ALTER TABLE T_調査担当者一覧_退避 RENAME TO T_調査担当者一覧"));
+    fendle::test::RawInputSql(QStringLiteral("DROP TRIGGER 削除失敗"));
     EXPECT_GE(boxes.count(), 2);
     EXPECT_EQ(rowsOf(3, 1), before);
     EXPECT_EQ(stored(f), QList<bool>{true});
