@@ -559,23 +559,49 @@ Ran runProgram(const QString& program, const QStringList& args, const QMap<QStri
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
 }
 
+// scripts/run as it is, in root/scripts beside a setup that defines the real
+// setup's functions but installs and builds nothing, over the programs
+// folder root/build/bin: caddow as built, and a main program that only says
+// it was started.
+bool MakeScriptsRunCopy(const QString& root)
+{
+    const QString bin = root + QStringLiteral("/build/bin"), scripts = root + QStringLiteral("/scripts");
+    if (!QDir().mkpath(bin) || !QDir().mkpath(scripts)) return false;
+    if (!test::CopyBuiltProgram(QStringLiteral("caddow"), bin)) return false;
+    if (!QFile::copy(QStringLiteral(FENDLE_SOURCE_DIR "/scripts/run"), scripts + QStringLiteral("/run"))) return false;
+    const QByteArray setup = "#!/usr/bin/env bash\n. \"" FENDLE_SOURCE_DIR "/scripts/setup\"\n"
+                             "fendle_install_packages() { :; }\nfendle_build() { :; }\n";
+    if (!test::WriteFileBytes(scripts + QStringLiteral("/setup"), setup)) return false;
+    const QString varnel = bin + QStringLiteral("/varnel");
+    return test::WriteFileBytes(varnel, "#!/bin/sh\necho \"varnel started\" >&2\n") &&
+           QFile::setPermissions(varnel, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Runs that copy of scripts/run, with FENDLE_DATA when data is not empty
+// (HOME is root, so that the default data folder is under it too).
+Ran RunScriptsRunCopy(const QString& root, const QString& data)
+{
+    QMap<QString, QString> env{{QStringLiteral("FENDLE_BUILD"), root + QStringLiteral("/build")}, {QStringLiteral("HOME"), root}};
+    if (!data.isEmpty()) env.insert(QStringLiteral("FENDLE_DATA"), data);
+    return runProgram(QStringLiteral("bash"), {root + QStringLiteral("/scripts/run")}, env);
+}
+
 }  // namespace
 
 // The settings pair is saved by putting both new files in place after
 // setting both earlier ones aside: a save cut off there leaves neither or
 // one of the names standing until a program settles it. "caddow
 // --create-default" settles the pair first: the surveyor's pair stands again,
-// and it makes nothing, saying why (exit code 3); so does scripts/run's
-// settings step, which asks the settings program instead of looking at the
-// names itself, then goes on to the main program on the surveyor's pair
-// (and says a FENDLE_DATA naming another folder is not used). No new data
-// folder is made, and nothing stands beside the pair.
+// and it makes nothing, saying why (exit code 3); so does scripts/run,
+// which asks the settings program instead of looking at the names itself,
+// then goes on to the main program on the surveyor's pair (and says a
+// FENDLE_DATA naming another folder is not used). No new data folder is
+// made, and nothing stands beside the pair.
 TEST(CaddowCreateDefault, ASettingsSaveCutOffBetweenItsRenamesIsSettledAndKept)
 {
     TempFolder tmp;
-    const QString prog = tmp.file(QStringLiteral("prog"));
-    ASSERT_TRUE(QDir().mkpath(prog));
-    ASSERT_TRUE(test::CopyBuiltProgram(QStringLiteral("caddow"), prog));
+    ASSERT_TRUE(MakeScriptsRunCopy(tmp.path()));
+    const QString prog = tmp.file(QStringLiteral("build/bin"));
     const QString caddow = prog + QStringLiteral("/caddow");
     const QString surveyors = tmp.file(QStringLiteral("A")), other = tmp.file(QStringLiteral("B"));
     const Ran made = runProgram(caddow, {QStringLiteral("--create-default"), surveyors});
@@ -583,7 +609,6 @@ TEST(CaddowCreateDefault, ASettingsSaveCutOffBetweenItsRenamesIsSettledAndKept)
     const QString sysFile = prog + QStringLiteral("/TovSys.ini"), dbFile = prog + QStringLiteral("/TovDB.ini");
     const QByteArray earlierSys = test::FileBytes(sysFile), earlierDb = test::FileBytes(dbFile);
     ASSERT_TRUE(earlierDb.contains(QStringLiteral("Input=%1/Input.mdb").arg(surveyors).toUtf8())) << earlierDb.toStdString();
-    const QString setup = QStringLiteral(FENDLE_SOURCE_DIR "/scripts/setup");
     const QString stand = QStringLiteral("caddow: 設定ファイル[%1]、[%2]が既にあるため、何も作っていません。").arg(sysFile, dbFile);
 
     const struct {
@@ -593,8 +618,8 @@ TEST(CaddowCreateDefault, ASettingsSaveCutOffBetweenItsRenamesIsSettledAndKept)
     } cases[] = {
         {"in TovSys.ini", false, "caddow --create-default"},
         {"in TovDB.ini", true, "caddow --create-default"},
-        {"in TovSys.ini", false, "scripts/run's settings step"},
-        {"in TovDB.ini", true, "scripts/run's settings step"},
+        {"in TovSys.ini", false, "scripts/run"},
+        {"in TovDB.ini", true, "scripts/run"},
     };
     int run = 0;
     for (const auto& c : cases) {
@@ -624,10 +649,9 @@ TEST(CaddowCreateDefault, ASettingsSaveCutOffBetweenItsRenamesIsSettledAndKept)
             EXPECT_EQ(next.exitCode, 3);
             EXPECT_TRUE(next.said.startsWith(stand)) << next.said.toStdString();
         } else {
-            const Ran next = runProgram(QStringLiteral("bash"),
-                                        {QStringLiteral("-c"), QStringLiteral(". \"$0\" && fendle_settings_step \"$1\" \"$2\""), setup, prog, other},
-                                        {{QStringLiteral("FENDLE_DATA"), other}});
+            const Ran next = RunScriptsRunCopy(tmp.path(), other);
             EXPECT_EQ(next.exitCode, 0) << next.said.toStdString();
+            EXPECT_TRUE(next.said.endsWith(QStringLiteral("varnel started\n"))) << next.said.toStdString();
             EXPECT_TRUE(next.said.contains(QStringLiteral("already name the data folder\n  %1\nso FENDLE_DATA=%2 is not used").arg(surveyors, other)))
                 << next.said.toStdString();
             EXPECT_FALSE(next.said.contains(QStringLiteral("created"))) << next.said.toStdString();
@@ -639,4 +663,98 @@ TEST(CaddowCreateDefault, ASettingsSaveCutOffBetweenItsRenamesIsSettledAndKept)
         ++run;
     }
     if (!test::InKilledChild()) EXPECT_EQ(run, 4);
+}
+
+// scripts/run as a surveyor meets it, start after start: the first makes the
+// data folder and the settings files and says so; the next ones say nothing
+// and start the main program on the settings that stand, saying when a
+// FENDLE_DATA naming another folder is not used; settings that stand but name
+// no input database (TovDB.ini gone, or a folder under its name) are said
+// as such, never as naming a folder they do not name; and a data folder the
+// settings program cannot make stops the script before the main program,
+// with the program's words. Nothing but the first start makes a data folder.
+TEST(ScriptsRun, EachStartSaysWhatItDidAndStartsTheMainProgramOnTheSettingsThatStand)
+{
+    TempFolder tmp;
+    ASSERT_TRUE(MakeScriptsRunCopy(tmp.path()));
+    const QString bin = tmp.file(QStringLiteral("build/bin"));
+    const QString sysFile = bin + QStringLiteral("/TovSys.ini"), dbFile = bin + QStringLiteral("/TovDB.ini");
+    const QString surveyors = tmp.file(QStringLiteral("A")), other = tmp.file(QStringLiteral("B"));
+    const QString started = QStringLiteral("varnel started\n");
+    const QString namesNone = QStringLiteral("scripts/run: the settings files in %1 name no input database").arg(bin);
+    const QString namesFolder = QStringLiteral("already name the data folder");
+    QByteArray madeDb;
+    enum class Then { Nothing, RemoveDb, FolderUnderDb, RemoveBoth };
+    const struct {
+        const char* name;
+        const char* data;  // FENDLE_DATA: "A", "B", a file "F", or none ""
+        Then before;       // done to the settings files before the start
+        int exitCode;
+        QStringList said;     // what the start says, in this order
+        QStringList notSaid;  // and never
+        bool mainProgram;     // started
+    } cases[] = {
+        {"the first start", "A", Then::Nothing, 0, {QStringLiteral("scripts/run: created the data folder %1 and the settings files in %2").arg(surveyors, bin)}, {}, true},
+        {"a second start", "", Then::Nothing, 0, {}, {}, true},
+        {"a second start naming the same folder", "A", Then::Nothing, 0, {}, {}, true},
+        {"a start naming another folder", "B", Then::Nothing, 0,
+         {QStringLiteral("scripts/run: the settings files in %1 already name the data folder\n  %2\nso FENDLE_DATA=%3 is not used").arg(bin, surveyors, other)},
+         {},
+         true},
+        {"TovDB.ini gone, a start naming the same folder", "A", Then::RemoveDb, 0,
+         {QStringLiteral("caddow: 設定ファイル[%1]が既にあるため、何も作っていません。").arg(sysFile), namesNone, QStringLiteral("FENDLE_DATA=%1 is not used").arg(surveyors)},
+         {namesFolder},
+         true},
+        {"TovDB.ini gone, a start without FENDLE_DATA", "", Then::Nothing, 0, {namesNone}, {namesFolder, QStringLiteral("FENDLE_DATA")}, true},
+        {"a folder under TovDB.ini's name", "B", Then::FolderUnderDb, 0,
+         {QStringLiteral("caddow: 設定ファイル[%1]、[%2]が既にあるため、何も作っていません。").arg(sysFile, dbFile), namesNone,
+          QStringLiteral("FENDLE_DATA=%1 is not used").arg(other)},
+         {namesFolder},
+         true},
+        {"no settings, a data folder that cannot be made", "F", Then::RemoveBoth, 1,
+         {QStringLiteral("caddow: フォルダを作成できません: %1").arg(tmp.file(QStringLiteral("F"))),
+          QStringLiteral("scripts/run: the settings program could not make the data folder %1 (exit code 1)").arg(tmp.file(QStringLiteral("F")))},
+         {QStringLiteral("created")},
+         false},
+    };
+    ASSERT_TRUE(test::WriteFileBytes(tmp.file(QStringLiteral("F")), "a file"));
+    int worked = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        switch (c.before) {
+        case Then::Nothing: break;
+        case Then::RemoveDb: ASSERT_TRUE(QFile::remove(dbFile)); break;
+        case Then::FolderUnderDb: ASSERT_TRUE(QDir().mkpath(dbFile)); break;
+        case Then::RemoveBoth:
+            ASSERT_TRUE(QDir(dbFile).removeRecursively());
+            ASSERT_TRUE(QFile::remove(sysFile));
+            break;
+        }
+        const QByteArray sysBefore = test::FileBytes(sysFile);
+        const QString data = *c.data ? tmp.file(QString::fromLatin1(c.data)) : QString();
+        const Ran ran = RunScriptsRunCopy(tmp.path(), data);
+        EXPECT_EQ(ran.exitCode, c.exitCode) << ran.said.toStdString();
+        qsizetype at = 0;
+        for (const QString& words : c.said) {
+            const qsizetype found = ran.said.indexOf(words, at);
+            EXPECT_GE(found, 0) << "not said, or not in order: " << words.toStdString() << "\n" << ran.said.toStdString();
+            if (found >= 0) at = found + words.size();
+        }
+        for (const QString& words : c.notSaid) EXPECT_FALSE(ran.said.contains(words)) << ran.said.toStdString();
+        if (c.said.isEmpty()) EXPECT_EQ(ran.said, c.mainProgram ? started : QString());
+        EXPECT_EQ(ran.said.endsWith(started), c.mainProgram) << ran.said.toStdString();
+        if (worked == 0) {
+            madeDb = test::FileBytes(dbFile);
+            EXPECT_TRUE(madeDb.contains(QStringLiteral("Input=%1/Input.mdb").arg(surveyors).toUtf8())) << madeDb.toStdString();
+            EXPECT_TRUE(QFileInfo(surveyors + QStringLiteral("/Input.mdb")).isFile());
+        } else {
+            // Settings that stand are never written by a later start.
+            EXPECT_EQ(test::FileBytes(sysFile), sysBefore);
+            if (c.before == Then::Nothing && worked < 4) EXPECT_EQ(test::FileBytes(dbFile), madeDb);
+        }
+        EXPECT_FALSE(QFileInfo::exists(other)) << "a data folder was made";
+        EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral(".local")))) << "the default data folder was made";
+        ++worked;
+    }
+    EXPECT_EQ(worked, static_cast<int>(std::size(cases)));
 }

@@ -8,6 +8,9 @@
 #include "platform/db/Db.h"
 #include "platform/db/DbOpen.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -98,4 +101,38 @@ TEST(DefensiveOpen, NoStatementOnAConnectionWritesTheSchemaTable)
     EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))), QStringLiteral("CREATE TABLE T_行 (ID INTEGER PRIMARY KEY)"));
     sqlite3_finalize(st);
     sqlite3_close(plain);
+}
+
+// The defensive settings are the opening's own, so that no caller must
+// remember them: no source of the programs or their tools opens a
+// connection but db::OpenConnection (a file attached later shares its
+// connection's settings). The benchmarks' raw references open SQLite
+// directly on purpose and are not looked at.
+TEST(DefensiveOpen, NoSourceOpensAConnectionButTheOneOpening)
+{
+    const QRegularExpression open(QStringLiteral("\\bsqlite3_open(_v2|16)?\\s*\\("));
+    const QString root = QStringLiteral(FENDLE_SOURCE_DIR "/");
+    const QString opening = QStringLiteral("src/platform/db/DbOpen.cpp");
+    QStringList found;
+    int files = 0, inOpening = 0;
+    for (const char* folder : {"src", "tools"}) {
+        QDirIterator it(root + QString::fromLatin1(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString relative = path.mid(root.size());
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+            ++files;
+            const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                const QString code = lines[i].section(QStringLiteral("//"), 0, 0);
+                if (!code.contains(open)) continue;
+                if (relative == opening) ++inOpening;
+                else found << QStringLiteral("%1:%2: %3").arg(relative).arg(i + 1).arg(lines[i].trimmed());
+            }
+        }
+    }
+    EXPECT_EQ(found.join(u'\n').toStdString(), "");
+    EXPECT_EQ(inOpening, 1) << "db::OpenConnection no longer opens with sqlite3_open_v2";
+    EXPECT_GT(files, 500);
 }
