@@ -231,12 +231,21 @@ public:
         if (importThroughWindow(w, project.kanri) != QStringLiteral("終了しました。")) return nullptr;
         return w;
     }
-    // Whether a box shown began with text (the first box's text when none did).
-    ::testing::AssertionResult saidFirst(const QString& text) const
+    // Whether the last import through the window ended naming its cause:
+    // the box says 「中断しました。」, then the cause (beginning with head),
+    // then where the set's log is; and that log holds the first line of head
+    // after a tab (the log writes each line of a text on its own).
+    ::testing::AssertionResult endedNaming(const QString& head) const
     {
-        if (std::any_of(boxes.calls().begin(), boxes.calls().end(), [&](const auto& b) { return b.text.startsWith(text); }))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << (boxes.count() ? boxes.calls().first().text.toStdString() : std::string("(no box)"));
+        const QString start = QStringLiteral("中断しました。\r\n\r\n") + head;
+        if (!ending.startsWith(start)) return ::testing::AssertionFailure() << "the box: " << ending.toStdString();
+        const QString at = QStringLiteral("詳しくは[");
+        const qsizetype from = ending.lastIndexOf(at);
+        const qsizetype to = ending.indexOf(QStringLiteral("]をご確認ください。"), from);
+        if (from < 0 || to < 0) return ::testing::AssertionFailure() << "the box names no log: " << ending.toStdString();
+        const QString log = cp932::decode(FileBytes(ending.mid(from + at.size(), to - from - at.size())));
+        if (!log.contains(QStringLiteral("\t") + head.section(QStringLiteral("\r\n"), 0, 0))) return ::testing::AssertionFailure() << "the log: " << log.toStdString();
+        return ::testing::AssertionSuccess();
     }
     f_Inport* openImport(f_Main* w)
     {
@@ -1272,8 +1281,9 @@ TEST_P(ImportRunTest, ABackupIsPutBackOnlyWhenItsImportDidNotCommit)
         f.write("old");
     }
     EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
-    EXPECT_TRUE(std::any_of(boxes.calls().begin(), boxes.calls().end(),
-                            [&](const auto& b) { return b.text.startsWith(QStringLiteral("[%1]に以前の取込のバックアップが残っていますが、").arg(backup)); }));
+    EXPECT_TRUE(endedNaming(QStringLiteral("[%1]に以前の取込のバックアップが残っていますが、その取込が確定したかどうか分かりません。\r\n"
+                                           "フォルダの内容を確認して移動または削除してください。")
+                                .arg(backup)));
     EXPECT_EQ(RowCounts(), committed);
     EXPECT_EQ(FilesBelow(dataK), imported);
     EXPECT_EQ(FilesBelow(backup), (QMap<QString, qint64>{{QStringLiteral("data/Photo/old.jpg"), 3}}));
@@ -1343,10 +1353,9 @@ TEST_P(ImportRunTest, TheBackupStandsAsItSaysWhenTheDataFoldersSyncFails)
         EXPECT_EQ(RowCounts(), rows);
         EXPECT_EQ(FilesBelow(AppConfig.DataPath), files);
         nothingLeft();
-        // Said once: not confirmed, so not imported (and never "saved").
-        EXPECT_TRUE(said(QStringLiteral("[%1]のバックアップ[%2]をディスクに書き込めたか確認できなかったため、取り込みませんでした。\r\n").arg(dataK, backup),
-                         QStringLiteral("をディスクに書き込めませんでした（")))
-            << (boxes.count() ? boxes.calls().first().text.toStdString() : std::string("(no box)"));
+        // Said once, as the run's cause: not confirmed, so not imported (and never "saved").
+        EXPECT_TRUE(endedNaming(QStringLiteral("[%1]のバックアップ[%2]をディスクに書き込めたか確認できなかったため、取り込みませんでした。\r\n").arg(dataK, backup)));
+        EXPECT_TRUE(ending.contains(QStringLiteral("をディスクに書き込めませんでした（"))) << ending.toStdString();
         EXPECT_FALSE(said(QString(), savedHead.arg(os::WithoutSlash(backup))));
     }
     {
@@ -1515,7 +1524,7 @@ TEST_P(ImportRunTest, ABackupThatCannotBeTakenAwayIsNeverPutBackOverLaterWork)
         const QString said = QStringLiteral("[%1]のバックアップ[%2]をディスクに書き込めたか確認できなかったため、取り込みませんでした。\r\n"
                                             "バックアップは削除できませんでした。次の起動で削除します。\r\n")
                                  .arg(dataK, backup);
-        EXPECT_TRUE(saidFirst(said));
+        EXPECT_TRUE(endedNaming(said));
         ASSERT_TRUE(QFileInfo(backup).isDir()) << "the backup stayed";
         // The surveyor goes on working; then the next program starts.
         ASSERT_TRUE(WriteFileBytes(workbook, "written after the stopped import"));
@@ -1606,7 +1615,7 @@ TEST_P(ImportRunTest, AFailedImportGivesBackTheDataFolderAsItWas)
         boxes.clear();
         EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
         const QString said = QStringLiteral("[%1]のバックアップに失敗しました。\r\n[%2]は%3、コピーできません。").arg(dataK, entry, QString::fromUtf8(r.said));
-        EXPECT_TRUE(saidFirst(said));
+        EXPECT_TRUE(endedNaming(said));
         EXPECT_EQ(TreeAsItIs(dataK), withEntry);
         EXPECT_EQ(RowCounts(), rows);
         EXPECT_EQ(HiddenNamesIn({AppConfig.DataPath}), QStringList{});
