@@ -566,59 +566,63 @@ bool HoldProjectFolderForOpen(const QString& kanriNo, os::EntryLock& hold)
     hold.release();
     if (AppConfig.DataPath.isEmpty() || !AppDb.InputDb || !os::IsPlainName(kanriNo)) return true;
     const QString refused = QStringLiteral("業務を開けません。\r\n\r\n");
-    // The project's cut-off import first: put back (the folder's journals it
-    // brings settled with it) or removed, as a start settles it.
-    QStringList said;
+    const QString later = QStringLiteral("\r\n\r\n取込や後始末が終わってから、もう一度開いてください。");
+    // Each backup of the project (an earlier version's first), as a start
+    // settles it: one without a mark never stops the other, nor the opening
+    // (it is never put back: the project's files are the surveyor's).
     os::Settling told;
-    bool ok = true;
-    switch (SettleProjectBackup(kanriNo, said)) {
-    case BackupSettled::InUse:
-        ShowErrorMessage(refused + said.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n取込や後始末が終わってから、もう一度開いてください。"), vbExclamation);
-        return false;
-    case BackupSettled::Failed:
-        ShowErrorMessage(refused + QStringLiteral("前回中断した取込の後始末ができませんでした。\r\n") + said.join(QStringLiteral("\r\n")), vbExclamation);
-        return false;
-    case BackupSettled::Unmarked: cutOffLog(said.join(QStringLiteral("\r\n"))); break;  // never put back: the project's files are the surveyor's
-    case BackupSettled::PutBack:
-        told.said << said;
-        ok = settleProjectFolder(kanriNo, false, told);
-        break;
-    case BackupSettled::None:
-    case BackupSettled::Removed: told.said << said; break;
-    }
-    tellSettled(ok, told);
-    // Then the data folder, held while the project is open.
-    QString why;
-    bool made = false;
-    switch (LockProjectFolder(kanriNo, hold, os::EntryLock::Mode::Shared, &why, &made)) {
-    case ProjectFolderLocking::Taken: {
-        // An import that began between the settle and the lock holds its
-        // backup by now (it lets the folder go only once the backup stands).
-        QStringList again;
-        switch (SettleProjectBackup(kanriNo, again)) {
-        case BackupSettled::None:
-        case BackupSettled::Removed:
-        case BackupSettled::Unmarked: return true;
-        case BackupSettled::PutBack:
-        case BackupSettled::InUse:
-        case BackupSettled::Failed: break;
+    bool putBack = false, failed = false;
+    const auto settleEach = [&](QStringList& stopped) {
+        for (const bool old : {true, false}) {
+            if (old && !isOldBackup(kanriNo)) continue;
+            QStringList said;
+            switch (settleBackup(backupOf(kanriNo, old), said)) {
+            case BackupSettled::Failed: failed = true; [[fallthrough]];
+            case BackupSettled::InUse: stopped << said; break;
+            case BackupSettled::Unmarked: cutOffLog(said.join(QStringLiteral("\r\n"))); break;
+            case BackupSettled::PutBack: putBack = true; [[fallthrough]];
+            case BackupSettled::None:
+            case BackupSettled::Removed: told.said << said; break;
+            }
         }
+    };
+    // The project's cut-off import first: put back (the folder's journals it
+    // brings settled with it) or removed; then the data folder, held while
+    // the project is open. An import that began between the two holds its
+    // backup by then (it lets the folder go only once the backup stands),
+    // looked at again once the folder is held: a backup found then is
+    // settled anew without the hold, once.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QStringList stopped;
+        told = os::Settling{};
+        putBack = failed = false;
+        settleEach(stopped);
+        tellSettled(!putBack || settleProjectFolder(kanriNo, false, told), told);
+        if (!stopped.isEmpty()) {
+            ShowErrorMessage(refused + stopped.join(QStringLiteral("\r\n")) +
+                                 (failed ? QStringLiteral("\r\n\r\n原因を取り除いてから、もう一度開いてください。") : later),
+                             vbExclamation);
+            return false;
+        }
+        QString why;
+        bool made = false;
+        switch (LockProjectFolder(kanriNo, hold, os::EntryLock::Mode::Shared, &why, &made)) {
+        case ProjectFolderLocking::Taken: break;
+        case ProjectFolderLocking::Held: ShowErrorMessage(refused + why + later, vbExclamation); return false;
+        case ProjectFolderLocking::None:
+        case ProjectFolderLocking::Link:
+        case ProjectFolderLocking::Failed:
+            // Nothing takes it away meanwhile: the import refuses a folder it cannot lock.
+            cutOffLog(QStringLiteral("業務のフォルダ[%1]を開いている間の保護ができません。%2").arg(ProjectDataFolder(kanriNo), why));
+            return true;
+        }
+        told = os::Settling{};
+        settleEach(stopped);
+        if (stopped.isEmpty() && told.said.isEmpty()) return true;
         hold.release();
-        ShowErrorMessage(refused + BackupInUseText(ProjectBackupFolder(kanriNo)) + QStringLiteral("\r\n\r\n取込や後始末が終わってから、もう一度開いてください。"),
-                         vbExclamation);
-        return false;
     }
-    case ProjectFolderLocking::Held:
-        ShowErrorMessage(refused + why + QStringLiteral("\r\n\r\n取込や後始末が終わってから、もう一度開いてください。"), vbExclamation);
-        return false;
-    case ProjectFolderLocking::None:
-    case ProjectFolderLocking::Link:
-    case ProjectFolderLocking::Failed:
-        // Nothing takes it away meanwhile: the import refuses a folder it cannot lock.
-        cutOffLog(QStringLiteral("業務のフォルダ[%1]を開いている間の保護ができません。%2").arg(ProjectDataFolder(kanriNo), why));
-        return true;
-    }
-    return true;
+    ShowErrorMessage(refused + BackupInUseText(ProjectBackupFolder(kanriNo)) + later, vbExclamation);
+    return false;
 }
 
 }  // namespace fendle
