@@ -1626,7 +1626,9 @@ TEST_P(ImportRunTest, AFailedImportGivesBackTheDataFolderAsItWas)
 
 // The project's data folder a link (its disk not mounted, or kept on another
 // disk): the import refuses it before anything changes, naming the link and
-// where it points; the link stays, and nothing below it or beside it changes.
+// where it points; the link stays, and nothing below it or beside it changes
+// (not even what a cut-off write left in the folder it points to, which a
+// settle of the project's files would take away).
 TEST_P(ImportRunTest, ADataFolderThatIsALinkIsRefusedBeforeAnythingChanges)
 {
     f_Main* w = startOnImportedProject();
@@ -1638,6 +1640,7 @@ TEST_P(ImportRunTest, ADataFolderThatIsALinkIsRefusedBeforeAnythingChanges)
     const QString elsewhere = disk + u'/' + K;
     ASSERT_TRUE(QDir().mkpath(disk));
     ASSERT_TRUE(QDir().rename(name, elsewhere));
+    ASSERT_TRUE(WriteFileBytes(elsewhere + QStringLiteral("/output/.魚類_確認状況.xlsx.saving-1a"), "a save cut off"));
     const QMap<QString, long> rows = RowCounts();
     const struct {
         const char* name;

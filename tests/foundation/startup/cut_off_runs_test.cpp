@@ -435,26 +435,45 @@ TEST_F(CutOffRunsTest, NoBackupIsPutBackWhileTheMainProgramHasTheProjectOpen)
         EXPECT_TRUE(QFileInfo(folder).isDir());
         EXPECT_EQ(boxes.texts(), QStringList{});
     }
-    // A live import holds its backup, or the data folder (exclusive): the project does not open.
+    // A live import holds its backup, or the data folder (exclusive), or
+    // begins between the opening's settle and its lock (and holds its backup
+    // by the time the folder is held): the project does not open.
+    enum class Live { Backup, Folder, Between };
     const struct {
         const char* name;
-        bool backupHeld;  // else the folder
-    } live[] = {{"a live import holds its backup", true}, {"a live import holds the data folder", false}};
+        Live live;
+    } live[] = {{"a live import holds its backup", Live::Backup},
+                {"a live import holds the data folder", Live::Folder},
+                {"an import begins between the settle and the lock", Live::Between}};
     for (const auto& c : live) {
         SCOPED_TRACE(c.name);
         QDir(AppConfig.DataPath).removeRecursively();
         write(picture, "the import's picture");
-        if (c.backupHeld) leaveBackup();
-        const QMap<QString, QByteArray> before = everything();
+        if (c.live == Live::Backup) leaveBackup();
         os::EntryLock import;
-        ASSERT_EQ(import.take(os::WithoutSlash(c.backupHeld ? backup : folder)), os::EntryLock::Taking::Taken);
+        if (c.live != Live::Between) ASSERT_EQ(import.take(os::WithoutSlash(c.live == Live::Backup ? backup : folder)), os::EntryLock::Taking::Taken);
+        else
+            os::SetFileFailureForTest([&](os::FileStep step, const QString& path, const QString&) {
+                if (step == os::FileStep::Open && path == os::WithoutSlash(folder) && !import.holds()) {
+                    // The import made its backup meanwhile and holds it.
+                    leaveBackup();
+                    EXPECT_EQ(import.take(os::WithoutSlash(backup)), os::EntryLock::Taking::Taken);
+                }
+                return false;
+            });
         os::EntryLock open;
         boxes.clear();
-        EXPECT_FALSE(HoldProjectFolderForOpen(K, open));
+        const bool opened = HoldProjectFolderForOpen(K, open);
+        os::SetFileFailureForTest({});
+        const QMap<QString, QByteArray> before = everything();
+        EXPECT_FALSE(opened);
         EXPECT_FALSE(open.holds());
         EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("業務を開けません。\r\n\r\n[%1]は他のプログラムが使用中です（取込の途中か、前回中断した処理の後始末の途中です）。"
                                                             "\r\n\r\n取込や後始末が終わってから、もう一度開いてください。")
-                                                 .arg(c.backupHeld ? backup : folder)});
+                                                 .arg(c.live == Live::Folder ? folder : backup)});
+        EXPECT_EQ(test::FileBytes(picture), QByteArray("the import's picture"));
+        EXPECT_TRUE(c.live == Live::Folder || test::FileBytes(backup + QStringLiteral("data/Photo/a.jpg")) == QByteArray("before the import"));
+        import.release();
         EXPECT_TRUE(everything() == before);
     }
 }
