@@ -635,10 +635,16 @@ TEST_P(ImportKillTest, AProjectOpenInTheEntryProgramIsNeitherImportedNorPutBack)
             EXPECT_TRUE(CrashFolderFiles(dataFolder) == since) << "the files of the open project stand";
             EXPECT_TRUE(QFileInfo(backup).isDir());
         }
-        // The surveyor closes the project and the entry program; the tool's next start puts the backup back.
+        // The surveyor closes the project and the entry program; the tool's
+        // next start puts the backup back. (The menu window is kept once
+        // closed: closing it, not its end, lets the project go.)
+        menu->setAttribute(Qt::WA_DeleteOnClose, false);
         QTest::mouseClick(menu->Command1[6], Qt::LeftButton);
         QApplication::processEvents();
-        EXPECT_FALSE(menu && menu->isVisible());
+        EXPECT_FALSE(menu->isVisible());
+        os::EntryLock closed;
+        EXPECT_EQ(closed.take(dataFolder), os::EntryLock::Taking::Taken) << "the closed menu holds the project no more";
+        closed.release();
         stopEntry();
         boxes.clear();
         ASSERT_TRUE(startOnSample());

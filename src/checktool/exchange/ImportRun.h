@@ -24,8 +24,9 @@
 // (.import-folder), named as the backup only once it is on the disk, and
 // kept locked while the folder's import runs (the folder's lock goes once
 // the backup stands). Each refusal of this step is the run's cause, named
-// in the box the run ends with and in the log. A backup whose name the disk did not confirm is made void and
-// removed again, and the import stops before anything changed (one box); one
+// in the box the run ends with and in the log. A backup whose name the disk
+// did not confirm is made void and removed again, and the import stops
+// before anything changed (the cause says so); one
 // that cannot be removed is only removed by the next start. The import
 // writes the same mark into T_取込確定印 of the input database in the
 // transaction it commits. A folder that fails or is stopped (中断) is rolled

@@ -1715,7 +1715,7 @@ TEST_P(ImportRunTest, EveryRefusalOfTheBackupStepNamesItsCause)
         SCOPED_TRACE(c.name);
         const QMap<QString, long> rows = RowCounts();
         os::EntryLock held;
-        bool named = false, removing = false;
+        bool named = false, removing = false, wentOn = false;
         switch (c.refusal) {
         case Refusal::OldUnmarked:
             ASSERT_TRUE(QDir().mkpath(oldBackup + QStringLiteral("Photo")));
@@ -1727,7 +1727,19 @@ TEST_P(ImportRunTest, EveryRefusalOfTheBackupStepNamesItsCause)
             ASSERT_EQ(held.take(os::WithoutSlash(backup)), os::EntryLock::Taking::Taken);
             break;
         case Refusal::Journal: ASSERT_TRUE(WriteFileBytes(journal, "FendleSet 2\nentry\t../x.csv\t.x.csv.saving-1a\t0\n")); break;
-        case Refusal::ProjectOpen: ASSERT_TRUE(HoldProjectFolderForOpen(K, held)); break;
+        case Refusal::ProjectOpen:
+            ASSERT_TRUE(HoldProjectFolderForOpen(K, held));
+            // An import that went on would wait for the folder at its map
+            // import, held in this very process: the hold goes as its backup
+            // takes its name, and the case fails instead.
+            os::SetFileFailureForTest([&](os::FileStep step, const QString&, const QString& to) {
+                if (step == os::FileStep::Rename && QFileInfo(to).absoluteFilePath() == backupName && held.holds()) {
+                    wentOn = true;
+                    held.release();
+                }
+                return false;
+            });
+            break;
         case Refusal::RemovalUnconfirmedVoid:
         case Refusal::RemovalUnconfirmedKept:
             os::SetFileFailureForTest([&](os::FileStep step, const QString& path, const QString& to) {
@@ -1748,6 +1760,7 @@ TEST_P(ImportRunTest, EveryRefusalOfTheBackupStepNamesItsCause)
         EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
         os::SetFileFailureForTest({});
         held.release();
+        EXPECT_FALSE(wentOn) << "the import went on while the project was open";
         EXPECT_TRUE(endedNaming(c.said));
         EXPECT_EQ(RowCounts(), rows);
         EXPECT_EQ(TreeAsItIs(AppConfig.DataPath), before) << "refused before anything changed";
