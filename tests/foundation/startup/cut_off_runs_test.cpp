@@ -5,7 +5,9 @@
 // import's backup is neither waited on nor entered; a folder a project code
 // can reach is never taken for a backup; two starts at once, or a backup
 // taken away in the middle of a settle, are no failure; a backup put back
-// brings its own journals, settled by the same start.
+// brings its own journals, settled by the same start, which says so; no
+// backup is put back over a project the main program has open, nor over
+// anything but the folder it was made of.
 
 #include "foundation/CutOffRuns.h"
 #include "foundation/DbAccess.h"
@@ -270,7 +272,7 @@ TEST_F(CutOffRunsTest, ABackupTakenAwayInTheMiddleOfASettleIsNoFailure)
 // the same start settles them, also where the data folder was not there
 // when the start listed the data folder. A backup whose copy is already back
 // under the data folder's name (a put-back cut off after its rename) only
-// goes.
+// goes. Either way the start says in its box what it put back.
 TEST_F(CutOffRunsTest, WhatABackupPutsBackIsSettledByTheSameStart)
 {
     const QString K = kanri("A1001");
