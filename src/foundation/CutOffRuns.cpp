@@ -5,12 +5,16 @@
 #include "foundation/LogFile.h"
 #include "foundation/Settings.h"
 #include "platform/db/Database.h"
+#include "platform/os/FailureReasons.h"
 #include "platform/os/FileOps.h"
 #include "platform/text/Vb.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace fendle {
 
@@ -69,14 +73,65 @@ bool isProjectCode(const QString& code)
 const QString kOldBackupEnd = QStringLiteral("_BK");
 const QString kBackupEnd = QStringLiteral(".import-backup");
 
+// What stands under a name, looked at itself (never through a link).
+struct Standing {
+    bool there = false;
+    bool link = false;
+    bool folder = false;  // a folder, not a link to one
+    bool file = false;    // a regular file, not a link to one
+    dev_t dev = 0;
+    ino_t ino = 0;
+};
+
+Standing standing(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    return {true, S_ISLNK(st.st_mode), S_ISDIR(st.st_mode), S_ISREG(st.st_mode), st.st_dev, st.st_ino};
+}
+
+// A backup, or the folder an earlier version kept as one, is a folder: a
+// link (to a folder outside, to nothing) never is.
+bool isRealFolder(const QString& path) { return standing(path).folder; }
+
 // Whether the folder an earlier version named K_BK truly is K's backup: K
 // has a project code's shape (so K_BK has none), no project is named K_BK,
 // and it is a folder, not a link.
 bool isOldBackup(const QString& kanriNo)
 {
     if (!IsProjectCodeShape(kanriNo) || !AppDb.InputDb) return false;
-    const QFileInfo fi(os::WithoutSlash(ProjectOldBackupFolder(kanriNo)));
-    return fi.isDir() && !fi.isSymLink() && !isProjectCode(kanriNo + kOldBackupEnd);
+    return isRealFolder(os::WithoutSlash(ProjectOldBackupFolder(kanriNo))) && !isProjectCode(kanriNo + kOldBackupEnd);
+}
+
+// A link under a name, as a refusal names it: where it points, and that
+// nothing is there when nothing is.
+QString linkText(const QString& path)
+{
+    const QFileInfo fi(path);
+    const QString target = fi.symLinkTarget();
+    if (!fi.exists())
+        return QStringLiteral("[%1]はリンクで、リンク先[%2]がありません（ディスクがつながっていないか、リンク先がなくなっています）。").arg(path, target);
+    if (fi.isDir()) return QStringLiteral("[%1]はフォルダ[%2]へのリンクです。").arg(path, target);
+    return QStringLiteral("[%1]は[%2]へのリンクです。").arg(path, target);
+}
+
+// The main program holds the data folder (shared) while the project is open.
+QString projectOpenText(const QString& folder) { return QStringLiteral("[%1]の業務は入出力システムで開かれています。").arg(folder); }
+
+// The identity of a folder as a backup records it, and read back.
+QByteArray identityRecord(const Standing& s) { return QByteArray::number(qulonglong(s.dev)) + ' ' + QByteArray::number(qulonglong(s.ino)) + '\n'; }
+
+bool readIdentity(const QString& path, qulonglong& dev, qulonglong& ino)
+{
+    QFile f(path);
+    if (!standing(path).file || !f.open(QIODevice::ReadOnly)) return false;
+    const QList<QByteArray> parts = f.read(64).trimmed().split(' ');
+    bool devOk = false, inoOk = false;
+    if (parts.size() == 2) {
+        dev = parts[0].toULongLong(&devOk);
+        ino = parts[1].toULongLong(&inoOk);
+    }
+    return devOk && inoOk;
 }
 
 // One backup of a project: where it is, where the copy of the data folder is
@@ -109,7 +164,27 @@ QString projectOfBackupName(const QString& name, bool old)
 
 bool entryThere(const QString& path) { return QFileInfo(path).exists() || QFileInfo(path).isSymLink(); }
 
-// The data folder back from backup b (PutProjectBackupBack).
+// Whether what stands under the data folder's name data is what backup b
+// may take away: nothing, or the folder it was made of (never a link, never
+// a file; a folder whose identity is the one b recorded, or any folder for a
+// backup an earlier version made, which records none). Else why not.
+bool seenByBackup(const Backup& b, const QString& data, QString* why)
+{
+    const Standing now = standing(data);
+    if (!now.there) return true;
+    const QString keep = QStringLiteral("\r\n[%1]と[%2]の内容を確認して、どちらかを別の場所へ移動してください。").arg(data, b.folder);
+    if (now.link) return os::FailWith(why, linkText(data) + QStringLiteral("リンクは取込の前の状態に戻す時にも削除しません。") + keep);
+    if (!now.folder) return os::FailWith(why, QStringLiteral("[%1]はフォルダではありません。").arg(data) + keep);
+    const QString record = b.folder + QString::fromUtf16(kImportFolderFile);
+    if (b.old || !entryThere(record)) return true;
+    qulonglong dev = 0, ino = 0;
+    if (!readIdentity(record, dev, ino)) return os::FailWith(why, QStringLiteral("[%1]を読めません。").arg(record) + keep);
+    // The same folder; its device numbered anew after a restart is still the backup's.
+    if (qulonglong(now.ino) == ino && (qulonglong(now.dev) == dev || now.dev == standing(os::WithoutSlash(b.folder)).dev)) return true;
+    return os::FailWith(why, QStringLiteral("[%1]はバックアップ[%2]を作った時のフォルダではありません（その後に置かれたフォルダです）。").arg(data, b.folder) + keep);
+}
+
+// The data folder back from backup b, under the data folder's lock.
 os::ReplaceResult putBackFrom(const Backup& b, QString* error)
 {
     const QString data = os::WithoutSlash(ProjectDataFolder(b.kanriNo));
@@ -125,8 +200,12 @@ os::ReplaceResult putBackFrom(const Backup& b, QString* error)
     // A copy already gone from the backup is back under the data folder's
     // name (a put-back cut off after its rename): only the backup goes.
     const bool copyThere = b.old || absent || entryThere(os::WithoutSlash(b.copy));
-    // What the import put there goes; whenever nothing is under the name any
-    // more, the copy takes it.
+    // What the import put there goes (only the folder the backup was made
+    // of); whenever nothing is under the name any more, the copy takes it.
+    if (copyThere && !seenByBackup(b, data, &why)) {
+        if (error) *error = why;
+        return os::ReplaceResult::Unchanged;
+    }
     if (copyThere) {
         if (!step(os::RemoveEntry(data, &why))) return os::ReplaceResult::Unchanged;
         if (!absent && !step(os::RenameSynced(os::WithoutSlash(b.copy), data, &why))) return os::ReplaceResult::Unchanged;
@@ -146,14 +225,35 @@ os::ReplaceResult putBackFrom(const Backup& b, QString* error)
     return os::ReplaceResult::PlacedNotSynced;
 }
 
-// Settles backup b, unless a live run holds it (InUse) or its mark cannot be
-// told (Unmarked); said gets the failure, the warning of a step done, or
-// what left it as it is.
+// The data folder back from backup b, taking the data folder's lock
+// exclusively first; *held when another holds it (error says so: the
+// project is open in the main program).
+os::ReplaceResult putBackLocked(const Backup& b, QString* error, bool* held)
+{
+    os::EntryLock folder;
+    QString why;
+    switch (LockProjectFolder(b.kanriNo, folder, os::EntryLock::Mode::Exclusive, &why)) {
+    case ProjectFolderLocking::Held:
+        if (held) *held = true;
+        [[fallthrough]];
+    case ProjectFolderLocking::Failed:
+        if (error) *error = why;
+        return os::ReplaceResult::Unchanged;
+    case ProjectFolderLocking::Taken:
+    case ProjectFolderLocking::None:
+    case ProjectFolderLocking::Link: break;  // a link is never taken away: putBackFrom refuses it
+    }
+    return putBackFrom(b, error);
+}
+
+// Settles backup b, unless a live run holds it or the project is open in the
+// main program (InUse) or its mark cannot be told (Unmarked); said gets the
+// failure, what was put back with the warning of a step done, or what left it
+// as it is.
 BackupSettled settleBackup(const Backup& b, QStringList& said)
 {
     const QString name = os::WithoutSlash(b.folder);
-    const QFileInfo fi(name);
-    if (!fi.isDir() || fi.isSymLink()) return BackupSettled::None;
+    if (!isRealFolder(name)) return BackupSettled::None;
     // A live run keeps its backup locked: the import, or another start settling it.
     os::EntryLock lock;
     QString why;
@@ -165,7 +265,7 @@ BackupSettled settleBackup(const Backup& b, QStringList& said)
     }
     const QString mark = backupMark(b.folder);
     if (mark.isEmpty()) {
-        said << UnmarkedBackupText(b.folder);
+        said << UnmarkedBackupText(b.folder, b.old);
         return BackupSettled::Unmarked;
     }
     bool committed = mark == kVoidMark;
@@ -175,9 +275,16 @@ BackupSettled settleBackup(const Backup& b, QStringList& said)
         said << QStringLiteral("[%1]の取込が確定したかどうか調べられませんでした。%2").arg(b.folder, e.info().description);
         return BackupSettled::Failed;
     }
-    // Its import committed (or changed nothing): the backup only goes. Else the data folder as it was before it.
-    const os::ReplaceResult settled = committed ? os::RemoveEntry(name, &why) : putBackFrom(b, &why);
+    // Its import committed (or changed nothing): the backup only goes. Else
+    // the data folder as it was before it, unless the project is open in the
+    // main program: then at the next start after it closed.
+    bool held = false;
+    const os::ReplaceResult settled = committed ? os::RemoveEntry(name, &why) : putBackLocked(b, &why, &held);
     const QString data = ProjectDataFolder(b.kanriNo);
+    if (held) {
+        said << why + QStringLiteral("確定しなかった取込のバックアップ[%1]から戻すのは、業務を閉じた後の次の起動で行います。").arg(b.folder);
+        return BackupSettled::InUse;
+    }
     if (settled == os::ReplaceResult::Unchanged) {
         const QString text = committed ? QStringLiteral("確定した取込のバックアップ[%1]を削除できませんでした。").arg(b.folder)
                                        : QStringLiteral("確定しなかった取込のバックアップ[%1]から[%2]を戻せませんでした。").arg(b.folder, data);
@@ -185,9 +292,12 @@ BackupSettled settleBackup(const Backup& b, QStringList& said)
         cutOffLog(said.last());
         return BackupSettled::Failed;
     }
-    cutOffLog(mark == kVoidMark ? QStringLiteral("変更の前に中止した取込のバックアップ[%1]を削除しました。").arg(b.folder)
-              : committed       ? QStringLiteral("確定した取込のバックアップ[%1]を削除しました。").arg(b.folder)
-                                : QStringLiteral("確定しなかった取込のバックアップ[%1]から[%2]を戻しました。").arg(b.folder, data));
+    const QString done = mark == kVoidMark ? QStringLiteral("変更の前に中止した取込のバックアップ[%1]を削除しました。").arg(b.folder)
+                         : committed       ? QStringLiteral("確定した取込のバックアップ[%1]を削除しました。").arg(b.folder)
+                                           : QStringLiteral("確定しなかった取込のバックアップ[%1]から[%2]を戻しました。").arg(b.folder, data);
+    cutOffLog(done);
+    // A put-back changed the surveyor's files: it is said, not only logged.
+    if (!committed) said << done;
     if (settled == os::ReplaceResult::PlacedNotSynced) {
         said << why;
         cutOffLog(why);
@@ -276,8 +386,17 @@ QString ProjectBackupCopy(const QString& kanriNo) { return ProjectBackupFolder(k
 
 QString ProjectOldBackupFolder(const QString& kanriNo) { return dataFolder() + kanriNo + kOldBackupEnd + u'/'; }
 
-QString UnmarkedBackupText(const QString& backup)
+QString UnmarkedBackupText(const QString& backup, bool old)
 {
+    if (old) {
+        // K_BK/: the project's folder is K/.
+        const QString data = os::WithoutSlash(backup).chopped(kOldBackupEnd.size()) + u'/';
+        return QStringLiteral("[%1]は、以前の版のプログラムが取込の前に作ったバックアップと同じ名前のフォルダですが、取込の印がないため、"
+                              "取込のバックアップか、手で作ったコピーか分かりません。\r\n"
+                              "このフォルダがある間は[%2]の取込もエクスポートもできません。"
+                              "内容を確認して、必要なファイルを[%2]に移してから、このフォルダを別の場所へ移動するか名前を変えてください。")
+            .arg(backup, data);
+    }
     return QStringLiteral("[%1]に以前の取込のバックアップが残っていますが、その取込が確定したかどうか分かりません。\r\n"
                           "フォルダの内容を確認して移動または削除してください。")
         .arg(backup);
@@ -288,7 +407,64 @@ QString BackupInUseText(const QString& backup)
     return QStringLiteral("[%1]は他のプログラムが使用中です（取込の途中か、前回中断した処理の後始末の途中です）。").arg(backup);
 }
 
-os::ReplaceResult PutProjectBackupBack(const QString& kanriNo, QString* error) { return putBackFrom(backupOf(kanriNo, false), error); }
+ProjectFolderLocking LockProjectFolder(const QString& kanriNo, os::EntryLock& lock, os::EntryLock::Mode mode, QString* why, bool* made)
+{
+    lock.release();
+    if (made) *made = false;
+    const QString folder = ProjectDataFolder(kanriNo);
+    const QString name = os::WithoutSlash(folder);
+    Standing s = standing(name);
+    if (!s.there && made) {
+        if (::mkdir(QFile::encodeName(name).constData(), 0777) == 0) {
+            *made = true;
+        } else if (errno != EEXIST) {
+            const int err = errno;
+            os::FailWith(why, QStringLiteral("[%1]を作成できませんでした（%2）。").arg(folder, os::ErrnoText(err)));
+            return ProjectFolderLocking::Failed;
+        }
+        s = standing(name);
+    }
+    if (s.link) {
+        os::FailWith(why, linkText(name));
+        return ProjectFolderLocking::Link;
+    }
+    if (!s.there) return ProjectFolderLocking::None;
+    if (!s.folder) {
+        os::FailWith(why, QStringLiteral("[%1]はフォルダではありません。").arg(name));
+        return ProjectFolderLocking::Failed;
+    }
+    QString lockWhy;
+    switch (lock.take(name, &lockWhy, mode)) {
+    case os::EntryLock::Taking::Taken: return ProjectFolderLocking::Taken;
+    case os::EntryLock::Taking::Held:
+        // A shared holder is the main program with the project open; an exclusive one an import or a put-back.
+        os::FailWith(why, mode == os::EntryLock::Mode::Exclusive ? projectOpenText(folder) : BackupInUseText(folder));
+        return ProjectFolderLocking::Held;
+    case os::EntryLock::Taking::Gone: return ProjectFolderLocking::None;
+    case os::EntryLock::Taking::Failed: break;
+    }
+    // A link put under the name meanwhile is named as one.
+    if (standing(name).link) {
+        os::FailWith(why, linkText(name));
+        return ProjectFolderLocking::Link;
+    }
+    os::FailWith(why, lockWhy);
+    return ProjectFolderLocking::Failed;
+}
+
+QString ProjectFolderLinkText(const QString& kanriNo)
+{
+    const QString name = os::WithoutSlash(ProjectDataFolder(kanriNo));
+    return standing(name).link ? linkText(name) : QString();
+}
+
+QByteArray ProjectFolderIdentity(const QString& kanriNo)
+{
+    const Standing s = standing(os::WithoutSlash(ProjectDataFolder(kanriNo)));
+    return s.folder ? identityRecord(s) : QByteArray();
+}
+
+os::ReplaceResult PutProjectBackupBack(const QString& kanriNo, QString* error) { return putBackLocked(backupOf(kanriNo, false), error, nullptr); }
 
 BackupVoided VoidProjectBackup(const QString& kanriNo, QString* error)
 {
@@ -387,6 +563,70 @@ void SettleDataFoldersAtStart()
     os::Settling told;
     const bool ok = SettleDataFolders(told);
     tellSettled(ok, told);
+}
+
+bool HoldProjectFolderForOpen(const QString& kanriNo, os::EntryLock& hold)
+{
+    hold.release();
+    if (AppConfig.DataPath.isEmpty() || !AppDb.InputDb || !os::IsPlainName(kanriNo)) return true;
+    const QString refused = QStringLiteral("業務を開けません。\r\n\r\n");
+    const QString later = QStringLiteral("\r\n\r\n取込や後始末が終わってから、もう一度開いてください。");
+    // Each backup of the project (an earlier version's first), as a start
+    // settles it: one without a mark never stops the other, nor the opening
+    // (it is never put back: the project's files are the surveyor's).
+    os::Settling told;
+    bool putBack = false, failed = false;
+    const auto settleEach = [&](QStringList& stopped) {
+        for (const bool old : {true, false}) {
+            if (old && !isOldBackup(kanriNo)) continue;
+            QStringList said;
+            switch (settleBackup(backupOf(kanriNo, old), said)) {
+            case BackupSettled::Failed: failed = true; [[fallthrough]];
+            case BackupSettled::InUse: stopped << said; break;
+            case BackupSettled::Unmarked: cutOffLog(said.join(QStringLiteral("\r\n"))); break;
+            case BackupSettled::PutBack: putBack = true; [[fallthrough]];
+            case BackupSettled::None:
+            case BackupSettled::Removed: told.said << said; break;
+            }
+        }
+    };
+    // The project's cut-off import first: put back (the folder's journals it
+    // brings settled with it) or removed; then the data folder, held while
+    // the project is open. An import that began between the two holds its
+    // backup by then (it lets the folder go only once the backup stands),
+    // looked at again once the folder is held: a backup found then is
+    // settled anew without the hold, once.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QStringList stopped;
+        told = os::Settling{};
+        putBack = failed = false;
+        settleEach(stopped);
+        tellSettled(!putBack || settleProjectFolder(kanriNo, false, told), told);
+        if (!stopped.isEmpty()) {
+            ShowErrorMessage(refused + stopped.join(QStringLiteral("\r\n")) +
+                                 (failed ? QStringLiteral("\r\n\r\n原因を取り除いてから、もう一度開いてください。") : later),
+                             vbExclamation);
+            return false;
+        }
+        QString why;
+        bool made = false;
+        switch (LockProjectFolder(kanriNo, hold, os::EntryLock::Mode::Shared, &why, &made)) {
+        case ProjectFolderLocking::Taken: break;
+        case ProjectFolderLocking::Held: ShowErrorMessage(refused + why + later, vbExclamation); return false;
+        case ProjectFolderLocking::None:
+        case ProjectFolderLocking::Link:
+        case ProjectFolderLocking::Failed:
+            // Nothing takes it away meanwhile: the import refuses a folder it cannot lock.
+            cutOffLog(QStringLiteral("業務のフォルダ[%1]を開いている間の保護ができません。%2").arg(ProjectDataFolder(kanriNo), why));
+            return true;
+        }
+        told = os::Settling{};
+        settleEach(stopped);
+        if (stopped.isEmpty() && told.said.isEmpty()) return true;
+        hold.release();
+    }
+    ShowErrorMessage(refused + BackupInUseText(ProjectBackupFolder(kanriNo)) + later, vbExclamation);
+    return false;
 }
 
 }  // namespace fendle

@@ -33,8 +33,9 @@
 // DataPath/K/ changes, the import settles the folder's own journals, then
 // copies it whole, as it is (links as links, hidden entries too), into
 // DataPath/.K.import-backup/data/ (or leaves .absent there when there was
-// no DataPath/K/), with a random mark in .import-mark beside it, and keeps
-// the backup locked while it runs. The backup's name is a hidden one that no
+// no DataPath/K/), with a random mark in .import-mark beside it and the
+// identity of the data folder it holds locked (device and inode, in
+// .import-folder), and keeps the backup locked while it runs. The backup's name is a hidden one that no
 // project code can take (IsProjectCodeShape) and no imported set carries.
 // The import writes the same mark into the table T_取込確定印 of the input
 // database in the transaction it commits. A backup found unlocked (its run
@@ -50,6 +51,27 @@
 // of a project code, no project of the input database is named K_BK, and it
 // is a folder, not a link), and is never entered as a project folder; any
 // other folder is a project's.
+//
+// A put-back takes away only the data folder the backup was made of: a
+// folder (never a link) whose identity is the one the backup recorded (a
+// backup an earlier version made records none: a folder). Anything else
+// under the name (a link, a folder put there since) stays, and the backup
+// with it, said.
+//
+// The project's data folder is locked (LockProjectFolder): shared while the
+// main program has the project open (HoldProjectFolderForOpen, which settles
+// the project's cut-off import first, and looks again once it holds the
+// folder), exclusive for the checking tool's import of it until the import's
+// backup stands locked (from then on the backup's lock keeps the project
+// from opening) and for every put-back of its backup. It is the folder's own
+// lock, the one a placement of a set in the folder takes (the map import's
+// journal of DataPath/K/GIS stands in DataPath/K/). Nobody waits on it: an
+// import refuses while the project is open, a start passes the put-back over
+// as in use (the next start after the project is closed puts it back, and
+// says so in its box), and the main program does not open a project an
+// import or a put-back holds. The lock goes with the process that holds it.
+// A data folder that is a link is never locked and never taken away: the
+// import refuses it, naming the link, before anything changes.
 
 #include "platform/os/FileSync.h"
 
@@ -76,13 +98,47 @@ QString ProjectOldBackupFolder(const QString& kanriNo);
 // there was no data folder, the folder of a backup holding the copy of the
 // data folder, and the table of committed marks.
 inline constexpr const char16_t* kImportMarkFile = u".import-mark";
+// The file of a backup holding the identity of the data folder it was made of.
+inline constexpr const char16_t* kImportFolderFile = u".import-folder";
 inline constexpr const char16_t* kImportCopyFolder = u"data";
 inline constexpr const char16_t* kImportAbsentFile = u".absent";
 inline constexpr const char16_t* kImportMarkTable = u"T_取込確定印";
 
-// The one wording of a backup without a mark, and of one a live run holds.
-QString UnmarkedBackupText(const QString& backup);
+// The one wording of a backup without a mark (old: an earlier version's
+// K_BK, which may be a surveyor's own copy), and of a backup or a data
+// folder a live run holds.
+QString UnmarkedBackupText(const QString& backup, bool old = false);
 QString BackupInUseText(const QString& backup);
+
+// How taking the lock of a project's data folder came out.
+enum class ProjectFolderLocking {
+    Taken,   // locked: the folder under the name
+    None,    // nothing is under the name
+    Link,    // a link is under the name: never locked (why names it)
+    Held,    // another holds it (why says who may: the main program, or an import or a put-back)
+    Failed,  // a file is under the name, or it could not be made, opened or locked (why says so)
+};
+// Takes the lock of DataPath/K/ without waiting, never through a link: shared
+// (the main program while the project is open) or exclusive (the import, a
+// put-back). made, when given: a missing folder is made first (*made tells
+// whether it was). lock holds it on Taken.
+ProjectFolderLocking LockProjectFolder(const QString& kanriNo, os::EntryLock& lock, os::EntryLock::Mode mode, QString* why,
+                                       bool* made = nullptr);
+// Why the data folder of kanriNo is refused as a link ("" when it is none).
+QString ProjectFolderLinkText(const QString& kanriNo);
+// What a backup records of the data folder it is made of (its identity, for
+// kImportFolderFile): empty when no folder is under the name.
+QByteArray ProjectFolderIdentity(const QString& kanriNo);
+
+// Opening project kanriNo in the main program: its cut-off import is settled
+// first (put back, with the folder's journals, or removed), then its data
+// folder (made when there is none) is held in hold, shared, until the
+// project closes. Anything said is shown in one box. False when the project
+// must not open (an import or a put-back holds the backup or the folder, or
+// the backup could not be put back: the box says why); a data folder that is
+// a link, or that cannot be made or locked, opens without a hold (the log
+// says why: nothing takes it away meanwhile, the import refusing to lock it).
+bool HoldProjectFolderForOpen(const QString& kanriNo, os::EntryLock& hold);
 
 // The data folder as it was before the import whose backup this is: what
 // the import put there goes, then the backup's copy takes its name (or
@@ -90,7 +146,10 @@ QString BackupInUseText(const QString& backup);
 // PlacedNotSynced: it is back, with a warning in error (the disk did not
 // confirm a step, or what is left of the backup goes at the next start);
 // Unchanged: it could not be put back (error says why; whatever is under
-// either name stays for the next attempt).
+// either name stays for the next attempt): the data folder is locked by
+// another (the project open in the main program), or what is under its name
+// is not the folder the backup was made of. Takes the data folder's lock
+// itself: a caller holding it lets it go first.
 os::ReplaceResult PutProjectBackupBack(const QString& kanriNo, QString* error);
 
 // How a backup that cannot be removed is kept from being put back over
@@ -112,7 +171,7 @@ enum class BackupSettled {
     PutBack,   // put back (said may hold a warning)
     Removed,   // only removed (said may hold a warning)
     Unmarked,  // a backup without a mark: left as it is (said says so)
-    InUse,     // a live run holds it: left to it (said says so)
+    InUse,     // a live run holds it, or the project is open in the main program: left (said says so)
     Failed,    // it could not be put back or removed (said says why)
 };
 // Settles the backup of project kanriNo that an import left (an earlier

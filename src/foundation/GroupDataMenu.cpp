@@ -1,6 +1,7 @@
 #include "foundation/GroupDataMenu.h"
 
 #include "foundation/ComboFillers.h"
+#include "foundation/CutOffRuns.h"
 #include "foundation/GeoLists.h"
 #include "foundation/InputAssist.h"
 #include "foundation/MenuWindows.h"
@@ -177,6 +178,17 @@ void All_Main::Form_Unload()
 {
     txtMessage->setContextMenuPolicy(savedMenuPolicy_);
     ReleaseInputAssist();
+    // The project is closed: the checking tool may import it again.
+    projectFolder_.release();
+}
+
+All_Main* OpenProjectDataMenu(QWidget* opener, const QString& caption)
+{
+    os::EntryLock hold;
+    if (!HoldProjectFolderForOpen(CurrentGyomu.調査管理番号, hold)) return nullptr;
+    auto* menu = qobject_cast<All_Main*>(OpenModelessWindow(QStringLiteral("All_Main"), opener, caption));
+    if (menu) menu->HoldProjectFolder(std::move(hold));
+    return menu;
 }
 
 void All_Main::ShowMenuHeader()

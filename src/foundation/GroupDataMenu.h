@@ -5,8 +5,14 @@
 // the species-name check, the map-entry program, aggregation and report
 // output. The stage menus are found by name through the window registry; the
 // table of which menu a group opens at which stage is StageMenuName.
+//
+// The project is open while the menu is: opened from the main window
+// (OpenProjectDataMenu), it holds the project's data folder locked, shared
+// (foundation/CutOffRuns.h), so that the checking tool neither imports the
+// project nor puts a backup back over it meanwhile.
 
 #include "foundation/FormStack.h"
+#include "platform/os/FileSync.h"
 
 #include <QString>
 #include <array>
@@ -44,6 +50,9 @@ public:
     void Command1_Click(int index);
     // Fills the caption and labels and completes the names of CurrentGyomu.
     void ShowMenuHeader();
+    // Keeps the lock of the project's data folder until the menu closes.
+    void HoldProjectFolder(os::EntryLock hold) { projectFolder_ = std::move(hold); }
+    bool HoldsProjectFolder() const { return projectFolder_.holds(); }
 
 protected:
     void Form_Load() override;
@@ -51,6 +60,14 @@ protected:
 
 private:
     Qt::ContextMenuPolicy savedMenuPolicy_ = Qt::DefaultContextMenu;
+    os::EntryLock projectFolder_;
 };
+
+// データ編集 of the main window: the group data menu on the current project
+// (CurrentGyomu), from opener. The project's import a run cut off is settled
+// first, and its data folder held while the menu is open
+// (HoldProjectFolderForOpen); null when the project must not open (a box
+// said why) or the menu is not there.
+All_Main* OpenProjectDataMenu(QWidget* opener, const QString& caption);
 
 }  // namespace fendle

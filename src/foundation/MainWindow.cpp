@@ -4,6 +4,7 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/FormStack.h"
 #include "foundation/GeoLists.h"
+#include "foundation/GroupDataMenu.h"
 #include "foundation/LongRunScope.h"
 #include "foundation/MasterCache.h"
 #include "foundation/ProgressWindow.h"
@@ -418,7 +419,7 @@ void MainWindow::Command1_Click(int index)
 
     switch (index) {
     case 0:
-        OpenModelessWindow(QStringLiteral("All_Main"), this, QStringLiteral("データ編集"));
+        OpenProjectDataMenu(this, QStringLiteral("データ編集"));
         break;
     case 1:
         RunModalWindow(isDam() ? QStringLiteral("GyomuSet_Dam") : QStringLiteral("GyomuSet"), this,

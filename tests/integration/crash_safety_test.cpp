@@ -6,7 +6,11 @@
 // committed before the run is there as it was, and the next run completes.
 // A report run killed while it builds a workbook, or half-way through writing
 // it to disk, leaves the workbook an earlier run made as it was; the next run
-// clears what the killed one left and makes the workbook anew.
+// clears what the killed one left and makes the workbook anew. And the entry
+// program with a project open, while the checking tool runs in a process of
+// its own: the import of the project refuses, a start passes over the
+// put-back of a backup of it; the entry program killed with the project open
+// holds it no more.
 
 #include "DatabaseFiles.h"
 
@@ -21,10 +25,13 @@
 #include "checktool/shell/ToolWindows.h"
 #include "checktool/verify/CheckSheet.h"
 #include "foundation/DatabaseSet.h"
+#include "foundation/GroupDataMenu.h"
+#include "foundation/MainWindow.h"
 #include "foundation/MasterCache.h"
 #include "foundation/ProgressWindow.h"
 #include "foundation/SharedState.h"
 #include "foundation/Startup.h"
+#include "foundation/WindowRegistry.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/FileOps.h"
 #include "platform/os/FileSync.h"
@@ -35,6 +42,8 @@
 #include "reports/frame/ReportDispatch.h"
 #include "reports/frame/ReportList.h"
 #include "support/KilledChild.h"
+#include "support/MainWindowSteps.h"
+#include "support/SampleDriver.h"
 #include "support/SampleSurvey.h"
 #include "support/SetPlacementTable.h"
 #include "support/TestFiles.h"
@@ -264,6 +273,22 @@ public:
         ASSERT_TRUE(startOnSample());
         ASSERT_TRUE(ExportMain(ExportCodeList{0, project.code}, exchange.path() + u'/', nullptr, true));
         stopTool();
+    }
+    // The entry program started as its settings files name it (the sample
+    // copy), its main window shown; null when it did not start.
+    MainWindow* startEntry()
+    {
+        if (!IsWindowRegistered(QStringLiteral("All_Main"))) RegisterModelessWindow(QStringLiteral("All_Main"), [] { return new All_Main(); });
+        SetInstanceFolder(prog.path());
+        return qobject_cast<MainWindow*>(fendle::Main());
+    }
+    // The entry program ended: its windows gone, its start-up state and handles reset.
+    void stopEntry()
+    {
+        DeleteProgramWindows(true);
+        ResetStartupForTest();
+        CloseInputDatabases();
+        SetInstanceFolder(QString());
     }
     // The next import of the project, failing at its report workbooks and
     // rolled back (the tool stopped after it).
@@ -539,6 +564,125 @@ TEST_P(ImportKillTest, ABackupCopyCutOffHalfWayIsNeverPutBack)
     EXPECT_TRUE(filesAfter == filesBefore) << filesAfter.size() << " files of " << filesBefore.size();
     EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(project.kanri)));
     EXPECT_EQ(HiddenNamesIn({sample->dataFolder()}), QStringList{});
+}
+
+// The surveyor has the project open in the entry program (its data menu),
+// while the checking tool runs in a process of its own: the import of the
+// project through the tool's window refuses, with a box saying the project
+// is open in the entry program; a start of the tool passes over the put-back
+// of a backup a cut-off import left of it, in use, the files written while it
+// is open standing. Once the project is closed, the next start puts the
+// backup back and says so in its box. Opening the project puts back a backup
+// found first, saying so. The entry program killed with the project open
+// holds it no more: the import then runs and commits.
+TEST_P(ImportKillTest, AProjectOpenInTheEntryProgramIsNeitherImportedNorPutBack)
+{
+    exportSample();
+    if (HasFatalFailure()) return;
+    const QString dataK = sample->dataFolder() + project.kanri + u'/';
+    const QString dataFolder = os::WithoutSlash(dataK);
+    const QString backup = sample->dataFolder() + u'.' + project.kanri + QStringLiteral(".import-backup/");
+    const QString picture = dataK + QStringLiteral("Photo/open.jpg");
+    // A backup an import that did not commit left (the picture as it was then),
+    // and the picture written since.
+    const auto leaveBackup = [&] {
+        ASSERT_TRUE(os::CopyFolderTree(dataK, backup + QStringLiteral("data/")));
+        ASSERT_TRUE(WriteFileBytes(backup + QStringLiteral(".import-mark"), "0123456789abcdef"));
+        ASSERT_TRUE(WriteFileBytes(picture, "written after the import was cut off"));
+    };
+    const QString putBack = QStringLiteral("前回中断した処理の後始末をしました。\r\n\r\n確定しなかった取込のバックアップ[%1]から[%2]を戻しました。").arg(backup, dataK);
+    // A text as a child's note carries it (one line: each line feed a blank).
+    const auto noted = [](QString text) { return text.replace(u'\n', u' '); };
+    // Every piece but the last runs in the parent (and in the children up to their kill points).
+    if (!InKilledChild() || PassedOverInKilledChild(QStringLiteral("the entry program killed"))) {
+        MainWindow* entry = startEntry();
+        ASSERT_TRUE(entry);
+        QPointer<All_Main> menu = OpenDataMenu(entry, project.code);
+        ASSERT_TRUE(menu);
+        ASSERT_TRUE(QDir().mkpath(dataK + QStringLiteral("Photo")));
+        ASSERT_TRUE(WriteFileBytes(picture, "written while the project is open"));
+        const QMap<QString, QByteArray> open = CrashFolderFiles(dataFolder);
+        if (!PassedOverInKilledChild(QStringLiteral("the import"))) {
+            SCOPED_TRACE("the import of the open project");
+            const KilledChildOutcome child = RunAndKillAtPause(QStringLiteral("the import"), [&] {
+                stopEntry();  // the child's own entry program: the checking tool runs in this process
+                f_Main* w = startOnSample();
+                if (!w) PauseForKill(QStringLiteral("(no tool)"));
+                PauseForKill(importThroughWindow(w));
+            });
+            ASSERT_TRUE(child.paused) << child.note.toStdString();
+            EXPECT_TRUE(child.note.startsWith(noted(QStringLiteral("中断しました。\r\n\r\n[%1]の業務は入出力システムで開かれています。"
+                                                                   "入出力システムでこの業務を閉じてから、もう一度取り込んでください。\r\n\r\n詳しくは[")
+                                                        .arg(dataK))))
+                << child.note.toStdString();
+            EXPECT_TRUE(CrashFolderFiles(dataFolder) == open);
+            EXPECT_FALSE(QFileInfo::exists(backup));
+        }
+        leaveBackup();
+        if (HasFatalFailure()) return;
+        const QMap<QString, QByteArray> since = CrashFolderFiles(dataFolder);
+        if (!PassedOverInKilledChild(QStringLiteral("a start"))) {
+            SCOPED_TRACE("a start of the tool");
+            const KilledChildOutcome child = RunAndKillAtPause(QStringLiteral("a start"), [&] {
+                stopEntry();
+                boxes.clear();
+                if (!startOnSample()) PauseForKill(QStringLiteral("(no tool)"));
+                PauseForKill(boxes.texts().join(QStringLiteral(" -- ")));
+            });
+            ASSERT_TRUE(child.paused) << child.note.toStdString();
+            EXPECT_EQ(child.note, QStringLiteral("[%1]の業務は入出力システムで開かれています。確定しなかった取込のバックアップ[%2]から戻すのは、業務を閉じた後の次の起動で行います。")
+                                      .arg(dataK, backup));
+            EXPECT_TRUE(CrashFolderFiles(dataFolder) == since) << "the files of the open project stand";
+            EXPECT_TRUE(QFileInfo(backup).isDir());
+        }
+        // The surveyor closes the project and the entry program; the tool's
+        // next start puts the backup back. (The menu window is kept once
+        // closed: closing it, not its end, lets the project go.)
+        menu->setAttribute(Qt::WA_DeleteOnClose, false);
+        QTest::mouseClick(menu->Command1[6], Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(menu->isVisible());
+        os::EntryLock closed;
+        EXPECT_EQ(closed.take(dataFolder), os::EntryLock::Taking::Taken) << "the closed menu holds the project no more";
+        closed.release();
+        stopEntry();
+        boxes.clear();
+        ASSERT_TRUE(startOnSample());
+        EXPECT_EQ(boxes.texts(), QStringList{putBack});
+        EXPECT_EQ(FileBytes(picture), QByteArray("written while the project is open")) << "as the backup holds it";
+        EXPECT_FALSE(QFileInfo::exists(backup));
+        stopTool();
+
+        // Opening the project puts back what a cut-off import left first.
+        entry = startEntry();
+        ASSERT_TRUE(entry);
+        leaveBackup();
+        if (HasFatalFailure()) return;
+        boxes.clear();
+        menu = OpenDataMenu(entry, project.code);
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(boxes.texts(), QStringList{putBack});
+        EXPECT_EQ(FileBytes(picture), QByteArray("written while the project is open"));
+        EXPECT_FALSE(QFileInfo::exists(backup));
+        EXPECT_TRUE(menu->HoldsProjectFolder());
+        stopEntry();
+    }
+    if (!PassedOverInKilledChild(QStringLiteral("the entry program killed"))) {
+        SCOPED_TRACE("the entry program killed with the project open");
+        const KilledChildOutcome child = RunAndKillAtPause(QStringLiteral("the entry program killed"), [&] {
+            MainWindow* entry = startEntry();
+            All_Main* menu = entry ? OpenDataMenu(entry, project.code) : nullptr;
+            PauseForKill(menu && menu->HoldsProjectFolder() ? QStringLiteral("open") : QStringLiteral("(the project did not open)"));
+        });
+        ASSERT_TRUE(child.paused) << child.note.toStdString();
+        EXPECT_EQ(child.note, QStringLiteral("open"));
+        EXPECT_TRUE(child.killed);
+        f_Main* w = startOnSample();
+        ASSERT_TRUE(w);
+        SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+        EXPECT_EQ(importThroughWindow(w), QStringLiteral("終了しました。"));
+        stopTool();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, ImportKillTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),

@@ -30,6 +30,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 namespace fendle::quandel {
 
 namespace {
@@ -50,8 +52,10 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error)
 }
 
 // The backup of DataPath/K/ for one folder's import (foundation/CutOffRuns.h):
-// made before anything under it changes, kept locked while the import runs,
-// put back unless the folder was committed.
+// made before anything under it changes, with the data folder and the backup
+// kept locked while the import runs, put back unless the folder was
+// committed. Every refusal of the backup step is the run's cause (LogCause):
+// the box the run ends with and the log name it.
 class ProjectFilesBackup {
 public:
     explicit ProjectFilesBackup(const QString& kanriNo) : kanriNo_(kanriNo) {}
@@ -61,31 +65,48 @@ public:
     {
         if (made_ && !kept_) putBack();
     }
-    // What runs cut off left of the project's files is settled first (a
-    // backup an earlier run left, the folder's own journals: none travels
-    // into the backup); then the data folder is copied whole, as it is, into
-    // a temporary folder beside the backup's name with a new random mark, and
-    // named as the backup only once it is on the disk: a copy cut off
-    // half-way never has the name a later start puts back.
+    // A data folder that is a link is refused before anything changes. What
+    // runs cut off left of the project's files is settled first (a backup an
+    // earlier run left, the folder's own journals: none travels into the
+    // backup); then the data folder (made when there is none) is locked,
+    // exclusively, so that the import never runs while the main program has
+    // the project open, and copied whole, as it is, into a temporary folder
+    // beside the backup's name with a new random mark and the folder's
+    // identity, named as the backup only once it is on the disk: a copy cut
+    // off half-way never has the name a later start puts back. Once the
+    // backup stands, locked, the folder's lock goes: the main program settles
+    // a project's backup before it opens the project, and does not open it
+    // while a live run holds the backup (and the map import's own placement
+    // in the data folder takes the folder's lock).
     bool make()
     {
-        QStringList said;
-        if (!SettleProjectFiles(kanriNo_, said)) {
-            ShowErrorMessage(said.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n<InportMain>"), vbCritical, true, ToolState().RunShowErrorFlag);
-            return false;
-        }
-        for (const QString& line : said) ImportRunLog(QStringLiteral("\t") + line);
         const QString data = ProjectDataFolder(kanriNo_);
+        const QString refusedLink = QStringLiteral("\r\nリンクの業務フォルダには取り込めません。リンクを実際のフォルダに置き換えてから、もう一度取り込んでください。");
+        if (const QString link = ProjectFolderLinkText(kanriNo_); !link.isEmpty()) return refuse(link + refusedLink);
+        QStringList said;
+        if (!SettleProjectFiles(kanriNo_, said)) return refuse(said.join(QStringLiteral("\r\n")));
+        for (const QString& line : said) ImportRunLog(QStringLiteral("\t") + line);
+        QString why;
+        bool made = false;
+        switch (LockProjectFolder(kanriNo_, folderLock_, os::EntryLock::Mode::Exclusive, &why, &made)) {
+        case ProjectFolderLocking::Taken: break;
+        case ProjectFolderLocking::Held:
+            return refuse(why + QStringLiteral("入出力システムでこの業務を閉じてから、もう一度取り込んでください。"));
+        case ProjectFolderLocking::Link: return refuse(why + refusedLink);
+        case ProjectFolderLocking::None:
+        case ProjectFolderLocking::Failed:
+            return refuse(QStringLiteral("[%1]のバックアップに失敗しました。").arg(data) + (why.isEmpty() ? QString() : QStringLiteral("\r\n") + why));
+        }
         const QString backup = ProjectBackupFolder(kanriNo_);
         mark_ = QString::number(QRandomGenerator::global()->generate64(), 16) + QString::number(QRandomGenerator::global()->generate64(), 16);
         os::Temporary copy;
-        QString why;
         bool ok = copy.create(os::WithoutSlash(backup), os::Temporary::Kind::Folder, &why);
         const QString into = copy.path() + u'/';
+        // A folder the import made itself (there was none) goes at a put-back.
         if (ok)
-            ok = QFileInfo(data).exists() || QFileInfo(data).isSymLink()
-                     ? os::CopyTreeExactly(data, into + QString::fromUtf16(kImportCopyFolder), &why)
-                     : WriteWhole(into + QString::fromUtf16(kImportAbsentFile), QByteArray(), &why);
+            ok = made ? WriteWhole(into + QString::fromUtf16(kImportAbsentFile), QByteArray(), &why)
+                      : os::CopyTreeExactly(data, into + QString::fromUtf16(kImportCopyFolder), &why);
+        ok = ok && WriteWhole(into + QString::fromUtf16(kImportFolderFile), ProjectFolderIdentity(kanriNo_), &why);
         ok = ok && WriteWhole(into + QString::fromUtf16(kImportMarkFile), mark_.toLatin1(), &why);
         // Locked from its making until the run ends, so that a program starting
         // meanwhile leaves it to this run.
@@ -95,14 +116,15 @@ public:
         const os::ReplaceResult placed = ok ? copy.replaceUnworded(&why) : os::ReplaceResult::Unchanged;
         if (placed == os::ReplaceResult::Done) {
             made_ = true;
+            folderLock_.release();
             return true;
         }
         const QString text = placed == os::ReplaceResult::Unchanged
                                  ? QStringLiteral("[%1]のバックアップに失敗しました。").arg(data) + (why.isEmpty() ? QString() : QStringLiteral("\r\n") + why)
                                  : dropUnconfirmed(why);
         lock_.release();
-        ShowErrorMessage(text + QStringLiteral("\r\n\r\n<InportMain>"), vbCritical, true, ToolState().RunShowErrorFlag);
-        return false;
+        if (made) ::rmdir(QFile::encodeName(os::WithoutSlash(data)).constData());  // the folder made for the lock, while it is empty
+        return refuse(text);
     }
     // Inside the transaction that commits the folder: the backup's mark,
     // which then tells the backup's import committed (the project's earlier
@@ -135,37 +157,48 @@ public:
     }
 
 private:
+    // The backup step refused the folder: said as the run's cause, nothing changed.
+    bool refuse(const QString& text)
+    {
+        folderLock_.release();
+        LogCause(text);
+        return false;
+    }
     // The backup took its name but the disk did not confirm it (syncWhy): a
     // power cut after the data folder changed could lose it, so it goes
     // again and the import stops before anything changed. Its mark is made
     // void first, so that a backup that cannot be removed (or comes back
     // after a power cut) is only removed by the next start, never put back
-    // over later work. What happened, in one wording.
+    // over later work. What happened, in one wording: a removal the disk did
+    // not confirm either may bring the backup back, and what the next start
+    // then does with it is said too.
     QString dropUnconfirmed(const QString& syncWhy)
     {
         const QString data = ProjectDataFolder(kanriNo_);
         const QString backup = ProjectBackupFolder(kanriNo_);
         QString voidWhy, removeWhy;
         const BackupVoided voided = VoidProjectBackup(kanriNo_, &voidWhy);
-        const bool removed = os::RemoveEntry(os::WithoutSlash(backup), &removeWhy) != os::ReplaceResult::Unchanged;
+        const os::ReplaceResult removal = os::RemoveEntry(os::WithoutSlash(backup), &removeWhy);
         QString text = QStringLiteral("[%1]のバックアップ[%2]をディスクに書き込めたか確認できなかったため、取り込みませんでした。").arg(data, backup);
-        if (!removed) {
+        if (removal != os::ReplaceResult::Done) {
+            text += removal == os::ReplaceResult::Unchanged ? QStringLiteral("\r\nバックアップは削除できませんでした。")
+                                                             : QStringLiteral("\r\nバックアップは削除しましたが、電源が切れると戻ることがあります。戻った場合、");
             switch (voided) {
-            case BackupVoided::Void: text += QStringLiteral("\r\nバックアップは削除できませんでした。次の起動で削除します。"); break;
-            case BackupVoided::Unmarked: text += QStringLiteral("\r\nバックアップは削除できませんでした。内容を確認して削除してください。"); break;
+            case BackupVoided::Void: text += QStringLiteral("次の起動で削除します。"); break;
+            case BackupVoided::Unmarked: text += QStringLiteral("内容を確認して削除してください。"); break;
             case BackupVoided::Kept:
-                text += QStringLiteral("\r\nバックアップは削除できませんでした。次の起動でこのバックアップから[%1]が戻されることがあります。"
-                                       "フォルダの内容を確認して削除してください。")
-                            .arg(data);
+                text += QStringLiteral("次の起動でこのバックアップから[%1]が戻されることがあります。フォルダの内容を確認して削除してください。").arg(data);
                 break;
             }
         }
-        for (const QString& reason : {syncWhy, removed ? QString() : removeWhy, voided == BackupVoided::Kept && !removed ? voidWhy : QString()})
+        const bool mayStand = removal != os::ReplaceResult::Done;
+        for (const QString& reason : {syncWhy, mayStand ? removeWhy : QString(), voided == BackupVoided::Kept && mayStand ? voidWhy : QString()})
             if (!reason.isEmpty()) text += QStringLiteral("\r\n") + reason;
         return text;
     }
     // The data folder as it was; said in a box when it could not be, or when
-    // the disk did not confirm it.
+    // the disk did not confirm it. The put-back takes the data folder's lock
+    // itself; the backup stays locked until it is done.
     void putBack()
     {
         QString why;
@@ -183,7 +216,8 @@ private:
 
     QString kanriNo_;
     QString mark_;
-    os::EntryLock lock_;
+    os::EntryLock folderLock_;  // the data folder, exclusive, until the backup stands
+    os::EntryLock lock_;        // the backup, until the run ends
     bool made_ = false;
     bool kept_ = false;
 };

@@ -10,17 +10,23 @@
 //
 // One folder, one unit: the database work runs in one transaction, and what
 // the import adds or replaces under the project's data folder DataPath/K/ is
-// first kept in its backup (foundation/CutOffRuns.h): what runs cut off left
-// of the project's files is settled first (an earlier backup, the folder's
-// own journals, GIS/ and output/ whole: none travels into the backup), then
-// the folder is copied whole, as it is (links as links, hidden entries too),
-// into a temporary folder beside the backup's name DataPath/.K.import-backup
-// (its copy in data/, or .absent when there was no DataPath/K/; a folder
-// holding what no copy carries, such as a pipe, stops the import before
-// anything changed), with a random mark (.import-mark), named as the backup
-// only once it is on the disk, and kept locked while the folder's import
-// runs. A backup whose name the disk did not confirm is made void and
-// removed again, and the import stops before anything changed (one box); one
+// first kept in its backup (foundation/CutOffRuns.h): a data folder that is
+// a link is refused; what runs cut off left of the project's files is
+// settled (an earlier backup, the folder's own journals, GIS/ and output/
+// whole: none travels into the backup); the folder (made when there is none)
+// is locked exclusively, so that no import runs while the main program has
+// the project open (the import refuses, saying so); then the folder is
+// copied whole, as it is (links as links, hidden entries too), into a
+// temporary folder beside the backup's name DataPath/.K.import-backup (its
+// copy in data/, or .absent when there was no DataPath/K/; a folder holding
+// what no copy carries, such as a pipe, stops the import before anything
+// changed), with a random mark (.import-mark) and the folder's identity
+// (.import-folder), named as the backup only once it is on the disk, and
+// kept locked while the folder's import runs (the folder's lock goes once
+// the backup stands). Each refusal of this step is the run's cause, named
+// in the box the run ends with and in the log. A backup whose name the disk
+// did not confirm is made void and removed again, and the import stops
+// before anything changed (the cause says so); one
 // that cannot be removed is only removed by the next start. The import
 // writes the same mark into T_取込確定印 of the input database in the
 // transaction it commits. A folder that fails or is stopped (中断) is rolled

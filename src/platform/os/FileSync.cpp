@@ -793,7 +793,7 @@ void EntryLock::release()
     fd_ = -1;
 }
 
-EntryLock::Taking EntryLock::take(const QString& path, QString* error)
+EntryLock::Taking EntryLock::take(const QString& path, QString* error, Mode mode)
 {
     release();
     const QByteArray name = encoded(path);
@@ -809,7 +809,7 @@ EntryLock::Taking EntryLock::take(const QString& path, QString* error)
         rc = -1;
         errno = ENOLCK;
     } else {
-        do rc = ::flock(fd, LOCK_EX | LOCK_NB);
+        do rc = ::flock(fd, (mode == Mode::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB);
         while (rc != 0 && errno == EINTR);
     }
     if (rc != 0) {

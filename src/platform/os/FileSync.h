@@ -136,7 +136,8 @@ bool SyncTree(const QString& folder, QString* error = nullptr);
 ReplaceResult RenameSynced(const QString& from, const QString& to, QString* error = nullptr);
 
 // A lock (flock) on a file or folder, held while the object lives; it stays
-// with the entry when the entry is renamed.
+// with the entry when the entry is renamed, and goes with the process that
+// holds it.
 class EntryLock {
 public:
     EntryLock() = default;
@@ -154,9 +155,13 @@ public:
         Gone,    // nothing is under the name, or it went before it was locked
         Failed,  // it could not be opened or locked (error says why)
     };
+    // Exclusive: one holder, no shared one; shared: any number of shared
+    // holders, no exclusive one (a project's data folder while the main
+    // program has the project open).
+    enum class Mode { Exclusive, Shared };
     // Takes the lock of the entry under path without waiting (never following
     // a link).
-    Taking take(const QString& path, QString* error = nullptr);
+    Taking take(const QString& path, QString* error = nullptr, Mode mode = Mode::Exclusive);
     bool holds() const { return fd_ >= 0; }
     void release();
 

@@ -233,12 +233,21 @@ public:
         if (importThroughWindow(w, project.kanri) != QStringLiteral("終了しました。")) return nullptr;
         return w;
     }
-    // Whether a box shown began with text (the first box's text when none did).
-    ::testing::AssertionResult saidFirst(const QString& text) const
+    // Whether the last import through the window ended naming its cause:
+    // the box says 「中断しました。」, then the cause (beginning with head),
+    // then where the set's log is; and that log holds the first line of head
+    // after a tab (the log writes each line of a text on its own).
+    ::testing::AssertionResult endedNaming(const QString& head) const
     {
-        if (std::any_of(boxes.calls().begin(), boxes.calls().end(), [&](const auto& b) { return b.text.startsWith(text); }))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << (boxes.count() ? boxes.calls().first().text.toStdString() : std::string("(no box)"));
+        const QString start = QStringLiteral("中断しました。\r\n\r\n") + head;
+        if (!ending.startsWith(start)) return ::testing::AssertionFailure() << "the box: " << ending.toStdString();
+        const QString at = QStringLiteral("詳しくは[");
+        const qsizetype from = ending.lastIndexOf(at);
+        const qsizetype to = ending.indexOf(QStringLiteral("]をご確認ください。"), from);
+        if (from < 0 || to < 0) return ::testing::AssertionFailure() << "the box names no log: " << ending.toStdString();
+        const QString log = cp932::decode(FileBytes(ending.mid(from + at.size(), to - from - at.size())));
+        if (!log.contains(QStringLiteral("\t") + head.section(QStringLiteral("\r\n"), 0, 0))) return ::testing::AssertionFailure() << "the log: " << log.toStdString();
+        return ::testing::AssertionSuccess();
     }
     f_Inport* openImport(f_Main* w)
     {
@@ -1290,8 +1299,9 @@ TEST_P(ImportRunTest, ABackupIsPutBackOnlyWhenItsImportDidNotCommit)
         f.write("old");
     }
     EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
-    EXPECT_TRUE(std::any_of(boxes.calls().begin(), boxes.calls().end(),
-                            [&](const auto& b) { return b.text.startsWith(QStringLiteral("[%1]に以前の取込のバックアップが残っていますが、").arg(backup)); }));
+    EXPECT_TRUE(endedNaming(QStringLiteral("[%1]に以前の取込のバックアップが残っていますが、その取込が確定したかどうか分かりません。\r\n"
+                                           "フォルダの内容を確認して移動または削除してください。")
+                                .arg(backup)));
     EXPECT_EQ(RowCounts(), committed);
     EXPECT_EQ(FilesBelow(dataK), imported);
     EXPECT_EQ(FilesBelow(backup), (QMap<QString, qint64>{{QStringLiteral("data/Photo/old.jpg"), 3}}));
@@ -1361,10 +1371,9 @@ TEST_P(ImportRunTest, TheBackupStandsAsItSaysWhenTheDataFoldersSyncFails)
         EXPECT_EQ(RowCounts(), rows);
         EXPECT_EQ(FilesBelow(AppConfig.DataPath), files);
         nothingLeft();
-        // Said once: not confirmed, so not imported (and never "saved").
-        EXPECT_TRUE(said(QStringLiteral("[%1]のバックアップ[%2]をディスクに書き込めたか確認できなかったため、取り込みませんでした。\r\n").arg(dataK, backup),
-                         QStringLiteral("をディスクに書き込めませんでした（")))
-            << (boxes.count() ? boxes.calls().first().text.toStdString() : std::string("(no box)"));
+        // Said once, as the run's cause: not confirmed, so not imported (and never "saved").
+        EXPECT_TRUE(endedNaming(QStringLiteral("[%1]のバックアップ[%2]をディスクに書き込めたか確認できなかったため、取り込みませんでした。\r\n").arg(dataK, backup)));
+        EXPECT_TRUE(ending.contains(QStringLiteral("をディスクに書き込めませんでした（"))) << ending.toStdString();
         EXPECT_FALSE(said(QString(), savedHead.arg(os::WithoutSlash(backup))));
     }
     {
@@ -1533,7 +1542,7 @@ TEST_P(ImportRunTest, ABackupThatCannotBeTakenAwayIsNeverPutBackOverLaterWork)
         const QString said = QStringLiteral("[%1]のバックアップ[%2]をディスクに書き込めたか確認できなかったため、取り込みませんでした。\r\n"
                                             "バックアップは削除できませんでした。次の起動で削除します。\r\n")
                                  .arg(dataK, backup);
-        EXPECT_TRUE(saidFirst(said));
+        EXPECT_TRUE(endedNaming(said));
         ASSERT_TRUE(QFileInfo(backup).isDir()) << "the backup stayed";
         // The surveyor goes on working; then the next program starts.
         ASSERT_TRUE(WriteFileBytes(workbook, "written after the stopped import"));
@@ -1624,12 +1633,159 @@ TEST_P(ImportRunTest, AFailedImportGivesBackTheDataFolderAsItWas)
         boxes.clear();
         EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
         const QString said = QStringLiteral("[%1]のバックアップに失敗しました。\r\n[%2]は%3、コピーできません。").arg(dataK, entry, QString::fromUtf8(r.said));
-        EXPECT_TRUE(saidFirst(said));
+        EXPECT_TRUE(endedNaming(said));
         EXPECT_EQ(TreeAsItIs(dataK), withEntry);
         EXPECT_EQ(RowCounts(), rows);
         EXPECT_EQ(HiddenNamesIn({AppConfig.DataPath}), QStringList{});
         if (r.pipe) ASSERT_TRUE(QFile::remove(entry));
         else ASSERT_EQ(::chmod(name.constData(), 0755), 0);
+    }
+}
+
+// The project's data folder a link (its disk not mounted, or kept on another
+// disk): the import refuses it before anything changes, naming the link and
+// where it points; the link stays, and nothing below it or beside it changes
+// (not even what a cut-off write left in the folder it points to, which a
+// settle of the project's files would take away).
+TEST_P(ImportRunTest, ADataFolderThatIsALinkIsRefusedBeforeAnythingChanges)
+{
+    f_Main* w = startOnImportedProject();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(w);
+    const QString K = project.kanri;
+    const QString name = AppConfig.DataPath + K;
+    const QString disk = data.file(QStringLiteral("Disk"));
+    const QString elsewhere = disk + u'/' + K;
+    ASSERT_TRUE(QDir().mkpath(disk));
+    ASSERT_TRUE(QDir().rename(name, elsewhere));
+    ASSERT_TRUE(WriteFileBytes(elsewhere + QStringLiteral("/output/.魚類_確認状況.xlsx.saving-1a"), "a save cut off"));
+    const QMap<QString, long> rows = RowCounts();
+    const struct {
+        const char* name;
+        bool mounted;  // the folder it points to is there
+        const char* said;
+    } cases[] = {{"a link to nothing", false, "[%1]はリンクで、リンク先[%2]がありません（ディスクがつながっていないか、リンク先がなくなっています）。"},
+                 {"a link to a folder", true, "[%1]はフォルダ[%2]へのリンクです。"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString target = c.mounted ? elsewhere : disk + QStringLiteral("/unmounted/") + K;
+        ASSERT_TRUE(QFile::link(target, name));
+        const QMap<QString, QString> dataBefore = TreeAsItIs(AppConfig.DataPath);
+        const QMap<QString, QString> diskBefore = TreeAsItIs(disk);
+        EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
+        EXPECT_TRUE(endedNaming(QString::fromUtf8(c.said).arg(name, target) +
+                                QStringLiteral("\r\nリンクの業務フォルダには取り込めません。リンクを実際のフォルダに置き換えてから、もう一度取り込んでください。")));
+        EXPECT_EQ(QFileInfo(name).symLinkTarget(), target) << "the link stays";
+        EXPECT_EQ(TreeAsItIs(AppConfig.DataPath), dataBefore);
+        EXPECT_EQ(TreeAsItIs(disk), diskBefore) << "nothing where it points changes";
+        EXPECT_EQ(RowCounts(), rows);
+        EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(K)));
+        EXPECT_EQ(HiddenNamesIn({AppConfig.DataPath}), QStringList{});
+        ASSERT_TRUE(QFile::remove(name));
+    }
+}
+
+// Every refusal at the import's backup step is the run's cause: the box the
+// run ends with and the set's log name it. A settle that refuses (an earlier
+// version's K_BK without a mark, which may be the surveyor's own copy: what
+// it is and what to do with it; a backup a live run holds; a journal no
+// placement wrote), the project open in the main program, a backup whose
+// name the disk did not confirm and whose removal it did not confirm either
+// (what the next start may then do with it stays said).
+TEST_P(ImportRunTest, EveryRefusalOfTheBackupStepNamesItsCause)
+{
+    f_Main* w = startOnImportedProject();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(w);
+    const QString K = project.kanri;
+    const QString dataK = AppConfig.DataPath + K + u'/';
+    const QString backup = AppConfig.DataPath + u'.' + K + QStringLiteral(".import-backup/");
+    const QString oldBackup = AppConfig.DataPath + K + QStringLiteral("_BK/");
+    const QString backupName = QFileInfo(os::WithoutSlash(backup)).absoluteFilePath();
+    const QString dataFolder = QFileInfo(os::WithoutSlash(AppConfig.DataPath)).absoluteFilePath();
+    const QString journal = dataK + QStringLiteral(".x.csv.placing");
+    const QString unconfirmed = QStringLiteral("[%1]のバックアップ[%2]をディスクに書き込めたか確認できなかったため、取り込みませんでした。\r\n").arg(dataK, backup);
+    enum class Refusal { OldUnmarked, LiveBackup, Journal, ProjectOpen, RemovalUnconfirmedVoid, RemovalUnconfirmedKept };
+    const struct {
+        const char* name;
+        Refusal refusal;
+        QString said;  // the head of the cause
+    } cases[] = {
+        {"an earlier version's K_BK without a mark", Refusal::OldUnmarked,
+         QStringLiteral("[%1]は、以前の版のプログラムが取込の前に作ったバックアップと同じ名前のフォルダですが、取込の印がないため、"
+                        "取込のバックアップか、手で作ったコピーか分かりません。\r\n"
+                        "このフォルダがある間は[%2]の取込もエクスポートもできません。"
+                        "内容を確認して、必要なファイルを[%2]に移してから、このフォルダを別の場所へ移動するか名前を変えてください。")
+             .arg(oldBackup, dataK)},
+        {"a backup a live run holds", Refusal::LiveBackup,
+         QStringLiteral("[%1]は他のプログラムが使用中です（取込の途中か、前回中断した処理の後始末の途中です）。").arg(backup)},
+        {"a journal no placement wrote", Refusal::Journal, QStringLiteral("置き換えの記録[%1]").arg(journal)},
+        {"the project open in the main program", Refusal::ProjectOpen,
+         QStringLiteral("[%1]の業務は入出力システムで開かれています。入出力システムでこの業務を閉じてから、もう一度取り込んでください。").arg(dataK)},
+        {"the backup's name and its removal not confirmed, its void mark on the disk", Refusal::RemovalUnconfirmedVoid,
+         unconfirmed + QStringLiteral("バックアップは削除しましたが、電源が切れると戻ることがあります。戻った場合、次の起動で削除します。\r\n")},
+        {"the backup's name and its removal not confirmed, nor its void mark", Refusal::RemovalUnconfirmedKept,
+         unconfirmed + QStringLiteral("バックアップは削除しましたが、電源が切れると戻ることがあります。戻った場合、次の起動でこのバックアップから[%1]が戻されることがあります。"
+                                      "フォルダの内容を確認して削除してください。\r\n")
+                           .arg(dataK)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QMap<QString, long> rows = RowCounts();
+        os::EntryLock held;
+        bool named = false, removing = false, wentOn = false;
+        switch (c.refusal) {
+        case Refusal::OldUnmarked:
+            ASSERT_TRUE(QDir().mkpath(oldBackup + QStringLiteral("Photo")));
+            ASSERT_TRUE(WriteFileBytes(oldBackup + QStringLiteral("Photo/mine.jpg"), "the surveyor's own copy"));
+            break;
+        case Refusal::LiveBackup:
+            ASSERT_TRUE(QDir().mkpath(backup + QStringLiteral("data")));
+            ASSERT_TRUE(WriteFileBytes(backup + QStringLiteral(".import-mark"), "0123456789abcdef"));
+            ASSERT_EQ(held.take(os::WithoutSlash(backup)), os::EntryLock::Taking::Taken);
+            break;
+        case Refusal::Journal: ASSERT_TRUE(WriteFileBytes(journal, "FendleSet 2\nentry\t../x.csv\t.x.csv.saving-1a\t0\n")); break;
+        case Refusal::ProjectOpen:
+            ASSERT_TRUE(HoldProjectFolderForOpen(K, held));
+            // An import that went on would wait for the folder at its map
+            // import, held in this very process: the hold goes as its backup
+            // takes its name, and the case fails instead.
+            os::SetFileFailureForTest([&](os::FileStep step, const QString&, const QString& to) {
+                if (step == os::FileStep::Rename && QFileInfo(to).absoluteFilePath() == backupName && held.holds()) {
+                    wentOn = true;
+                    held.release();
+                }
+                return false;
+            });
+            break;
+        case Refusal::RemovalUnconfirmedVoid:
+        case Refusal::RemovalUnconfirmedKept:
+            os::SetFileFailureForTest([&](os::FileStep step, const QString& path, const QString& to) {
+                const QString from = QFileInfo(path).absoluteFilePath();
+                if (step == os::FileStep::Rename && QFileInfo(to).absoluteFilePath() == backupName) named = true;  // the backup takes its name
+                if (step == os::FileStep::Rename && from == backupName) removing = true;                            // and is renamed away again
+                if (step == os::FileStep::Sync && from == dataFolder && (named || removing)) {
+                    named = removing = false;  // the data folder's sync after each fails
+                    return true;
+                }
+                // the void mark neither written nor the random one taken away
+                const bool mark = QFileInfo(to).fileName() == QStringLiteral(".import-mark") || QFileInfo(path).fileName() == QStringLiteral(".import-mark");
+                return c.refusal == Refusal::RemovalUnconfirmedKept && step == os::FileStep::Rename && mark;
+            });
+            break;
+        }
+        const QMap<QString, QString> before = TreeAsItIs(AppConfig.DataPath);
+        EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
+        os::SetFileFailureForTest({});
+        held.release();
+        EXPECT_FALSE(wentOn) << "the import went on while the project was open";
+        EXPECT_TRUE(endedNaming(c.said));
+        EXPECT_EQ(RowCounts(), rows);
+        EXPECT_EQ(TreeAsItIs(AppConfig.DataPath), before) << "refused before anything changed";
+        QDir(oldBackup).removeRecursively();
+        QDir(backup).removeRecursively();
+        QFile::remove(journal);
+        EXPECT_EQ(HiddenNamesIn({AppConfig.DataPath}), QStringList{});
     }
 }
 

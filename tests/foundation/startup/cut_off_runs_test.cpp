@@ -5,7 +5,9 @@
 // import's backup is neither waited on nor entered; a folder a project code
 // can reach is never taken for a backup; two starts at once, or a backup
 // taken away in the middle of a settle, are no failure; a backup put back
-// brings its own journals, settled by the same start.
+// brings its own journals, settled by the same start, which says so; no
+// backup is put back over a project the main program has open, nor over
+// anything but the folder it was made of.
 
 #include "foundation/CutOffRuns.h"
 #include "foundation/DbAccess.h"
@@ -29,6 +31,7 @@
 #include <chrono>
 #include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace fendle;
 
@@ -158,35 +161,50 @@ TEST_F(CutOffRunsTest, AStartNeitherWaitsOnNorEntersALiveImportsBackup)
 // A folder named as an earlier version's backup of project A: when a
 // project of the database has that name, it is that project's, with or
 // without a mark in it: a start leaves both folders as they are, and A's
-// export settles without a word. Only when no project has the name is it
-// A's backup, settled as one: put back when marked, else left and said.
+// export settles without a word; a link of that name to a folder outside
+// is no backup either, and what it points to is never put back. Only when
+// no project has the name is it A's backup, settled as one: put back when
+// marked, else left and said, with what it may be and what to do.
 TEST_F(CutOffRunsTest, AFolderACodeCanReachIsNeverTakenForABackup)
 {
     const struct {
         const char* name;
         bool project;  // a project of the database is named A_BK
         bool marked;
-    } cases[] = {{"a project's, with a mark", true, true},
-                 {"a project's, without a mark", true, false},
-                 {"an earlier version's backup, with a mark", false, true},
-                 {"an earlier version's backup, without a mark", false, false}};
+        bool link;     // A_BK is a link to a folder outside holding the folder's entries
+    } cases[] = {{"a project's, with a mark", true, true, false},
+                 {"a project's, without a mark", true, false, false},
+                 {"a link to a folder outside, with a mark", false, true, true},
+                 {"a link to a folder outside, without a mark", false, false, true},
+                 {"an earlier version's backup, with a mark", false, true, false},
+                 {"an earlier version's backup, without a mark", false, false, false}};
     const QString A = kanri("A1001");
     const QString named = A + QStringLiteral("_BK");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QDir(AppConfig.DataPath).removeRecursively();
+        QDir(outside).removeRecursively();
         db.input().Execute(QStringLiteral("DELETE FROM T_調査基本情報"));
         if (c.project)
             db.input().Execute(QStringLiteral("INSERT INTO T_調査基本情報 (調査管理番号, 業務名, 分野コード) VALUES (?, ?, 1)"), {named, QStringLiteral("魚類調査")});
         write(data(A) + QStringLiteral("/Photo/a.jpg"), "A's picture");
-        write(data(named) + QStringLiteral("/Photo/own.jpg"), "the folder's own picture");
-        if (c.marked) write(data(named) + QStringLiteral("/.import-mark"), "0123456789abcdef");
+        const QString entries = c.link ? outside + QStringLiteral("/kept") : data(named);
+        write(entries + QStringLiteral("/Photo/own.jpg"), "the folder's own picture");
+        if (c.marked) write(entries + QStringLiteral("/.import-mark"), "0123456789abcdef");
+        if (c.link) ASSERT_TRUE(QFile::link(entries, data(named)));
         const QMap<QString, QByteArray> before = everything();
         boxes.clear();
         SettleDataFoldersAtStart();
         QStringList said;
         const bool exportable = SettleProjectFiles(A, said);
-        if (c.project) {
+        if (c.link) {
+            EXPECT_EQ(boxes.texts(), QStringList{});
+            EXPECT_TRUE(exportable);
+            EXPECT_EQ(said, QStringList{});
+            EXPECT_TRUE(everything() == before) << "A's folder and the folder outside stand as they were";
+            EXPECT_EQ(QFileInfo(data(named)).symLinkTarget(), entries) << "the link stays";
+            EXPECT_EQ(test::FileBytes(data(A) + QStringLiteral("/Photo/a.jpg")), QByteArray("A's picture"));
+        } else if (c.project) {
             EXPECT_EQ(boxes.texts(), QStringList{});
             EXPECT_TRUE(exportable);
             EXPECT_EQ(said, QStringList{});
@@ -200,7 +218,12 @@ TEST_F(CutOffRunsTest, AFolderACodeCanReachIsNeverTakenForABackup)
         } else {
             EXPECT_EQ(boxes.texts(), QStringList{});
             EXPECT_FALSE(exportable);
-            EXPECT_EQ(said, QStringList{UnmarkedBackupText(ProjectOldBackupFolder(A))});
+            const QString folder = AppConfig.DataPath + A + u'/';
+            EXPECT_EQ(said, QStringList{QStringLiteral("[%1]は、以前の版のプログラムが取込の前に作ったバックアップと同じ名前のフォルダですが、取込の印がないため、"
+                                                       "取込のバックアップか、手で作ったコピーか分かりません。\r\n"
+                                                       "このフォルダがある間は[%2]の取込もエクスポートもできません。"
+                                                       "内容を確認して、必要なファイルを[%2]に移してから、このフォルダを別の場所へ移動するか名前を変えてください。")
+                                            .arg(AppConfig.DataPath + named + u'/', folder)});
             EXPECT_TRUE(everything() == before);
         }
     }
@@ -251,7 +274,7 @@ TEST_F(CutOffRunsTest, ABackupTakenAwayInTheMiddleOfASettleIsNoFailure)
 // the same start settles them, also where the data folder was not there
 // when the start listed the data folder. A backup whose copy is already back
 // under the data folder's name (a put-back cut off after its rename) only
-// goes.
+// goes. Either way the start says in its box what it put back.
 TEST_F(CutOffRunsTest, WhatABackupPutsBackIsSettledByTheSameStart)
 {
     const QString K = kanri("A1001");
@@ -274,7 +297,10 @@ TEST_F(CutOffRunsTest, WhatABackupPutsBackIsSettledByTheSameStart)
         write(ProjectBackupFolder(K) + QStringLiteral(".import-mark"), "0123456789abcdef");
         boxes.clear();
         SettleDataFoldersAtStart();
-        EXPECT_EQ(boxes.texts(), QStringList{});
+        // A put-back changes the surveyor's files: the start says it in its box.
+        EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("前回中断した処理の後始末をしました。\r\n\r\n"
+                                                            "確定しなかった取込のバックアップ[%1.%2.import-backup/]から[%1%2/]を戻しました。")
+                                                 .arg(AppConfig.DataPath, K)});
         EXPECT_EQ(test::FileBytes(data(K) + QStringLiteral("/a.csv")), QByteArray("earlier a"));
         EXPECT_EQ(test::HiddenNamesIn({AppConfig.DataPath, data(K)}), QStringList{});
     }
@@ -370,6 +396,203 @@ TEST_F(CutOffRunsTest, ABackupIsVoidOnlyOnceItsVoidMarkIsOnTheDisk)
         EXPECT_EQ(QFileInfo::exists(backup), c.settled == BackupSettled::Unmarked);
         EXPECT_EQ(test::FileBytes(data(K) + QStringLiteral("/Photo/a.jpg")),
                   c.settled == BackupSettled::PutBack ? QByteArray("the backup") : QByteArray("the work done since"));
+    }
+}
+
+// A project open in the main program holds its data folder (shared): a
+// start passes the put-back of a backup an import left over, in use, and the
+// settle before an export or an import refuses, the files as they were; once
+// the project is closed the next start puts the backup back and says so in
+// its box. Opening a project settles its cut-off import first (said in a
+// box), and does not open one whose backup or folder a live import holds.
+TEST_F(CutOffRunsTest, NoBackupIsPutBackWhileTheMainProgramHasTheProjectOpen)
+{
+    const QString K = kanri("A1001");
+    const QString backup = AppConfig.DataPath + u'.' + K + QStringLiteral(".import-backup/");
+    const QString folder = AppConfig.DataPath + K + u'/';
+    const QString picture = folder + QStringLiteral("Photo/a.jpg");
+    const QString putBackSaid = QStringLiteral("前回中断した処理の後始末をしました。\r\n\r\n確定しなかった取込のバックアップ[%1]から[%2]を戻しました。").arg(backup, folder);
+    // A backup an import that did not commit left, with the picture as it was before it.
+    const auto leaveBackup = [&] {
+        write(backup + QStringLiteral("data/Photo/a.jpg"), "before the import");
+        write(backup + QStringLiteral(".import-mark"), "0123456789abcdef");
+    };
+    {
+        SCOPED_TRACE("open, then a start and the settle before an import");
+        write(picture, "written while the project is open");
+        os::EntryLock open;
+        boxes.clear();
+        ASSERT_TRUE(HoldProjectFolderForOpen(K, open));
+        EXPECT_TRUE(open.holds());
+        EXPECT_EQ(boxes.texts(), QStringList{});
+        leaveBackup();
+        const QMap<QString, QByteArray> before = everything();
+        const QString inUse = QStringLiteral("[%1]の業務は入出力システムで開かれています。確定しなかった取込のバックアップ[%2]から戻すのは、業務を閉じた後の次の起動で行います。")
+                                  .arg(folder, backup);
+        SettleDataFoldersAtStart();
+        EXPECT_EQ(boxes.texts(), QStringList{inUse}) << "passed over in use, without a head";
+        QStringList said;
+        EXPECT_FALSE(SettleProjectFiles(K, said));
+        EXPECT_EQ(said, QStringList{inUse});
+        QString why;
+        EXPECT_EQ(PutProjectBackupBack(K, &why), os::ReplaceResult::Unchanged);
+        EXPECT_EQ(why, QStringLiteral("[%1]の業務は入出力システムで開かれています。").arg(folder));
+        EXPECT_TRUE(everything() == before) << "the files of the open project stand as they were";
+
+        open.release();  // the project closed
+        boxes.clear();
+        SettleDataFoldersAtStart();
+        EXPECT_EQ(boxes.texts(), QStringList{putBackSaid});
+        EXPECT_EQ(test::FileBytes(picture), QByteArray("before the import"));
+        EXPECT_FALSE(QFileInfo::exists(backup));
+    }
+    {
+        SCOPED_TRACE("opening settles the cut-off import first");
+        leaveBackup();
+        write(picture, "the uncommitted import's picture");
+        os::EntryLock open;
+        boxes.clear();
+        ASSERT_TRUE(HoldProjectFolderForOpen(K, open));
+        EXPECT_TRUE(open.holds());
+        EXPECT_EQ(boxes.texts(), QStringList{putBackSaid});
+        EXPECT_EQ(test::FileBytes(picture), QByteArray("before the import"));
+        EXPECT_FALSE(QFileInfo::exists(backup));
+        // and holds the folder put back
+        os::EntryLock import;
+        EXPECT_EQ(import.take(os::WithoutSlash(folder)), os::EntryLock::Taking::Held);
+    }
+    {
+        SCOPED_TRACE("a project without a data folder gets one, held");
+        QDir(AppConfig.DataPath).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(AppConfig.DataPath));
+        os::EntryLock open;
+        boxes.clear();
+        ASSERT_TRUE(HoldProjectFolderForOpen(K, open));
+        EXPECT_TRUE(open.holds());
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+        EXPECT_EQ(boxes.texts(), QStringList{});
+    }
+    // A live import holds its backup, or the data folder (exclusive), or
+    // begins between the opening's settle and its lock (and holds its backup
+    // by the time the folder is held): the project does not open.
+    enum class Live { Backup, Folder, Between };
+    const struct {
+        const char* name;
+        Live live;
+    } live[] = {{"a live import holds its backup", Live::Backup},
+                {"a live import holds the data folder", Live::Folder},
+                {"an import begins between the settle and the lock", Live::Between}};
+    for (const auto& c : live) {
+        SCOPED_TRACE(c.name);
+        QDir(AppConfig.DataPath).removeRecursively();
+        write(picture, "the import's picture");
+        if (c.live == Live::Backup) leaveBackup();
+        os::EntryLock import;
+        if (c.live != Live::Between) ASSERT_EQ(import.take(os::WithoutSlash(c.live == Live::Backup ? backup : folder)), os::EntryLock::Taking::Taken);
+        else
+            os::SetFileFailureForTest([&](os::FileStep step, const QString& path, const QString&) {
+                if (step == os::FileStep::Open && path == os::WithoutSlash(folder) && !import.holds()) {
+                    // The import made its backup meanwhile and holds it.
+                    leaveBackup();
+                    EXPECT_EQ(import.take(os::WithoutSlash(backup)), os::EntryLock::Taking::Taken);
+                }
+                return false;
+            });
+        os::EntryLock open;
+        boxes.clear();
+        const bool opened = HoldProjectFolderForOpen(K, open);
+        os::SetFileFailureForTest({});
+        const QMap<QString, QByteArray> before = everything();
+        EXPECT_FALSE(opened);
+        EXPECT_FALSE(open.holds());
+        EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("業務を開けません。\r\n\r\n[%1]は他のプログラムが使用中です（取込の途中か、前回中断した処理の後始末の途中です）。"
+                                                            "\r\n\r\n取込や後始末が終わってから、もう一度開いてください。")
+                                                 .arg(c.live == Live::Folder ? folder : backup)});
+        EXPECT_EQ(test::FileBytes(picture), QByteArray("the import's picture"));
+        EXPECT_TRUE(c.live == Live::Folder || test::FileBytes(backup + QStringLiteral("data/Photo/a.jpg")) == QByteArray("before the import"));
+        import.release();
+        EXPECT_TRUE(everything() == before);
+    }
+}
+
+// A put-back takes away only the data folder its backup was made of: a
+// link under the data folder's name (to a disk not mounted, to a folder
+// elsewhere), or a folder put there after the backup was made, stays, and
+// the backup with it, said; the folder the backup recorded, or any folder
+// for a backup that records none (an earlier version's), is put back.
+TEST_F(CutOffRunsTest, APutBackTakesAwayOnlyTheFolderItsBackupWasMadeOf)
+{
+    const QString K = kanri("A1001");
+    const QString backup = AppConfig.DataPath + u'.' + K + QStringLiteral(".import-backup/");
+    const QString name = AppConfig.DataPath + K;
+    const QString elsewhere = outside + QStringLiteral("/disk/") + K;
+    const auto identity = [](const QString& path) {
+        struct stat st {};
+        EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+        return QByteArray::number(qulonglong(st.st_dev)) + ' ' + QByteArray::number(qulonglong(st.st_ino)) + '\n';
+    };
+    enum class Standing { LinkToNothing, LinkToAFolder, AnotherFolder, TheRecordedFolder, NoRecord };
+    const struct {
+        const char* name;
+        Standing standing;
+        bool absent;        // the backup was made where there was no data folder
+        const char* said;   // what the failure says of the name ("": put back)
+    } cases[] = {
+        {"a link to nothing, the backup made of none", Standing::LinkToNothing, true, "[%1]はリンクで、リンク先[%2]がありません"},
+        {"a link to a folder, the backup made of a folder", Standing::LinkToAFolder, false, "[%1]はフォルダ[%2]へのリンクです。"},
+        {"another folder than the one recorded", Standing::AnotherFolder, false, "[%1]はバックアップ[%3]を作った時のフォルダではありません"},
+        {"the folder recorded", Standing::TheRecordedFolder, false, ""},
+        {"a folder, the backup recording none", Standing::NoRecord, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(AppConfig.DataPath).removeRecursively();
+        QDir(outside).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(AppConfig.DataPath) && QDir().mkpath(outside + QStringLiteral("/disk")));
+        if (c.absent) write(backup + QStringLiteral(".absent"), "");
+        else write(backup + QStringLiteral("data/Photo/a.jpg"), "before the import");
+        write(backup + QStringLiteral(".import-mark"), "0123456789abcdef");
+        switch (c.standing) {
+        case Standing::LinkToNothing: ASSERT_TRUE(QFile::link(elsewhere, name)); break;
+        case Standing::LinkToAFolder:
+            write(elsewhere + QStringLiteral("/Photo/a.jpg"), "on the other disk");
+            ASSERT_TRUE(QFile::link(elsewhere, name));
+            break;
+        case Standing::AnotherFolder:
+        case Standing::TheRecordedFolder:
+        case Standing::NoRecord:
+            write(name + QStringLiteral("/Photo/a.jpg"), "the import's picture");
+            if (c.standing == Standing::NoRecord) break;
+            write(backup + QStringLiteral(".import-folder"), identity(name));
+            if (c.standing == Standing::AnotherFolder) {
+                // The folder the backup was made of was moved away, another put in its place.
+                ASSERT_TRUE(QDir().rename(name, outside + QStringLiteral("/moved")));
+                write(name + QStringLiteral("/Photo/a.jpg"), "put there since");
+            }
+            break;
+        }
+        const QMap<QString, QByteArray> before = everything();
+        const QString target = QFileInfo(name).symLinkTarget();
+        boxes.clear();
+        SettleDataFoldersAtStart();
+        ASSERT_EQ(boxes.count(), 1);
+        const QString text = boxes.last().text;
+        if (*c.said) {
+            EXPECT_TRUE(text.startsWith(QStringLiteral("前回中断した処理の後始末ができませんでした。次の起動でもう一度行います。\r\n\r\n"
+                                                       "確定しなかった取込のバックアップ[%1]から[%2/]を戻せませんでした。\r\n")
+                                            .arg(backup, name)))
+                << text.toStdString();
+            const QString part = QString::fromUtf8(c.said).replace(QStringLiteral("%1"), name).replace(QStringLiteral("%2"), elsewhere).replace(QStringLiteral("%3"), backup);
+            EXPECT_TRUE(text.contains(part)) << text.toStdString();
+            EXPECT_TRUE(everything() == before) << "nothing under either name changes";
+            EXPECT_EQ(QFileInfo(name).symLinkTarget(), target);
+            QStringList said;
+            EXPECT_FALSE(SettleProjectFiles(K, said)) << "an import or export of the project stops while the backup stands";
+        } else {
+            EXPECT_TRUE(text.endsWith(QStringLiteral("確定しなかった取込のバックアップ[%1]から[%2/]を戻しました。").arg(backup, name))) << text.toStdString();
+            EXPECT_EQ(test::FileBytes(name + QStringLiteral("/Photo/a.jpg")), QByteArray("before the import"));
+            EXPECT_FALSE(QFileInfo::exists(backup));
+        }
     }
 }
 
