@@ -209,7 +209,7 @@ void Cho_G_Tiku::build()
     unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
     unlisted_->Watch({Combo1}, [this] { applyBankRule(); });
     unlisted_->Watch({Cmb_Houho});
-    SetDistrictListRules({.saveButtonOffAfterAnySave = false, .refillAfterFailedDelete = false, .deleteNeedsListedDistrict = true});
+    SetDistrictListRules({.refillAfterFailedDelete = false, .deleteNeedsListedDistrict = true});
 
     // Edit events.
     connect(Cmb_Judan_Kubun, qOverload<int>(&QComboBox::activated), this, [this] { onSectionClick(); });

@@ -339,14 +339,8 @@ void DistrictListForm::Command1_Click(int index)
     Hourglass wait;
     TakeDistrictOfRow(SS_Tiku->ActiveRow());
     if (index == 0) {
-        if (rules_.saveButtonOffAfterAnySave) {
-            if (!CheckDistrictRow()) return;
-            if (CollectDistrictRow()) SaveDistrictRow();
-            ColourDistrictGrid();
-            Command1[0]->setEnabled(false);
-            return;
-        }
-        // Only a save that went through clears the unsaved state.
+        // Only a save that went through clears the unsaved state: a failed
+        // one keeps 保存 and the edits, and leaving the district asks.
         if (CheckDistrictRow() && CollectDistrictRow() && SaveDistrictRow()) {
             ColourDistrictGrid();
             Command1[0]->setEnabled(false);
