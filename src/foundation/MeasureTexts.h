@@ -32,6 +32,17 @@ QString NonZeroMeasureText(const Value& v, const QString& unit = QString(), cons
 // (AsStored).
 QString GradientText(const Value& v, NonNumberText nonNumber = NonNumberText::Nothing);
 
+// A range of two distances as every sheet prints it, each end already
+// written (its unit with it): both ends with the mark between where both
+// were entered, 0 included ("0～2.3"); the same distance at both ends once
+// (a record of one distance: "11.5"); an end left empty prints nothing of
+// its own and the mark stands on its side of the end entered ("～2.3",
+// "12.5～"), so the end is never read as the other; nothing where neither
+// was entered (never the mark alone).
+QString DistanceRangeText(const QString& from, const QString& to, const QString& mark = QStringLiteral("～"));
+// Whether an end of a range was left empty: Null, Empty or a blank text.
+bool IsEmptyRangeEnd(const Value& v);
+
 // Two days, each already written in the sheet's pattern, as the range the
 // sheets print: "first～second"; the first alone where the second is none or
 // the same day (a survey of one day prints as that day). With dropSharedYear

@@ -95,13 +95,22 @@ QString FormatDateRange(const QString& fromDate, const QString& toDate, bool lin
 QString FormatValueRange(const Value& low, const Value& high, const QString& unit, long decimals, long numberType,
                          long separator)
 {
-    if (isZero(low) && isZero(high)) return QString();
     // Single or Double as asked; any other number type keeps the values as they come.
     auto convert = [numberType](const Value& v) {
         if (numberType != 0 && numberType != 1) return v;
         const double n = v.isNull() ? vb::CDbl(v) : rangeNumber(v);  // Null raises its error
         return numberType == 0 ? Value(static_cast<float>(n)) : Value(n);
     };
+    // An end left empty (Null, a blank text): the end entered with the mark
+    // on the empty end's side, nothing for two (DistanceRangeText, the
+    // sheets' one rule). The mark is "～" whatever the separator: "-2.3km"
+    // would read as a distance below 0.
+    if (IsEmptyRangeEnd(low) || IsEmptyRangeEnd(high)) {
+        const QString lo = IsEmptyRangeEnd(low) ? QString() : decimalsText(convert(low), decimals) + unit;
+        const QString hi = IsEmptyRangeEnd(high) ? QString() : decimalsText(convert(high), decimals) + unit;
+        return DistanceRangeText(lo, hi, kRangeMark);
+    }
+    if (isZero(low) && isZero(high)) return QString();
     const Value lo = convert(low), hi = convert(high);
     QString out;
     if (!hi.isNull() && !isZero(hi) && lessThan(lo, hi)) {

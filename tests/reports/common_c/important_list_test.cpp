@@ -498,5 +498,82 @@ TEST_F(ImportantListTest, AcquiredEmptyDistancesPrintNothingAndEveryDistanceOneL
     EXPECT_EQ(printed.size(), distances.size());
 }
 
+// The birds' list of the river sample acquired afresh (自動取得): the
+// important species seen while moving (オオタカ, at 11.5 km as the movement
+// window stored it) is acquired at the distance the surveyor entered, at
+// both ends (a record is one place), and the list prints 「11.5」 on the
+// paper where it printed 「0～0」.
+TEST_F(ImportantListTest, TheBirdsSeenWhileMovingKeepTheirDistanceOnTheList)
+{
+    openSample(SampleEdition::River, 4);
+    ASSERT_FALSE(HasFatalFailure());
+    const Value code(project.code);
+    ASSERT_EQ(vb::CStr(sample->input().Scalar(U("SELECT 距離1 FROM T_鳥類移動 WHERE 業務コード = ? AND 種名 = 'オオタカ'"), {code})), U("11.5"));
+    QStringList designations;
+    {
+        auto rs = sample->input().OpenRecordset(U("SELECT 特定種地域指定コード FROM T_重要種設定 WHERE 業務コード = ?"), kRsReadOnly, {code});
+        for (; !rs->Eof(); rs->MoveNext()) designations << vb::CStr(rs->Fields(0).Value());
+    }
+    ASSERT_FALSE(designations.isEmpty());
+    AppConfig.Systemflag = 0;
+    CurrentGyomu = GyomuInfo{};
+    CurrentGyomu.業務コード = project.code;
+    CurrentGyomu.分野コード = 4;
+    CurrentGyomu.種別コード = 1;
+    {
+        ScriptedMessages acquired;
+        ASSERT_EQ(JyuyoSyuAutoGet(designations), 1) << acquired.texts().join(u'\n').toStdString();
+        EXPECT_EQ(acquired.count(), 0) << acquired.texts().join(u'\n').toStdString();
+    }
+    // The movement's row: this survey, no district or round, its own distance.
+    QStringList moving;
+    {
+        auto rs = sample->input().OpenRecordset(U("SELECT 距離1, 距離2 FROM T_重要種一覧表 WHERE 業務コード = ? AND 種名 = 'オオタカ' AND 今回情報 = 1 "
+                                                  "AND 調査地区 = 0"),
+                                                kRsReadOnly, {code});
+        for (; !rs->Eof(); rs->MoveNext())
+            moving << (rs->Fields(0).Value().isNull() ? U("Null") : vb::CStr(rs->Fields(0).Value())) + u'|' +
+                          (rs->Fields(1).Value().isNull() ? U("Null") : vb::CStr(rs->Fields(1).Value()));
+    }
+    EXPECT_EQ(moving, QStringList{U("11.5|11.5")});
+
+    runAggregation(4);
+    ASSERT_FALSE(HasFatalFailure());
+    openOutput();
+    ASSERT_FALSE(HasFatalFailure());
+    startLibrary();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(GetKihonData(project.code));
+    const QString path = made(kImportantSheet, 1, "birds_moving_distance");
+    ASSERT_FALSE(path.isEmpty());
+    auto wb = reopen(path, kImportantSheet);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(kImportantSheet);
+    ASSERT_TRUE(ws);
+    constexpr int kDistanceColumn = 7;
+    QStringList distances;
+    for (int r = 7; r <= ws->lastRow(); ++r)
+        if (!ws->text(r, kDistanceColumn).isEmpty()) distances << ws->text(r, kDistanceColumn);
+    EXPECT_TRUE(distances.contains(U("11.5"))) << distances.join(u',').toStdString();
+    EXPECT_FALSE(distances.contains(U("～"))) << distances.join(u',').toStdString();
+
+    TempFolder pdfFolder;
+    QString pdf, why;
+    ASSERT_TRUE(print::ConvertWorkbookToPdf(path, pdfFolder.path(), &pdf, &why)) << why.toStdString();
+    KeepOutput(pdf, U("summary_river_birds_moving_distance.pdf"));
+    const std::vector<ExpectedPage> pages = ExpectedPages(*wb, ColumnWidthRule::LibreOffice);
+    const std::vector<std::vector<PrintedWord>> words = PdfWordsByPage(pdf, &why);
+    ASSERT_EQ(words.size(), pages.size()) << why.toStdString();
+    const std::vector<SheetText> texts = SheetTexts(*ws);
+    int printed = 0;
+    for (size_t i = 0; i < pages.size(); ++i)
+        for (const PrintedText& t : ReadPrintedTexts(pages[i], texts, words[i]))
+            if (t.text->area.c1 == kDistanceColumn && t.text->text == U("11.5")) {
+                EXPECT_TRUE(t.whole()) << t.describe().toStdString();
+                ++printed;
+            }
+    EXPECT_GE(printed, 1) << "「11.5」 is not on the paper";
+}
+
 }  // namespace
 }  // namespace fendle::test

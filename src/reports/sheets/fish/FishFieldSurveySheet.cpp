@@ -116,7 +116,7 @@ void writeDistrict(FieldSheet& s, long page, Recordset& d)
     SetCellText(ws, r, 4, text(d, QStringLiteral("地区番号")));
     SetCellText(ws, r, 8, text(d, QStringLiteral("地区名")));
     SetCellText(ws, r, 11,
-                FormatValueRange(NumToText(d.Fields(QStringLiteral("距離1"))), NumToText(d.Fields(QStringLiteral("距離2"))),
+                FormatValueRange(RangeEnd(d.Fields(QStringLiteral("距離1"))), RangeEnd(d.Fields(QStringLiteral("距離2"))),
                                  QString(), 0, 0, 1));
     s.edition.writeDistrictMark(ws, r, d);
     SetCellText(ws, r, 17, GradientText(d.Fields(QStringLiteral("河床勾配")).Value()));
