@@ -26,12 +26,10 @@ QString GradientText(const Value& v, NonNumberText nonNumber)
     return denominator.isEmpty() ? QString() : QStringLiteral("1/") + denominator;
 }
 
-QString DistanceRangeText(const QString& from, const QString& to, const QString& mark)
+QString TwoEndRangeText(const QString& from, const QString& to, const QString& mark)
 {
-    if (from.isEmpty() && to.isEmpty()) return QString();
-    if (from.isEmpty()) return mark + to;
-    if (to.isEmpty()) return from + mark;
-    if (from == to) return from;
+    if (from.isEmpty()) return to;
+    if (to.isEmpty() || from == to) return from;
     return from + mark + to;
 }
 

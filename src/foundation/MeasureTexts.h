@@ -35,11 +35,10 @@ QString GradientText(const Value& v, NonNumberText nonNumber = NonNumberText::No
 // A range of two distances as every sheet prints it, each end already
 // written (its unit with it): both ends with the mark between where both
 // were entered, 0 included ("0～2.3"); the same distance at both ends once
-// (a record of one distance: "11.5"); an end left empty prints nothing of
-// its own and the mark stands on its side of the end entered ("～2.3",
-// "12.5～"), so the end is never read as the other; nothing where neither
-// was entered (never the mark alone).
-QString DistanceRangeText(const QString& from, const QString& to, const QString& mark = QStringLiteral("～"));
+// (a record of one place: "11.5"); the end entered alone where the other
+// was left empty ("2.3", never "0～2.3"); nothing where neither was (never
+// the mark alone).
+QString TwoEndRangeText(const QString& from, const QString& to, const QString& mark = QStringLiteral("～"));
 // Whether an end of a range was left empty: Null, Empty or a blank text.
 bool IsEmptyRangeEnd(const Value& v);
 

@@ -32,9 +32,10 @@ int CurrentYearSlot(const KeinenYears& years)
 
 QString JyuyoDistanceText(const Value& from, const Value& to)
 {
-    // The sheets' rule for a range of distances (DistanceRangeText): a
+    // The sheets' rule for a range of distances (TwoEndRangeText): a
     // distance nobody entered prints nothing of its own, never a 0 and never
-    // the mark alone; a record's one distance (both ends) prints once. A
+    // the mark alone (the other end alone); a record's one distance (both
+    // ends) prints once. A
     // second distance of 0 after a first that is not 0 (none is not 0) is no
     // range either: lists acquired before a record's distance went to both
     // ends hold 0 as its second, and print the first alone.
@@ -42,7 +43,7 @@ QString JyuyoDistanceText(const Value& from, const Value& to)
     const bool hasTo = !IsEmptyRangeEnd(to);
     const QString a = hasFrom ? vb::CStr(from) : QString();
     if ((!hasFrom || vb::CDbl(from) != 0) && hasTo && vb::CDbl(to) == 0) return a;
-    return DistanceRangeText(a, hasTo ? vb::CStr(to) : QString());
+    return TwoEndRangeText(a, hasTo ? vb::CStr(to) : QString());
 }
 
 int32_t GetMikeisaiBunkenNo(int32_t code, int level, int32_t levelCode)

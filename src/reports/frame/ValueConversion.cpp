@@ -101,14 +101,12 @@ QString FormatValueRange(const Value& low, const Value& high, const QString& uni
         const double n = v.isNull() ? vb::CDbl(v) : rangeNumber(v);  // Null raises its error
         return numberType == 0 ? Value(static_cast<float>(n)) : Value(n);
     };
-    // An end left empty (Null, a blank text): the end entered with the mark
-    // on the empty end's side, nothing for two (DistanceRangeText, the
-    // sheets' one rule). The mark is "～" whatever the separator: "-2.3km"
-    // would read as a distance below 0.
+    // An end left empty (Null, a blank text): the end entered alone,
+    // nothing for two (TwoEndRangeText, the sheets' one rule).
     if (IsEmptyRangeEnd(low) || IsEmptyRangeEnd(high)) {
         const QString lo = IsEmptyRangeEnd(low) ? QString() : decimalsText(convert(low), decimals) + unit;
         const QString hi = IsEmptyRangeEnd(high) ? QString() : decimalsText(convert(high), decimals) + unit;
-        return DistanceRangeText(lo, hi, kRangeMark);
+        return TwoEndRangeText(lo, hi, kRangeMark);
     }
     if (isZero(low) && isZero(high)) return QString();
     const Value lo = convert(low), hi = convert(high);

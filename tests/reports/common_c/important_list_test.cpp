@@ -405,7 +405,7 @@ TEST_F(ImportantListTest, BaseMapCategoriesByCodeAndTheLastPage)
 // its districts (St.2) lost its first distance, beside the earlier survey's
 // ニホンウナギ of 2006 stored without its 確認距離: the aggregation and the
 // report print nothing for the distances nobody entered (the 2006 row's
-// distance cell empty, St.2's "～4"), and LibreOffice prints every distance
+// distance cell empty, St.2's second alone: "4", where it printed "～4"), and LibreOffice prints every distance
 // of the list whole on one line ("30～31.5" of St.1 included).
 TEST_F(ImportantListTest, AcquiredEmptyDistancesPrintNothingAndEveryDistanceOneLine)
 {
@@ -460,7 +460,7 @@ TEST_F(ImportantListTest, AcquiredEmptyDistancesPrintNothingAndEveryDistanceOneL
             EXPECT_EQ(ws->text(r, block + 8), QString()) << "row " << r << ": an earlier survey's record without its distance";
         }
         const QString d = ws->text(r, 8);
-        if (d == U("～4")) {
+        if (d == U("4")) {
             ++st2;
             EXPECT_EQ(speciesOf(r, 0), U("ミナミメダカ")) << "row " << r;
         }
@@ -470,6 +470,7 @@ TEST_F(ImportantListTest, AcquiredEmptyDistancesPrintNothingAndEveryDistanceOneL
     EXPECT_GE(st2, 1);
     EXPECT_TRUE(distances.contains(U("30～31.5"))) << distances.join(u',').toStdString();
     EXPECT_FALSE(distances.contains(U("～0"))) << "a 0 nobody entered";
+    EXPECT_FALSE(distances.contains(U("～4"))) << "the mark of an end nobody entered";
 
     // As LibreOffice prints the first column block: every distance whole, on
     // one line, readable.

@@ -121,9 +121,8 @@ TEST_F(DamPhotoSheetTest, EachLayoutWithOneToFourPhotos)
     }
 }
 
-// A photo whose 距離１ was emptied prints its 距離２ as an end (「～2.3km」,
-// never 「0-2.3km」; 「～」 in layout B too, where 「-2.3km」 would read as
-// below 0), one whose 距離２ was emptied its 距離１ as a start, one whose
+// A photo whose 距離１ was emptied prints its 距離２ alone (「2.3km」, never
+// 「0-2.3km」), one whose 距離２ was emptied its 距離１ alone, one whose
 // distances were both emptied none: the sheets' one rule for a range of
 // distances (layouts A: 「～」, B: 「-」 between two).
 TEST_F(DamPhotoSheetTest, ADistanceLeftEmptyPrintsNothingOfItsOwn)
@@ -136,7 +135,7 @@ TEST_F(DamPhotoSheetTest, ADistanceLeftEmptyPrintsNothingOfItsOwn)
         Value d1, d2;
         const char* text;
     } cases[] = {
-        {4, 9, 2, Value::null(), 2.3, "～2.3km"}, {5, 11, 2, Value::null(), 2.3, "～2.3km"}, {4, 9, 2, 1.5, Value::null(), "1.5km～"},
+        {4, 9, 2, Value::null(), 2.3, "2.3km"}, {5, 11, 2, Value::null(), 2.3, "2.3km"}, {4, 9, 2, 1.5, Value::null(), "1.5km"},
         {5, 11, 2, Value::null(), Value::null(), ""},    {5, 11, 2, 0.0, 2.3, "0-2.3km"},
     };
     for (const auto& c : cases) {
