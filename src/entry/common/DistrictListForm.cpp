@@ -1,5 +1,7 @@
 #include "entry/common/DistrictListForm.h"
 
+#include "foundation/ScrolledFrame.h"
+
 #include "foundation/SharedState.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/FieldEdits.h"
@@ -200,7 +202,8 @@ QFrame* DistrictListForm::BuildDistrictFrame(QBoxLayout* body, const QString& fr
     frame->setObjectName(frameName);
     frame->setFrameShape(QFrame::StyledPanel);
     SetDistrictFrame(frame);
-    body->addWidget(frame, 1);
+    // The fields scroll on a screen too low for them all; the buttons stay.
+    body->addWidget(new ScrolledFrame(frame, this), 1);
     return frame;
 }
 
