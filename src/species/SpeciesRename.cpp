@@ -3,6 +3,7 @@
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
+#include "foundation/InputAssist.h"
 #include "foundation/InputChecks.h"
 #include "foundation/ScopedTransaction.h"
 #include "platform/db/Recordset.h"
@@ -261,8 +262,14 @@ void SpeciesRenameDialog::ShowFor(const ErrCheckRow& row, bool show)
     }
     loaded_ = false;
     CurrentCheckRow() = row;
-    if (isVisible()) activate();
-    else this->show();
+    if (isVisible()) {
+        activate();
+        return;
+    }
+    // Beside the findings list, clear of it (and of its 対処 ticks) where the
+    // screen has room, as the input assistant comes up beside its cell.
+    if (window_) PlaceFloatingBeside(this, window_, window_->grid());
+    this->show();
 }
 
 void SpeciesRenameDialog::showEvent(QShowEvent* e)

@@ -55,7 +55,9 @@ bool ChangeSpeciesName(const NameCheckSession& session, ErrCheckRow& row, const 
 // Test hook: called before each data table is renamed; false fails it.
 void SetRenameHookForTest(std::function<bool(const ErrCheckSetting&)> hook);
 
-// All_SyuCng: floats beside the check window with the selected row's name.
+// All_SyuCng: floats beside the check window with the selected row's name,
+// placed as the input assistant is beside its cell: clear of the check
+// window where the screen has room, else of the findings list.
 class SpeciesRenameDialog : public QWidget {
     Q_OBJECT
 public:
