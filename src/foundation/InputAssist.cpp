@@ -192,6 +192,12 @@ bool CreateInputAssist(int group)
     return true;
 }
 
+QString GetAssistScientificName(bool sendEscape)
+{
+    const QString name = GetAssistText(sendEscape);
+    return name.isEmpty() || !InputAssist ? QString() : InputAssist->ScientificNameOf(name);
+}
+
 QString GetAssistText(bool sendEscape)
 {
     // The form that asks (Ctrl+E comes from a field of it).

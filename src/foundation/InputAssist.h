@@ -31,6 +31,10 @@ void ReleaseInputAssist();
 // asking form until that form closes. Empty when nothing was picked or on
 // failure.
 QString GetAssistText(bool sendEscape);
+// The same for a column of scientific names: the picked name's 学名 from the
+// catalog (SpeciesPicker::ScientificNameOf); empty when it names none, never
+// the Japanese name itself.
+QString GetAssistScientificName(bool sendEscape);
 
 // Where a small window that floats beside a form for one of its fields (the
 // picker, the name check's 種名変更) comes up: beside the grid's current cell
