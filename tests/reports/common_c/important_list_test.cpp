@@ -96,6 +96,36 @@ protected:
         EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
         return path;
     }
+    // The project's list acquired afresh (自動取得 with the designations the
+    // sample chose), no box but the run's; then the aggregation and the
+    // report library over it, its survey header read.
+    void acquireAndAggregate(int group)
+    {
+        const Value code(project.code);
+        QStringList designations;
+        {
+            auto rs = sample->input().OpenRecordset(U("SELECT 特定種地域指定コード FROM T_重要種設定 WHERE 業務コード = ?"), kRsReadOnly, {code});
+            for (; !rs->Eof(); rs->MoveNext()) designations << vb::CStr(rs->Fields(0).Value());
+        }
+        ASSERT_FALSE(designations.isEmpty());
+        AppConfig.Systemflag = 0;
+        CurrentGyomu = GyomuInfo{};
+        CurrentGyomu.業務コード = project.code;
+        CurrentGyomu.分野コード = static_cast<int16_t>(group);
+        CurrentGyomu.種別コード = 1;
+        {
+            ScriptedMessages acquired;
+            ASSERT_EQ(JyuyoSyuAutoGet(designations), 1) << acquired.texts().join(u'\n').toStdString();
+            EXPECT_EQ(acquired.count(), 0) << acquired.texts().join(u'\n').toStdString();
+        }
+        runAggregation(group);
+        ASSERT_FALSE(HasFatalFailure());
+        openOutput();
+        ASSERT_FALSE(HasFatalFailure());
+        startLibrary();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(GetKihonData(project.code));
+    }
     // The row of the legend's heading in column c of page 1 (0: none).
     static long legendRow(xlsx::Worksheet* ws, int c, const QString& heading)
     {
@@ -413,29 +443,8 @@ TEST_F(ImportantListTest, AcquiredEmptyDistancesPrintNothingAndEveryDistanceOneL
     ASSERT_FALSE(HasFatalFailure());
     const Value code(project.code);
     ASSERT_EQ(sample->input().Execute(U("UPDATE T_魚類調査地区 SET 距離1 = NULL WHERE 業務コード = ? AND 地区番号 = 'St.2'"), {code}), 1);
-    QStringList designations;
-    {
-        auto rs = sample->input().OpenRecordset(U("SELECT 特定種地域指定コード FROM T_重要種設定 WHERE 業務コード = ?"), kRsReadOnly, {code});
-        for (; !rs->Eof(); rs->MoveNext()) designations << vb::CStr(rs->Fields(0).Value());
-    }
-    ASSERT_FALSE(designations.isEmpty());
-    AppConfig.Systemflag = 0;
-    CurrentGyomu = GyomuInfo{};
-    CurrentGyomu.業務コード = project.code;
-    CurrentGyomu.分野コード = 1;
-    CurrentGyomu.種別コード = 1;
-    {
-        ScriptedMessages acquired;
-        ASSERT_EQ(JyuyoSyuAutoGet(designations), 1) << acquired.texts().join(u'\n').toStdString();
-        EXPECT_EQ(acquired.count(), 0) << acquired.texts().join(u'\n').toStdString();
-    }
-    runAggregation(1);
+    acquireAndAggregate(1);
     ASSERT_FALSE(HasFatalFailure());
-    openOutput();
-    ASSERT_FALSE(HasFatalFailure());
-    startLibrary();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(GetKihonData(project.code));
 
     const QString path = made(kImportantSheet, 1, "acquired_empty_distances");
     ASSERT_FALSE(path.isEmpty());
@@ -510,22 +519,8 @@ TEST_F(ImportantListTest, TheBirdsSeenWhileMovingKeepTheirDistanceOnTheList)
     ASSERT_FALSE(HasFatalFailure());
     const Value code(project.code);
     ASSERT_EQ(vb::CStr(sample->input().Scalar(U("SELECT 距離1 FROM T_鳥類移動 WHERE 業務コード = ? AND 種名 = 'オオタカ'"), {code})), U("11.5"));
-    QStringList designations;
-    {
-        auto rs = sample->input().OpenRecordset(U("SELECT 特定種地域指定コード FROM T_重要種設定 WHERE 業務コード = ?"), kRsReadOnly, {code});
-        for (; !rs->Eof(); rs->MoveNext()) designations << vb::CStr(rs->Fields(0).Value());
-    }
-    ASSERT_FALSE(designations.isEmpty());
-    AppConfig.Systemflag = 0;
-    CurrentGyomu = GyomuInfo{};
-    CurrentGyomu.業務コード = project.code;
-    CurrentGyomu.分野コード = 4;
-    CurrentGyomu.種別コード = 1;
-    {
-        ScriptedMessages acquired;
-        ASSERT_EQ(JyuyoSyuAutoGet(designations), 1) << acquired.texts().join(u'\n').toStdString();
-        EXPECT_EQ(acquired.count(), 0) << acquired.texts().join(u'\n').toStdString();
-    }
+    acquireAndAggregate(4);
+    ASSERT_FALSE(HasFatalFailure());
     // The movement's row: this survey, no district or round, its own distance.
     QStringList moving;
     {
@@ -538,13 +533,6 @@ TEST_F(ImportantListTest, TheBirdsSeenWhileMovingKeepTheirDistanceOnTheList)
     }
     EXPECT_EQ(moving, QStringList{U("11.5|11.5")});
 
-    runAggregation(4);
-    ASSERT_FALSE(HasFatalFailure());
-    openOutput();
-    ASSERT_FALSE(HasFatalFailure());
-    startLibrary();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(GetKihonData(project.code));
     const QString path = made(kImportantSheet, 1, "birds_moving_distance");
     ASSERT_FALSE(path.isEmpty());
     auto wb = reopen(path, kImportantSheet);
