@@ -1,5 +1,7 @@
 #include "foundation/FormStack.h"
 
+#include "foundation/ScrolledFrame.h"
+
 #include "foundation/WindowPlacement.h"
 #include "platform/ui/MessageOnBehalf.h"
 #include "platform/ui/WindowForward.h"
@@ -40,6 +42,9 @@ void settleBeforeMapping(QWidget* w)
         w->layout()->activate();
         if (w->size() == before) break;
     }
+    // A window whose fields scroll opens with them whole where the screen
+    // has room (the placement below makes it as low as the screen).
+    if (w->findChild<ScrolledFrame*>()) w->resize(w->size().expandedTo(w->layout()->totalSizeHint()));
     if (WindowsKeptOnScreen()) FitWindowToScreen(w);
 }
 

@@ -38,14 +38,9 @@ QWidget* anchorOf(QWidget* field)
     return field;
 }
 
-// Where the picker comes up for the field that asks: beside the grid's
-// current cell, clear of the asking window where the screen has room, else
-// of the grid (or of the box that asks) and the window's buttons and other
-// grids, else of the grid, in the asking window's screen area; the frame of a window as
-// the window system gives it (the picker's own once it was shown, else the
-// asking window's). Without a field (a window worked in whose focus is in
-// none), beside the window.
-AssistPlace placeFor(QWidget* window, QWidget* field, const SpeciesPicker* picker)
+}  // namespace
+
+AssistPlace FloatingPlaceOf(QWidget* window, QWidget* field, const QWidget* floating)
 {
     AssistPlace place;
     if (field && field->window() != window) field = nullptr;
@@ -70,7 +65,7 @@ AssistPlace placeFor(QWidget* window, QWidget* field, const SpeciesPicker* picke
             place.keepClear.push_back(global(v, v->rect()));
     // The frame the window system reports: the picker's own once it was
     // framed, else the asking window's (a window system frames the two alike).
-    for (const QWindow* w : {static_cast<const QWindow*>(picker->windowHandle()), static_cast<const QWindow*>(window->windowHandle())}) {
+    for (const QWindow* w : {static_cast<const QWindow*>(floating->windowHandle()), static_cast<const QWindow*>(window->windowHandle())}) {
         const QMargins m = w ? w->frameMargins() : QMargins();
         if (!m.isNull() && m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0) {
             place.frame = m;
@@ -82,6 +77,18 @@ AssistPlace placeFor(QWidget* window, QWidget* field, const SpeciesPicker* picke
     place.window = window->geometry().marginsAdded(place.frame);
     return place;
 }
+
+void PlaceFloatingBeside(QWidget* floating, QWidget* window, QWidget* field)
+{
+    const AssistPlace place = FloatingPlaceOf(window, field, floating);
+    if (place.cell.isNull() || place.area.isEmpty()) return;
+    const QRect frame = SpeciesPicker::PlaceBeside(floating->size().grownBy(place.frame), place);
+    floating->setGeometry(frame.marginsRemoved(place.frame));
+}
+
+namespace {
+
+AssistPlace placeFor(QWidget* window, QWidget* field, const SpeciesPicker* picker) { return FloatingPlaceOf(window, field, picker); }
 
 // A grid a name is typed into: not a list of units or rows to choose from
 // (a read-only or single-selection grid).
@@ -183,6 +190,12 @@ bool CreateInputAssist(int group)
     // it off the picker waits hidden until Ctrl+E asks for a name.
     if (AppConfig.InpAssist == 1) picker->StandOpen();
     return true;
+}
+
+QString GetAssistScientificName(bool sendEscape)
+{
+    const QString name = GetAssistText(sendEscape);
+    return name.isEmpty() || !InputAssist ? QString() : InputAssist->ScientificNameOf(name);
 }
 
 QString GetAssistText(bool sendEscape)

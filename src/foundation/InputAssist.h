@@ -8,12 +8,14 @@
 // never stop the caller: typing still works. GetAssistText re-creates a
 // missing picker up to three times within one call before giving up.
 
+#include "platform/assist/SpeciesPicker.h"
+
 #include <QPointer>
 #include <QString>
 
-namespace fendle {
+class QWidget;
 
-class SpeciesPicker;
+namespace fendle {
 
 // The program's picker; null when none exists.
 extern QPointer<SpeciesPicker> InputAssist;
@@ -29,5 +31,19 @@ void ReleaseInputAssist();
 // asking form until that form closes. Empty when nothing was picked or on
 // failure.
 QString GetAssistText(bool sendEscape);
+// The same for a column of scientific names: the picked name's 学名 from the
+// catalog (SpeciesPicker::ScientificNameOf); empty when it names none, never
+// the Japanese name itself.
+QString GetAssistScientificName(bool sendEscape);
+
+// Where a small window that floats beside a form for one of its fields (the
+// picker, the name check's 種名変更) comes up: beside the grid's current cell
+// (or the field), clear of the form where the screen has room, else of the
+// grid and the form's buttons and other grids, else of the grid, in the
+// form's screen area, the frame as the window system gives it (the floating
+// window's own once it was framed, else the form's).
+AssistPlace FloatingPlaceOf(QWidget* window, QWidget* field, const QWidget* floating);
+// Places floating so (SpeciesPicker::PlaceBeside), at its size.
+void PlaceFloatingBeside(QWidget* floating, QWidget* window, QWidget* field);
 
 }  // namespace fendle

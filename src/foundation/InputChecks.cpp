@@ -193,8 +193,11 @@ bool CheckGridDateText(SpreadGrid* grid, int col, int row, bool time) { return c
 
 bool CheckDatePeriod(DateEdit* start, bool startRequired, DateEdit* end, bool endRequired, bool allowEqual)
 {
-    const bool hasStart = start->GetValue().isDate();
-    const bool hasEnd = end->GetValue().isDate();
+    // A box holds data when it holds a date or a stored text (「不明」): the
+    // text is data as it was stored and goes back so; only two dates are
+    // compared.
+    const bool hasStart = !start->GetValue().isNull();
+    const bool hasEnd = !end->GetValue().isNull();
     if (startRequired && endRequired) {
         if (!hasStart || !hasEnd) {
             fail(kRequired);
@@ -211,6 +214,7 @@ bool CheckDatePeriod(DateEdit* start, bool startRequired, DateEdit* end, bool en
     } else if (!(hasStart && hasEnd)) {
         return true;  // nothing to compare
     }
+    if (!start->GetValue().isDate() || !end->GetValue().isDate()) return true;  // a stored text: no period to compare
     const QDate s = start->GetValue().rawDate().date();
     const QDate e = end->GetValue().rawDate().date();
     if (allowEqual ? s <= e : s < e) return true;

@@ -27,6 +27,9 @@ bool CheckGridDateCell(SpreadGrid* grid, int col, int row, bool time);
 // left as it is, so that a stored one ("2016/4/1", "09:05:30") goes back as
 // it was read (the form tidies a typed one when it is typed).
 bool CheckGridDateText(SpreadGrid* grid, int col, int row, bool time);
+// A required box is filled when it holds a date or a text stored in it (a
+// box shows a stored 「不明」 as it was stored and keeps it; a typed text that
+// is no date never stands in it); a period is compared only between two dates.
 bool CheckDatePeriod(DateEdit* start, bool startRequired, DateEdit* end, bool endRequired, bool allowEqual);
 bool CheckGridPeriod(SpreadGrid* grid, int row, int startCol, bool startRequired, int endCol, bool endRequired,
                      bool allowEqual);

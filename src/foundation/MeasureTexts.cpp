@@ -26,6 +26,15 @@ QString GradientText(const Value& v, NonNumberText nonNumber)
     return denominator.isEmpty() ? QString() : QStringLiteral("1/") + denominator;
 }
 
+QString TwoEndRangeText(const QString& from, const QString& to, const QString& mark)
+{
+    if (from.isEmpty()) return to;
+    if (to.isEmpty() || from == to) return from;
+    return from + mark + to;
+}
+
+bool IsEmptyRangeEnd(const Value& v) { return v.isNullOrEmpty() || (v.isString() && v.rawString().trimmed().isEmpty()); }
+
 QString DayRangeText(const QString& first, const QString& second, bool dropSharedYear, bool lineBreak)
 {
     if (second.isEmpty() || second == first) return first;

@@ -32,6 +32,16 @@ QString NonZeroMeasureText(const Value& v, const QString& unit = QString(), cons
 // (AsStored).
 QString GradientText(const Value& v, NonNumberText nonNumber = NonNumberText::Nothing);
 
+// A range of two distances as every sheet prints it, each end already
+// written (its unit with it): both ends with the mark between where both
+// were entered, 0 included ("0～2.3"); the same distance at both ends once
+// (a record of one place: "11.5"); the end entered alone where the other
+// was left empty ("2.3", never "0～2.3"); nothing where neither was (never
+// the mark alone).
+QString TwoEndRangeText(const QString& from, const QString& to, const QString& mark = QStringLiteral("～"));
+// Whether an end of a range was left empty: Null, Empty or a blank text.
+bool IsEmptyRangeEnd(const Value& v);
+
 // Two days, each already written in the sheet's pattern, as the range the
 // sheets print: "first～second"; the first alone where the second is none or
 // the same day (a survey of one day prints as that day). With dropSharedYear

@@ -506,10 +506,11 @@ void All_Pic_Hyo::showRow(int r)
     Num_Seiri->SetStoredValue(Value(no.isEmpty() ? 0 : no.toInt()));
     const QString d = SS_Seiri->GetText(cDate, r);
     // the stored date whole (its time of day too), whatever the range typing
-    // takes (never the date of the row shown before)
+    // takes (never the date of the row shown before); a stored text that is
+    // no date (「不明」) as it was stored
     const Value kept = SS_Seiri->DateValue(cDate, r);
     const QDate date = QDate::fromString(d, kGridDate);
-    imDate1->SetStoredValue(kept.isDate() ? kept : date.isValid() ? Value(date) : Value::null());
+    imDate1->SetStoredValue(kept.isDate() ? kept : date.isValid() ? Value(date) : d.isEmpty() ? Value::null() : Value(d));
     Cmb_tiku->setCurrentIndex(Cmb_tiku->findText(SS_Seiri->GetText(cTiku, r), Qt::MatchExactly));
     Cmb_Taisyo->setCurrentIndex(Cmb_Taisyo->findText(SS_Seiri->GetText(cTaisyo, r), Qt::MatchExactly));
     Cmb_SKubun->setCurrentIndex(Cmb_SKubun->findText(SS_Seiri->GetText(cKubun, r), Qt::MatchExactly));

@@ -112,12 +112,13 @@ Value Required(Recordset& rs, const QString& field)
 }
 
 // A distance as stored: one the windows let the surveyor leave empty (a
-// district's, an earlier survey's 確認距離) is acquired empty, not as 0 and
-// not as an error.
+// district's, an earlier survey's 確認距離, a movement's) is acquired empty,
+// not as 0 and not as an error; so is a text that holds no number (the
+// movements keep theirs as text).
 Value Distance(Recordset& rs, const QString& field)
 {
     const Value v = rs.Fields(field).Value();
-    return v.isNullOrEmpty() ? Value::null() : Value(vb::CDbl(v));
+    return v.isNullOrEmpty() || !vb::IsNumeric(v) ? Value::null() : Value(vb::CDbl(v));
 }
 
 QString StoppedText()
@@ -237,10 +238,18 @@ int JyuyoSyuAutoGet(const QStringList& designationCodes)
             ++perSpecies;
         }
         if (!src.kind2.isEmpty() && HasColumns(db, {{src.kind2, resultCols + QStringList{QStringLiteral("業務コード"), QStringLiteral("河川コード")}}})) {
-            parts << QStringLiteral("SELECT 業務コード, 種コード, 種名, 0 AS 調査地区, 0 AS 調査回, 0 AS 箇所, 河川コード, 0 AS 距離1, "
-                                    "0 AS 距離2, 2 AS てーぶる, 0 AS 調査開始年度 FROM %1 WHERE 業務コード = ? AND 目録階層コード = 0 "
-                                    "AND 種コード = ? GROUP BY 業務コード, 目録階層コード, 種コード, 種名, 河川コード")
-                         .arg(src.kind2);
+            // The record's own distance, as the surveyor entered it (the
+            // outside confirmations' 距離, the movements' 距離1), at both ends
+            // (a record is one place); one without a distance is acquired
+            // without.
+            QString distance = QStringLiteral("Null");
+            for (const QString& column : {QStringLiteral("距離"), QStringLiteral("距離1")})
+                if (distance == QStringLiteral("Null") && HasColumns(db, {{src.kind2, {column}}})) distance = column;
+            const QString grouped = distance == QStringLiteral("Null") ? QString() : QStringLiteral(", ") + distance;
+            parts << QStringLiteral("SELECT 業務コード, 種コード, 種名, 0 AS 調査地区, 0 AS 調査回, 0 AS 箇所, 河川コード, %2 AS 距離1, "
+                                    "%2 AS 距離2, 2 AS てーぶる, 0 AS 調査開始年度 FROM %1 WHERE 業務コード = ? AND 目録階層コード = 0 "
+                                    "AND 種コード = ? GROUP BY 業務コード, 目録階層コード, 種コード, 種名, 河川コード%3")
+                         .arg(src.kind2, distance, grouped);
             ++perSpecies;
         }
         if (!src.kind1.isEmpty() &&
@@ -248,7 +257,7 @@ int JyuyoSyuAutoGet(const QStringList& designationCodes)
                             {src.prevData, resultCols + QStringList{QStringLiteral("カタログコード"), QStringLiteral("河川コード"),
                                                                     QStringLiteral("確認距離")}}})) {
             parts << QStringLiteral("SELECT DISTINCT P.業務コード AS 業務コード, D.種コード AS 種コード, D.種名 AS 種名, 0 AS 調査地区, "
-                                    "0 AS 調査回, 0 AS 箇所, D.河川コード AS 河川コード, D.確認距離 AS 距離1, 0 AS 距離2, 3 AS てーぶる, "
+                                    "0 AS 調査回, 0 AS 箇所, D.河川コード AS 河川コード, D.確認距離 AS 距離1, D.確認距離 AS 距離2, 3 AS てーぶる, "
                                     "P.調査開始年度 AS 調査開始年度 FROM %1 AS P INNER JOIN %2 AS D ON P.カタログコード = D.カタログコード "
                                     "WHERE P.業務コード = ? AND D.目録階層コード = 0 AND D.種コード = ?")
                          .arg(src.prevCatalog, src.prevData);

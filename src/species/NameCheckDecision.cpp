@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/SpreadGrid.h"
 #include "species/CatalogRanks.h"
+#include "species/RenameClashes.h"
 #include "species/NameCheckWindow.h"
 #include "species/NameCheckExplain.h"
 #include "species/NameResolution.h"
@@ -322,6 +323,21 @@ bool ResolveDecision(ErrDecision& d, const ErrCheckRow& row, int entry, bool ren
 
 bool ApplyDecisionToData(const NameCheckSession& session, const ErrDecision& d, const ErrCheckRow& row, bool placeView)
 {
+    // A decision that renames goes the rename's way where the new name
+    // already stands in a unit of a renamed row: the surveyor is asked, and
+    // the rows are put together or left (RenameClashes.h).
+    LeftRows left;
+    if (d.rename && d.newName != d.oldName) {
+        ErrCheckRow renamed = row;
+        renamed.name = d.oldName;
+        if (!placeView) renamed.orderNo = -1;
+        std::vector<RenameClash> clashes;
+        if (!FindRenameClashes(session, renamed, d.newName, clashes)) return false;
+        if (!clashes.empty()) {
+            const ClashAnswer answer = AskAboutClashes(clashes, d.oldName, d.newName);
+            if (answer == ClashAnswer::Cancel || !SettleRenameClashes(clashes, answer, left)) return false;
+        }
+    }
     try {
         Database& db = dbOf(true);
         for (const ErrCheckSetting& s : session.settings) {
@@ -360,6 +376,10 @@ bool ApplyDecisionToData(const NameCheckSession& session, const ErrDecision& d, 
                     }
                     where += QStringLiteral(" AND ") + br(col(s.IDフィールド)) + QStringLiteral(" IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
                 }
+            }
+            for (int64_t key : left.value(table)) {
+                where += QStringLiteral(" AND [入力順1] <> ?");
+                params.push_back(Value(static_cast<double>(key)));
             }
             QString set = QStringLiteral("[種コード] = ?");
             SqlParams setParams{nameCheckDecisionLng(d.code)};

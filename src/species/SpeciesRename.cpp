@@ -3,6 +3,7 @@
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
+#include "foundation/InputAssist.h"
 #include "foundation/InputChecks.h"
 #include "foundation/ScopedTransaction.h"
 #include "platform/db/Recordset.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
 #include "species/NameCheckWindow.h"
+#include "species/RenameClashes.h"
 
 #include <QDateTime>
 #include <array>
@@ -123,13 +125,22 @@ RenameQuery BuildRenameQuery(const NameCheckSession& session, const ErrCheckSett
 }
 
 bool ReplaceDataRowNames(const NameCheckSession& session, const ErrCheckSetting& s, const ErrCheckRow& row,
-                         const QString& newName, bool placeView)
+                         const QString& newName, bool placeView, const QMap<QString, QList<int64_t>>& left)
 {
     try {
         if (renameHook() && !renameHook()(s)) throw DbError(3051, QStringLiteral("テスト: 更新できません。"));
-        const RenameQuery q = BuildRenameQuery(session, s, row, placeView);
+        RenameQuery q = BuildRenameQuery(session, s, row, placeView);
         if (!q.ok) return false;
         if (q.empty) return true;
+        const QList<int64_t> kept = left.value(q.table);
+        if (!kept.isEmpty()) {
+            QStringList marks;
+            for (int64_t key : kept) {
+                marks << QStringLiteral("?");
+                q.params.push_back(Value(static_cast<double>(key)));
+            }
+            q.where += QStringLiteral(" AND [入力順1] NOT IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+        }
         QString set = speciesRenameBr(speciesRenameDataColumn(q.table, s.種名フィールド)) + QStringLiteral(" = ?, [種コード] = Null");
         if (speciesRenameHasColumn(q.table, QStringLiteral("目録階層コード"))) set += QStringLiteral(", [目録階層コード] = Null");
         SqlParams params;
@@ -171,20 +182,35 @@ bool DeleteNameResults(const NameCheckSession& session, const std::vector<ErrChe
     }
 }
 
-bool ChangeSpeciesName(const NameCheckSession& session, ErrCheckRow& row, const QString& newName)
+bool ChangeSpeciesName(const NameCheckSession& session, ErrCheckRow& row, const QString& newName, bool* cancelled)
 {
+    if (cancelled) *cancelled = false;
     const bool placeView = row.orderNo != -1;
     std::vector<ErrCheckSetting> chosen;
     for (const ErrCheckSetting& s : session.settings)
         if (!placeView || s.TableNo == row.tableNo) chosen.push_back(s);
+    // A unit where the new name already stands: the surveyor says what
+    // becomes of the row before anything is written.
+    std::vector<RenameClash> clashes;
+    if (!FindRenameClashes(session, row, newName, clashes)) return false;
+    ClashAnswer answer = ClashAnswer::Leave;
+    if (!clashes.empty()) {
+        answer = AskAboutClashes(clashes, row.name, newName);
+        if (answer == ClashAnswer::Cancel) {
+            if (cancelled) *cancelled = true;
+            return false;
+        }
+    }
     bool ok = false;
     try {
         WorkspaceTransaction tx;
         tx.require();
-        ok = true;
+        LeftRows left;
+        ok = SettleRenameClashes(clashes, answer, left);
         for (const ErrCheckSetting& s : chosen) {
+            if (!ok) break;
             if (s.結果テーブル.isEmpty()) continue;
-            if (!ReplaceDataRowNames(session, s, row, newName, placeView)) {
+            if (!ReplaceDataRowNames(session, s, row, newName, placeView, left)) {
                 ok = false;
                 break;
             }
@@ -236,8 +262,14 @@ void SpeciesRenameDialog::ShowFor(const ErrCheckRow& row, bool show)
     }
     loaded_ = false;
     CurrentCheckRow() = row;
-    if (isVisible()) activate();
-    else this->show();
+    if (isVisible()) {
+        activate();
+        return;
+    }
+    // Beside the findings list, clear of it (and of its 対処 ticks) where the
+    // screen has room, as the input assistant comes up beside its cell.
+    if (window_) PlaceFloatingBeside(this, window_, window_->grid());
+    this->show();
 }
 
 void SpeciesRenameDialog::showEvent(QShowEvent* e)
@@ -262,7 +294,8 @@ bool SpeciesRenameDialog::ChangeName()
     const QString newName = txtSyuName_->text();
     ErrCheckRow row = CurrentCheckRow();
     // The list is refreshed only once the rename is committed.
-    if (ChangeSpeciesName(window_->session(), row, newName)) {
+    bool cancelled = false;
+    if (ChangeSpeciesName(window_->session(), row, newName, &cancelled)) {
         CurrentCheckRow() = row;
         // The list shows the new name before the user is told.
         window_->FormRefresh();
@@ -270,6 +303,7 @@ bool SpeciesRenameDialog::ChangeName()
                QStringLiteral("確認メッセージ"));
         return true;
     }
+    if (cancelled) return false;  // the surveyor chose to rename nothing
     ShowErrorMessage(QStringLiteral("種名の変更に失敗しました。\n[") + oldName + QStringLiteral("] -> [") + newName +
                      QLatin1Char(']'));
     return false;

@@ -8,6 +8,8 @@
 #include "species/NameCheck.h"
 
 #include <QDialog>
+#include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QWidget>
 
@@ -37,18 +39,25 @@ struct RenameQuery {
 };
 RenameQuery BuildRenameQuery(const NameCheckSession& session, const ErrCheckSetting& setting, const ErrCheckRow& row,
                              bool placeView);
+// The rows of left (by data table, 入力順1) keep their name: a unit where
+// the new name stands and the surveyor chose to leave the row (RenameClashes.h).
 bool ReplaceDataRowNames(const NameCheckSession& session, const ErrCheckSetting& setting, const ErrCheckRow& row,
-                         const QString& newName, bool placeView);
+                         const QString& newName, bool placeView, const QMap<QString, QList<int64_t>>& left = {});
 bool DeleteNameResults(const NameCheckSession& session, const std::vector<ErrCheckSetting>& settings,
                        const ErrCheckRow& row, bool placeView);
 // The whole rename of row to newName, in one transaction. On success row
-// takes the new name with no codes and no finding.
-bool ChangeSpeciesName(const NameCheckSession& session, ErrCheckRow& row, const QString& newName);
+// takes the new name with no codes and no finding. Where the new name
+// already stands in a unit of a row it would rename, the surveyor is asked
+// first (RenameClashes.h): the rows put together, or left; キャンセル
+// renames nothing and gives false with *cancelled set.
+bool ChangeSpeciesName(const NameCheckSession& session, ErrCheckRow& row, const QString& newName, bool* cancelled = nullptr);
 
 // Test hook: called before each data table is renamed; false fails it.
 void SetRenameHookForTest(std::function<bool(const ErrCheckSetting&)> hook);
 
-// All_SyuCng: floats beside the check window with the selected row's name.
+// All_SyuCng: floats beside the check window with the selected row's name,
+// placed as the input assistant is beside its cell: clear of the check
+// window where the screen has room, else of the findings list.
 class SpeciesRenameDialog : public QWidget {
     Q_OBJECT
 public:

@@ -63,6 +63,7 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace fendle::test {
@@ -723,7 +724,15 @@ public:
         EXPECT_EQ(messages.count(), 0) << (messages.count() ? messages.calls().first().text.toStdString() : std::string());
     }
 
-    void sweep()
+    // What a listed box's column is given before its window opens, or
+    // nothing (the box is passed by and keeps what the sample stored): the
+    // box, its place among its window's date boxes in the table (0 for the
+    // first), its column and the column's declared type.
+    using StoredValueOf = std::function<std::optional<Value>(const StoredBox&, int datePlace, const QString& column, const QString& type)>;
+
+    void sweep(const StoredValueOf& valueOf = [](const StoredBox& b, int, const QString& column, const QString& type) -> std::optional<Value> {
+        return storedFor(b, column, type);
+    })
     {
         const int edition = dam() ? kDam : kRiver;
         std::map<QString, std::vector<const StoredBox*>> listed;  // window -> its boxes
@@ -739,25 +748,30 @@ public:
             std::map<QString, const StoredBox*> stored;  // box key -> its row
             std::map<const StoredBox*, QString> want;    // what its column holds
             std::map<const StoredBox*, QStringList> wantRows;  // a moved column's rows
-            if (l != listed.end())
+            if (l != listed.end()) {
+                int datePlace = 0;
                 for (const StoredBox* b : l->second) {
                     listedKeys.insert(QString::fromUtf16(b->box));
+                    const int place = b->kind == BoxKind::Date ? datePlace++ : -1;
                     if (b->notStored || worked_.count(b)) continue;
                     // every row of the column holds a value with more than the box shows
                     const QString table = QString::fromUtf16(b->column).section(u'.', 0, 0);
                     const QString column = QString::fromUtf16(b->column).section(u'.', 1);
                     const QString type = InputFile(AppConfig.InputDbPath).typeOf(table, column);
                     ASSERT_FALSE(type.isEmpty()) << "no column " << QString::fromUtf16(b->column).toStdString();
+                    const std::optional<Value> value = valueOf(*b, place, column, type);
+                    if (!value) continue;
                     if (b->moved)
                         db->input().Execute(QStringLiteral("UPDATE [%1] SET [%2] = %3").arg(table, column, QString::fromUtf16(b->moved)));
                     else
-                        db->input().Execute(QStringLiteral("UPDATE [%1] SET [%2] = ?").arg(table, column), {storedFor(*b, column, type)});
+                        db->input().Execute(QStringLiteral("UPDATE [%1] SET [%2] = ?").arg(table, column), {*value});
                     const QStringList now = InputFile(AppConfig.InputDbPath).values(table, column);
                     if (now.isEmpty()) continue;  // no row here: another project's copy of the window works it
                     want[b] = now.value(0);
                     if (b->moved) wantRows[b] = InputFile(AppConfig.InputDbPath).keyedValues(table, column);
                     stored[QString::fromUtf16(b->box)] = b;
                 }
+            }
             WalkedWindow o = open();
             // Absent by design only where the walk has nothing to open (the
             // previous survey's species rows of a catalogue without rows); a
@@ -1021,6 +1035,38 @@ TEST_P(StoredDigitsTest, EveryNumberDateAndTimeBoxKeepsAStoredValueThroughASaveO
     sweep();
     ExpectEveryRowWorked(
         dam(), kStoredBoxes, worked_, +[](const StoredBox& b) { return b.notStored != nullptr; }, "", "boxes");
+}
+
+// A date box holding a stored text that is no date (「不明」, 「5月中旬」) holds
+// data: the window's check of its required start date passes it, 保存 of
+// another field stores that field and the text stays as stored, whether the
+// text stands in the required first box of the window's pair, in the second
+// (not required), or in both. Every date box of the table is worked in each
+// case; a box not given the text gets a date (as the sweep above).
+TEST_P(StoredDigitsTest, EveryDateBoxKeepsAStoredTextThroughASaveOfAnotherField)
+{
+    struct Case {
+        const char16_t* text;
+        const char* boxes;  // which date boxes of a window get the text
+        bool first, second;
+    };
+    const Case cases[] = {
+        {u"不明", "the required first box", true, false},
+        {u"不明", "the second box, not required", false, true},
+        {u"5月中旬", "both boxes", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString() + " in " + c.boxes);
+        worked_.clear();
+        sweep([&](const StoredBox& b, int place, const QString& column, const QString& type) -> std::optional<Value> {
+            if (b.kind != BoxKind::Date) return std::nullopt;
+            if ((place == 0 && c.first) || (place > 0 && c.second)) return Value(QString::fromUtf16(c.text));
+            return storedFor(b, column, type);
+        });
+        ExpectEveryRowWorked(
+            dam(), kStoredBoxes, worked_, +[](const StoredBox& b) { return b.notStored != nullptr || b.kind != BoxKind::Date; }, "",
+            "date boxes");
+    }
 }
 
 // Every project of the sample walked; every grid column the table lists for

@@ -33,8 +33,6 @@ struct HiddenGridHeadings {
 inline constexpr HiddenGridHeadings kHiddenGridHeadings[] = {
     // The composition quadrats' district picker: a bare list of numbers.
     {kBoth, u"Syo_G_Tiku_Sosei", u"SS_Tiku", true},
-    // The plankton results' collection list: neither headings nor row numbers.
-    {kDam, u"Ptn_G_Kekka", u"SS_Kasyo", true},
 };
 
 // The grids of a window (its name as a tour gives it, up to a blank) whose

@@ -20,6 +20,8 @@
 
 #include <memory>
 
+#include <optional>
+
 namespace fendle {
 
 namespace {
@@ -143,18 +145,30 @@ QString DateRangeText(const Value& first, const Value& second)
     return FormatSyuDateRange(vb::CStr(first), textOf(second));
 }
 
+namespace {
+
+// A distance of a range, or none (Null, an empty text, a text that is no number).
+std::optional<float> rangeEnd(const Value& v)
+{
+    if (v.isNullOrEmpty() || !vb::IsNumeric(v)) return std::nullopt;
+    return vb::CSng(v);
+}
+
+}  // namespace
+
 QString DistanceRangeText(const Value& first, const Value& second)
 {
-    if (first.isNullOrEmpty() || !vb::IsNumeric(first)) return QString();
-    const float high = second.isNullOrEmpty() || !vb::IsNumeric(second) ? 0.0f : vb::CSng(second);
-    return FormatSyuValueRange(vb::CSng(first), high, QString());
+    // an empty first: the second alone (a second of 0 gives its first alone)
+    const std::optional<float> a = rangeEnd(first), b = rangeEnd(second);
+    if (!a) return b ? FormatSyuValueRange(*b, 0.0f, QString()) : QString();
+    return FormatSyuValueRange(*a, b.value_or(0.0f), QString());
 }
 
 QString KmRangeText(const Value& first, const Value& second)
 {
-    if (first.isNullOrEmpty() || !vb::IsNumeric(first)) return QString();
-    const float high = second.isNullOrEmpty() || !vb::IsNumeric(second) ? 0.0f : vb::CSng(second);
-    return FormatSyuKmRange(vb::CSng(first), high, QString());
+    const std::optional<float> a = rangeEnd(first), b = rangeEnd(second);
+    if (!a) return b ? FormatSyuKmRange(*b, 0.0f, QString()) : QString();
+    return FormatSyuKmRange(*a, b.value_or(0.0f), QString());
 }
 
 QString CoverText(const Value& v, bool& ok)

@@ -69,10 +69,11 @@ Value ClockText(const Value& v);
 QString CelsiusText(const Value& v);
 // The date range of a round: "" when the first date is Null.
 QString DateRangeText(const Value& first, const Value& second);
-// The distance range: "" when the first distance is Null.
+// The distance range ("12.5～13", "12.5" where the second is none, 0 or not
+// above the first); where the first is Null the second alone, nothing for
+// two (the sheets' rule, TwoEndRangeText of foundation/MeasureTexts.h).
 QString DistanceRangeText(const Value& first, const Value& second);
-// The distance range in km ("10.2km～11km", "10.2km"): "" when the first
-// distance is Null.
+// The distance range in km ("10.2km～11km", "10.2km"), by the same rule.
 QString KmRangeText(const Value& first, const Value& second);
 // A cover value as the sheet shows it: "" (Null, empty, 0 or less), "+"
 // (the text "+" or above 0 below 10) or the value. ok is false for a

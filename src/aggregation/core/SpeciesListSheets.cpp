@@ -1,5 +1,7 @@
 #include "aggregation/core/SpeciesListSheets.h"
 
+#include "foundation/MeasureTexts.h"
+
 #include "aggregation/core/AggregationCommon.h"
 #include "aggregation/core/SheetLookups.h"
 #include "aggregation/core/SpeciesCatalogue.h"
@@ -30,15 +32,18 @@ int CurrentYearSlot(const KeinenYears& years)
 
 QString JyuyoDistanceText(const Value& from, const Value& to)
 {
-    // A distance nobody entered prints nothing of its own (never a 0); the range mark stays.
-    // A second distance of 0 after a first that is not 0 (none is not 0) is no
-    // range: the first alone, so a previous survey's record without its
-    // distance (second 0 by the acquisition) prints nothing.
-    const bool hasFrom = !from.isNullOrEmpty();
-    const bool hasTo = !to.isNullOrEmpty();
+    // The sheets' rule for a range of distances (TwoEndRangeText): a
+    // distance nobody entered prints nothing of its own, never a 0 and never
+    // the mark alone (the other end alone); a record's one distance (both
+    // ends) prints once. A
+    // second distance of 0 after a first that is not 0 (none is not 0) is no
+    // range either: lists acquired before a record's distance went to both
+    // ends hold 0 as its second, and print the first alone.
+    const bool hasFrom = !IsEmptyRangeEnd(from);
+    const bool hasTo = !IsEmptyRangeEnd(to);
     const QString a = hasFrom ? vb::CStr(from) : QString();
     if ((!hasFrom || vb::CDbl(from) != 0) && hasTo && vb::CDbl(to) == 0) return a;
-    return a + QStringLiteral("～") + (hasTo ? vb::CStr(to) : QString());
+    return TwoEndRangeText(a, hasTo ? vb::CStr(to) : QString());
 }
 
 int32_t GetMikeisaiBunkenNo(int32_t code, int level, int32_t levelCode)

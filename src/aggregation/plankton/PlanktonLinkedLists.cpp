@@ -149,7 +149,10 @@ QString PtnMonthText(const Value& first, const Value& second)
     if (first.isNullOrEmpty() || !vb::IsDate(first)) return QString();
     const QString m1 = QString::number(vb::CDate(first).date().month()) + QStringLiteral("月");
     if (second.isNullOrEmpty() || !vb::IsDate(second)) return m1;
-    return m1 + QStringLiteral("～") + QString::number(vb::CDate(second).date().month()) + QStringLiteral("月");
+    // A round within one month heads its column with that month once.
+    const QDate a = vb::CDate(first).date(), b = vb::CDate(second).date();
+    if (a.year() == b.year() && a.month() == b.month()) return m1;
+    return m1 + QStringLiteral("～") + QString::number(b.month()) + QStringLiteral("月");
 }
 
 // ---------------------------------------------------------------------------

@@ -79,7 +79,8 @@ struct PtnSeriesEntry {
 // Position 0 is an empty entry; the series follow from position 1.
 using PtnSeriesList = std::vector<PtnSeriesEntry>;
 
-// "6月", or "6月～7月" with a second date; "" when the first value is no date.
+// "6月", or "6月～7月" with a second date of another month ("6月" for two
+// dates of one month); "" when the first value is no date.
 QString PtnMonthText(const Value& first, const Value& second);
 
 int Hensyu_Ptn_YusenSyu(int32_t code, const GyomuMokList& catalogue);

@@ -398,7 +398,7 @@ QWidget* AmphibianDistrictForm::buildLandUseTab()
 
 void AmphibianDistrictForm::connectEdits()
 {
-    SetDistrictListRules({.saveButtonOffAfterAnySave = false, .refillAfterFailedDelete = false, .deleteNeedsListedDistrict = true});
+    SetDistrictListRules({.refillAfterFailedDelete = false, .deleteNeedsListedDistrict = true});
     connect(Cmb_Judan_Kubun, qOverload<int>(&QComboBox::activated), this, [this] { onSectionClick(); });
     connect(Cmb_Judan_Kubun, &QComboBox::currentTextChanged, this, [this] {
         if (!dam_) UpdateRiverComboState();

@@ -219,7 +219,8 @@ void Tei_G_Kai::buildFields()
     // quarters of the window's width, the round list the rest.
     for (int c : {1, 3, 5}) fields->setColumnStretch(c, 1);
     for (int i = 0; i < layout()->count(); ++i)
-        if (auto* box = qobject_cast<QBoxLayout*>(layout()->itemAt(i)->layout()); box && box->indexOf(frame) >= 0) box->setStretchFactor(frame, 3);
+        if (auto* box = qobject_cast<QBoxLayout*>(layout()->itemAt(i)->layout()); box && box->indexOf(FieldsPart()) >= 0)
+            box->setStretchFactor(FieldsPart(), 3);
 
     connect(Combo1, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
         applyWeatherRule();

@@ -165,7 +165,7 @@ void DistrictForm::build()
     }
 
     // A save leaves 保存 disabled whatever it gave; the list is refilled after any delete.
-    SetDistrictListRules({.saveButtonOffAfterAnySave = true, .refillAfterFailedDelete = true, .deleteNeedsListedDistrict = false});
+    SetDistrictListRules({.refillAfterFailedDelete = true, .deleteNeedsListedDistrict = false});
     connect(Cmb_Judan_Kubun, qOverload<int>(&QComboBox::activated), this, [this] { onSectionClick(); });
     connect(Combo5, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { onSheetChange(); });
     for (QComboBox* c : {Combo1, Combo4, Combo6})

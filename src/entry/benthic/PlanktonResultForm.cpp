@@ -82,9 +82,8 @@ void Ptn_G_Kekka::build()
                            [](const UnitRow& u) { return nameOf(MasterCacheLists.採取層マスタ, static_cast<int32_t>(u.item->id)); }},
                           {QStringLiteral("区別"), 12, false, [](const UnitRow& u) { return nameOf(MasterCacheLists.プランクトン分類マスタ, u.item->code); }},
                           {QStringLiteral("箇所番号"), 16, false, [](const UnitRow& u) { return u.item->text; }}});
-    // The list keeps its design headings but shows neither them nor row numbers.
-    SS_Kasyo->SetDisplayColHeaders(false);
-    SS_Kasyo->SetDisplayRowHeaders(false);
+    // The list shows its headings and row numbers, as the unit list of every
+    // other group's result form does.
     unitLayout->addWidget(SS_Kasyo, 1);
     mid->addWidget(Frame3, 5);
 

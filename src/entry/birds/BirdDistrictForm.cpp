@@ -77,12 +77,8 @@ void Cho_G_Tiku::build()
     body->addWidget(BuildDistrictPicker(QString(), QString(), 1));
     Label1_20 = PickerCaption();
 
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFrameShape(QFrame::StyledPanel);
-    SetDistrictFrame(Frame1);
+    Frame1 = BuildDistrictFrame(body, QStringLiteral("Frame1"));
     auto* g = new QGridLayout(Frame1);
-    body->addWidget(Frame1, 1);
     int row = 0;
     auto label = [&](const QString& text, int col = 0) {
         auto* l = new QLabel(text, Frame1);
@@ -209,7 +205,7 @@ void Cho_G_Tiku::build()
     unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
     unlisted_->Watch({Combo1}, [this] { applyBankRule(); });
     unlisted_->Watch({Cmb_Houho});
-    SetDistrictListRules({.saveButtonOffAfterAnySave = false, .refillAfterFailedDelete = false, .deleteNeedsListedDistrict = true});
+    SetDistrictListRules({.refillAfterFailedDelete = false, .deleteNeedsListedDistrict = true});
 
     // Edit events.
     connect(Cmb_Judan_Kubun, qOverload<int>(&QComboBox::activated), this, [this] { onSectionClick(); });

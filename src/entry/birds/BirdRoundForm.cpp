@@ -154,7 +154,7 @@ void Cho_G_Kai::buildFields()
     fields->setRowStretch(row, 1);
     // The fields take two thirds of the width.
     for (int i = 0; i < layout()->count(); ++i)
-        if (auto* box = qobject_cast<QBoxLayout*>(layout()->itemAt(i)->layout()); box && box->indexOf(Frame1) >= 0) box->setStretchFactor(Frame1, 2);
+        if (auto* box = qobject_cast<QBoxLayout*>(layout()->itemAt(i)->layout()); box && box->indexOf(FieldsPart()) >= 0) box->setStretchFactor(FieldsPart(), 2);
 
     connect(Marks, &SpreadGrid::Change, this, [this] { MarkEdited(); });
     if (!dam_) {

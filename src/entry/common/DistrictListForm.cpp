@@ -1,6 +1,7 @@
 #include "entry/common/DistrictListForm.h"
 
 #include "foundation/DeleteCascade.h"
+#include "foundation/ScrolledFrame.h"
 #include "foundation/SharedState.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/FieldEdits.h"
@@ -201,7 +202,8 @@ QFrame* DistrictListForm::BuildDistrictFrame(QBoxLayout* body, const QString& fr
     frame->setObjectName(frameName);
     frame->setFrameShape(QFrame::StyledPanel);
     SetDistrictFrame(frame);
-    body->addWidget(frame, 1);
+    // The fields scroll on a screen too low for them all; the buttons stay.
+    body->addWidget(new ScrolledFrame(frame, this), 1);
     return frame;
 }
 
@@ -340,14 +342,8 @@ void DistrictListForm::Command1_Click(int index)
     Hourglass wait;
     TakeDistrictOfRow(SS_Tiku->ActiveRow());
     if (index == 0) {
-        if (rules_.saveButtonOffAfterAnySave) {
-            if (!CheckDistrictRow()) return;
-            if (CollectDistrictRow()) SaveDistrictRow();
-            ColourDistrictGrid();
-            Command1[0]->setEnabled(false);
-            return;
-        }
-        // Only a save that went through clears the unsaved state.
+        // Only a save that went through clears the unsaved state: a failed
+        // one keeps 保存 and the edits, and leaving the district asks.
         if (CheckDistrictRow() && CollectDistrictRow() && SaveDistrictRow()) {
             ColourDistrictGrid();
             Command1[0]->setEnabled(false);

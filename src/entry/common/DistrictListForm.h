@@ -128,9 +128,6 @@ public:
 protected:
     // How the group's form differs in the shared steps.
     struct DistrictListRules {
-        // 保存 is disabled after the save whatever it gave (else a failed
-        // save keeps 保存 and the edits).
-        bool saveButtonOffAfterAnySave = false;
         // The list is refilled and the first district shown after a delete
         // that failed too (else a failed delete leaves the form as it was).
         bool refillAfterFailedDelete = false;

@@ -33,12 +33,13 @@ ResultGrid::ResultGrid(QWidget* parent) : SpreadGrid(parent)
     });
     connect(this, &SpreadGrid::LeaveCell, this, [this](int col, int row, int newCol, int newRow, bool&) {
         if (Loading() || newRow < 1) return;
-        if (newCol == speciesCol_ && AppConfig.InpAssist == 1) {
+        const bool assisted = newCol == speciesCol_ || (scientificCol_ > 0 && newCol == scientificCol_);
+        if (assisted && AppConfig.InpAssist == 1) {
             if (timing_ == AssistTiming::OnArrival) {
-                OfferAssist(newRow, false);
+                OfferAssist(newCol, newRow, false);
             } else if (newCol != col || newRow != row) {
-                QTimer::singleShot(0, this, [this, newRow] {
-                    if (ActiveRow() == newRow && ActiveCol() == speciesCol_) OfferAssist(newRow, false);
+                QTimer::singleShot(0, this, [this, newCol, newRow] {
+                    if (ActiveRow() == newRow && ActiveCol() == newCol) OfferAssist(newCol, newRow, false);
                 });
             }
         }
@@ -46,9 +47,9 @@ ResultGrid::ResultGrid(QWidget* parent) : SpreadGrid(parent)
         Q_EMIT ActiveRowChanged(newCol, newRow);
     });
     connect(this, &SpreadGrid::KeyDown, this, [this](int& keyCode, int shift) {
-        if (keyCode == 69 && (shift & 2) && ActiveCol() == speciesCol_) {
+        if (keyCode == 69 && (shift & 2) && (ActiveCol() == speciesCol_ || (scientificCol_ > 0 && ActiveCol() == scientificCol_))) {
             keyCode = 0;
-            OfferAssist(ActiveRow(), true);
+            OfferAssist(ActiveCol(), ActiveRow(), true);
         }
     });
     AppendOnTypingInTextCells(this);
@@ -61,13 +62,15 @@ void ResultGrid::SetMoveButtons(QPushButton* up, QPushButton* down)
     down_ = down;
 }
 
-void ResultGrid::OfferAssist(int row, bool sendEscape)
+void ResultGrid::OfferAssist(int col, int row, bool sendEscape)
 {
-    const QString name = GetAssistText(sendEscape);
+    // The scientific-name column takes the picked species' 学名, never its Japanese name.
+    const bool scientific = scientificCol_ > 0 && col == scientificCol_;
+    const QString name = scientific ? GetAssistScientificName(sendEscape) : GetAssistText(sendEscape);
     if (name.isEmpty() || row < 1 || row > MaxRows()) return;
-    SetText(speciesCol_, row, name);
+    SetText(col, row, name);
     // A name taken counts as typed.
-    Q_EMIT Change(speciesCol_, row);
+    Q_EMIT Change(col, row);
 }
 
 void ResultGrid::FollowActiveRow()

@@ -34,6 +34,11 @@ public:
 
     void SetSpeciesColumn(int col) { speciesCol_ = col; }
     int SpeciesColumn() const { return speciesCol_; }
+    // A column of scientific names beside the species column: with input
+    // assist on, entering it (and Ctrl+E in it) takes the picked species'
+    // 学名 from the catalog (GetAssistScientificName), nothing when the
+    // catalog names none; 0 for none.
+    void SetScientificColumn(int col) { scientificCol_ = col; }
     void SetAssistTiming(AssistTiming timing) { timing_ = timing; }
     void SetMoveButtons(QPushButton* up, QPushButton* down);
     // While set, changes are the form's own (loading or refilling).
@@ -44,7 +49,10 @@ public:
 
     // Takes a name from the assistant into the species cell of row (an
     // empty pick changes nothing) and handles it as typed.
-    void OfferAssist(int row, bool sendEscape);
+    void OfferAssist(int row, bool sendEscape) { OfferAssist(speciesCol_, row, sendEscape); }
+    // The same into the cell of col: the species column's name, the
+    // scientific column's 学名.
+    void OfferAssist(int col, int row, bool sendEscape);
     // The move buttons for the active row.
     void FollowActiveRow();
     // Swaps the active row with its neighbour; false at an end.
@@ -60,6 +68,7 @@ Q_SIGNALS:
 
 private:
     int speciesCol_ = 1;
+    int scientificCol_ = 0;
     AssistTiming timing_ = AssistTiming::OnArrival;
     QPushButton* up_ = nullptr;
     QPushButton* down_ = nullptr;

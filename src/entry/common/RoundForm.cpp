@@ -1,4 +1,6 @@
 #include "entry/common/RoundForm.h"
+
+#include "foundation/ScrolledFrame.h"
 #include "entry/common/FormHeader.h"
 
 #include "foundation/ChangeTracking.h"
@@ -99,7 +101,9 @@ void RoundForm::build(double roundWidth)
     Combo3->setObjectName(QStringLiteral("Combo3"));
     fields->addWidget(Combo3, 0, 1);
     fields->setRowStretch(1, 1);
-    mid->addWidget(frame, 1);
+    // The fields scroll on a screen too low for them all; the buttons stay.
+    fieldsPart_ = new ScrolledFrame(frame, this);
+    mid->addWidget(fieldsPart_, 1);
 
     auto* buttons = new QHBoxLayout;
     root->addLayout(buttons);

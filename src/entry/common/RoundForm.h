@@ -152,6 +152,9 @@ protected:
 
     // The forms build on these with their own tables and fields.
     void build(double roundWidth);
+    // The part of the window that holds Frame1 (it scrolls on a low screen):
+    // what the forms give a stretch in the row beside the round list.
+    QWidget* FieldsPart() const { return fieldsPart_; }
     // Shows code in the season combo, kept when the list does not offer it;
     // a code that means no season shows and keeps nothing.
     void ShowSeason(int32_t code);
@@ -198,6 +201,7 @@ private:
     std::optional<std::pair<int32_t, RoundPeriod>> periodRead_;
 
     UnlistedCodes* seasons_ = nullptr;  // a season the list does not offer
+    QWidget* fieldsPart_ = nullptr;
 };
 
 }  // namespace fendle

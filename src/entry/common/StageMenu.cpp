@@ -152,12 +152,16 @@ void StageMenu::build()
     fixed(QStringLiteral("調査項目"), 8, 28);
     fixed(QStringLiteral("調査年度"), 8, 50);
     fixed(QStringLiteral("年"), 150, 50);
-    const QList<QPoint> at = {{440, 6}, {150, 6}, {90, 50}, {80, 6}, {90, 28}};
+    // The codes stand before their names: the group number beside 調査項目
+    // before the survey item's name, the project code beside 業務名 before
+    // the project's name.
+    const QList<QPoint> at = {{80, 28}, {150, 6}, {90, 50}, {80, 6}, {150, 28}};
     const HeaderNames names = DefaultHeaderNames();
     for (int i = 0; i < 5; ++i) {
         auto* l = new QLabel(header);
         l->setObjectName(names[static_cast<size_t>(i)]);
-        l->setGeometry(at[i].x(), at[i].y(), i == ProjectName ? 280 : 140, 18);
+        const bool code = i == GroupCode || i == ProjectCode;
+        l->setGeometry(at[i].x(), at[i].y(), i == ProjectName ? 280 : code ? 64 : 140, 18);
         values_.push_back(l);
     }
 

@@ -105,7 +105,7 @@ void Gyo_G_Tiku::build()
     unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
     unlisted_->Watch({Combo1, Combo4}, [this] { applyOtherRules(); });
     unlisted_->Watch({Combo3, Cmb_Judan_Kubun});
-    SetDistrictListRules({.saveButtonOffAfterAnySave = false, .refillAfterFailedDelete = true, .deleteNeedsListedDistrict = false});
+    SetDistrictListRules({.refillAfterFailedDelete = true, .deleteNeedsListedDistrict = false});
 
     // Edit events.
     connect(Cmb_Judan_Kubun, qOverload<int>(&QComboBox::activated), this, [this] { onSectionClick(); });

@@ -1,4 +1,6 @@
 #include "entry/fish/FishSpotForm.h"
+
+#include "foundation/ScrolledFrame.h"
 #include "entry/common/FormHeader.h"
 #include "platform/ui/UnlistedCodes.h"
 #include "platform/text/MeasuredValues.h"
@@ -207,7 +209,8 @@ void Gyo_G_Kasyo::build()
     edgeLayout->addWidget(new QLabel(WaterEdgeGrid::Legend(), edgeFrame));
     fields->addWidget(edgeFrame, row, 0, 1, 5);
     fields->setRowStretch(row, 1);
-    mid->addWidget(Frame1, 1);
+    // The fields scroll on a screen too low for them all; the buttons stay.
+    mid->addWidget(new ScrolledFrame(Frame1, this), 1);
 
     auto* buttons = new QHBoxLayout;
     root->addLayout(buttons);

@@ -9,7 +9,6 @@
 #include "foundation/DeleteCascade.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/GridOps.h"
-#include "foundation/InputAssist.h"
 #include "foundation/InputChecks.h"
 #include "foundation/ScopedTransaction.h"
 #include "foundation/SharedState.h"
@@ -57,6 +56,7 @@ void Bun_HData::build()
 
     vaSpread1 = new ResultGrid(this);
     vaSpread1->SetSpeciesColumn(ColNewName);
+    vaSpread1->SetScientificColumn(ColNewScientific);
     vaSpread1->SetMaxCols(ColCount);
     const QStringList heads = {QStringLiteral("元和名"),       QStringLiteral("元学名"), QStringLiteral("変更和名"),       QStringLiteral("変更学名"),
                                QStringLiteral("調査実施年度"), QStringLiteral("備考"),   QStringLiteral("原記載種名キー"), QStringLiteral("目録階層コード"),
@@ -93,16 +93,8 @@ void Bun_HData::build()
     connect(vaSpread1, &ResultGrid::ActiveRowChanged, this, [this](int, int row) {
         if (lastDataRow() > 0 && row != -1) Command1[2]->setEnabled(row < vaSpread1->MaxRows());
     });
-    // The scientific name takes the assistant's pick on Ctrl+E too.
-    connect(vaSpread1, &SpreadGrid::KeyDown, this, [this](int& keyCode, int shift) {
-        if (keyCode != 69 || !(shift & 2) || vaSpread1->ActiveCol() != ColNewScientific) return;
-        keyCode = 0;
-        const QString name = GetAssistText(true);
-        if (name.isEmpty()) return;
-        const int row = vaSpread1->ActiveRow();
-        vaSpread1->SetText(ColNewScientific, row, name);
-        Q_EMIT vaSpread1->Change(ColNewScientific, row);
-    });
+    // 変更学名 takes the picked species' 学名 (the grid's scientific column):
+    // on entering it with input assist on, and on Ctrl+E.
     resize(1100, 560);
 }
 

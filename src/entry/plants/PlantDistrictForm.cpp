@@ -106,7 +106,7 @@ void Syo_G_Tiku_Sou::build()
     // handling above, so Delete in the combo empties the stored code.
     unlisted_ = new UnlistedCodes(this, [this] { MarkEdited(); }, [this] { return loading_; });
     unlisted_->Watch({Combo3}, [this] { applyPositionRule(); });
-    SetDistrictListRules({.saveButtonOffAfterAnySave = false, .refillAfterFailedDelete = false, .deleteNeedsListedDistrict = false});
+    SetDistrictListRules({.refillAfterFailedDelete = false, .deleteNeedsListedDistrict = false});
 
     connect(Cmb_Judan_Kubun, qOverload<int>(&QComboBox::activated), this, [this] { onSectionClick(); });
     connect(Cmb_Judan_Kubun, &QComboBox::currentTextChanged, this, [this] {

@@ -293,6 +293,23 @@ QStringList SpeciesPicker::Search(const QString& text)
     return out;
 }
 
+QString SpeciesPicker::ScientificNameOf(const QString& name) const
+{
+    if (!db_ || name.isEmpty()) return QString();
+    try {
+        for (const QString& sql : {QStringLiteral("SELECT 学名 FROM 種 WHERE 種和名 = ? AND 削除フラグ = False ORDER BY 整列番号"),
+                                   QStringLiteral("SELECT 種.学名 FROM 異名 INNER JOIN 種 ON 異名.種コード = 種.種コード WHERE 異名.異名和名 = ? AND "
+                                                  "異名.削除フラグ = False AND 種.削除フラグ = False ORDER BY 異名.整列番号")}) {
+            auto rs = db_->OpenRecordset(sql, kRsReadOnly, {Value(name)});
+            for (; !rs->Eof(); rs->MoveNext())
+                if (const QString s = rs->Fields(0).StrOr().trimmed(); !s.isEmpty()) return s;
+        }
+    } catch (const VbError&) {
+        // A catalog that cannot be read names nothing; typing goes on.
+    }
+    return QString();
+}
+
 void SpeciesPicker::Pick(const QString& name)
 {
     picked_ = name;

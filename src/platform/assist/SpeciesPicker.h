@@ -71,6 +71,10 @@ public:
     QStringList Search(const QString& text);
     // Picks a listed name (what a click in the list does).
     void Pick(const QString& name);
+    // The scientific name (学名) of the species a listed name names: the
+    // species of that 種和名, else the species that 異名和名 belongs to; ""
+    // when the catalog names none (the list offers Japanese names only).
+    QString ScientificNameOf(const QString& name) const;
 
     // Shown whatever the forms do, for as long as it exists.
     void StandOpen();

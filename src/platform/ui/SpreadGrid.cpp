@@ -1433,6 +1433,7 @@ void SpreadGrid::SetColWidth(int col, double chars)
 {
     if (col < 1 || col > MaxCols()) return;
     model_->colData(col).width = chars;
+    if (static_cast<size_t>(col) < widestFitted_.size()) widestFitted_[static_cast<size_t>(col)] = 0;
     requestFit();
 }
 
@@ -1663,12 +1664,18 @@ void SpreadGrid::fitColumns()
     fitNeeded_ = false;
     const int cols = MaxCols();
     const int perChar = fontMetrics().averageCharWidth();
+    const int listCap = kCellFitCapChars * fontMetrics().horizontalAdvance(QChar(0x3042));
     std::vector<int> width(static_cast<size_t>(cols) + 1, 0);
     for (int c = 1; c <= cols; ++c) {
         const double chars = model_->colData(c).width;
         if (chars <= 0) continue;  // given no width: out of view
         int px = static_cast<int>(chars * perChar) + 8;
         for (const QString& t : model_->colData(c).fitTexts) px = std::max(px, CellTextWidth(t));
+        // A list column shows every entry of its list whole, whichever rows
+        // it holds (up to the cells' cap).
+        const CellFmt& f = model_->colData(c).fmt;
+        if ((f.set & CellFmt::fType) && f.type == CellTypeComboBox && (f.set & CellFmt::fCombo) && f.combo)
+            for (const QString& t : *f.combo) px = std::max(px, std::min(CellTextWidth(t), listCap));
         for (int hr = 0; hr < model_->headerRows; ++hr)
             if (HeaderCellArea(hr, c).size() == QSize(1, 1)) px = std::max(px, headingWidth(model_->headerText(hr, c)));
         px = std::max(px, cellsWidth(c));
@@ -1684,6 +1691,16 @@ void SpreadGrid::fitColumns()
         }
         const int need = headingWidth(model_->headerText(s.hrow, s.col));
         if (last > 0 && total < need) width[static_cast<size_t>(last)] += need - total;
+    }
+    // A column never narrows for the rows it shows next (the next unit of a
+    // window, a row deleted): what a person reads and clicks stays where it
+    // stood. Its design width given again starts afresh.
+    if (widestFitted_.size() != width.size()) widestFitted_.resize(width.size(), 0);
+    for (int c = 1; c <= cols; ++c) {
+        int& widest = widestFitted_[static_cast<size_t>(c)];
+        if (width[static_cast<size_t>(c)] == 0) continue;
+        width[static_cast<size_t>(c)] = std::max(width[static_cast<size_t>(c)], widest);
+        widest = width[static_cast<size_t>(c)];
     }
     fittedNeed_ = width;
     // A width a person dragged stays, and grows only with its column's need.

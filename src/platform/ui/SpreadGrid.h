@@ -455,6 +455,7 @@ private:
     bool fitQueued_ = false;
     bool fitting_ = false;
     std::vector<int> fittedNeed_;  // by column: the width the last fit found needed (px)
+    std::vector<int> widestFitted_;  // by column: the widest fit so far (px); a column never narrows
     // By column: the widest cell text measured (px); -1 when to be measured
     // again from every cell (after a reset, a font change, a whole refresh).
     std::vector<int> cellTextNeed_;

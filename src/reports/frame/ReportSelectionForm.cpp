@@ -1,5 +1,6 @@
 #include "reports/frame/ReportSelectionForm.h"
 
+#include "foundation/FormStack.h"
 #include "platform/ui/WindowOwner.h"
 
 #include "reports/frame/ReportLibrary.h"
@@ -120,6 +121,7 @@ f_XlsSelect::f_XlsSelect() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSiz
 f_XlsSelect::~f_XlsSelect()
 {
     if (ReportLib.XlsSelectForm == this) ReportLib.XlsSelectForm = nullptr;
+    if (holds_) FormStack().leave(opener_.data());
 }
 
 f_XlsSelect* f_XlsSelect::ShowWindow()
@@ -128,11 +130,17 @@ f_XlsSelect* f_XlsSelect::ShowWindow()
     if (!w) {
         // The window the user asked from (the data menu whose 様式出力 was
         // clicked) owns it: it stays above that window and the windows
-        // behind it, whatever the user clicks.
+        // behind it, whatever the user clicks; and it is held, disabled,
+        // until the selection closes, as FormStack holds an opener.
         QWidget* asking = QApplication::activeWindow();
         w = new f_XlsSelect();
         ReportLib.XlsSelectForm = w;
-        if (asking) SetOwnerWindow(w, asking);
+        if (asking) {
+            SetOwnerWindow(w, asking);
+            FormStack().push(asking);
+            w->opener_ = FormStack().enter();
+            w->holds_ = true;
+        }
         const QRect screen = w->screen()->availableGeometry();
         w->move(screen.center() - QPoint(w->width() / 2, w->height() / 2));
     }

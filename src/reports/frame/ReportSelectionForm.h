@@ -4,9 +4,14 @@
 // 現地調査, 整理), selects reports of its list (a click toggles a row; the
 // right button offers "全選択(&A)" and "全解除(&D)") and creates the report
 // files, prints or previews them; the three buttons are enabled while a row
-// is selected. Modeless, without an owner; one window at a time.
+// is selected. Modeless, one window at a time; it holds the window it was
+// asked from (the data menu whose 様式出力 was clicked) as every window opened
+// over another does (FormStack): owned by it, so it stays above it, and the
+// asking window disabled until the selection closes, so no other window of
+// that menu can open over the selection.
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -60,6 +65,9 @@ private:
 
     int16_t yosiki_ = 0;
     int32_t projectCode_ = 0;
+    // The window it holds, given back when it goes.
+    QPointer<QWidget> opener_;
+    bool holds_ = false;
 };
 
 }  // namespace fendle

@@ -36,6 +36,13 @@ QString NumToText(const Value& value)
 
 QString NumToText(const Field& field) { return NumToText(field.Value()); }
 
+Value RangeEnd(const Field& field)
+{
+    const Value v = field.Value();
+    if (v.isNullOrEmpty() || (v.isString() && v.rawString().trimmed().isEmpty())) return Value::null();
+    return Value(NumToText(v));
+}
+
 QString MeasuredText(const Field& field, const QString& unit)
 {
     const QString text = NullToText(field);

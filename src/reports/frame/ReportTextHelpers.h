@@ -29,6 +29,11 @@ QString NullToText(const Field& field);
 QString NumToText(const Value& value);
 QString NumToText(const Field& field);
 
+// An end of a range the sheets print (FormatValueRange): Null where nothing
+// was stored (Null, an empty text), so that an end left empty prints the
+// other end alone; otherwise NumToText's text.
+Value RangeEnd(const Field& field);
+
 // A measured value with its unit ("18.5℃", and "0℃" for a stored 0); ""
 // when nothing was stored (Null or an empty text), so that a field sheet
 // shows no value, and no unit alone, where nothing was measured. A

@@ -95,13 +95,20 @@ QString FormatDateRange(const QString& fromDate, const QString& toDate, bool lin
 QString FormatValueRange(const Value& low, const Value& high, const QString& unit, long decimals, long numberType,
                          long separator)
 {
-    if (isZero(low) && isZero(high)) return QString();
     // Single or Double as asked; any other number type keeps the values as they come.
     auto convert = [numberType](const Value& v) {
         if (numberType != 0 && numberType != 1) return v;
         const double n = v.isNull() ? vb::CDbl(v) : rangeNumber(v);  // Null raises its error
         return numberType == 0 ? Value(static_cast<float>(n)) : Value(n);
     };
+    // An end left empty (Null, a blank text): the end entered alone,
+    // nothing for two (TwoEndRangeText, the sheets' one rule).
+    if (IsEmptyRangeEnd(low) || IsEmptyRangeEnd(high)) {
+        const QString lo = IsEmptyRangeEnd(low) ? QString() : decimalsText(convert(low), decimals) + unit;
+        const QString hi = IsEmptyRangeEnd(high) ? QString() : decimalsText(convert(high), decimals) + unit;
+        return TwoEndRangeText(lo, hi, kRangeMark);
+    }
+    if (isZero(low) && isZero(high)) return QString();
     const Value lo = convert(low), hi = convert(high);
     QString out;
     if (!hi.isNull() && !isZero(hi) && lessThan(lo, hi)) {

@@ -76,8 +76,9 @@ TEST_P(AmphibianSheetsTest, TheSheetsOfTheEdition)
             << t.toStdString();
 }
 
-// 位置 at code 99 without its text reads "その他"; a Null distance an empty
-// text; a round without districts' rows leaves the project no rows.
+// 位置 at code 99 without its text reads "その他"; a Null first distance
+// prints the second alone (the sheets' rule for a range of distances); a
+// round without districts' rows leaves the project no rows.
 TEST_P(RiverAmphibianSheetsTest, PositionOtherAndMissingValues)
 {
     ASSERT_EQ(collect(), 1);
@@ -85,7 +86,7 @@ TEST_P(RiverAmphibianSheetsTest, PositionOtherAndMissingValues)
     agg().Execute(QStringLiteral("DELETE FROM T_両爬哺回T WHERE 業務コード = ?"), {Value(project.code)});
     ASSERT_EQ(edit(), 1) << runLog.text().toStdString();
     EXPECT_EQ(count(kTrap), 0);
-    EXPECT_EQ(rows(kSign, QStringLiteral("地区番号, 距離, 位置")).last(), QStringLiteral("A-2||その他"));
+    EXPECT_EQ(rows(kSign, QStringLiteral("地区番号, 距離, 位置")).last(), QStringLiteral("A-2|23|その他"));
 }
 
 // A source that cannot be opened: the failure line with the names as the

@@ -71,7 +71,7 @@ TEST_F(CopyEngineTest, FieldRulesAsTheSheetsPrintThem)
         {R::DistanceRange, "距離", {{"距離１", Value(12.5)}, {"距離２", Value(13)}}, "12.5～13"},
         {R::DistanceRange, "距離", {{"距離１", Value(12.5)}, {"距離２", Value(0)}}, "12.5"},
         {R::DistanceRange, "距離", {{"距離１", Value(13)}, {"距離２", Value(12.5)}}, "13"},
-        {R::DistanceRange, "距離", {{"距離１", null}, {"距離２", Value(3)}}, ""},
+        {R::DistanceRange, "距離", {{"距離１", null}, {"距離２", Value(3)}}, "3"},  // an empty first: the second alone
         {R::Gradient, "河床勾配", {{"河床勾配", Value(250)}}, "1/250"},
         {R::Gradient, "河床勾配", {{"河床勾配", Value(0)}}, ""},
         {R::Gradient, "河床勾配", {{"河床勾配", null}}, ""},

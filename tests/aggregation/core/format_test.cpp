@@ -31,10 +31,12 @@ TEST(SyuFormat, DateRanges)
             << c.from << " " << c.to;
 }
 
-// The distance of a row of the important-species list: a distance nobody
-// entered prints nothing of its own; a second distance of 0 is no range, so
-// a previous survey's record without its distance (the acquisition gives it
-// 0 as its second) prints nothing at all.
+// The distance of a row of the important-species list, by the sheets' rule
+// for a range of distances: a distance nobody entered prints nothing of its
+// own (the other end alone), nothing for two (never the mark alone); a
+// record's one distance, at both ends, once; a second distance of 0 after a
+// first that is not 0 is no range (lists acquired earlier hold it for a
+// record's one distance).
 TEST(SyuFormat, ImportantListDistances)
 {
     const Value none;
@@ -42,9 +44,10 @@ TEST(SyuFormat, ImportantListDistances)
         Value from, to;
         const char* text;
     } cases[] = {
-        {Value(12.4), Value(13.0), "12.4～13"}, {Value(12.5), Value(0.0), "12.5"}, {Value(0.0), Value(0.0), "0～0"},
-        {Value(30.0), Value(31.5), "30～31.5"}, {none, none, "～"},              {none, Value(0.0), ""},
-        {none, Value(13.0), "～13"},            {Value(12.4), none, "12.4～"},
+        {Value(12.4), Value(13.0), "12.4～13"}, {Value(12.5), Value(0.0), "12.5"}, {Value(0.0), Value(0.0), "0"},
+        {Value(30.0), Value(31.5), "30～31.5"}, {none, none, ""},                {none, Value(0.0), ""},
+        {none, Value(13.0), "13"},              {Value(12.4), none, "12.4"},      {Value(0.0), none, "0"},
+        {Value(QString()), Value(2.3), "2.3"}, {Value(11.5), Value(11.5), "11.5"}, {Value(0.0), Value(2.3), "0～2.3"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(JyuyoDistanceText(c.from, c.to), QString::fromUtf8(c.text)) << "expected \"" << c.text << "\"";

@@ -261,12 +261,12 @@ TEST_P(SummarySampleTest, TheImportantSpeciesListNumbersSpeciesAndMarksTheYears)
     const QStringList rows =
         table(QStringLiteral("T_魚類_重要種一覧表"), QStringLiteral("出力順, 整列番号, 種名, 距離, 年度%1, 年度%2").arg(y.y2016).arg(y.previous));
     ASSERT_EQ(rows.size(), entered);
-    EXPECT_EQ(rows[0], QStringLiteral("1|1|アカザ|0～0|1|0"));
+    EXPECT_EQ(rows[0], QStringLiteral("1|1|アカザ|0|1|0")) << "one distance at both ends, once";
     EXPECT_EQ(rows[1], QStringLiteral("2|2|カジカ|12.5|0|0")) << "a year without survey marks nothing";
     // a new number at every change of name: rows 1 and 3 share a name, not a number
     EXPECT_EQ(rows[2], QStringLiteral("3|3|アカザ|30～31.5|0|1"));
-    // no distance prints no number: only the range mark stands
-    EXPECT_EQ(table(QStringLiteral("T_魚類_重要種一覧表"), QStringLiteral("出力順, 距離"))[3], QStringLiteral("4|～"));
+    // no distance prints nothing, never the range mark alone
+    EXPECT_EQ(table(QStringLiteral("T_魚類_重要種一覧表"), QStringLiteral("出力順, 距離"))[3], QStringLiteral("4|"));
     // the current year's column holds 今回情報
     const QStringList now = QueryRows(in(), QStringLiteral("SELECT 今回情報 FROM T_重要種一覧表 WHERE 業務コード = ? ORDER BY 整列番号"), {Value(p.code)});
     EXPECT_EQ(table(QStringLiteral("T_魚類_重要種一覧表"), QStringLiteral("年度%1").arg(y.current)), now);

@@ -36,7 +36,10 @@ TEST(FishSheetConversions, DatesDistancesGradientAndWords)
     EXPECT_EQ(DistanceRangeText(Value(12.5), Value(0)), QStringLiteral("12.5"));
     EXPECT_EQ(DistanceRangeText(Value(14), Value(13)), QStringLiteral("14"));
     EXPECT_EQ(DistanceRangeText(Value(12.5), Value::null()), QStringLiteral("12.5"));
-    EXPECT_EQ(DistanceRangeText(Value::null(), Value(13)), QString());
+    // an empty first distance: the second alone, nothing for two
+    EXPECT_EQ(DistanceRangeText(Value::null(), Value(13)), QStringLiteral("13"));
+    EXPECT_EQ(DistanceRangeText(Value::null(), Value::null()), QString());
+    EXPECT_EQ(KmRangeText(Value::null(), Value(11)), QStringLiteral("11km"));
 
     EXPECT_EQ(GradientText(Value(250)), QStringLiteral("1/250"));
     EXPECT_EQ(GradientText(Value(0)), QString());

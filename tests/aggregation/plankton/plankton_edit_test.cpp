@@ -25,7 +25,8 @@ namespace {
 TEST(PlanktonSheetConversions, MonthsStaffAndQualityTexts)
 {
     EXPECT_EQ(PtnMonthText(Value("2016/06/10"), Value("2016/07/02")), QStringLiteral("6月～7月"));
-    EXPECT_EQ(PtnMonthText(Value("2016/06/10"), Value("2016/06/12")), QStringLiteral("6月～6月"));
+    EXPECT_EQ(PtnMonthText(Value("2016/06/10"), Value("2016/06/12")), QStringLiteral("6月"));  // one month, once
+    EXPECT_EQ(PtnMonthText(Value("2016/06/10"), Value("2017/06/02")), QStringLiteral("6月～6月"));
     EXPECT_EQ(PtnMonthText(Value("2016/06/10"), Value::null()), QStringLiteral("6月"));
     EXPECT_EQ(PtnMonthText(Value::null(), Value("2016/06/12")), QString());
 
@@ -172,7 +173,7 @@ TEST_F(PlanktonEditTest, TheSampleFillsEverySheetAndASecondRunChangesNothing)
                            QStringLiteral("4|1|PL-1|5"), QStringLiteral("5|1|PL-2|0.5"), QStringLiteral("6|1|PL-2|5")}));
     EXPECT_EQ(rows(QStringLiteral("T_プランクトン_優先種一覧表_2"), QStringLiteral("出力順, 調査回, 調査時期, 合計"), QStringLiteral("[Index], 出力順"))
                   .mid(0, 3),
-              (QStringList{QStringLiteral("1|1|5月～5月|5220"), QStringLiteral("2|2|8月|3100"), QStringLiteral("3|3|9月|210")}));
+              (QStringList{QStringLiteral("1|1|5月|5220"), QStringLiteral("2|2|8月|3100"), QStringLiteral("3|3|9月|210")}));
     // the confirmation list's counts point at the species rows of their series
     const QStringList counts = QueryRows(out(),
                                          QStringLiteral("SELECT S.和名, C.調査回, C.個体数 FROM T_プランクトン_確認状況一覧表_4 AS C INNER JOIN "
@@ -219,7 +220,7 @@ TEST_F(PlanktonEditTest, IdentificationRecordDatesTaxaAndClasses)
     EXPECT_TRUE(dates.contains(QStringLiteral("2|1|1|2026年05月22日")));
     // the lists show a round without its first date without a month
     EXPECT_EQ(rows(QStringLiteral("T_プランクトン_確認状況一覧表_3"), QStringLiteral("調査回, 調査時期"), QStringLiteral("[Index], 出力順")).mid(0, 2),
-              (QStringList{QStringLiteral("1|7月～7月"), QStringLiteral("2|")}));
+              (QStringList{QStringLiteral("1|7月"), QStringLiteral("2|")}));
     const auto sample = [&](int d, int r, int n) {
         return QueryRows(out(), QStringLiteral("SELECT 区分, 出力順, 種名, 個体数 FROM T_プランクトン_同定結果記録票_2 WHERE 業務コード = ? AND 調査地区 = ? "
                                                "AND 調査回 = ? AND 採集番号 = ? ORDER BY 出力順"),

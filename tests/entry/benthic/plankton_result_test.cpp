@@ -106,9 +106,9 @@ TEST_F(PlanktonResultTest, EachCollectionIsAUnitWithItsCountHeading)
     EXPECT_EQ(boxes.count(), 0);
 }
 
-// The collection list shows its units and nothing else: no heading row and
-// no row numbers; the design headings of its columns stay with the grid.
-TEST_F(PlanktonResultTest, TheCollectionListShowsNoHeadingRowAndNoRowNumbers)
+// The collection list heads its columns and numbers its rows, as the unit
+// list of every other group's result form does (it showed neither).
+TEST_F(PlanktonResultTest, TheCollectionListShowsItsHeadingRowAndRowNumbers)
 {
     unitChain();
     open(7, true);
@@ -116,11 +116,8 @@ TEST_F(PlanktonResultTest, TheCollectionListShowsNoHeadingRowAndNoRowNumbers)
     auto* f = show<Ptn_G_Kekka>(kStageField);
     SpreadGrid* list = f->SS_Kasyo;
     ASSERT_EQ(list->MaxRows(), 3);
-    EXPECT_FALSE(list->horizontalHeader()->isVisible());
-    EXPECT_FALSE(list->verticalHeader()->isVisible());
-    // The first unit stands at the top of the list, at its left edge.
-    EXPECT_EQ(list->visualRect(list->model()->index(0, Ptn_G_Kekka::UnitDistrictNo - 1)).top(), 0);
-    EXPECT_EQ(list->viewport()->geometry().topLeft(), QPoint(list->frameWidth(), list->frameWidth()));
+    EXPECT_TRUE(list->horizontalHeader()->isVisible());
+    EXPECT_TRUE(list->verticalHeader()->isVisible());
     const QStringList design = {QStringLiteral("地区番号"), QStringLiteral("季節"), QStringLiteral("採取層"), QStringLiteral("区別"),
                                 QStringLiteral("箇所番号")};
     for (int c = Ptn_G_Kekka::UnitDistrictNo; c <= Ptn_G_Kekka::UnitMethod; ++c)

@@ -389,6 +389,43 @@ TEST_F(StageMenuTest, EveryStageMenuShowsOneArrowBetweenTwoSteps)
     EXPECT_GT(linked, 100);  // the sweep saw the menus' arrows
 }
 
+// The header of every stage menu shows the group number where a person reads
+// it, beside 調査項目 before the survey item's name ("1 魚類"), as 業務名
+// shows the project code before its name; it stood alone at the right end of
+// the 業務名 line ("1", "7"), a number nobody could place.
+TEST_F(StageMenuTest, EveryStageMenuShowsTheGroupNumberBesideTheSurveyItem)
+{
+    ScriptedMessages boxes;
+    const std::vector<NamedMenu> menus = EveryStageMenu();
+    QStringList misplaced;
+    const int looked = LookAtEachMenu(menus, [&misplaced](StageMenu* m) {
+        QLabel* group = m->Label(StageMenu::GroupCode);
+        QLabel* item = m->Label(StageMenu::SurveyItem);
+        QLabel* name = m->Label(StageMenu::ProjectName);
+        QLabel* caption = nullptr;
+        for (QLabel* l : m->findChildren<QLabel*>())
+            if (l->text() == QStringLiteral("調査項目")) caption = l;
+        if (!group || !item || !name || !caption) {
+            misplaced << m->objectName() + QStringLiteral(": a header label is missing");
+            return;
+        }
+        const QRect g = group->geometry(), i = item->geometry(), c = caption->geometry();
+        const bool beside = g.top() == i.top() && g.top() == c.top() && g.left() > c.left() && g.right() < i.left();
+        if (!beside || g.top() == name->geometry().top())
+            misplaced << QStringLiteral("%1: the group number 「%2」 at %3,%4, the item 「%5」 at %6,%7, 調査項目 at %8,%9")
+                             .arg(m->objectName(), group->text())
+                             .arg(g.left())
+                             .arg(g.top())
+                             .arg(item->text())
+                             .arg(i.left())
+                             .arg(i.top())
+                             .arg(c.left())
+                             .arg(c.top());
+    });
+    EXPECT_EQ(looked, 2 * int(menus.size()));
+    EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(u'\n').toStdString();
+}
+
 // Every step of every stage menu stands inside the frame round the steps,
 // clear of its lines, in both editions (the insect field menu's 同定文献
 // stood on the frame's top line).

@@ -20,6 +20,7 @@
 #include "support/GridTyping.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabases.h"
+#include "foundation/InputAssist.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -61,6 +62,7 @@ protected:
             }
         delete opener.data();
         FormStack().reset();
+        ReleaseInputAssist();
         ClearMasterCache();
         RiverList.clear();
         SetAppPath(QString());

@@ -5,6 +5,10 @@
 
 #include "entry/common/ResultGrid.h"
 #include "entry/literature/NameChangeList.h"
+#include "foundation/InputAssist.h"
+#include "foundation/Settings.h"
+#include "platform/assist/SpeciesPicker.h"
+#include "platform/text/Vb.h"
 
 #include <QPushButton>
 
@@ -115,6 +119,51 @@ TEST_F(NameChangeTest, ADeleteTakesTheRowShownAndNotItsTwin)
     }
     EXPECT_EQ(rows(QStringLiteral("SELECT 変更種名_和名 FROM T_種名変更 WHERE 業務コード = ?"), {Value(kProject)}), QStringList{QStringLiteral("サワガニ")});
     EXPECT_EQ(f->vaSpread1->GetText(Bun_HData::ColNewName, 1), QStringLiteral("サワガニ"));
+}
+
+// With input assist on, 変更学名 takes the assistant's pick as the species'
+// scientific name from the catalog: entering the cell, and Ctrl+E in it
+// (whatever the switch). A picked synonym gives its species' 学名; a pick the
+// catalog names no species of leaves the cell as it was. 変更和名 takes the
+// name itself. The cell took nothing on entering, and Ctrl+E wrote the
+// Japanese name into the scientific column.
+TEST_F(NameChangeTest, TheScientificNameTakesThePickedSpeciesScientificName)
+{
+    makeProject(2);
+    ASSERT_TRUE(CreateInputAssist(2));
+    ScriptedMessages boxes;
+    Bun_HData* f = open<Bun_HData>(QStringLiteral("Bun_HData"));
+    ASSERT_NE(f, nullptr);
+    const auto catalogScientific = [this](const char* japanese) {
+        return vb::CStr(db.catalog().Scalar(QStringLiteral("SELECT 学名 FROM 種 WHERE 種和名 = ?"), {Value(QString::fromUtf8(japanese))}));
+    };
+    ASSERT_EQ(catalogScientific("カワニナ"), QStringLiteral("Semisulcospira libertina"));
+    SpreadGrid* g = f->vaSpread1;
+    AppConfig.InpAssist = 1;
+    InputAssist->Pick(QStringLiteral("カワニナ"));
+    g->SetActiveCell(Bun_HData::ColOldName, 1);
+    g->SetActiveCell(Bun_HData::ColNewName, 1);
+    EXPECT_EQ(g->GetText(Bun_HData::ColNewName, 1), QStringLiteral("カワニナ"));
+    g->SetActiveCell(Bun_HData::ColNewScientific, 1);
+    EXPECT_EQ(g->GetText(Bun_HData::ColNewScientific, 1), catalogScientific("カワニナ"));
+    // A synonym picked: its species' 学名.
+    InputAssist->Pick(QStringLiteral("ジャンボタニシ"));
+    g->SetActiveCell(Bun_HData::ColOldName, 2);
+    g->SetActiveCell(Bun_HData::ColNewScientific, 2);
+    EXPECT_EQ(g->GetText(Bun_HData::ColNewScientific, 2), catalogScientific("スクミリンゴガイ"));
+    // Ctrl+E with the switch off: the same; a name the catalog has no species of: nothing.
+    AppConfig.InpAssist = 0;
+    InputAssist->Pick(QStringLiteral("サワガニ"));
+    g->SetActiveCell(Bun_HData::ColNewScientific, 2);
+    int key = Qt::Key_E;
+    Q_EMIT g->KeyDown(key, 2);
+    EXPECT_EQ(g->GetText(Bun_HData::ColNewScientific, 2), catalogScientific("サワガニ"));
+    InputAssist->Pick(QStringLiteral("目録にない名"));
+    key = Qt::Key_E;
+    Q_EMIT g->KeyDown(key, 2);
+    EXPECT_EQ(g->GetText(Bun_HData::ColNewScientific, 2), catalogScientific("サワガニ"));
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 }  // namespace

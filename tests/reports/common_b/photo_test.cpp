@@ -132,6 +132,34 @@ TEST_F(PhotoSheetSampleTest, TheSamplePhotosAreEmbeddedBesideTheirTexts)
     EXPECT_EQ(DumpText(sheet, S("A51")), S("アカザ.jpg"));
 }
 
+// A photo whose 距離１ was emptied prints its 距離２ alone (「2.3」, never
+// 「0～2.3」), one whose 距離２ was emptied its 距離１ alone, one of two empty
+// distances none, and a range from 0 stays a range: the sheets' one rule
+// for a range of distances.
+TEST_F(PhotoSheetSampleTest, ADistanceLeftEmptyPrintsNothingOfItsOwn)
+{
+    start(SampleEdition::River);
+    photoRows(4);
+    const struct {
+        Value d1, d2;
+        const char* text;
+    } cases[] = {{Value::null(), 2.3, "2.3"}, {12.5, Value::null(), "12.5"}, {Value::null(), Value::null(), ""}, {0.0, 2.3, "0～2.3"}};
+    for (int i = 0; i < 4; ++i)
+        output().Execute(S("UPDATE T_写真票 SET 距離1 = ?, 距離2 = ? WHERE 業務コード = ? AND 出力順 = ?"),
+                         {cases[i].d1, cases[i].d2, project.code, i + 1});
+    const QString path = runGenchi(3, S("写真票"));
+    ASSERT_FALSE(path.isEmpty()) << lastMessage.toStdString();
+    auto wb = open(path, S("photo_sheet_empty_distances_river.xlsx"));
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    const PhotoSheetLayout l = PhotoSheetLayoutFor(1);
+    for (int i = 0; i < 4; ++i) {
+        // three blocks of a page, pages of 53 rows
+        const int r = 4 + (i / 3) * 53 + (i % 3) * l.blockRows;
+        EXPECT_EQ(ws->text(r + 13, 1), S(cases[i].text)) << "photo " << i + 1;
+    }
+}
+
 TEST_F(PhotoSheetSampleTest, AllPagesAreMadeFirstAndTheLastKeepsOnlyItsFilledBlocks)
 {
     start(SampleEdition::River);

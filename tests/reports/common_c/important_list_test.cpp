@@ -96,6 +96,36 @@ protected:
         EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
         return path;
     }
+    // The project's list acquired afresh (自動取得 with the designations the
+    // sample chose), no box but the run's; then the aggregation and the
+    // report library over it, its survey header read.
+    void acquireAndAggregate(int group)
+    {
+        const Value code(project.code);
+        QStringList designations;
+        {
+            auto rs = sample->input().OpenRecordset(U("SELECT 特定種地域指定コード FROM T_重要種設定 WHERE 業務コード = ?"), kRsReadOnly, {code});
+            for (; !rs->Eof(); rs->MoveNext()) designations << vb::CStr(rs->Fields(0).Value());
+        }
+        ASSERT_FALSE(designations.isEmpty());
+        AppConfig.Systemflag = 0;
+        CurrentGyomu = GyomuInfo{};
+        CurrentGyomu.業務コード = project.code;
+        CurrentGyomu.分野コード = static_cast<int16_t>(group);
+        CurrentGyomu.種別コード = 1;
+        {
+            ScriptedMessages acquired;
+            ASSERT_EQ(JyuyoSyuAutoGet(designations), 1) << acquired.texts().join(u'\n').toStdString();
+            EXPECT_EQ(acquired.count(), 0) << acquired.texts().join(u'\n').toStdString();
+        }
+        runAggregation(group);
+        ASSERT_FALSE(HasFatalFailure());
+        openOutput();
+        ASSERT_FALSE(HasFatalFailure());
+        startLibrary();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(GetKihonData(project.code));
+    }
     // The row of the legend's heading in column c of page 1 (0: none).
     static long legendRow(xlsx::Worksheet* ws, int c, const QString& heading)
     {
@@ -405,7 +435,7 @@ TEST_F(ImportantListTest, BaseMapCategoriesByCodeAndTheLastPage)
 // its districts (St.2) lost its first distance, beside the earlier survey's
 // ニホンウナギ of 2006 stored without its 確認距離: the aggregation and the
 // report print nothing for the distances nobody entered (the 2006 row's
-// distance cell empty, St.2's "～4"), and LibreOffice prints every distance
+// distance cell empty, St.2's second alone: "4", where it printed "～4"), and LibreOffice prints every distance
 // of the list whole on one line ("30～31.5" of St.1 included).
 TEST_F(ImportantListTest, AcquiredEmptyDistancesPrintNothingAndEveryDistanceOneLine)
 {
@@ -413,29 +443,8 @@ TEST_F(ImportantListTest, AcquiredEmptyDistancesPrintNothingAndEveryDistanceOneL
     ASSERT_FALSE(HasFatalFailure());
     const Value code(project.code);
     ASSERT_EQ(sample->input().Execute(U("UPDATE T_魚類調査地区 SET 距離1 = NULL WHERE 業務コード = ? AND 地区番号 = 'St.2'"), {code}), 1);
-    QStringList designations;
-    {
-        auto rs = sample->input().OpenRecordset(U("SELECT 特定種地域指定コード FROM T_重要種設定 WHERE 業務コード = ?"), kRsReadOnly, {code});
-        for (; !rs->Eof(); rs->MoveNext()) designations << vb::CStr(rs->Fields(0).Value());
-    }
-    ASSERT_FALSE(designations.isEmpty());
-    AppConfig.Systemflag = 0;
-    CurrentGyomu = GyomuInfo{};
-    CurrentGyomu.業務コード = project.code;
-    CurrentGyomu.分野コード = 1;
-    CurrentGyomu.種別コード = 1;
-    {
-        ScriptedMessages acquired;
-        ASSERT_EQ(JyuyoSyuAutoGet(designations), 1) << acquired.texts().join(u'\n').toStdString();
-        EXPECT_EQ(acquired.count(), 0) << acquired.texts().join(u'\n').toStdString();
-    }
-    runAggregation(1);
+    acquireAndAggregate(1);
     ASSERT_FALSE(HasFatalFailure());
-    openOutput();
-    ASSERT_FALSE(HasFatalFailure());
-    startLibrary();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(GetKihonData(project.code));
 
     const QString path = made(kImportantSheet, 1, "acquired_empty_distances");
     ASSERT_FALSE(path.isEmpty());
@@ -460,7 +469,7 @@ TEST_F(ImportantListTest, AcquiredEmptyDistancesPrintNothingAndEveryDistanceOneL
             EXPECT_EQ(ws->text(r, block + 8), QString()) << "row " << r << ": an earlier survey's record without its distance";
         }
         const QString d = ws->text(r, 8);
-        if (d == U("～4")) {
+        if (d == U("4")) {
             ++st2;
             EXPECT_EQ(speciesOf(r, 0), U("ミナミメダカ")) << "row " << r;
         }
@@ -470,6 +479,7 @@ TEST_F(ImportantListTest, AcquiredEmptyDistancesPrintNothingAndEveryDistanceOneL
     EXPECT_GE(st2, 1);
     EXPECT_TRUE(distances.contains(U("30～31.5"))) << distances.join(u',').toStdString();
     EXPECT_FALSE(distances.contains(U("～0"))) << "a 0 nobody entered";
+    EXPECT_FALSE(distances.contains(U("～4"))) << "the mark of an end nobody entered";
 
     // As LibreOffice prints the first column block: every distance whole, on
     // one line, readable.
@@ -496,6 +506,62 @@ TEST_F(ImportantListTest, AcquiredEmptyDistancesPrintNothingAndEveryDistanceOneL
     }
     EXPECT_TRUE(printed.contains(U("30～31.5"))) << printed.join(u',').toStdString();
     EXPECT_EQ(printed.size(), distances.size());
+}
+
+// The birds' list of the river sample acquired afresh (自動取得): the
+// important species seen while moving (オオタカ, at 11.5 km as the movement
+// window stored it) is acquired at the distance the surveyor entered, at
+// both ends (a record is one place), and the list prints 「11.5」 on the
+// paper where it printed 「0～0」.
+TEST_F(ImportantListTest, TheBirdsSeenWhileMovingKeepTheirDistanceOnTheList)
+{
+    openSample(SampleEdition::River, 4);
+    ASSERT_FALSE(HasFatalFailure());
+    const Value code(project.code);
+    ASSERT_EQ(vb::CStr(sample->input().Scalar(U("SELECT 距離1 FROM T_鳥類移動 WHERE 業務コード = ? AND 種名 = 'オオタカ'"), {code})), U("11.5"));
+    acquireAndAggregate(4);
+    ASSERT_FALSE(HasFatalFailure());
+    // The movement's row: this survey, no district or round, its own distance.
+    QStringList moving;
+    {
+        auto rs = sample->input().OpenRecordset(U("SELECT 距離1, 距離2 FROM T_重要種一覧表 WHERE 業務コード = ? AND 種名 = 'オオタカ' AND 今回情報 = 1 "
+                                                  "AND 調査地区 = 0"),
+                                                kRsReadOnly, {code});
+        for (; !rs->Eof(); rs->MoveNext())
+            moving << (rs->Fields(0).Value().isNull() ? U("Null") : vb::CStr(rs->Fields(0).Value())) + u'|' +
+                          (rs->Fields(1).Value().isNull() ? U("Null") : vb::CStr(rs->Fields(1).Value()));
+    }
+    EXPECT_EQ(moving, QStringList{U("11.5|11.5")});
+
+    const QString path = made(kImportantSheet, 1, "birds_moving_distance");
+    ASSERT_FALSE(path.isEmpty());
+    auto wb = reopen(path, kImportantSheet);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(kImportantSheet);
+    ASSERT_TRUE(ws);
+    constexpr int kDistanceColumn = 7;
+    QStringList distances;
+    for (int r = 7; r <= ws->lastRow(); ++r)
+        if (!ws->text(r, kDistanceColumn).isEmpty()) distances << ws->text(r, kDistanceColumn);
+    EXPECT_TRUE(distances.contains(U("11.5"))) << distances.join(u',').toStdString();
+    EXPECT_FALSE(distances.contains(U("～"))) << distances.join(u',').toStdString();
+
+    TempFolder pdfFolder;
+    QString pdf, why;
+    ASSERT_TRUE(print::ConvertWorkbookToPdf(path, pdfFolder.path(), &pdf, &why)) << why.toStdString();
+    KeepOutput(pdf, U("summary_river_birds_moving_distance.pdf"));
+    const std::vector<ExpectedPage> pages = ExpectedPages(*wb, ColumnWidthRule::LibreOffice);
+    const std::vector<std::vector<PrintedWord>> words = PdfWordsByPage(pdf, &why);
+    ASSERT_EQ(words.size(), pages.size()) << why.toStdString();
+    const std::vector<SheetText> texts = SheetTexts(*ws);
+    int printed = 0;
+    for (size_t i = 0; i < pages.size(); ++i)
+        for (const PrintedText& t : ReadPrintedTexts(pages[i], texts, words[i]))
+            if (t.text->area.c1 == kDistanceColumn && t.text->text == U("11.5")) {
+                EXPECT_TRUE(t.whole()) << t.describe().toStdString();
+                ++printed;
+            }
+    EXPECT_GE(printed, 1) << "「11.5」 is not on the paper";
 }
 
 }  // namespace

@@ -121,6 +121,37 @@ TEST_F(DamPhotoSheetTest, EachLayoutWithOneToFourPhotos)
     }
 }
 
+// A photo whose 距離１ was emptied prints its 距離２ alone (「2.3km」, never
+// 「0-2.3km」), one whose 距離２ was emptied its 距離１ alone, one whose
+// distances were both emptied none: the sheets' one rule for a range of
+// distances (layouts A: 「～」, B: 「-」 between two).
+TEST_F(DamPhotoSheetTest, ADistanceLeftEmptyPrintsNothingOfItsOwn)
+{
+    const QString in = S("　　");
+    const struct {
+        int bunya;
+        long row;  // the distance's row and column in the block
+        int col;
+        Value d1, d2;
+        const char* text;
+    } cases[] = {
+        {4, 9, 2, Value::null(), 2.3, "2.3km"}, {5, 11, 2, Value::null(), 2.3, "2.3km"}, {4, 9, 2, 1.5, Value::null(), "1.5km"},
+        {5, 11, 2, Value::null(), Value::null(), ""},    {5, 11, 2, 0.0, 2.3, "0-2.3km"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("group %1: %2").arg(c.bunya).arg(S(c.text)).toStdString());
+        start(1, c.bunya, 1);
+        output().Execute(S("DELETE FROM T_写真票"));
+        writePhoto(S("P1.jpg"));
+        addPhoto(1, S("P1.jpg"));
+        output().Execute(S("UPDATE T_写真票 SET 距離1 = ?, 距離2 = ?"), {c.d1, c.d2});
+        ASSERT_TRUE(runReport(1, 3, kSyashinhyo)) << lastMessage.toStdString();
+        const MadeReport m = reopen(kSyashinhyo, S("ダム_写真票_距離_%1").arg(c.bunya));
+        ASSERT_TRUE(m.ws);
+        EXPECT_EQ(m.cell(A1(4 + c.row, c.col)), in + S(c.text));
+    }
+}
+
 TEST_F(DamPhotoSheetTest, MissingFilesAndNamesThatLeaveTheFolderGetNoPicture)
 {
     start(1, 2);

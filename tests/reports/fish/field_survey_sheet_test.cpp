@@ -7,12 +7,17 @@
 #include "reports/fish/FishCaseHelpers.h"
 #include "reports/fish/FishReportFixture.h"
 
+#include "platform/print/WorkbookPrint.h"
 #include "platform/xlsx/Style.h"
+#include "support/PrintedCells.h"
+#include "support/PrintedPages.h"
 #include "platform/xlsx/Worksheet.h"
 
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QRegularExpression>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -129,7 +134,7 @@ TEST_F(FieldSurveySheetTest, SixteenthSpeciesAndSeventhPersonGoOnAContinuationPa
         EXPECT_EQ(ws->text(base + 5, 4), U("St.2"));
         EXPECT_EQ(ws->text(base + 8, 4), U("2"));
         EXPECT_EQ(ws->text(base + 18, 4), U("1"));
-        EXPECT_EQ(ws->text(base + 18, 8), U("春季"));
+        EXPECT_EQ(ws->text(base + 18, 7), U("春季"));
         EXPECT_EQ(ws->text(base + 21, 4), U("投網"));
         EXPECT_EQ(ws->text(base + 2, 22), ReportLib.KihonData.河川名);
     }
@@ -234,14 +239,14 @@ TEST_F(FieldSurveySheetTest, ValuesTheSpotFormTookUnderTheirUnitsAndHoursOnlyOfB
         EXPECT_EQ(ws->text(11, 4), U(c.speedText));
         EXPECT_EQ(ws->text(11, 23), U(c.depthText));
         EXPECT_EQ(ws->text(11, 29), U(c.temperatureText));
-        EXPECT_EQ(ws->text(18, 25), U(c.hours));
+        EXPECT_EQ(ws->text(18, 26), U(c.hours));
         EXPECT_EQ(ws->text(25, 22), U(c.lengthText));
         EXPECT_EQ(ws->text(25, 24), U(c.lengthText));
         // The headings: the units of the spot form (cm/s, cm, ℃) and hours.
         EXPECT_EQ(ws->text(10, 4), U("流速(cm/s)"));
         EXPECT_EQ(ws->text(10, 23), U("水深(cm)"));
         EXPECT_EQ(ws->text(10, 29), U("水温(℃)"));
-        EXPECT_EQ(ws->text(17, 25), U("調査時間(h)"));
+        EXPECT_EQ(ws->text(17, 26), U("調査時間(h)"));
     }
 }
 
@@ -331,6 +336,73 @@ TEST_F(FieldSurveySheetTest, ABrackishWaterNeverChosenPrintsNothing)
         ++worked;
     }
     EXPECT_EQ(worked, int(std::size(parts)));
+}
+
+// The field sheets of the aggregated sample as LibreOffice prints them (the
+// river 現地調査票, the dam 現地調査票1-1, one page): each survey date
+// (「2026年5月20日」) and each effort (「投網回数(回)10」, one a line where a
+// method has two) stands whole on one line of its cell, at the template's
+// width; both wrapped onto a second line.
+TEST_F(FieldSurveySheetTest, DatesAndEffortsPrintOnOneLineOfTheirCells)
+{
+    ASSERT_FALSE(print::FindPdfConverter().isEmpty()) << "LibreOffice is not installed (scripts/test installs it)";
+    const struct {
+        SampleEdition edition;
+        int32_t id;
+        const char16_t* sheet;
+    } sheets[] = {{SampleEdition::River, 101, u"現地調査票"}, {SampleEdition::Dam, 103, u"現地調査票1-1"}};
+    static const QRegularExpression date(U("^\\d{4}年\\d{1,2}月\\d{1,2}日"));
+    static const QRegularExpression effort(U("\\((回|分|人|枚|時間|m)\\)[0-9.]*"));
+    int worked = 0;
+    for (const auto& c : sheets) {
+        const QString name = QString::fromUtf16(c.sheet);
+        SCOPED_TRACE(name.toStdString());
+        if (worked == 0 || c.edition != sheets[worked - 1].edition) {
+            if (worked > 0) closeProject();
+            start(c.edition);
+            ASSERT_FALSE(HasFatalFailure());
+            // the widest date of a spot: two-digit month and day
+            ASSERT_GE(sample->input().Execute(U("UPDATE T_魚類調査箇所 SET 調査年月日1 = '2026/12/25', 調査年月日2 = Null WHERE 業務コード = ? AND "
+                                                "調査地区 = (SELECT Min(調査地区) FROM T_魚類調査箇所 WHERE 業務コード = ?)"),
+                                              {Value(project.code), Value(project.code)}),
+                      1);
+            runAggregation(kBunyaFish);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        label = QStringLiteral("one_line_%1").arg(c.id);
+        const QString path = run(1, c.id, name);
+        ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
+        auto wb = reopen(path, name);
+        ASSERT_TRUE(wb);
+        xlsx::Worksheet* ws = wb->sheet(1);
+        QString pdf, why;
+        TempFolder pdfFolder;
+        ASSERT_TRUE(print::ConvertWorkbookToPdf(path, pdfFolder.path(), &pdf, &why)) << why.toStdString();
+        KeepOutput(pdf, QStringLiteral("fish_field_sheet_one_line_%1.pdf").arg(c.id));
+        const std::vector<ExpectedPage> pages = ExpectedPages(*wb, ColumnWidthRule::LibreOffice);
+        const std::vector<std::vector<PrintedWord>> words = PdfWordsByPage(pdf, &why);
+        ASSERT_EQ(words.size(), pages.size()) << why.toStdString();
+        const std::vector<SheetText> texts = SheetTexts(*ws);
+        int dates = 0, efforts = 0;
+        QStringList wrapped;
+        for (size_t i = 0; i < pages.size(); ++i)
+            for (const PrintedText& t : ReadPrintedTexts(pages[i], texts, words[i])) {
+                // the effort stands in U, the column its row heads 「努力量」
+                const bool isDate = date.match(t.text->text).hasMatch();
+                const bool isEffort = t.text->area.c1 == 21 && effort.match(t.text->text).hasMatch();
+                if (!isDate && !isEffort) continue;
+                (isDate ? dates : efforts)++;
+                const int lines = isEffort ? int(t.text->text.count(u'\n')) + 1 : 1;
+                if (!t.whole() || t.lines != lines)
+                    wrapped << QStringLiteral("page %1 %2 「%3」: %4 line(s) %5").arg(i + 1).arg(t.text->address(), t.text->text).arg(t.lines).arg(t.describe());
+            }
+        EXPECT_GT(dates, 0);
+        EXPECT_GT(efforts, 0);
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const SheetText& t) { return t.text.startsWith(U("2026年12月25日")); }));
+        EXPECT_TRUE(wrapped.isEmpty()) << wrapped.join(u'\n').toStdString();
+        ++worked;
+    }
+    EXPECT_EQ(worked, int(std::size(sheets)));
 }
 
 }  // namespace

@@ -83,14 +83,18 @@ TEST_F(ReportMenuTest, YoshikiOutputOpensTheProjectsReportSelection)
     ASSERT_TRUE(fendle::test::WaitExposed(menu));
     ScriptedMessages boxes;
     QTest::mouseClick(menu->Command1[10], Qt::LeftButton);
-    EXPECT_TRUE(menu->Command1[10]->isEnabled());
     EXPECT_EQ(boxes.count(), 0);
     f_XlsSelect* select = ReportLib.XlsSelectForm.data();
     ASSERT_NE(select, nullptr);
     EXPECT_TRUE(select->isVisible());
     EXPECT_EQ(select->lblGName->text(), p.name);
     EXPECT_EQ(select->lstFormat->count(), 3);  // the benthic 事前調査 reports
-    EXPECT_TRUE(menu->isEnabled());  // modeless: the menu stays usable
+    // The selection holds the menu, as a window opened over another does:
+    // disabled until the selection closes.
+    EXPECT_FALSE(menu->isEnabled());
+    select->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(menu->isEnabled());
 }
 
 }  // namespace

@@ -144,6 +144,14 @@ TEST(ValueConversion, ValueRanges)
         {Value(S("12.5")), Value(S("0")), "", 0, 0, 1, "12.5"},
         {Value(2), Value(3), "", 0, 0, 9, "23"},  // no separator for any other code
         {Value(S("")), Value(S("")), "km", 1, 0, 1, ""},
+        // an end left empty (Null, a blank text): the end entered alone, nothing for two
+        {Value(), Value(2.3), "km", 0, 0, 2, "2.3km"},
+        {Value(), Value(2.3), "", 0, 0, 1, "2.3"},
+        {Value(S(" ")), Value(S("2.3")), "", 0, 0, 1, "2.3"},
+        {Value(0.5), Value(), "km", 1, 0, 1, "0.5km"},
+        {Value(), Value(0), "km", 0, 0, 1, "0km"},
+        {Value(), Value(), "km", 0, 0, 1, ""},
+        {Value(0), Value(2.3), "", 0, 0, 1, "0～2.3"},  // 0 is a distance entered
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatValueRange(c.low, c.high, S(c.unit), c.decimals, c.numberType, c.separator), S(c.result))

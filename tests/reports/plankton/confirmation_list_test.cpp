@@ -10,6 +10,8 @@
 
 #include "foundation/ExcelOps.h"
 
+#include <QRegularExpression>
+
 #include <map>
 #include <set>
 
@@ -97,7 +99,13 @@ TEST_F(ConfirmationListTest, EachUnitOnPagesOfItsOwnWithItsRoundsAndCountsFromTh
             const QStringList headings = unitColumn("調査時期", "T_プランクトン_確認状況一覧表_3", u.index);
             const QStringList rounds = unitColumn("調査回", "T_プランクトン_確認状況一覧表_3", u.index);
             ASSERT_LE(headings.size(), 4);
-            for (int n = 0; n < headings.size(); ++n) EXPECT_EQ(ws->text(base + 10, 17 + n), headings[n]) << n;
+            for (int n = 0; n < headings.size(); ++n) {
+                EXPECT_EQ(ws->text(base + 10, 17 + n), headings[n]) << n;
+                // a round within one month (the sample's 5/21-5/21) heads its column with the month once
+                static const QRegularExpression twice(U("^(\\d+)月～\\1月$"));
+                EXPECT_FALSE(twice.match(ws->text(base + 10, 17 + n)).hasMatch()) << ws->text(base + 10, 17 + n).toStdString();
+            }
+            if (u.districtNo == U("PL-1")) EXPECT_TRUE(headings.contains(U("5月"))) << headings.join(u',').toStdString();
             const QStringList names = unitColumn("和名", "T_プランクトン_確認状況一覧表_2", u.index);
             const QStringList numbers = unitColumn("出力順", "T_プランクトン_確認状況一覧表_2", u.index);
             ASSERT_LE(names.size(), 26);

@@ -100,7 +100,7 @@ TEST_F(DominantSpeciesTest, EachUnitWithItsRoundsSpeciesAndTotalsFromTheRun)
         EXPECT_EQ(ws->text(2, 5), ReportLib.KihonData.事務所_部局名);
         // The sample's first round was sampled on two days of May: its period
         // prints as the month text of a two-date round, both months named.
-        EXPECT_EQ(ws->text(10, 1), U("5月～5月"));
+        EXPECT_EQ(ws->text(10, 1), U("5月"));  // a round within one month: the month once
         bool anySpecies = false;
         for (int u = 0; u < units.size(); ++u) {
             const long base = kDominantPage * u;

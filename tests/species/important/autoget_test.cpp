@@ -70,10 +70,10 @@ TEST_F(AutoGetTest, BuildsOneRowPerConfirmationWithItsDesignations)
     result(1, 2, QStringLiteral("ニホンウナギ"), Value(19000184), Value(1)); // resolved above species level
     exec(QStringLiteral("INSERT INTO T_調査地区外確認状況 (業務コード, 河川コード, 目録階層コード, 種コード, 種名) VALUES (?, 810101, 0, 19000214, 'アカザ')"),
          {Value(kImportantProject)});
-    exec(QStringLiteral("INSERT INTO T_調査地区外確認状況 (業務コード, 河川コード, 目録階層コード, 種コード, 種名) VALUES (?, 810103, 0, 19000214, 'アカザ')"),
-         {Value(kImportantProject)});
-    exec(QStringLiteral("INSERT INTO T_調査地区外確認状況 (業務コード, 河川コード, 目録階層コード, 種コード, 種名) VALUES (?, 810103, 0, 19000214, 'アカザ')"),
-         {Value(kImportantProject)});
+    // two records at the distance the surveyor entered count once; a third elsewhere
+    for (double at : {12.3, 12.3, 20.5})
+        exec(QStringLiteral("INSERT INTO T_調査地区外確認状況 (業務コード, 河川コード, 目録階層コード, 種コード, 種名, 距離) VALUES (?, 810103, 0, 19000214, 'アカザ', ?)"),
+             {Value(kImportantProject), Value(at)});
     exec(QStringLiteral("INSERT INTO T_前回調査 (業務コード, 業務名, 調査開始年度) VALUES (?, '前回', 2016)"), {Value(kImportantProject)});
     const Value catalogue = in().Scalar(QStringLiteral("SELECT Max(カタログコード) FROM T_前回調査"));
     exec(QStringLiteral("INSERT INTO T_前回調査データ (カタログコード, 目録階層コード, 種コード, 種名, 河川コード, 確認距離) VALUES (?, 0, 19000211, 'アユモドキ', 810102, 2.5)"),
@@ -86,14 +86,20 @@ TEST_F(AutoGetTest, BuildsOneRowPerConfirmationWithItsDesignations)
     // chosen: 天然 (20001), 国内 (30001), CR (40001), VU (60001); an empty grid row is ignored
     EXPECT_EQ(JyuyoSyuAutoGet({QStringLiteral("20001"), QStringLiteral("30001"), QStringLiteral("40001"), QStringLiteral("60001"), QString()}), 1);
     EXPECT_EQ(boxes.count(), 0);
+    // The outside records with the distance the surveyor entered, at both
+    // ends (a record is one place), without one where none was entered.
     EXPECT_EQ(list(), QStringList({
-                          QStringLiteral("1|アカザ|810101|0|0|0|0|1|0|NULL|60001"),
+                          QStringLiteral("1|アカザ|810101|NULL|0|0|0|1|0|NULL|60001"),
                           QStringLiteral("2|アカザ|810101|12.4|1|1|1|1|0|NULL|60001"),
                           QStringLiteral("3|アカザ|810101|12.4|1|2|1|1|0|NULL|60001"),
-                          QStringLiteral("4|アカザ|810103|0|0|0|0|1|0|NULL|60001"),
-                          QStringLiteral("5|アユモドキ|810102|2.5|0|0|0|0|1|2016|20001+30001+40001"),
-                          QStringLiteral("6|アユモドキ|810102|3|2|1|2|1|0|NULL|20001+30001+40001"),
+                          QStringLiteral("4|アカザ|810103|12.3|0|0|0|1|0|NULL|60001"),
+                          QStringLiteral("5|アカザ|810103|20.5|0|0|0|1|0|NULL|60001"),
+                          QStringLiteral("6|アユモドキ|810102|2.5|0|0|0|0|1|2016|20001+30001+40001"),
+                          QStringLiteral("7|アユモドキ|810102|3|2|1|2|1|0|NULL|20001+30001+40001"),
                       }));
+    EXPECT_EQ(rows(QStringLiteral("SELECT 整列番号, 距離1, 距離2 FROM T_重要種一覧表 WHERE 業務コード = ? AND 調査地区 = 0 ORDER BY 整列番号"),
+                   {Value(kImportantProject)}),
+              QStringList({QStringLiteral("1|NULL|NULL"), QStringLiteral("4|12.3|12.3"), QStringLiteral("5|20.5|20.5"), QStringLiteral("6|2.5|2.5")}));
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_重要種一覧表 WHERE 業務コード = 70000")), 1);
     EXPECT_TRUE(HasTableStamp(QStringLiteral("T_重要種一覧表"), kImportantProject));
 }

@@ -72,8 +72,8 @@ TEST_P(SampleImportantAcquisitionTest, EmptyDistancesAreAcquiredEmptyAndStayEmpt
 
     // The 2006 record without its distance, district St.2's row without its first.
     const QStringList unagi = stored(fish->code, QStringLiteral("ニホンウナギ"));
-    EXPECT_TRUE(unagi.contains(QStringLiteral("NULL|0|0|2006|NULL"))) << unagi.join(u'\n').toStdString();
-    EXPECT_TRUE(unagi.contains(QStringLiteral("5|0|0|2021|NULL"))) << unagi.join(u'\n').toStdString();
+    EXPECT_TRUE(unagi.contains(QStringLiteral("NULL|NULL|0|2006|NULL"))) << unagi.join(u'\n').toStdString();
+    EXPECT_TRUE(unagi.contains(QStringLiteral("5|5|0|2021|NULL"))) << unagi.join(u'\n').toStdString();
     EXPECT_TRUE(unagi.contains(QStringLiteral("30|31.5|1|NULL|NULL"))) << unagi.join(u'\n').toStdString();
     const QStringList medaka = stored(fish->code, QStringLiteral("ミナミメダカ"));
     EXPECT_TRUE(medaka.contains(QStringLiteral("NULL|4|2|NULL|NULL"))) << medaka.join(u'\n').toStdString();
@@ -87,7 +87,7 @@ TEST_P(SampleImportantAcquisitionTest, EmptyDistancesAreAcquiredEmptyAndStayEmpt
         const char* text;  // and its text there
         const char* habitat;
         const char* saved;
-    } cases[] = {{"ニホンウナギ", Toku_Ichiran::KZenkaiYear, "2006", "淵", "NULL|0|NULL|2006|淵"},
+    } cases[] = {{"ニホンウナギ", Toku_Ichiran::KZenkaiYear, "2006", "淵", "NULL|NULL|NULL|2006|淵"},
                  {"ミナミメダカ", Toku_Ichiran::KDistrict, "2", "瀬", "NULL|4|2|0|瀬"}};
     int worked = 0;
     for (const auto& c : cases) {

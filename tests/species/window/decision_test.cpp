@@ -8,6 +8,17 @@ namespace {
 
 class DecisionTest : public CheckWindowTest {
 protected:
+    // The species the decisions here rename into (ミズテスト) stands in a unit
+    // of its own, so that no decision makes a unit hold it twice (that one is
+    // asked about first: AReplacementByANameTheUnitHoldsAsksFirst).
+    void SetUp() override
+    {
+        CheckWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        exec(QStringLiteral("INSERT INTO T_魚類調査設定 (調査設定ID, 業務コード, 調査地区, 調査回, 箇所番号) VALUES (?, ?, 1, 2, 4)"),
+             {L(kWinSetting + 1), L(kWinProject)});
+        exec(QStringLiteral("UPDATE T_魚類調査結果 SET 調査設定ID = ? WHERE 種名 = 'ミズテスト'"), {L(kWinSetting + 1)});
+    }
     QStringList choiceTexts()
     {
         QStringList t;
@@ -267,6 +278,44 @@ TEST_F(DecisionTest, ReopeningWritesTheRecordOpenAndTheCodesBack)
 
 namespace fendle::test {
 namespace {
+
+// A decision that replaces a scientific name by the Japanese name its unit
+// already holds asks first, as the rename does: キャンセル decides nothing,
+// はい puts the two rows together in the one that stands (its codes kept),
+// the finding handled and the change in the history.
+TEST_F(DecisionTest, AReplacementByANameTheUnitHoldsAsksFirst)
+{
+    exec(QStringLiteral("UPDATE T_魚類調査結果 SET 調査設定ID = ? WHERE 種名 = 'ミズテスト'"), {L(kWinSetting)});
+    ASSERT_TRUE(open());
+    runCheck();
+    const int32_t standing = entryNumber(QStringLiteral("ミズテスト"));
+    const int32_t renamed = entryNumber(QStringLiteral("Testgenus aquatica"));
+    ASSERT_TRUE(standing > 0 && renamed > 0);
+    for (const int answer : {vbCancel, vbYes}) {
+        SCOPED_TRACE(answer == vbYes ? "はい" : "キャンセル");
+        const int r = gridRow(QStringLiteral("Testgenus aquatica"));
+        ASSERT_GT(r, 0);
+        select(r);
+        window->choices()->setCurrentRow(1);  // 種の和名 (ミズテスト) に置き換える
+        boxes.clear();
+        boxes.answer(answer);
+        QTest::mouseClick(window->taisyo(2), Qt::LeftButton);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("「ミズテスト」は次の調査単位にすでに入力されています。"))) << boxes.last().text.toStdString();
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("魚類調査結果　魚St.1 "))) << boxes.last().text.toStdString();
+        boxes.clear();
+        if (answer == vbCancel) {
+            EXPECT_EQ(dataRow(renamed).name, QStringLiteral("Testgenus aquatica"));
+            EXPECT_EQ(count(QStringLiteral("T_エラーチェック履歴")), 0);
+            EXPECT_EQ(resultRecords(QStringLiteral("種名 = 'Testgenus aquatica' AND 対処済みフラグ = False")), 1);
+        }
+    }
+    EXPECT_EQ(dataRow(renamed), DataRow{});
+    EXPECT_EQ(dataRow(standing), (DataRow{QStringLiteral("ミズテスト"), kSpAquatica, 0}));
+    EXPECT_EQ(count(QStringLiteral("T_魚類調査結果"), QStringLiteral("種名 = 'ミズテスト'")), 1);
+    EXPECT_EQ(count(QStringLiteral("T_エラーチェック履歴"), QStringLiteral("変更前種名 = 'Testgenus aquatica' AND 変更後種名 = 'ミズテスト'")), 1);
+    EXPECT_EQ(window->explanation()->text(), QStringLiteral("対処済み"));
+}
 
 TEST_F(DecisionTest, SynonymOffersKeepingOrTheSpeciesName)
 {

@@ -49,10 +49,11 @@ TEST_F(RenameTest, ChangeButtonFollowsTheText)
 
 TEST_F(RenameTest, SpeciesViewRenamesEveryTableOfTheProjectWithHistory)
 {
+    // (A name the unit holds already is asked about first: RenameClashTest.)
     ASSERT_TRUE(open());
     runCheck();
     ASSERT_EQ(resultRecords(QStringLiteral("種名 = 'ナゾノサカナ'")), 2);
-    typeName(QStringLiteral("ナゾノサカナ"), QStringLiteral("ミズテスト"));
+    typeName(QStringLiteral("ナゾノサカナ"), QStringLiteral("ナゾノウオ"));
     QTest::mouseClick(window->renameDialog()->changeButton(), Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, QStringLiteral("種名を変更しました。\nもう一度エラーチェックを実行して下さい。"));
@@ -60,18 +61,18 @@ TEST_F(RenameTest, SpeciesViewRenamesEveryTableOfTheProjectWithHistory)
     boxes.clear();
     EXPECT_EQ(named(QStringLiteral("T_魚類調査結果"), QStringLiteral("ナゾノサカナ")), 0);
     EXPECT_EQ(named(QStringLiteral("T_回遊性魚類の遡上降河"), QStringLiteral("ナゾノサカナ")), 0);
-    EXPECT_EQ(named(QStringLiteral("T_回遊性魚類の遡上降河"), QStringLiteral("ミズテスト")), 1);
+    EXPECT_EQ(named(QStringLiteral("T_回遊性魚類の遡上降河"), QStringLiteral("ナゾノウオ")), 1);
     EXPECT_EQ(named(QStringLiteral("T_回遊性魚類の遡上降河"), QStringLiteral("ナゾノサカナ"), 40002), 1);
     // The renamed rows wait for the next check without codes.
-    EXPECT_EQ(count(QStringLiteral("T_魚類調査結果"), QStringLiteral("種名 = 'ミズテスト' AND 種コード Is Null")), 1);
+    EXPECT_EQ(count(QStringLiteral("T_魚類調査結果"), QStringLiteral("種名 = 'ナゾノウオ' AND 種コード Is Null")), 1);
     EXPECT_EQ(resultRecords(QStringLiteral("種名 = 'ナゾノサカナ'")), 0);
     EXPECT_EQ(count(QStringLiteral("T_エラーチェック履歴"),
-                    QStringLiteral("業務コード = ? AND 変更前種名 = 'ナゾノサカナ' AND 変更後種名 = 'ミズテスト' AND モード = 0"),
+                    QStringLiteral("業務コード = ? AND 変更前種名 = 'ナゾノサカナ' AND 変更後種名 = 'ナゾノウオ' AND モード = 0"),
                     {L(kWinProject)}),
               1);
     // The list row now shows the new name and no finding.
     const int r = window->grid()->ActiveRow();
-    EXPECT_EQ(window->grid()->GetText(kErrColName, r), QStringLiteral("ミズテスト"));
+    EXPECT_EQ(window->grid()->GetText(kErrColName, r), QStringLiteral("ナゾノウオ"));
     EXPECT_TRUE(window->grid()->GetText(kErrColClass, r).isEmpty());
     EXPECT_TRUE(window->renameDialog()->isHidden());
 }
@@ -214,7 +215,7 @@ TEST_F(RenameTest, TheSuccessMessageComesWhenTheListShowsTheNewName)
 {
     ASSERT_TRUE(open());
     runCheck();
-    typeName(QStringLiteral("ナゾノサカナ"), QStringLiteral("ミズテスト"));
+    typeName(QStringLiteral("ナゾノサカナ"), QStringLiteral("ナゾノウオ"));
     const int row = window->grid()->ActiveRow();
     QStringList shownAtMessage;
     MessageService::setHandler([&](const MessageBoxCall& c) {
@@ -225,7 +226,7 @@ TEST_F(RenameTest, TheSuccessMessageComesWhenTheListShowsTheNewName)
     MessageService::setHandler({});
     ASSERT_EQ(shownAtMessage.size(), 2);
     EXPECT_EQ(shownAtMessage[0], QStringLiteral("種名を変更しました。\nもう一度エラーチェックを実行して下さい。"));
-    EXPECT_EQ(shownAtMessage[1], QStringLiteral("ミズテスト"));
+    EXPECT_EQ(shownAtMessage[1], QStringLiteral("ナゾノウオ"));
 }
 
 // The cross-section results carry no 業務コード: a rename over the whole

@@ -30,8 +30,8 @@ void WriteAmphibianDistrictBlock(xlsx::Worksheet* ws, Recordset& rs, long pageTo
     SetCellText(ws, row, dc[0], NullToText(rs.Fields(QStringLiteral("地区番号"))));
     SetCellText(ws, row, dc[1], NullToText(rs.Fields(QStringLiteral("地区名"))));
     SetCellText(ws, row, dc[2],
-                FormatValueRange(Value(NumToText(rs.Fields(QStringLiteral("距離１")))),
-                                 Value(NumToText(rs.Fields(QStringLiteral("距離２")))), QString(), 0, 0, 1));
+                FormatValueRange(RangeEnd(rs.Fields(QStringLiteral("距離１"))),
+                                 RangeEnd(rs.Fields(QStringLiteral("距離２"))), QString(), 0, 0, 1));
     SetCellText(ws, row, dc[3],
                 ChooseText(NullToText(rs.Fields(QStringLiteral("位置"))), NullToText(rs.Fields(QStringLiteral("位置その他"))),
                            vb::CLng(NumToText(rs.Fields(QStringLiteral("左右岸コード")))), 99));

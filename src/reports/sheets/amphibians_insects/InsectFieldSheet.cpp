@@ -124,8 +124,8 @@ void writeDistrict(xlsx::Worksheet* ws, Recordset& rs, long base, const InsectSh
     SetCellText(ws, row, c[0], NullToText(rs.Fields(QStringLiteral("地区番号"))));
     SetCellText(ws, row, c[1], NullToText(rs.Fields(QStringLiteral("地区名"))));
     SetCellText(ws, row, c[2],
-                FormatValueRange(Value(NumToText(rs.Fields(QStringLiteral("距離１")))),
-                                 Value(NumToText(rs.Fields(QStringLiteral("距離２")))), QString(), 0, 0, 1));
+                FormatValueRange(RangeEnd(rs.Fields(QStringLiteral("距離１"))),
+                                 RangeEnd(rs.Fields(QStringLiteral("距離２"))), QString(), 0, 0, 1));
     const Value overall = rs.Fields(QStringLiteral("総合調査地区")).Value();
     if (!overall.isNull() && !NullToText(overall).isEmpty() && vb::CBool(overall)) SetCellText(ws, row, c[3], QStringLiteral("☆"));
     // No gradient measured (Null, or 0): nothing, never "1/" alone.

@@ -134,8 +134,8 @@ void writeQuadrat(xlsx::Worksheet* ws, FieldSheetPages& pages, long page, Record
     SetCellText(ws, at(5), 4, text(q, "河川名"));
     SetCellText(ws, at(5), 16, text(q, "市区町村名"));
     SetCellText(ws, at(6), 4,
-                FormatValueRange(Value(NumToText(q.Fields(QStringLiteral("距離1")))),
-                                 Value(NumToText(q.Fields(QStringLiteral("距離2")))), QString(), 0, 0, 1));
+                FormatValueRange(RangeEnd(q.Fields(QStringLiteral("距離1"))),
+                                 RangeEnd(q.Fields(QStringLiteral("距離2"))), QString(), 0, 0, 1));
     SetCellText(ws, at(6), 16, coded(q, QStringLiteral("位置"), QStringLiteral("左右岸コード")));
     SetCellText(ws, at(7), 4, text(q, "地区番号"));
     SetCellText(ws, at(7), 16, areaText(q));

@@ -61,8 +61,8 @@ QString MarkIfNumber(const Field& field, long value)
 
 QString DistanceText(Recordset& rs, int rangeKind)
 {
-    return FormatValueRange(Value(NumToText(rs.Fields(QStringLiteral("距離1")))),
-                            Value(NumToText(rs.Fields(QStringLiteral("距離2")))), QString(), 2, 1, rangeKind);
+    return FormatValueRange(RangeEnd(rs.Fields(QStringLiteral("距離1"))),
+                            RangeEnd(rs.Fields(QStringLiteral("距離2"))), QString(), 2, 1, rangeKind);
 }
 
 QString RiverAndDistanceText(Recordset& rs, const QString& riverField, int rangeKind)

@@ -70,8 +70,8 @@ long number(Recordset& rs, const char16_t* field) { return vb::CLng(vb::Val(NumT
 
 QString distanceRange(Recordset& rs)
 {
-    return FormatValueRange(Value(NumToText(rs.Fields(QStringLiteral("距離1")))),
-                            Value(NumToText(rs.Fields(QStringLiteral("距離2")))), QString(), 0, 0, 1);
+    return FormatValueRange(RangeEnd(rs.Fields(QStringLiteral("距離1"))),
+                            RangeEnd(rs.Fields(QStringLiteral("距離2"))), QString(), 0, 0, 1);
 }
 
 Cells riverDistrict(Recordset& rs)

@@ -119,8 +119,8 @@ void writeArea(const HuntingList& list, ReportRecord& r)
     put(list.nameColumn, nameText(list, rs));
     put(list.distanceColumn,
         list.countRow ? riverDistance(rs)
-                      : FormatValueRange(Value(NumToText(rs.Fields(QStringLiteral("距離1")))),
-                                         Value(NumToText(rs.Fields(QStringLiteral("距離2")))), QStringLiteral("km"), 0, 0, 1));
+                      : FormatValueRange(RangeEnd(rs.Fields(QStringLiteral("距離1"))),
+                                         RangeEnd(rs.Fields(QStringLiteral("距離2"))), QStringLiteral("km"), 0, 0, 1));
     for (const AreaCell& c : list.texts) put(c.column, field(rs, c.field));
     r.measuring.clear();
     long column = list.lastColumn;

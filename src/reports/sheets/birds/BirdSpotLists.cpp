@@ -148,8 +148,8 @@ void writeSpot(const SpotList& list, SpotListState& st, ReportRecord& r)
     SetCellText(ws, row, 4, field(rs, "箇所番号"));
     if (list.markColumn > 0 && inComprehensiveDistrict(rs)) SetCellText(ws, row, list.markColumn, QStringLiteral("☆"));
     SetCellText(ws, row, list.distanceColumn,
-                FormatValueRange(Value(NumToText(rs.Fields(QStringLiteral("距離1")))),
-                                 Value(NumToText(rs.Fields(QStringLiteral("距離2")))), QStringLiteral("km"), 0, 0, 1));
+                FormatValueRange(RangeEnd(rs.Fields(QStringLiteral("距離1"))),
+                                 RangeEnd(rs.Fields(QStringLiteral("距離2"))), QStringLiteral("km"), 0, 0, 1));
     const long code = vb::CLng(Value(NumToText(rs.Fields(QStringLiteral("左右岸コード")))));
     SetCellText(ws, row, list.placeColumn, ChooseText(field(rs, list.placeField), field(rs, list.placeOther), code, kOtherCode));
     for (const TextCell& c : list.texts)

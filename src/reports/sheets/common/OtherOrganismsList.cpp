@@ -78,8 +78,8 @@ bool A_SonotaSeibutu(const QString& sheetName)
         if (c.district) SetCellText(ws, row, c.district, Text(rs, "地区番号"));
         SetCellText(ws, row, c.river, Text(rs, "河川名"));
         SetCellText(ws, row, c.distance,
-                    FormatValueRange(Value(NumToText(rs.Fields(QStringLiteral("距離")))),
-                                     Value(NumToText(rs.Fields(QStringLiteral("距離2")))), QString(), 0, 0, 1));
+                    FormatValueRange(RangeEnd(rs.Fields(QStringLiteral("距離"))),
+                                     RangeEnd(rs.Fields(QStringLiteral("距離2"))), QString(), 0, 0, 1));
         SetCellText(ws, row, c.position, Text(rs, "位置"));
         SetCellText(ws, row, c.date, SonotaDateText(rs.Fields(QStringLiteral("確認日")), bunya));
         SetCellText(ws, row, c.status, Text(rs, "確認状況"));

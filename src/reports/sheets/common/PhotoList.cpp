@@ -76,8 +76,8 @@ bool A_Syashinseiri(const QString& sheetName)
             SetCellText(ws, row, 9, NullToText(rs.Fields(QStringLiteral("地区名"))));
         }
         SetCellText(ws, row, 10,
-                    FormatValueRange(Value(NumToText(rs.Fields(QStringLiteral("距離1")))),
-                                     Value(NumToText(rs.Fields(QStringLiteral("距離2")))), QString(), 0, 0, 1));
+                    FormatValueRange(RangeEnd(rs.Fields(QStringLiteral("距離1"))),
+                                     RangeEnd(rs.Fields(QStringLiteral("距離2"))), QString(), 0, 0, 1));
         if (groupThreeOrFive(bunya)) {
             const long code = vb::CLng(Value(NumToText(rs.Fields(QStringLiteral("左右岸コード")))));
             SetCellText(ws, row, 12,

@@ -90,8 +90,8 @@ bool A_Syashinhyo(const QString& sheetName)
         xlsx::Worksheet* ws = r.sheet;
         const long top = r.row;
         const QString file = NullToText(rs.Fields(QStringLiteral("ファイル名")));
-        const QString distance = FormatValueRange(Value(NumToText(rs.Fields(QStringLiteral("距離1")))),
-                                                  Value(NumToText(rs.Fields(QStringLiteral("距離2")))), QString(), 0, 0, 1);
+        const QString distance = FormatValueRange(RangeEnd(rs.Fields(QStringLiteral("距離1"))),
+                                                  RangeEnd(rs.Fields(QStringLiteral("距離2"))), QString(), 0, 0, 1);
         SetCellText(ws, top, 4, NullToText(rs.Fields(QStringLiteral("整列番号"))));
         SetCellText(ws, top + 1, 4, NullToText(rs.Fields(QStringLiteral("写真区分名"))));
         SetCellText(ws, top + 3, 1, NullToText(rs.Fields(QStringLiteral("写真表題"))));
@@ -178,8 +178,8 @@ bool A_Syashinhyo_D(const QString& sheetName)
             return vb::IsDate(Value(t)) ? vb::Format(Value(t), QStringLiteral("yyyy/m/d")) : t;
         };
         auto distance = [&rs](long separator) {
-            return FormatValueRange(Value(NumToText(rs.Fields(QStringLiteral("距離1")))),
-                                    Value(NumToText(rs.Fields(QStringLiteral("距離2")))), QStringLiteral("km"), 0, 0,
+            return FormatValueRange(RangeEnd(rs.Fields(QStringLiteral("距離1"))),
+                                    RangeEnd(rs.Fields(QStringLiteral("距離2"))), QStringLiteral("km"), 0, 0,
                                     separator);
         };
         auto position = [&rs, &text]() {

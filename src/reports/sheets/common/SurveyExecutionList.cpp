@@ -270,7 +270,7 @@ QString showText(Recordset& rs, const JokyoColumn& c)
     case JokyoShow::Text: return NullToText(rs.Fields(c.field));
     case JokyoShow::Number: return NumToText(rs.Fields(c.field));
     case JokyoShow::Distance:
-        return FormatValueRange(Value(NumToText(rs.Fields(c.field))), Value(NumToText(rs.Fields(c.field2))), QString(),
+        return FormatValueRange(RangeEnd(rs.Fields(c.field)), RangeEnd(rs.Fields(c.field2)), QString(),
                                 0, 0, 1);
     case JokyoShow::Star: {
         // A Null (never entered) counts as not a 総合調査地区.

@@ -116,7 +116,7 @@ void writeDistrict(FieldSheet& s, long page, Recordset& d)
     SetCellText(ws, r, 4, text(d, QStringLiteral("地区番号")));
     SetCellText(ws, r, 8, text(d, QStringLiteral("地区名")));
     SetCellText(ws, r, 11,
-                FormatValueRange(NumToText(d.Fields(QStringLiteral("距離1"))), NumToText(d.Fields(QStringLiteral("距離2"))),
+                FormatValueRange(RangeEnd(d.Fields(QStringLiteral("距離1"))), RangeEnd(d.Fields(QStringLiteral("距離2"))),
                                  QString(), 0, 0, 1));
     s.edition.writeDistrictMark(ws, r, d);
     SetCellText(ws, r, 17, GradientText(d.Fields(QStringLiteral("河床勾配")).Value()));
@@ -143,22 +143,22 @@ void writeRoundRiver(FieldSheet& s, long page, Recordset& p)
     xlsx::Worksheet* ws = s.ws();
     const long round = s.row(page, kRoundRow);
     const QString time1 = text(p, QStringLiteral("調査時刻1")), time2 = text(p, QStringLiteral("調査時刻2"));
-    SetCellText(ws, round, 8, text(p, QStringLiteral("季節")));
-    SetCellText(ws, round, 16, FishHoursAndMinutes(time1));
-    SetCellText(ws, round, 21, FishHoursAndMinutes(time2));
-    SetCellText(ws, round, 25, GetTimeSpanHours(time1, time2));
+    SetCellText(ws, round, 7, text(p, QStringLiteral("季節")));
+    SetCellText(ws, round, 18, FishHoursAndMinutes(time1));
+    SetCellText(ws, round, 22, FishHoursAndMinutes(time2));
+    SetCellText(ws, round, 26, GetTimeSpanHours(time1, time2));
     SetCellText(ws, round, 30, FishWeather(p));
 }
 
 // Row 18 of the dam sheet: the season by its code (9: the other text), the
-// start P and end T, the weather X, the air temperature AB and the wind AE.
+// start R and end U, the weather X, the air temperature AB and the wind AE.
 void writeRoundDam(FieldSheet& s, long page, Recordset& p)
 {
     xlsx::Worksheet* ws = s.ws();
     const long round = s.row(page, kRoundRow);
-    SetCellText(ws, round, 8, FishSeasonByCode(p));
-    SetCellText(ws, round, 16, FishHoursAndMinutes(text(p, QStringLiteral("調査時刻1"))));
-    SetCellText(ws, round, 20, FishHoursAndMinutes(text(p, QStringLiteral("調査時刻2"))));
+    SetCellText(ws, round, 7, FishSeasonByCode(p));
+    SetCellText(ws, round, 18, FishHoursAndMinutes(text(p, QStringLiteral("調査時刻1"))));
+    SetCellText(ws, round, 21, FishHoursAndMinutes(text(p, QStringLiteral("調査時刻2"))));
     SetCellText(ws, round, 24, FishWeather(p));
     SetCellText(ws, round, 28, MeasuredText(p.Fields(QStringLiteral("気温")), QStringLiteral("℃")));
     SetCellText(ws, round, 31, FishWind(p));
@@ -182,7 +182,7 @@ void writeSpot(FieldSheet& s, long page, Recordset& p)
     xlsx::Worksheet* ws = s.ws();
     const long round = s.row(page, kRoundRow);
     SetCellText(ws, round, 4, text(p, QStringLiteral("調査回")));
-    SetCellText(ws, round, 11,
+    SetCellText(ws, round, 10,
                 FormatDateRange(text(p, QStringLiteral("調査年月日1")), text(p, QStringLiteral("調査年月日2")), true, 1));
     s.edition.writeRound(s, page, p);
     SetCellText(ws, s.row(page, kRemarksRow), 4, text(p, QStringLiteral("特記事項")));
@@ -209,7 +209,8 @@ void writeSpot(FieldSheet& s, long page, Recordset& p)
     SetWaterEdgeRow(ws, p, s.row(page, kWaterEdgeRow), waterEdgeColumns());
 }
 
-// The method row (21): method, gear, effort, remark.
+// The method row (21): method (D), gear (J), effort (U), remark (AB); a
+// method's two efforts one a line, each whole on its line.
 void writeMethod(FieldSheet& s, long page, Recordset& m)
 {
     xlsx::Worksheet* ws = s.ws();
@@ -220,12 +221,12 @@ void writeMethod(FieldSheet& s, long page, Recordset& m)
     for (int i = 1; i <= 2; ++i) {
         const QString measure = text(m, QStringLiteral("努力量") + QString::number(i));
         if (measure.isEmpty()) continue;
-        if (!effort.isEmpty()) effort += QStringLiteral("、");
+        if (!effort.isEmpty()) effort += QStringLiteral("\n");
         const QString number = text(m, QStringLiteral("努力量_数") + QString::number(i));
         effort += s.edition.effortNumberFirst ? number + measure : measure + number;
     }
-    SetCellText(ws, r, 22, effort);
-    SetCellText(ws, r, 26, text(m, QStringLiteral("方法_備考")));
+    SetCellText(ws, r, 21, effort);
+    SetCellText(ws, r, 28, text(m, QStringLiteral("方法_備考")));
 }
 
 // SetKekkaData: the species of one method, 15 rows of 15 pt a page, pages

@@ -67,7 +67,7 @@ void writeKillRow(ReportRecord& r)
     SetCellText(ws, r.row, 8, NullToText(rs.Fields(QStringLiteral("市区町村名"))));
     SetCellText(ws, r.row, 12, NullToText(rs.Fields(QStringLiteral("場所名"))));
     SetCellText(ws, r.row, 17,
-                FormatValueRange(NumToText(rs.Fields(QStringLiteral("距離1"))), NumToText(rs.Fields(QStringLiteral("距離2"))),
+                FormatValueRange(RangeEnd(rs.Fields(QStringLiteral("距離1"))), RangeEnd(rs.Fields(QStringLiteral("距離2"))),
                                  QString(), 1, 0, 1));
     SetCellText(ws, r.row, 21, NumToText(rs.Fields(QStringLiteral("へい死魚数"))));
     SetCellText(ws, r.row, 27, NullToText(rs.Fields(QStringLiteral("魚種"))));

@@ -88,7 +88,7 @@ void writeDistrict(LakeSheet& s, long page, Recordset& d)
     SetCellText(s.ws(), r, 4, text(d, QStringLiteral("地区番号")));
     SetCellText(s.ws(), r, 9, text(d, QStringLiteral("地区名")));
     SetCellText(s.ws(), r, 13,
-                FormatValueRange(NumToText(d.Fields(QStringLiteral("距離1"))), NumToText(d.Fields(QStringLiteral("距離2"))),
+                FormatValueRange(RangeEnd(d.Fields(QStringLiteral("距離1"))), RangeEnd(d.Fields(QStringLiteral("距離2"))),
                                  QStringLiteral("km"), 0, 0, 1));
 }
 

@@ -30,8 +30,8 @@ void writeDistrict(xlsx::Worksheet* ws, long row, Recordset& d)
     SetCellText(ws, row, 3, PlantRoundText(d, "地区番号"));
     SetCellText(ws, row, 6, PlantRoundText(d, "地区名"));
     SetCellText(ws, row, 9,
-                FormatValueRange(Value(NumToText(d.Fields(QStringLiteral("距離1")))),
-                                 Value(NumToText(d.Fields(QStringLiteral("距離2")))), QString(), 0, 0, 1));
+                FormatValueRange(RangeEnd(d.Fields(QStringLiteral("距離1"))),
+                                 RangeEnd(d.Fields(QStringLiteral("距離2"))), QString(), 0, 0, 1));
     SetCellText(ws, row, 12,
                 ChooseText(PlantRoundText(d, "左右岸"), PlantRoundText(d, "位置その他"), number(d, "左右岸コード"), 99));
     if (!MarkIfTrue(d.Fields(QStringLiteral("総合調査地区"))).isEmpty()) SetCellText(ws, row, 15, QStringLiteral("☆"));
