@@ -230,11 +230,12 @@ public:
             }
             [[fallthrough]];
         default: {
-            // A number cell's limit counts its characters, all of one byte;
-            // like a text cell's it stops typing, never the stored text. A
+            // A text cell's limit stops typing, never the stored text. A
             // number cell's editor takes every key as typed: what the cell
-            // cannot hold is refused whole when it is left (AcceptsText).
-            const bool limited = type == CellTypeEdit || type == CellTypeInteger || type == CellTypeFloat || type == CellTypeTime;
+            // cannot hold (more characters than its limit too) is refused
+            // whole when it is left (AcceptsText), so a key it cannot hold
+            // never leaves the rest kept as another number.
+            const bool limited = type == CellTypeEdit || type == CellTypeTime;
             ed = new ByteLineEdit(parent, limited ? maxLen : 0);
             break;
         }
@@ -2047,6 +2048,8 @@ bool SpreadGrid::AcceptsText(int col, int row, const QString& text) const
 {
     const int type = CellTypeAt(col, row);
     if ((type != CellTypeInteger && type != CellTypeFloat) || text.isEmpty()) return true;
+    // a number cell's limit counts its characters, all of one byte
+    if (const int limit = MaxEditLenAt(col, row); limit > 0 && text.size() > limit) return false;
     return TakenNumber(text, PlacesAt(col, row), model_->layer(col, row, CellFmt::fNumMin).numMin,
                        model_->layer(col, row, CellFmt::fNumMax).numMax)
         .has_value();
@@ -2080,6 +2083,7 @@ QString SpreadGrid::RefusalOf(int col, int row, const QString& text) const
     if (AcceptsText(col, row, text)) return QString();
     const int type = CellTypeAt(col, row);
     if (type == CellTypeInteger || type == CellTypeFloat) {
+        if (const int limit = MaxEditLenAt(col, row); limit > 0 && text.size() > limit) return QStringLiteral("%1文字までです").arg(limit);
         const QString why = NumberRefusal(text, PlacesAt(col, row), model_->layer(col, row, CellFmt::fNumMin).numMin,
                                           model_->layer(col, row, CellFmt::fNumMax).numMax);
         if (!why.isEmpty()) return why;
@@ -2132,14 +2136,10 @@ void SpreadGrid::PasteText(int col, int row, const QString& text, int maxCol, in
                 continue;
             }
             const int type = CellTypeAt(c, r);
-            // Hidden columns and buttons are passed over (a block copied
-            // from the grid carries its hidden keys); a locked or static
-            // cell keeps its text, and says so where the paste held another.
-            if (IsColHidden(c) || type == CellTypeButton) continue;
-            if (!IsEditable(c, r)) {
-                if (!v.isEmpty() && v != GetText(c, r)) note(c, r, v, QStringLiteral("入力できない欄です"));
-                continue;
-            }
+            // The cells no one types in are passed over: hidden, locked and
+            // static cells and buttons (a row copied whole carries the keys
+            // and labels the program fills, which the row pasted onto keeps).
+            if (!IsEditable(c, r) || type == CellTypeButton) continue;
             if (type == CellTypeEdit) {
                 const int m = MaxEditLenAt(c, r);
                 if (m > 0 && cp932::byteLength(v) > m) {

@@ -320,10 +320,10 @@ public:
     // cell written, changed or not (a paste of the text a cell shows is the
     // surveyor's entry all the same). Nothing it drops is dropped in
     // silence: one box per paste names each cell that did not take its
-    // text and why (RefusalOf), a text cut at a cell's byte limit, a locked
-    // cell the paste held another text for, and how many texts fell
-    // outside the grid (hidden columns and buttons are passed over without
-    // a word).
+    // text and why (RefusalOf), a text cut at a cell's byte limit, and how
+    // many texts fell outside the grid (the cells no one types in, hidden,
+    // locked, static and buttons, are passed over without a word: a row
+    // copied whole carries the keys the program fills).
     void PasteText(int col, int row, const QString& text, int maxCol = -1, int maxRow = -1);
 
     // The pop-up of the right button (made by the grid, shown by forms).

@@ -404,7 +404,8 @@ TEST(SpreadGrid, ACancelledMoveLeavesTheSelectionOnTheRowKept)
 
 // One box per paste names every cell it did not take and why, and the
 // texts that fell outside the grid; a paste that took everything says
-// nothing. Hidden columns are passed over without a word.
+// nothing. The cells no one types in (hidden, locked) are passed over
+// without a word.
 TEST(SpreadGrid, APasteNamesTheCellsItDidNotTake)
 {
     GridTestForm f;
@@ -421,7 +422,6 @@ TEST(SpreadGrid, APasteNamesTheCellsItDidNotTake)
     g->SetLock(true);
     f.showActive();
     g->SetText(4, 5, QStringLiteral("2016/05/01"));
-    g->SetText(4, 6, QStringLiteral("2016/05/01"));
     ScriptedMessages boxes;
     g->PasteText(1, 5,
                  QStringLiteral("アユ\t12.75\t\t2016/06/01\t備考\t18.25\r\n"
@@ -431,12 +431,11 @@ TEST(SpreadGrid, APasteNamesTheCellsItDidNotTake)
     const QString said = boxes.last().text;
     EXPECT_TRUE(said.startsWith(QStringLiteral("貼り付けられなかったセルがあります。"))) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("5行目 個体数「12.75」: 整数ではありません"))) << said.toStdString();
-    EXPECT_TRUE(said.contains(QStringLiteral("5行目 採集日「2016/06/01」: 入力できない欄です"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("採集日"))) << "a locked cell is passed over: " << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("5行目 体長「18.25」: 小数点以下は1桁までです"))) << said.toStdString();
     // 「extra」 right of the last column, and the row below the last row
     EXPECT_TRUE(said.contains(QStringLiteral("表の外にあたる3セル"))) << said.toStdString();
-    EXPECT_FALSE(said.contains(QStringLiteral("6行目"))) << "row 6 took everything it has cells for (a locked cell holding the pasted text): "
-                                                        << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("6行目"))) << "row 6 took everything it has cells for: " << said.toStdString();
     EXPECT_EQ(g->GetText(1, 5), QStringLiteral("アユ"));
     EXPECT_EQ(g->GetText(2, 5), QString());
     EXPECT_EQ(g->GetText(6, 6), QStringLiteral("18.2"));
@@ -1181,8 +1180,10 @@ TEST(SpreadGrid, OpeningAnEditorNeverCutsTheStoredText)
     const Case cases[] = {
         {"number over its limit, left unchanged", 2, CellTypeInteger, 3, u"12345", nullptr, false, u"12345"},
         {"decimal over its limit, left unchanged", 2, CellTypeFloat, 4, u"123.45", nullptr, false, u"123.45"},
-        {"number typed anew stops at the limit", 2, CellTypeInteger, 3, u"12345", u"98765", false, u"987"},
-        {"number typed after the stored digits adds nothing", 2, CellTypeInteger, 3, u"12345", u"6", true, u"12345"},
+        // a number longer than the limit is refused whole, never cut to another number
+        {"number typed anew over the limit is refused", 2, CellTypeInteger, 3, u"12345", u"98765", false, u"12345"},
+        {"number typed within the limit", 2, CellTypeInteger, 3, u"12345", u"987", false, u"987"},
+        {"number typed after the stored digits is refused", 2, CellTypeInteger, 3, u"12345", u"6", true, u"12345"},
         {"whole-number cell keeps an imported decimal", 2, CellTypeInteger, 0, u"12.5", nullptr, false, u"12.5"},
         {"text of 20 bytes in a 10-byte cell, left unchanged", 1, -1, 10, u"アユカワムツカマツカ", nullptr, false,
          u"アユカワムツカマツカ"},
@@ -1206,6 +1207,7 @@ TEST(SpreadGrid, OpeningAnEditorNeverCutsTheStoredText)
             SCOPED_TRACE(testing::Message() << c.what << ", left with " << how);
             GridTestForm f;
             f.showActive();
+            ScriptedMessages boxes;
             f.grid->SetCol(c.col);
             f.grid->SetRow(-1);
             if (c.type >= 0) f.grid->SetCellType(c.type);
@@ -1231,6 +1233,9 @@ TEST(SpreadGrid, OpeningAnEditorNeverCutsTheStoredText)
             const QString expected = QString::fromUtf16(c.expected);
             EXPECT_EQ(f.grid->GetText(c.col, 3), expected);
             EXPECT_EQ(changes, expected == QString::fromUtf16(c.stored) ? 0 : 1);
+            // a number refused for its length says so
+            const bool refused = c.typed && (c.type == CellTypeInteger || c.type == CellTypeFloat) && expected == QString::fromUtf16(c.stored);
+            EXPECT_EQ(boxes.count(), refused ? 1 : 0) << boxes.texts().join(u'|').toStdString();
         }
     }
 }
