@@ -253,6 +253,12 @@ void FormStackWindow::showEvent(QShowEvent* e)
     entered_ = true;
 }
 
+bool FormStackWindow::focusNextPrevChild(bool next)
+{
+    if (MoveFocusInReadingOrder(this, next)) return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
 void FormStackWindow::closeEvent(QCloseEvent* e)
 {
     // asked already when the program ends

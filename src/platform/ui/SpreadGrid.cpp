@@ -411,7 +411,12 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent)
     setHorizontalHeader(header_);
     setModel(model_);
     setItemDelegate(delegate_);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
+    // A click on the current cell opens no editor of its own: the view's
+    // delayed edit of a selected cell refused every key typed before it
+    // opened (a click then 「12」 at a typing rhythm on the real display
+    // lost the digits). Typing starts the entry, F2 and a double click open
+    // the editor.
+    setEditTriggers(QAbstractItemView::DoubleClicked);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);

@@ -1,13 +1,17 @@
 #include "platform/ui/TabOrder.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QStackedLayout>
+#include <QTabBar>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -18,19 +22,26 @@ namespace fendle {
 
 namespace {
 
-// A control Tab stops at: one taking the focus by Tab itself (a composite,
-// a list or a spin box, stands for the box inside it).
+// Widgets whose own children are parts of them, never controls of the
+// window (a list's box, a tab bar's scroll buttons).
+bool composite(const QWidget* w)
+{
+    return qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QTabBar*>(w);
+}
+
+// A control Tab stops at: one taking the focus by Tab. A composite (a
+// list, a spin box) stands for the box inside it, and a widget that hands
+// its focus to a part of it (a tab widget to its tab bar) for that part:
+// Qt stops at it in the focus chain and gives the focus to the part.
 bool tabStop(const QWidget* w)
 {
     if (!(w->focusPolicy() & Qt::TabFocus)) return false;
     const QWidget* proxy = w->focusProxy();
-    return !proxy || w->isAncestorOf(proxy);
-}
-
-// Widgets whose own children are parts of them, never controls of the window.
-bool composite(const QWidget* w)
-{
-    return qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+    if (proxy && !w->isAncestorOf(proxy)) return false;
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (p->focusProxy() == w) return false;
+    return true;
 }
 
 class Reader {
@@ -105,8 +116,35 @@ QList<QWidget*> ReadingOrder(QWidget* window)
 
 void SetReadingTabOrder(QWidget* window)
 {
-    const QList<QWidget*> order = ReadingOrder(window);
+    // A widget that hands its focus to a part of it goes into the chain as
+    // that part: Qt moves such a widget with the parts that follow it in the
+    // chain, and the moves that follow could cut the chain in two.
+    QList<QWidget*> order;
+    for (QWidget* w : ReadingOrder(window)) {
+        while (w->focusProxy() && w->isAncestorOf(w->focusProxy())) w = w->focusProxy();
+        order << w;
+    }
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    // Tab moves the focus on from every box, a multi-line one too: no box
+    // takes a tab character, so none keeps the focus from the order.
+    for (QPlainTextEdit* box : window->findChildren<QPlainTextEdit*>()) box->setTabChangesFocus(true);
+    for (QTextEdit* box : window->findChildren<QTextEdit*>()) box->setTabChangesFocus(true);
+}
+
+bool MoveFocusInReadingOrder(QWidget* window, bool forward)
+{
+    if (!window) return false;
+    QList<QWidget*> stops;
+    for (QWidget* w : ReadingOrder(window))
+        if (w->isVisibleTo(window) && w->isEnabled()) stops << w;
+    if (stops.isEmpty()) return false;
+    qsizetype at = -1;
+    for (QWidget* f = QApplication::focusWidget(); f && at < 0 && f != window; f = f->parentWidget()) at = stops.indexOf(f);
+    if (at < 0) return false;
+    const qsizetype n = stops.size();
+    QWidget* to = stops[(at + (forward ? 1 : n - 1)) % n];
+    to->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 }  // namespace fendle

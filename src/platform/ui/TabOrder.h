@@ -12,9 +12,14 @@
 // made in other orders: the round forms' command buttons before their
 // dates, the date and time rows date, time, date, time).
 //
-// It is one rule of every window: the protocol windows set it each time
-// they are shown (FormStackWindow), once their loading has made their
-// controls; no form sets an order of its own. Enter's move (MoveFocusNext)
+// Tab moves the focus on from every box of the window, a multi-line box
+// too (the survey overview's and the literature summary's boxes took a tab
+// character and kept the focus): no box takes a tab character.
+//
+// It is one rule of every window: the protocol windows move Tab by it
+// (FormStackWindow::focusNextPrevChild) and set their focus chain to it
+// each time they are shown, once their loading has made their controls; no
+// form sets an order of its own for Tab. Enter's move (MoveFocusNext)
 // follows the focus chain where a form declares no order of its own, so it
 // reads the same way.
 
@@ -28,7 +33,18 @@ namespace fendle {
 // hidden control keeps its place for when it shows), in reading order.
 QList<QWidget*> ReadingOrder(QWidget* window);
 
-// Makes the window's Tab order its reading order.
+// Makes the window's focus chain its reading order (the order Enter's move
+// and a focus given on follow), and lets no box take a tab character.
 void SetReadingTabOrder(QWidget* window);
+
+// Tab's move (forward) or Shift+Tab's: the focus to the next (previous)
+// control of the window's reading order that shows and is enabled, from the
+// control that holds the focus (from the last to the first). False when the
+// focus is on none of them. A window calls it from its focusNextPrevChild,
+// which every control's Tab reaches (a grid's once it has no cell left):
+// the move never leans on the focus chain, whose order Qt keeps by the
+// order controls were made (a tab widget, a list and their parts each keep
+// a place of their own there).
+bool MoveFocusInReadingOrder(QWidget* window, bool forward);
 
 }  // namespace fendle

@@ -3,7 +3,10 @@
 // (the date and time rows made date, time, date, time are read start date,
 // end date, start time, end time), a panel beside them (a list with its
 // button below it) whole before the fields, the command buttons last; a
-// hidden control keeps its place for when it shows.
+// hidden control keeps its place for when it shows. A tab widget is read
+// at its tab bar, its page in front after it, and the last control leads
+// back to the first past it; a multi-line box passes the focus on, never
+// takes a tab character.
 
 #include "platform/ui/TabOrder.h"
 #include "support/TestEnv.h"
@@ -14,7 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -22,6 +28,25 @@
 using namespace fendle;
 
 namespace {
+
+// A window as the protocol windows move Tab: by the reading order.
+class ReadWindow : public QWidget {
+protected:
+    bool focusNextPrevChild(bool next) override { return MoveFocusInReadingOrder(this, next) || QWidget::focusNextPrevChild(next); }
+};
+
+// The named controls of the window's focus chain that take the focus by
+// Tab, the ring read from the control named from.
+QStringList chainOf(QWidget* w, const QString& from)
+{
+    QStringList c;
+    for (QWidget* x = w->nextInFocusChain(); x && x != w; x = x->nextInFocusChain())
+        if ((x->focusPolicy() & Qt::TabFocus) && !x->objectName().startsWith(QLatin1String("qt_")) && !x->objectName().isEmpty() &&
+            !qobject_cast<QTabBar*>(x->parentWidget()))
+            c << x->objectName();
+    const qsizetype at = c.indexOf(from);
+    return at < 0 ? c : c.mid(at) + c.mid(0, at);
+}
 
 QStringList tabWalk(QWidget* window, QWidget* from, int presses)
 {
@@ -39,7 +64,7 @@ QStringList tabWalk(QWidget* window, QWidget* from, int presses)
 
 TEST(TabOrder, ControlsAreTabbedInTheOrderTheyAreRead)
 {
-    QWidget w;
+    ReadWindow w;
     auto* root = new QVBoxLayout(&w);
     auto* body = new QHBoxLayout;
     root->addLayout(body);
@@ -90,10 +115,15 @@ TEST(TabOrder, ControlsAreTabbedInTheOrderTheyAreRead)
     w.activateWindow();
     ASSERT_TRUE(test::WaitActive(&w));
 
-    // As made, Tab goes from the start time to the end date.
-    EXPECT_EQ(tabWalk(&w, boxes[1], 1), QStringList{QStringLiteral("date1")}) << "Qt's own order is the order the controls were made";
+    // The focus chain as made: the start time before the end date.
+    EXPECT_EQ(chainOf(&w, QStringLiteral("date0")).mid(0, 3), (QStringList{QStringLiteral("date0"), QStringLiteral("time0"), QStringLiteral("date1")}))
+        << "Qt's own order is the order the controls were made";
 
     SetReadingTabOrder(&w);
+    EXPECT_EQ(chainOf(&w, QStringLiteral("list")), (QStringList{QStringLiteral("list"), QStringLiteral("add"), QStringLiteral("date0"), QStringLiteral("date1"),
+                                        QStringLiteral("time0"), QStringLiteral("time1"), QStringLiteral("note"), QStringLiteral("hidden"),
+                                        QStringLiteral("save"), QStringLiteral("exit")}))
+        << "the focus chain (Enter's move) reads the same";
     const QStringList read = {QStringLiteral("add"),   QStringLiteral("date0"), QStringLiteral("date1"), QStringLiteral("time0"),
                               QStringLiteral("time1"), QStringLiteral("note"),  QStringLiteral("save"),  QStringLiteral("exit"),
                               QStringLiteral("list")};
@@ -108,4 +138,50 @@ TEST(TabOrder, ControlsAreTabbedInTheOrderTheyAreRead)
     hidden->show();
     QApplication::processEvents();
     EXPECT_EQ(tabWalk(&w, note, 2), (QStringList{QStringLiteral("hidden"), QStringLiteral("save")}));
+}
+
+TEST(TabOrder, ATabPageIsReadAfterItsTabsAndAMultiLineBoxPassesTabOn)
+{
+    ReadWindow w;
+    auto* root = new QVBoxLayout(&w);
+    auto* exit = new QPushButton(QStringLiteral("終了"), &w);
+    exit->setObjectName(QStringLiteral("exit"));
+    auto* list = new QLineEdit(&w);
+    list->setObjectName(QStringLiteral("list"));
+    root->addWidget(list);
+    auto* tabs = new QTabWidget(&w);
+    tabs->setObjectName(QStringLiteral("tabs"));
+    auto* page = new QWidget(tabs);
+    auto* pageLayout = new QVBoxLayout(page);
+    auto* first = new QLineEdit(page);
+    first->setObjectName(QStringLiteral("first"));
+    auto* note = new QPlainTextEdit(page);
+    note->setObjectName(QStringLiteral("note"));
+    pageLayout->addWidget(first);
+    pageLayout->addWidget(note);
+    tabs->addTab(page, QStringLiteral("地区"));
+    tabs->addTab(new QWidget(tabs), QStringLiteral("環境"));
+    root->addWidget(tabs);
+    root->addWidget(exit);
+    w.show();
+    ASSERT_TRUE(test::WaitExposed(&w));
+    w.activateWindow();
+    ASSERT_TRUE(test::WaitActive(&w));
+    SetReadingTabOrder(&w);
+    QStringList names;
+    for (QWidget* c : ReadingOrder(&w)) names << c->objectName();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("list"), QStringLiteral("tabs"), QStringLiteral("first"), QStringLiteral("note"),
+                                  QStringLiteral("exit")}))
+        << "the tab widget stands for its tab bar";
+    // the whole round, from the last control back to the first past the tab widget
+    tabs->tabBar()->setObjectName(QStringLiteral("bar"));
+    EXPECT_EQ(chainOf(&w, QStringLiteral("list")), (QStringList{QStringLiteral("list"), QStringLiteral("bar"), QStringLiteral("first"),
+                                                               QStringLiteral("note"), QStringLiteral("exit"), QStringLiteral("tabs")}))
+        << "the focus chain keeps every control, the tab widget standing for its bar";
+    EXPECT_EQ(tabWalk(&w, list, 5), (QStringList{QStringLiteral("bar"), QStringLiteral("first"), QStringLiteral("note"), QStringLiteral("exit"),
+                                                 QStringLiteral("list")}));
+    note->setFocus();
+    QTest::keyClick(note, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), exit);
+    EXPECT_EQ(note->toPlainText(), QString()) << "the multi-line box took no tab character";
 }
