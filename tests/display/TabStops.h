@@ -13,9 +13,11 @@
 //    from the grid's own flags (hidden column, no width, locked, static,
 //    button), row by row; none past the last;
 //  - FocusInto: the keyboard focus on a control (or inside it), its window
-//    active with the X input focus.
+//    active with the X input focus; FramedInFront: a window framed by the
+//    window manager and in front with the X input focus.
 
 #include "display/KeySweep.h"
+#include "display/RealInput.h"
 #include "platform/ui/SpreadGrid.h"
 
 #include <QAbstractItemView>
@@ -181,6 +183,14 @@ inline bool FocusInto(QWidget* w)
             return f == w || w->isAncestorOf(f);
         },
         kHangGuardMs);
+}
+
+// A window framed by the window manager where Qt put it, in front with the
+// X input focus (bounded by the hang guard).
+inline bool FramedInFront(QWidget* w)
+{
+    QRect client, frame;
+    return WaitFramed(w, &client, &frame) && RealInput::Activate(w);
 }
 
 }  // namespace fendle::test

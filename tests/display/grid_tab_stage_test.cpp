@@ -112,8 +112,7 @@ TEST_P(GridTabStageTest, TabNeverStopsInAHiddenOrLockedColumnOfAnyGrid)
         WalkedWindow o = open();
         if (!WalkedWindowOpened(name, o)) return;
         walked.insert(name);
-        QRect client, frame;
-        if (!WaitFramed(o.window, &client, &frame) || !RealInput::Activate(o.window)) {
+        if (!FramedInFront(o.window)) {
             ADD_FAILURE() << name.toStdString() << " never came to the front";
             CloseWalked(o);
             return;

@@ -17,15 +17,16 @@
 
 #include "display/RealInput.h"
 #include "display/StageFixture.h"
+#include "display/TabStops.h"
 #include "display/WindowChecks.h"
 #include "foundation/Settings.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/FieldEdits.h"
+#include "support/RawSql.h"
 #include "support/ScriptedMessages.h"
 #include "support/StageWindowWalk.h"
 
 #include <QPushButton>
-#include <sqlite3.h>
 
 #include <cmath>
 #include <iostream>
@@ -33,34 +34,6 @@
 
 namespace fendle::test {
 namespace {
-
-// Every row of every table of a database file, read past the program's layer.
-std::multiset<QString> everyRow(const QString& path)
-{
-    std::multiset<QString> out;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return out;
-    }
-    QStringList tables;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr) == SQLITE_OK)
-        while (sqlite3_step(st) == SQLITE_ROW) tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-    for (const QString& t : tables) {
-        if (sqlite3_prepare_v2(db, QStringLiteral("SELECT * FROM \"%1\"").arg(t).toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) continue;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            QStringList r{t};
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                r << (sqlite3_column_type(st, c) == SQLITE_NULL ? QStringLiteral("NULL") : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))));
-            out.insert(r.join(u'\x1f'));
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return out;
-}
 
 // The values of every row of a database's tables that are numbers.
 std::set<double> numbersIn(const std::multiset<QString>& rows)
@@ -176,13 +149,12 @@ TEST_P(NumberEntryStageTest, ANumberTypedThatAFieldCannotHoldIsRefusedWithItsMes
         if (!WalkedWindowOpened(name, o)) return;
         walked.insert(name);
         QWidget* w = o.window;
-        QRect client, frame;
-        if (!WaitFramed(w, &client, &frame) || !RealInput::Activate(w)) {
+        if (!FramedInFront(w)) {
             ADD_FAILURE() << name.toStdString() << " never came to the front";
             CloseWalked(o);
             return;
         }
-        const auto before = everyRow(AppConfig.InputDbPath);
+        const auto before = EveryRowOfFile(AppConfig.InputDbPath);
         built_.clear();
         LookAtEveryTabPage(w, [&](const QString& where) { work(w, name, where); });
         if (QPushButton* save = SaveButton(w); save && save->isEnabled()) {
@@ -192,7 +164,7 @@ TEST_P(NumberEntryStageTest, ANumberTypedThatAFieldCannotHoldIsRefusedWithItsMes
         }
         // No number built of a refused entry was stored (a save of the
         // window as it shows may write its rows again, as they were).
-        const std::set<double> held = numbersIn(before), now = numbersIn(everyRow(AppConfig.InputDbPath));
+        const std::set<double> held = numbersIn(before), now = numbersIn(EveryRowOfFile(AppConfig.InputDbPath));
         for (double d : built_)
             if (now.count(d) && !held.count(d)) findings_ << name + QStringLiteral(": 保存 stored %1, a number nobody typed").arg(vb::NumberText(d));
         if (QPushButton* save = SaveButton(w)) save->setEnabled(false);  // closed without the question

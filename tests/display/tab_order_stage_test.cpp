@@ -71,8 +71,7 @@ TEST_P(TabOrderStageTest, TabFollowsTheReadingOrderOfEveryWindow)
 {
     ScriptedMessages boxes;
     const auto look = [&](QWidget* w, const QString& name) {
-        QRect client, frame;
-        if (!WaitFramed(w, &client, &frame) || !RealInput::Activate(w)) {
+        if (!FramedInFront(w)) {
             ADD_FAILURE() << name.toStdString() << " never came to the front";
             return;
         }

@@ -20,6 +20,7 @@
 
 #include "SampleWindowWalk.h"
 #include "support/GridTyping.h"
+#include "support/RawSql.h"
 #include "support/ScriptedMessages.h"
 
 #include "platform/ui/FieldEdits.h"
@@ -28,7 +29,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
@@ -38,34 +38,6 @@
 
 namespace fendle::test {
 namespace {
-
-// Every row of every table of a database file, each row its values joined.
-std::multiset<QString> everyRow(const QString& path)
-{
-    std::multiset<QString> out;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return out;
-    }
-    QStringList tables;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr) == SQLITE_OK)
-        while (sqlite3_step(st) == SQLITE_ROW) tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-    for (const QString& t : tables) {
-        if (sqlite3_prepare_v2(db, QStringLiteral("SELECT * FROM \"%1\"").arg(t).toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) continue;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            QStringList r{t};
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                r << (sqlite3_column_type(st, c) == SQLITE_NULL ? QStringLiteral("NULL") : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))));
-            out.insert(r.join(u'\x1f'));
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return out;
-}
 
 // The values of the rows a save wrote (rows there after it and not before).
 std::vector<double> writtenNumbers(const std::multiset<QString>& before, const std::multiset<QString>& after)
@@ -199,7 +171,7 @@ public:
             findings_ << name + QStringLiteral(": 保存 is not there to press after the typing");
             return;
         }
-        const auto before = everyRow(AppConfig.InputDbPath);
+        const auto before = EveryRowOfFile(AppConfig.InputDbPath);
         boxes_.clear();
         QTest::mouseClick(save, Qt::LeftButton);
         QApplication::processEvents();
@@ -207,7 +179,7 @@ public:
             findings_ << name + QStringLiteral(": 保存 said 「%1」").arg(boxes_.texts().join(u'|'));
             return;
         }
-        const std::vector<double> written = writtenNumbers(before, everyRow(AppConfig.InputDbPath));
+        const std::vector<double> written = writtenNumbers(before, EveryRowOfFile(AppConfig.InputDbPath));
         for (const TypedField& f : typed) {
             if (changed(f) && !among(written, vb::Val(f.shown))) findings_ << QStringLiteral("%1 shows 「%2」, which the save did not write").arg(f.where, f.shown);
             if (f.number && among(written, vb::Val(f.typed))) findings_ << QStringLiteral("%1 typed 「%2」: the save wrote the digit beyond its places").arg(f.where, f.typed);

@@ -1256,9 +1256,19 @@ TEST(SpreadGrid, AnOverlongCellCanBeShortenedAndTypedToItsLimit)
     keyToFocus(f.grid, Qt::Key_End);
     for (int i = 0; i < 4; ++i) keyToFocus(f.grid, Qt::Key_Backspace);
     EXPECT_EQ(f.grid->GetText(2, 2), QStringLiteral("12"));
-    typeInto(f.grid, QStringLiteral("789"));
+    typeInto(f.grid, QStringLiteral("78"));
     keyToFocus(f.grid, Qt::Key_Return);
     EXPECT_EQ(f.grid->GetText(2, 2), QStringLiteral("1278"));
+    // A number typed past the limit is refused whole with the cell's
+    // message, never cut to another number.
+    ScriptedMessages boxes;
+    keyToFocus(f.grid, Qt::Key_F2);
+    keyToFocus(f.grid, Qt::Key_End);
+    typeInto(f.grid, QStringLiteral("9"));
+    EXPECT_EQ(f.grid->GetText(2, 2), QStringLiteral("12789"));
+    keyToFocus(f.grid, Qt::Key_Return);
+    EXPECT_EQ(f.grid->GetText(2, 2), QStringLiteral("1278"));
+    EXPECT_EQ(boxes.count(), 1);
 }
 
 // Column 0 of a row is its heading, as the grid vocabulary addresses it: a
