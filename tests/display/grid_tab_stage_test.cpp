@@ -122,10 +122,11 @@ TEST_P(GridTabStageTest, TabNeverStopsInAHiddenOrLockedColumnOfAnyGrid)
         CloseWalked(o);
     });
     EXPECT_TRUE(findings_.isEmpty()) << findings_.join(u'\n').toStdString();
-    // 2026-01: river 50 windows, dam 52; grids with a hidden or locked column, river 20, dam 22.
-    EXPECT_GE(windows_.size(), 45u);
-    EXPECT_GE(grids_.size(), 15u);
-    EXPECT_GE(keyed_, 5);
+    // When this was written: river 679 Tabs in 65 windows and 47 keys after Tab, dam 680 in 70 and 49,
+    // some 70 grids with a hidden or locked column in each edition.
+    EXPECT_GE(windows_.size(), 60u);
+    EXPECT_GE(grids_.size(), 60u);
+    EXPECT_GE(keyed_, 40);
     QStringList names(grids_.begin(), grids_.end());
     std::cout << "Tab in grids (" << (dam() ? "dam" : "river") << "): " << tabs_ << " Tabs in " << windows_.size() << " windows, " << keyed_
               << " keys after Tab; grids with hidden or locked columns: " << names.join(u' ').toStdString() << "\n";

@@ -171,8 +171,8 @@ TEST_P(NumberEntryStageTest, ANumberTypedThatAFieldCannotHoldIsRefusedWithItsMes
         CloseWalked(o);
     });
     EXPECT_TRUE(findings_.isEmpty()) << findings_.join(u'\n').toStdString();
-    // 2026-01: river 40 windows, dam 42.
-    EXPECT_GE(windows_.size(), 35u);
+    // When this was written: river 148 fields in 52 windows, dam 175 in 53.
+    EXPECT_GE(windows_.size(), 50u);
     QStringList names(windows_.begin(), windows_.end());
     std::cout << "number entries refused (" << (dam() ? "dam" : "river") << "): " << fields_ << " fields in " << windows_.size()
               << " windows: " << names.join(u' ').toStdString() << "\n";

@@ -90,8 +90,8 @@ TEST_P(TabOrderStageTest, TabFollowsTheReadingOrderOfEveryWindow)
             if (!windows_.count(menu->objectName())) look(menu, menu->objectName());
         });
     EXPECT_TRUE(findings_.isEmpty()) << findings_.size() << " pages:\n" << findings_.join(u'\n').toStdString();
-    // 2026-01: river 85 windows, 102 pages; dam 93 windows, 112 pages.
-    EXPECT_GE(windows_.size(), dam() ? 90u : 80u);
+    // When this was written: river 107 windows (112 pages, 808 Tabs), dam 120 (126 pages, 868 Tabs).
+    EXPECT_GE(windows_.size(), dam() ? 115u : 100u);
     QStringList names(windows_.begin(), windows_.end());
     std::cout << "Tab order (" << (dam() ? "dam" : "river") << "): " << presses_ << " Tabs on " << pages_.size() << " pages of " << windows_.size()
               << " windows: " << names.join(u' ').toStdString() << "\n";
