@@ -14,11 +14,14 @@
 //    button), row by row; none past the last;
 //  - FocusInto: the keyboard focus on a control (or inside it), its window
 //    active with the X input focus; FramedInFront: a window framed by the
-//    window manager and in front with the X input focus.
+//    window manager and in front with the X input focus;
+//  - ForEachStageWindowInFront: every window the stage menus open, once
+//    each, framed and in front, looked at and closed without the question.
 
 #include "display/KeySweep.h"
 #include "display/RealInput.h"
 #include "platform/ui/SpreadGrid.h"
+#include "support/StageWindowWalk.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -31,10 +34,13 @@
 #include <QSet>
 #include <QStackedLayout>
 #include <QTabBar>
+#include <QPushButton>
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -191,6 +197,26 @@ inline bool FramedInFront(QWidget* w)
 {
     QRect client, frame;
     return WaitFramed(w, &client, &frame) && RealInput::Activate(w);
+}
+
+// Every window the stage menus of the sample survey's projects open, once
+// each, framed and in front: look(name, window); then closed without the
+// question (保存 turned off). A window that does not come to the front fails
+// the case.
+inline void ForEachStageWindowInFront(const SampleSurvey& survey, bool dam, const std::function<void(const QString&, QWidget*)>& look)
+{
+    std::set<QString> walked;
+    WalkStageWindows(survey, dam, [&](const QString& name, const std::function<WalkedWindow()>& open) {
+        if (walked.count(name)) return;
+        WalkedWindow o = open();
+        if (!WalkedWindowOpened(name, o)) return;
+        walked.insert(name);
+        if (FramedInFront(o.window)) look(name, o.window);
+        else ADD_FAILURE() << name.toStdString() << " never came to the front";
+        if (o.window)
+            if (QPushButton* save = SaveButton(o.window)) save->setEnabled(false);
+        CloseWalked(o);
+    });
 }
 
 }  // namespace fendle::test

@@ -106,20 +106,8 @@ protected:
 TEST_P(GridTabStageTest, TabNeverStopsInAHiddenOrLockedColumnOfAnyGrid)
 {
     ScriptedMessages boxes;
-    std::set<QString> walked;
-    WalkStageWindows(db->survey(), dam(), [&](const QString& name, const std::function<WalkedWindow()>& open) {
-        if (walked.count(name)) return;
-        WalkedWindow o = open();
-        if (!WalkedWindowOpened(name, o)) return;
-        walked.insert(name);
-        if (!FramedInFront(o.window)) {
-            ADD_FAILURE() << name.toStdString() << " never came to the front";
-            CloseWalked(o);
-            return;
-        }
-        LookAtEveryTabPage(o.window, [&](const QString& where) { work(o.window, name, where); });
-        if (QPushButton* save = SaveButton(o.window)) save->setEnabled(false);  // closed without the question
-        CloseWalked(o);
+    ForEachStageWindowInFront(db->survey(), dam(), [&](const QString& name, QWidget* w) {
+        LookAtEveryTabPage(w, [&](const QString& where) { work(w, name, where); });
     });
     EXPECT_TRUE(findings_.isEmpty()) << findings_.join(u'\n').toStdString();
     // When this was written: river 679 Tabs in 65 windows and 47 keys after Tab, dam 680 in 70 and 49,

@@ -142,18 +142,7 @@ protected:
 
 TEST_P(NumberEntryStageTest, ANumberTypedThatAFieldCannotHoldIsRefusedWithItsMessageAndNothingIsStored)
 {
-    std::set<QString> walked;
-    WalkStageWindows(db->survey(), dam(), [&](const QString& name, const std::function<WalkedWindow()>& open) {
-        if (walked.count(name)) return;
-        WalkedWindow o = open();
-        if (!WalkedWindowOpened(name, o)) return;
-        walked.insert(name);
-        QWidget* w = o.window;
-        if (!FramedInFront(w)) {
-            ADD_FAILURE() << name.toStdString() << " never came to the front";
-            CloseWalked(o);
-            return;
-        }
+    ForEachStageWindowInFront(db->survey(), dam(), [&](const QString& name, QWidget* w) {
         const auto before = EveryRowOfFile(AppConfig.InputDbPath);
         built_.clear();
         LookAtEveryTabPage(w, [&](const QString& where) { work(w, name, where); });
@@ -167,8 +156,6 @@ TEST_P(NumberEntryStageTest, ANumberTypedThatAFieldCannotHoldIsRefusedWithItsMes
         const std::set<double> held = numbersIn(before), now = numbersIn(EveryRowOfFile(AppConfig.InputDbPath));
         for (double d : built_)
             if (now.count(d) && !held.count(d)) findings_ << name + QStringLiteral(": 保存 stored %1, a number nobody typed").arg(vb::NumberText(d));
-        if (QPushButton* save = SaveButton(w)) save->setEnabled(false);  // closed without the question
-        CloseWalked(o);
     });
     EXPECT_TRUE(findings_.isEmpty()) << findings_.join(u'\n').toStdString();
     // When this was written: river 148 fields in 52 windows, dam 175 in 53.
