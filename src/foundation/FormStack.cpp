@@ -4,6 +4,7 @@
 
 #include "foundation/WindowPlacement.h"
 #include "platform/ui/MessageOnBehalf.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/WindowForward.h"
 
 #include <QApplication>
@@ -243,13 +244,24 @@ bool FormStackWindow::QueryUnload()
 void FormStackWindow::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (loaded_) return;
+    if (loaded_) {
+        SetReadingTabOrder(this);
+        return;
+    }
     loaded_ = true;
     loadOrder_ = ++loadCounter();
     Form_Load();
+    // Tab follows the reading order of the controls the loading made too.
+    SetReadingTabOrder(this);
     settleBeforeMapping(this);
     opener_ = FormStack().enter();
     entered_ = true;
+}
+
+bool FormStackWindow::focusNextPrevChild(bool next)
+{
+    if (MoveFocusInReadingOrder(this, next)) return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 void FormStackWindow::closeEvent(QCloseEvent* e)

@@ -139,6 +139,8 @@ protected:
 
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // Tab and Shift+Tab follow the window's reading order (platform/ui/TabOrder.h).
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void unloadProtocol();

@@ -158,6 +158,17 @@ namespace {
 bool checkGridDate(SpreadGrid* grid, int col, int row, bool time, bool normalise)
 {
     const QString t = grid->GetText(col, row);
+    if (time) {
+        // A time is what the cell reads as one (「0930」, 「9:5」, 「10:05:30」),
+        // as a time box's check asks the box: one time rule for both.
+        if (!grid->HoldsTimeOrEmpty(col, row)) {
+            fail(kBadData);
+            FocusGridCell(grid, col, row);
+            return false;
+        }
+        if (normalise && !t.trimmed().isEmpty()) grid->SetText(col, row, timeText(QDateTime(QDate(1899, 12, 30), ReadTypedTime(t))));
+        return true;
+    }
     QDateTime d;
     if (readDateTime(t, d)) {
         QString out;

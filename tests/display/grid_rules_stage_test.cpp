@@ -14,7 +14,8 @@
 //    included, where it stood and as large as it was.
 // The windows each sweep worked are printed. A fish district's distance
 // box and a fish result's length cell typed with a digit beyond their one
-// place: they refuse it, and 保存 stores what they show. The flora survey
+// place: they refuse the entry with their message, and 保存 stores what
+// they show. The flora survey
 // window 早瀬・淵、干潟調査 grown by typing into its last row, then clicked
 // where a cell stood before: the click lands in that cell.
 
@@ -219,16 +220,13 @@ TEST_P(GridRulesStageTest, ListsRefuseAPasteTimesAreTypedAsDigitsAndAGrownGridMo
     print("grids given a row", dam(), growthWindows_, grown_);
 }
 
-// 早瀬・淵、干潟調査 opens with its three stored rows and the spare row: as
-// many as its list shows. Typed into the spare row's 河川名, the list takes
-// a fifth row; every control stays where it stood, so a click where 幅 of
-// the first row stood lands there, and the digits typed go into it.
-// A digit beyond the places refused as it is typed, with real keys: the
-// fish district's first distance box (one place) clicked and 「4.25」
-// typed, and the result grid's 最小長 (one place) of its first stored row
-// clicked and 「18.25」 typed, each left by Tab: they show 4.2 and 18.2, and
-// 保存 stores what they show.
-TEST_P(GridRulesStageTest, ADigitBeyondThePlacesIsRefusedAsItIsTypedAndWhatShowsIsStored)
+// A digit beyond the places refused with the field's message, with real
+// keys: the fish district's first distance box (one place) clicked and
+// 「4.25」 typed, and the result grid's 最小長 (one place) of its first
+// stored row clicked and 「18.25」 typed, each left by Tab: each keeps what
+// it held (never 4.2 or 18.2, a number nobody typed), the message
+// 「データが正しくありません。」 came up, and 保存 stores what they show.
+TEST_P(GridRulesStageTest, ADigitBeyondThePlacesIsRefusedWithItsMessageAndWhatShowsIsStored)
 {
     const QString results = dam() ? QStringLiteral("Gyo_G_Kekka_Dam") : QStringLiteral("Gyo_G_Kekka");
     std::set<QString> worked;
@@ -243,10 +241,18 @@ TEST_P(GridRulesStageTest, ADigitBeyondThePlacesIsRefusedAsItIsTypedAndWhatShows
             auto* box = w->findChild<NumberEdit*>(QStringLiteral("imNumber1(0)"));
             ASSERT_NE(box, nullptr);
             const Value district = db->input().Scalar(QStringLiteral("SELECT Min(調査地区) FROM T_魚類調査地区 WHERE 業務コード = ?"), {Value(CurrentGyomu.業務コード)});
+            const QString held = box->text();
             ASSERT_TRUE(input_.click(box, box->rect().center()));
             ASSERT_TRUE(input_.type(QStringLiteral("4.25")));
             ASSERT_TRUE(input_.press(xstage::Key::Tab));
+            EXPECT_EQ(box->text(), held);
+            ASSERT_EQ(boxes_.texts(), QStringList{QStringLiteral("データが正しくありません。")});
+            ASSERT_TRUE(input_.click(box, box->rect().center()));
+            box->selectAll();
+            ASSERT_TRUE(input_.type(QStringLiteral("4.2")));
+            ASSERT_TRUE(input_.press(xstage::Key::Tab));
             EXPECT_EQ(box->text(), QStringLiteral("4.2"));
+            boxes_.clear();
             QPushButton* save = SaveButton(w);
             ASSERT_NE(save, nullptr);
             ASSERT_TRUE(input_.click(save, save->rect().center()));
@@ -260,18 +266,28 @@ TEST_P(GridRulesStageTest, ADigitBeyondThePlacesIsRefusedAsItIsTypedAndWhatShows
             ASSERT_TRUE(g->RowHasData(1)) << "the first unit holds results";
             constexpr int kMinLength = 6;
             const QString table = dam() ? QStringLiteral("T_魚類調査結果_ダム湖") : QStringLiteral("T_魚類調査結果");
-            const QString before = QString::number(vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*) FROM [%1] WHERE 最小長 = 18.2").arg(table))));
+            const auto stored = [&](const char* value) {
+                return vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*) FROM [%1] WHERE 最小長 = %2").arg(table, QString::fromLatin1(value))));
+            };
+            const long before = stored("18.2");
+            const QString held = g->GetText(kMinLength, 1);
             ASSERT_TRUE(input_.click(g->viewport(), cellCentre(g, kMinLength, 1)));
             ASSERT_TRUE(input_.type(QStringLiteral("18.25")));
             ASSERT_TRUE(input_.press(xstage::Key::Tab));
+            EXPECT_EQ(g->GetText(kMinLength, 1), held);
+            EXPECT_EQ(g->ActiveCol(), kMinLength) << "the refused cell stays current";
+            ASSERT_EQ(boxes_.texts(), QStringList{QStringLiteral("データが正しくありません。")});
+            ASSERT_TRUE(input_.type(QStringLiteral("18.2")));
+            ASSERT_TRUE(input_.press(xstage::Key::Tab));
             EXPECT_EQ(g->GetText(kMinLength, 1), QStringLiteral("18.2"));
             EXPECT_EQ(g->model()->index(0, kMinLength - 1).data().toString(), QStringLiteral("18.2"));
+            boxes_.clear();
             QPushButton* save = SaveButton(w);
             ASSERT_NE(save, nullptr);
             ASSERT_TRUE(input_.click(save, save->rect().center()));
             EXPECT_EQ(boxes_.count(), 0) << boxes_.texts().join(u'|').toStdString();
-            EXPECT_EQ(vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*) FROM [%1] WHERE 最小長 = 18.2").arg(table))), before.toLong() + 1);
-            EXPECT_EQ(vb::CLng(db->input().Scalar(QStringLiteral("SELECT Count(*) FROM [%1] WHERE 最小長 = 18.25").arg(table))), 0);
+            EXPECT_EQ(stored("18.2"), before + 1);
+            EXPECT_EQ(stored("18.25"), 0);
         }
         worked.insert(name);
         CloseWalked(o);
@@ -279,6 +295,10 @@ TEST_P(GridRulesStageTest, ADigitBeyondThePlacesIsRefusedAsItIsTypedAndWhatShows
     EXPECT_EQ(worked, (std::set<QString>{QStringLiteral("Gyo_G_Tiku"), results}));
 }
 
+// 早瀬・淵、干潟調査 opens with its three stored rows and the spare row: as
+// many as its list shows. Typed into the spare row's 河川名, the list takes
+// a fifth row; every control stays where it stood, so a click where 幅 of
+// the first row stood lands there, and the digits typed go into it.
 class GrownListStageTest : public GridRulesStageTest {};
 
 TEST_P(GrownListStageTest, AListGrownByTypingInItsLastRowKeepsTheCellsUnderThePointer)

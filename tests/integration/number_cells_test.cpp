@@ -4,8 +4,9 @@
 // both editions; in each of its entry grids every number column (a number
 // cell, or a share cell that holds a number or "+") gets a stored value where
 // the sample left it empty, then the letter "x" is typed over it and 保存
-// pressed: the cell keeps its value where it was typed, no box comes up, and
-// the window opened again shows the value as stored. The columns whose check
+// pressed: the cell refuses the entry where it was typed with its message
+// and keeps its value, 保存 brings no box up, and the window opened again
+// shows the value as stored. The columns whose check
 // comes at 保存 instead (they take a dash or a code beside numbers) show
 // their message there and write nothing. The columns found are compared with
 // the table below, so a walk that missed a window or a number column that
@@ -388,14 +389,20 @@ TEST_P(NumberCellsTest, ALetterTypedIntoANumberCellNeverCostsTheStoredNumber)
         for (size_t i = 0; i < columns.size(); ++i)
             EXPECT_FALSE(stored[i].isEmpty()) << columns[i].heading.toStdString() << ": no value stored to type over";
 
-        // A letter over every cell that takes numbers only: refused where it is typed.
+        // A letter over every cell that takes numbers only: refused where it
+        // is typed, with the cell's message, one for each.
         boxes.clear();
+        int refused = 0;
         for (size_t i = 0; i < columns.size(); ++i) {
             if (columns[i].checkedAtSave) continue;
             SpreadGrid* g = cellOf(o.window, columns[i]);
             TypeCell(g, columns[i].col, 1, QStringLiteral("x"));
             EXPECT_EQ(g->GetText(columns[i].col, 1), stored[i]) << columns[i].heading.toStdString() << ": the typed letter was not refused";
+            ++refused;
         }
+        EXPECT_EQ(boxes.count(), refused) << boxes.texts().join(u'|').toStdString();
+        for (const QString& said : boxes.texts()) EXPECT_EQ(said, QStringLiteral("データが正しくありません。"));
+        boxes.clear();
         if (QPushButton* save = SaveButton(o.window); save && save->isEnabled()) QTest::mouseClick(save, Qt::LeftButton);
         EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
         CloseWalked(o);

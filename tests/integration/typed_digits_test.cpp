@@ -1,5 +1,6 @@
-// A digit beyond the places a box or cell takes is refused as it is typed,
-// so that what a surveyor sees on leaving a measure is what is stored.
+// A number typed with a digit beyond the places a box or cell takes is
+// refused whole with the field's message, never kept as another number, so
+// that what a surveyor sees on leaving a measure is what is stored.
 // Every window the stage menus of every group's sample project open is
 // walked in both editions, each once, on the unit it opens with (its first
 // unit where it has a unit list). In it, every number box with places
@@ -8,16 +9,18 @@
 // one digit more than it takes: the number it holds with its whole part
 // kept (an empty one 1, 2, … in the order of the fields), then the places
 // it takes and one more ("12.34" into a box of one place). On leaving, each
-// shows the number without the last digit ("12.3"), and holds what it
-// shows. The edit cells that hold only numbers (the trap results' measures,
-// the fishery amounts) are typed the same way and must hold on leaving
-// what they show. Then 保存, with no box coming up, and the input file read
-// past the program's layer: each number shown is among the values the save
-// wrote, and none of them holds the digit typed beyond the places.
-// The windows worked are printed.
+// shows and holds what it held, and said 「データが正しくありません。」. The
+// edit cells that hold only numbers (the trap results' measures, the
+// fishery amounts) keep the tidying their windows' designs give them: typed
+// the same way, they must hold on leaving what they show. Then 保存, with
+// no box coming up, and the input file read past the program's layer: each
+// number an edit cell shows is among the values the save wrote, and no
+// value written is the number typed or the number cut to the places of a
+// box or cell that refused it. The windows worked are printed.
 
 #include "SampleWindowWalk.h"
 #include "support/GridTyping.h"
+#include "support/RawSql.h"
 #include "support/ScriptedMessages.h"
 
 #include "platform/ui/FieldEdits.h"
@@ -26,7 +29,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
@@ -36,34 +38,6 @@
 
 namespace fendle::test {
 namespace {
-
-// Every row of every table of a database file, each row its values joined.
-std::multiset<QString> everyRow(const QString& path)
-{
-    std::multiset<QString> out;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return out;
-    }
-    QStringList tables;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr) == SQLITE_OK)
-        while (sqlite3_step(st) == SQLITE_ROW) tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-    for (const QString& t : tables) {
-        if (sqlite3_prepare_v2(db, QStringLiteral("SELECT * FROM \"%1\"").arg(t).toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) continue;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            QStringList r{t};
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                r << (sqlite3_column_type(st, c) == SQLITE_NULL ? QStringLiteral("NULL") : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))));
-            out.insert(r.join(u'\x1f'));
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return out;
-}
 
 // The values of the rows a save wrote (rows there after it and not before).
 std::vector<double> writtenNumbers(const std::multiset<QString>& before, const std::multiset<QString>& after)
@@ -143,13 +117,18 @@ public:
             const int places = placesOfFormat(box->Format());
             if (places == 0 || !box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
             const QString held = box->text();
+            const Value heldValue = box->GetValue();
             const QString text = typedFor(held, ++k, box->MinValue(), box->MaxValue(), places, taken);
+            boxes_.clear();
             TypeBox(box, text);
-            typed.push_back({name + u' ' + box->objectName(), held, text, text.chopped(1), true});
+            typed.push_back({name + u' ' + box->objectName(), held, text, held, true});
             const Value value = box->GetValue();
-            if (box->text() != typed.back().shown || value.isNull() || value.rawNumber() != vb::Val(typed.back().shown))
-                findings_ << QStringLiteral("%1 typed 「%2」 shows 「%3」 and holds %4")
-                                 .arg(typed.back().where, text, box->text(), value.isNull() ? QStringLiteral("Null") : vb::NumberText(value.rawNumber()));
+            const bool same = value.isNull() ? heldValue.isNull() : !heldValue.isNull() && value.rawNumber() == heldValue.rawNumber();
+            if (box->text() != held || !same)
+                findings_ << QStringLiteral("%1 typed 「%2」 over 「%3」 shows 「%4」 and holds %5")
+                                 .arg(typed.back().where, text, held, box->text(), value.isNull() ? QStringLiteral("Null") : vb::NumberText(value.rawNumber()));
+            if (boxes_.texts() != QStringList{QStringLiteral("データが正しくありません。")})
+                findings_ << QStringLiteral("%1 typed 「%2」 said 「%3」").arg(typed.back().where, text, boxes_.texts().join(u'|'));
         }
         for (const auto& [place, g] : EntryGrids(w)) {
             ShowTabPage(w, place.tab);
@@ -166,12 +145,14 @@ public:
                 const QString held = g->GetText(c, row);
                 const QString text = number ? typedFor(held, ++k, g->TypeNumberMin(), g->TypeNumberMax(), places, taken)
                                             : typedFor(held, ++k, 0, 9999.9, places, taken, QStringLiteral("98765"));
+                boxes_.clear();
                 TypeCell(g, c, row, text);
                 const QString where = QStringLiteral("%1 %2 column %3 (%4)").arg(name, g->objectName()).arg(c).arg(GridColumnHeading(g, c));
                 const QString shows = g->model()->index(row - 1, c - 1).data().toString();
-                typed.push_back({where, held, text, number ? text.chopped(1) : shows, number});
-                if (number && g->GetText(c, row) != typed.back().shown)
-                    findings_ << QStringLiteral("%1 typed 「%2」 holds 「%3」").arg(where, text, g->GetText(c, row));
+                typed.push_back({where, held, text, number ? held : shows, number});
+                if (number && g->GetText(c, row) != held) findings_ << QStringLiteral("%1 typed 「%2」 over 「%3」 holds 「%4」").arg(where, text, held, g->GetText(c, row));
+                if (number && boxes_.texts() != QStringList{QStringLiteral("データが正しくありません。")})
+                    findings_ << QStringLiteral("%1 typed 「%2」 said 「%3」").arg(where, text, boxes_.texts().join(u'|'));
                 if (vb::Val(shows) != vb::Val(g->GetText(c, row)))
                     findings_ << QStringLiteral("%1 typed 「%2」 shows 「%3」 and holds 「%4」").arg(where, text, shows, g->GetText(c, row));
             }
@@ -190,7 +171,7 @@ public:
             findings_ << name + QStringLiteral(": 保存 is not there to press after the typing");
             return;
         }
-        const auto before = everyRow(AppConfig.InputDbPath);
+        const auto before = EveryRowOfFile(AppConfig.InputDbPath);
         boxes_.clear();
         QTest::mouseClick(save, Qt::LeftButton);
         QApplication::processEvents();
@@ -198,10 +179,12 @@ public:
             findings_ << name + QStringLiteral(": 保存 said 「%1」").arg(boxes_.texts().join(u'|'));
             return;
         }
-        const std::vector<double> written = writtenNumbers(before, everyRow(AppConfig.InputDbPath));
+        const std::vector<double> written = writtenNumbers(before, EveryRowOfFile(AppConfig.InputDbPath));
         for (const TypedField& f : typed) {
             if (changed(f) && !among(written, vb::Val(f.shown))) findings_ << QStringLiteral("%1 shows 「%2」, which the save did not write").arg(f.where, f.shown);
             if (f.number && among(written, vb::Val(f.typed))) findings_ << QStringLiteral("%1 typed 「%2」: the save wrote the digit beyond its places").arg(f.where, f.typed);
+            if (f.number && among(written, vb::Val(f.typed.chopped(1))))
+                findings_ << QStringLiteral("%1 typed 「%2」: the save wrote %3, a number nobody typed").arg(f.where, f.typed, f.typed.chopped(1));
         }
     }
 
@@ -211,7 +194,7 @@ public:
     int fields_ = 0;
 };
 
-TEST_P(TypedDigitsTest, EveryMeasureTypedWithADigitMoreShowsOnLeavingWhatTheSaveStores)
+TEST_P(TypedDigitsTest, EveryMeasureTypedWithADigitMoreIsRefusedWithItsMessageAndNoNumberNobodyTypedIsStored)
 {
     std::set<QString> walked;
     walk([&](const QString& name, const std::function<WalkedWindow()>& open) {

@@ -261,7 +261,7 @@ std::vector<ResultSpec> Results(bool dam)
         out.push_back({2, 1, 1, false, 2,
                        {{QStringLiteral("ウグイ"), QStringLiteral("4"), QStringLiteral("15.0"), QStringLiteral("0"), fresh},
                         {QStringLiteral("ミナミメダカ"), QStringLiteral("20"), QStringLiteral("3.0"), QStringLiteral("2.1"), fresh},
-                        {QStringLiteral("オオクチバス"), QStringLiteral("2"), QStringLiteral("12.34"), QStringLiteral("15.0"), fresh}}});
+                        {QStringLiteral("オオクチバス"), QStringLiteral("2"), QStringLiteral("12.3"), QStringLiteral("15.0"), fresh}}});
         out.push_back({2, 1, 2, false, 0, {{QStringLiteral("ヤマメ"), QStringLiteral("2"), QStringLiteral("16.0"), QStringLiteral("14.5"), fresh}}});
         return out;
     }

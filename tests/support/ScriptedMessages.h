@@ -26,7 +26,13 @@ public:
     int count() const { return static_cast<int>(calls_.size()); }
     const MessageBoxCall& last() const { return calls_.last(); }
     int unusedAnswers() const { return static_cast<int>(queue_.size()); }
-    void clear() { calls_.clear(); }
+    // Forgets the boxes recorded; the test has looked at them, so the count
+    // of unscripted boxes in a row (a loop that keeps asking) starts again.
+    void clear()
+    {
+        calls_.clear();
+        unscriptedInARow_ = 0;
+    }
     // The texts of the boxes shown, in order.
     QStringList texts() const;
     // "title|text" of each box shown, in order.

@@ -177,19 +177,30 @@ int zeroDigitsOf(const QString& format)
 
 }  // namespace
 
-PlacesValidator::PlacesValidator(int places, QObject* parent) : QValidator(parent), places_(std::max(0, places)) {}
-
-QValidator::State PlacesValidator::validate(QString& input, int&) const
+std::optional<double> TakenNumber(const QString& text, int places, double minValue, double maxValue)
 {
-    static const QRegularExpression shape(QStringLiteral("^-?[0-9]*(\\.[0-9]*)?$"));
-    if (!shape.match(input).hasMatch()) return Invalid;
-    // The text given, as it stands: what the cell takes back when it is left untouched.
-    if (!held_.isEmpty() && input == held_) return Acceptable;
-    if (input.contains(u'.') && places_ == 0) return Invalid;
-    return PlacesOfText(input) > places_ ? Invalid : Acceptable;
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    const std::optional<double> d = vb::ParseNumber(text);
+    if (!d || *d < minValue || *d > maxValue || NeedsMorePlaces(*d, places)) return std::nullopt;
+    return d;
 }
 
-void PlacesValidator::HoldPlacesOf(const QString& text) { held_ = PlacesOfText(text) > places_ ? text : QString(); }
+QString NumberRefusal(const QString& text, int places, double minValue, double maxValue)
+{
+    if (text.trimmed().isEmpty()) return QString();
+    const std::optional<double> d = vb::ParseNumber(text);
+    if (!d) return QStringLiteral("数値ではありません");
+    if (*d < minValue || *d > maxValue)
+        return QStringLiteral("%1～%2の範囲にありません").arg(vb::NumberText(minValue), vb::NumberText(maxValue));
+    if (NeedsMorePlaces(*d, places))
+        return places == 0 ? QStringLiteral("整数ではありません") : QStringLiteral("小数点以下は%1桁までです").arg(places);
+    return QString();
+}
+
+void TellEntryRefused()
+{
+    MessageService::show(QStringLiteral("データが正しくありません。"), vbCritical, QStringLiteral("エラーメッセージ"));
+}
 
 int PlacesOfText(const QString& text)
 {
@@ -253,7 +264,6 @@ void NumberEdit::SetFormat(const QString& format)
 {
     format_ = format.isEmpty() ? QStringLiteral("0") : format;
     delete validator();
-    setValidator(new PlacesValidator(decimalsOf(format_), this));
     if (!value_.isNull()) {
         settingText_ = true;
         QLineEdit::setText(FormattedText(value_.rawNumber()));
@@ -294,8 +304,8 @@ Value NumberEdit::GetValue() const
     // the shown text of the value last set or committed: that value, with
     // the places the format does not show (a stored 12.34 in a "###0.0" box)
     if (!value_.isNull() && t == FormattedText(value_.rawNumber())) return value_;
-    if (auto d = vb::ParseNumber(t); d && *d >= min_ && *d <= max_) return Value(*d);
-    return value_;  // typing out of range: the value from before the edit
+    if (const auto d = TakenNumber(t, decimalsOf(format_), min_, max_)) return Value(*d);
+    return value_;  // a text the box does not take: the value from before the edit
 }
 
 double NumberEdit::NumberOrZero() const
@@ -352,9 +362,14 @@ void NumberEdit::takeForeignText()
 
 void NumberEdit::commitTyped()
 {
-    // an empty box, the value passed through, a number in range; a number
-    // out of range or no number brings the value from before the edit back
+    // an empty box, the value passed through, a number the box takes; any
+    // other text is refused whole: the value from before the edit comes
+    // back, and the box says so
+    const QString t = text();
+    const bool taken = t.isEmpty() || (!value_.isNull() && t == FormattedText(value_.rawNumber())) ||
+                       TakenNumber(t, decimalsOf(format_), min_, max_).has_value();
     show(GetValue());
+    if (!taken) TellEntryRefused();
 }
 
 void NumberEdit::focusInEvent(QFocusEvent* e)
@@ -516,7 +531,7 @@ void StoredLookEdit::commitTyped()
     }
     // no value the box takes: the look comes back, and the box says so
     take({lookText_, value_});
-    MessageService::show(QStringLiteral("データが正しくありません。"), vbCritical, QStringLiteral("エラーメッセージ"));
+    TellEntryRefused();
 }
 
 DateEdit::DateEdit(QWidget* parent) : StoredLookEdit(parent) { setPlaceholderText(QStringLiteral("____/__/__")); }

@@ -7,7 +7,8 @@
 
 #include <QLineEdit>
 #include <QTime>
-#include <QValidator>
+
+#include <optional>
 
 namespace fendle {
 
@@ -36,33 +37,34 @@ void SetControlText(QWidget* control, const QString& text);
 // margins and frame the box draws.
 QSize LineEditSizeFor(const QLineEdit* box, const QString& text);
 
-// --- what a number box or cell takes as typed --------------------------------
-// The one rule of places for what a person types into a number box
-// (NumberEdit) or a grid's number cell: a digit beyond the places it takes
-// is refused as it is typed, so the box shows on leaving what it stores. A
-// text it was given with more places (a stored value shown whole in a
-// grid's editor) stands as given until it is edited, and an edit leaves it
-// only for a text of the places (a typed number over it is refused beyond
-// them as anywhere). Digits, one leading minus (the range tells whether
-// negative numbers are taken), one point where places are.
-class PlacesValidator : public QValidator {
-public:
-    PlacesValidator(int places, QObject* parent);
-    State validate(QString& input, int& pos) const override;
-    int Places() const { return places_; }
-    // A text given to the box (not typed) with more places: it stays as it
-    // is until edited, and an edit leaves it only for a text of the places.
-    void HoldPlacesOf(const QString& text);
-
-private:
-    int places_;
-    QString held_;
-};
+// --- what a number box or cell takes --------------------------------------
+// The one rule for what a person types or pastes into a number box
+// (NumberEdit) or a grid's number cell: the entry is taken whole or not at
+// all. Every key typed stays in the box or editor as typed (nothing is cut
+// out of it, so no number is built that nobody typed: 「12.75」 never
+// becomes 1275 in a whole-number cell, 「18.25」 never 18.2 in a cell of one
+// place); on leaving, a text it cannot hold (a letter, a point in a whole
+// number, a digit beyond its places, a number out of its range) is refused
+// with 「データが正しくありません。」 (TellEntryRefused) and the box or cell
+// keeps the value it had. A paste is the same entry (SpreadGrid::PasteText
+// names what it did not take).
+// The number a text gives where a box or cell of the places and the range
+// takes it; none for a text it does not take (an empty text is none too:
+// the callers take it as Null).
+std::optional<double> TakenNumber(const QString& text, int places, double minValue, double maxValue);
+// Why a box or cell of the places and range does not take a text, as a
+// surveyor reads it (「数値ではありません」, 「小数点以下1桁までです」 …);
+// empty when it takes it.
+QString NumberRefusal(const QString& text, int places, double minValue, double maxValue);
 // The decimal places a number text has (0 for none or no number).
 int PlacesOfText(const QString& text);
 // Whether a number needs more places than a box or cell takes (12.25 with
 // one place; 12.20 needs one).
 bool NeedsMorePlaces(double value, int places);
+// The message of a box or cell that does not take what a person typed:
+// 「データが正しくありません。」 (critical, "エラーメッセージ"), the message the
+// date and time boxes and the date checks give.
+void TellEntryRefused();
 
 // --- what a time box or cell takes as typed ----------------------------------
 // The one reading of a time typed into a time box (TimeEdit) or a grid's
@@ -81,9 +83,11 @@ QTime ReadTypedTime(const QString& text);
 // keeps a value the text does not show.
 //
 // A value from code goes in as it is, through SetStoredValue; the range and
-// the format's places are for what a person types: a digit beyond the
-// places is refused as it is typed (PlacesValidator, the rule of the grid's
-// number cells too), a number out of range is not taken. There is no setter that
+// the format's places are for what a person types: a typed text the box
+// cannot hold (a letter, a digit beyond the places, a number out of range)
+// is refused whole when the box is left, with its message, and the value
+// from before comes back (TakenNumber, the rule of the grid's number cells
+// too). There is no setter that
 // checks the range (SetValue is no member): one that refuses a value out of
 // range leaves the box with what it showed before (the previous record's
 // value, or empty), and a save of another field then writes that over what

@@ -3,6 +3,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/FieldEdits.h"
+#include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGridModel.h"
 #include "platform/ui/UnlistedCells.h"
 
@@ -15,7 +16,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
@@ -93,23 +93,12 @@ public:
         setText(t);
         guard_ = false;
         prev_ = text();
-        if (places_) places_->HoldPlacesOf(t);
-    }
-
-    // A number cell's editor: digits beyond the cell's places are refused
-    // as they are typed (PlacesValidator); a loaded text of more places
-    // stays as it is until it is edited.
-    void TakeNumbers(int places)
-    {
-        places_ = new PlacesValidator(places, this);
-        setValidator(places_);
     }
 
 private:
     int maxBytes_;
     QString prev_;
     bool guard_ = false;
-    PlacesValidator* places_ = nullptr;
 };
 
 class ByteTextEdit : public QPlainTextEdit {
@@ -241,12 +230,13 @@ public:
             }
             [[fallthrough]];
         default: {
-            // A number cell's limit counts its characters, all of one byte;
-            // like a text cell's it stops typing, never the stored text.
-            const bool limited = type == CellTypeEdit || type == CellTypeInteger || type == CellTypeFloat || type == CellTypeTime;
-            auto* le = new ByteLineEdit(parent, limited ? maxLen : 0);
-            if (type == CellTypeInteger || type == CellTypeFloat) le->TakeNumbers(grid_->PlacesAt(col, row));
-            ed = le;
+            // A text cell's limit stops typing, never the stored text. A
+            // number cell's editor takes every key as typed: what the cell
+            // cannot hold (more characters than its limit too) is refused
+            // whole when it is left (AcceptsText), so a key it cannot hold
+            // never leaves the rest kept as another number.
+            const bool limited = type == CellTypeEdit || type == CellTypeTime;
+            ed = new ByteLineEdit(parent, limited ? maxLen : 0);
             break;
         }
         }
@@ -294,8 +284,12 @@ public:
         // imported text is not rounded or normalised by a look at it).
         if (t == model_->cell(col, row).text) return;
         // A text the cell does not take (no number in range, a letter in a share
-        // cell): the cell keeps its value.
-        if (!grid_->AcceptsText(col, row, t)) return;
+        // cell): the entry is refused whole, the cell keeps its value, and
+        // the grid says so once the editor is closed.
+        if (!grid_->AcceptsText(col, row, t)) {
+            grid_->entryRefused_ = true;
+            return;
+        }
         if (model_->setCellText(col, row, grid_->storedText(col, row, t))) grid_->pendingChange_ = true;
     }
 
@@ -417,7 +411,12 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent)
     setHorizontalHeader(header_);
     setModel(model_);
     setItemDelegate(delegate_);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
+    // A click on the current cell opens no editor of its own: the view's
+    // delayed edit of a selected cell refused every key typed before it
+    // opened (a click then 「12」 at a typing rhythm on the real display
+    // lost the digits). Typing starts the entry, F2 and a double click open
+    // the editor.
+    setEditTriggers(QAbstractItemView::DoubleClicked);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);
@@ -640,10 +639,27 @@ void SpreadGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
     const int nr = current.isValid() ? current.row() + 1 : -1;
     Q_EMIT LeaveCell(previous.column() + 1, previous.row() + 1, nc, nr, cancel);
     if (cancel && model_->valid(previous.column() + 1, previous.row() + 1)) {
-        revertingCurrent_ = true;
-        selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
-        revertingCurrent_ = false;
+        moveCancelled_ = true;
+        selectOnly(previous);
     }
+}
+
+void SpreadGrid::selectOnly(const QModelIndex& index)
+{
+    revertingCurrent_ = true;
+    QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
+    if (selectionBehavior() == QAbstractItemView::SelectRows) how |= QItemSelectionModel::Rows;
+    selectionModel()->setCurrentIndex(index, how);
+    revertingCurrent_ = false;
+}
+
+void SpreadGrid::keepSelectionOfCancelledMove()
+{
+    // The view selects the cell pressed or keyed to after the move was
+    // asked and cancelled: the selection goes back to the cell kept, so a
+    // list never highlights a unit other than the one its window shows.
+    if (!moveCancelled_) return;
+    if (currentIndex().isValid()) selectOnly(currentIndex());
 }
 
 // --- Action ---------------------------------------------------------------
@@ -786,16 +802,23 @@ void SpreadGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
     editor_ = nullptr;
     const bool changed = pendingChange_;
     pendingChange_ = false;
+    const bool refused = entryRefused_;
+    entryRefused_ = false;
     Q_EMIT EditModeChanged(editCol_, editRow_, 0, changed);
     if (changed) Q_EMIT Change(editCol_, editRow_);
+    // The entry the cell did not take: the cell keeps what it held, and says so.
+    if (refused) TellEntryRefused();
 }
 
-void SpreadGrid::commitEditor(bool close)
+bool SpreadGrid::commitEditor(bool close)
 {
-    if (!editor_) return;
+    if (!editor_) return true;
     QWidget* ed = editor_;
+    entryRefused_ = false;
     commitData(ed);
+    const bool taken = !entryRefused_;
     if (close) closeEditor(ed, QAbstractItemDelegate::NoHint);
+    return taken;
 }
 
 QString SpreadGrid::editorCellText() const
@@ -816,10 +839,8 @@ bool SpreadGrid::startEditWithText(const QString& typed)
     if (!(model_->flags(i) & Qt::ItemIsEditable)) return false;
     const int type = model_->layer(col, row, CellFmt::fType).type;
     if (type == CellTypeComboBox) return false;
-    if (type == CellTypeInteger || type == CellTypeFloat) {
-        static const QRegularExpression num(QStringLiteral("^[-0-9.]*$"));
-        if (!num.match(typed).hasMatch()) return false;
-    }
+    // Every key starts the entry, a letter in a number cell too: the cell
+    // refuses what it cannot hold when the entry is left, with its message.
     QTableView::edit(i);
     if (!editor_) return false;
     const QString base = editModeReplace_ ? QString() : model_->cell(col, row).text;
@@ -951,13 +972,64 @@ int SpreadGrid::keyShift(Qt::KeyboardModifiers m) const
     return s;
 }
 
+bool SpreadGrid::TakesEntryAt(int col, int row) const
+{
+    if (!IsEditable(col, row) || columnWidth(col - 1) <= 0) return false;
+    const int type = CellTypeAt(col, row);
+    return type != CellTypeButton;
+}
+
+bool SpreadGrid::NextEntryCell(int& col, int& row, bool forward) const
+{
+    const int cols = MaxCols(), rows = MaxRows();
+    if (cols < 1 || rows < 1 || RefusesTyping()) return false;
+    int c = col, r = row;
+    for (long step = 0; step < static_cast<long>(cols) * rows; ++step) {
+        if (forward) {
+            if (++c > cols) {
+                c = 1;
+                if (++r > rows) return false;
+            }
+        } else if (--c < 1) {
+            c = cols;
+            if (--r < 1) return false;
+        }
+        if (model_->valid(c, r) && TakesEntryAt(c, r)) {
+            col = c;
+            row = r;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SpreadGrid::tabMove(bool forward)
+{
+    int c = ActiveCol(), r = ActiveRow();
+    if (!NextEntryCell(c, r, forward)) return false;
+    SetActiveCell(c, r);
+    return true;
+}
+
+void SpreadGrid::focusInEvent(QFocusEvent* e)
+{
+    QTableView::focusInEvent(e);
+    // Tabbed into: the cell the keys go to is one that takes them.
+    if (e->reason() != Qt::TabFocusReason && e->reason() != Qt::BacktabFocusReason) return;
+    const int c = ActiveCol(), r = ActiveRow();
+    if (!model_->valid(c, r) || TakesEntryAt(c, r) || RefusesTyping()) return;
+    const bool forward = e->reason() == Qt::TabFocusReason;
+    int nc = forward ? 0 : MaxCols() + 1, nr = forward ? 1 : MaxRows();
+    if (forward ? NextEntryCell(nc, nr, true) : NextEntryCell(nc, nr, false)) SetActiveCell(nc, nr);
+}
+
 void SpreadGrid::moveAfterEnter()
 {
     const int c = ActiveCol(), r = ActiveRow();
     if (editEnterAction_ == 2 && r < MaxRows()) SetActiveCell(c, r + 1);
     else if (editEnterAction_ == 5) {
-        if (c < MaxCols()) SetActiveCell(c + 1, r);
-        else if (r < MaxRows()) SetActiveCell(1, r + 1);
+        int nc = c, nr = r;
+        if (NextEntryCell(nc, nr, true)) SetActiveCell(nc, nr);
     }
 }
 
@@ -988,8 +1060,9 @@ bool SpreadGrid::handleKey(QKeyEvent* e, bool fromEditor)
         const bool multi = qobject_cast<QPlainTextEdit*>(editor_) != nullptr;
         if (enter) {
             if (multi && (shift & 2)) return true;  // line breaks come from the form (HandleGridEnter)
-            commitEditor(true);
-            moveAfterEnter();
+            // an entry the cell refused keeps the cell current, to be typed again
+            if (commitEditor(true)) moveAfterEnter();
+            setFocus();
             return true;
         }
         if (e->key() == Qt::Key_Escape) {
@@ -999,26 +1072,32 @@ bool SpreadGrid::handleKey(QKeyEvent* e, bool fromEditor)
             setFocus();
             return true;
         }
-        if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
-            const int c = ActiveCol(), r = ActiveRow();
-            commitEditor(true);
-            if (e->key() == Qt::Key_Tab && c < MaxCols()) SetActiveCell(c + 1, r);
-            if (e->key() == Qt::Key_Backtab && c > 1) SetActiveCell(c - 1, r);
+        if ((e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) && !(shift & 6)) {
+            const bool forward = e->key() == Qt::Key_Tab && !(shift & 1);
+            const bool taken = commitEditor(true);
             setFocus();
+            // no cell left to type in: the focus goes on to the next control
+            if (taken && !tabMove(forward)) QAbstractScrollArea::focusNextPrevChild(forward);
             return true;
         }
         if (!multi && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) &&
             qobject_cast<QLineEdit*>(editor_)) {
             const int c = ActiveCol(), r = ActiveRow();
-            commitEditor(true);
-            if (e->key() == Qt::Key_Up && r > 1) SetActiveCell(c, r - 1);
-            if (e->key() == Qt::Key_Down && r < MaxRows()) SetActiveCell(c, r + 1);
+            const bool taken = commitEditor(true);
+            if (taken && e->key() == Qt::Key_Up && r > 1) SetActiveCell(c, r - 1);
+            if (taken && e->key() == Qt::Key_Down && r < MaxRows()) SetActiveCell(c, r + 1);
             setFocus();
             return true;
         }
         return false;
     }
 
+    if ((e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) && !(shift & 6)) {
+        // the grid's own move; with no cell left to type in, the key is left
+        // to the focus chain (QAbstractItemView::focusNextPrevChild moves on)
+        if (!tabMove(e->key() == Qt::Key_Tab && !(shift & 1))) e->ignore();
+        return true;
+    }
     const int col = ActiveCol(), row = ActiveRow();
     if (!model_->valid(col, row)) return false;
     const int type = model_->layer(col, row, CellFmt::fType).type;
@@ -1072,9 +1151,16 @@ bool SpreadGrid::handleKey(QKeyEvent* e, bool fromEditor)
 
 void SpreadGrid::keyPressEvent(QKeyEvent* e)
 {
-    if (handleKey(e, false)) return;
+    moveCancelled_ = false;
+    if (handleKey(e, false)) {
+        keepSelectionOfCancelledMove();
+        moveCancelled_ = false;
+        return;
+    }
     if (e->modifiers() & Qt::ShiftModifier) rowsSelected_ = false;  // a keyboard block is a cell block
     QTableView::keyPressEvent(e);
+    keepSelectionOfCancelledMove();
+    moveCancelled_ = false;
 }
 
 void SpreadGrid::inputMethodEvent(QInputMethodEvent* e)
@@ -1099,7 +1185,9 @@ void SpreadGrid::mousePressEvent(QMouseEvent* e)
         return;
     }
     rowsSelected_ = false;
+    moveCancelled_ = false;
     QTableView::mousePressEvent(e);
+    keepSelectionOfCancelledMove();
     if (e->button() == Qt::LeftButton && i.isValid() && currentIndex() == i) {
         const int col = i.column() + 1, row = i.row() + 1;
         const int type = model_->layer(col, row, CellFmt::fType).type;
@@ -1110,9 +1198,17 @@ void SpreadGrid::mousePressEvent(QMouseEvent* e)
     }
 }
 
+void SpreadGrid::mouseMoveEvent(QMouseEvent* e)
+{
+    QTableView::mouseMoveEvent(e);
+    keepSelectionOfCancelledMove();
+}
+
 void SpreadGrid::mouseReleaseEvent(QMouseEvent* e)
 {
     QTableView::mouseReleaseEvent(e);
+    keepSelectionOfCancelledMove();
+    moveCancelled_ = false;
     const QModelIndex i = indexAt(e->position().toPoint());
     if (e->button() != Qt::LeftButton || !i.isValid()) return;
     const int col = i.column() + 1, row = i.row() + 1;
@@ -1974,9 +2070,11 @@ bool SpreadGrid::AcceptsText(int col, int row, const QString& text) const
 {
     const int type = CellTypeAt(col, row);
     if ((type != CellTypeInteger && type != CellTypeFloat) || text.isEmpty()) return true;
-    const auto d = vb::ParseNumber(text);
-    return d && *d >= model_->layer(col, row, CellFmt::fNumMin).numMin && *d <= model_->layer(col, row, CellFmt::fNumMax).numMax &&
-           !NeedsMorePlaces(*d, PlacesAt(col, row));
+    // a number cell's limit counts its characters, all of one byte
+    if (const int limit = MaxEditLenAt(col, row); limit > 0 && text.size() > limit) return false;
+    return TakenNumber(text, PlacesAt(col, row), model_->layer(col, row, CellFmt::fNumMin).numMin,
+                       model_->layer(col, row, CellFmt::fNumMax).numMax)
+        .has_value();
 }
 
 QString SpreadGrid::storedText(int col, int row, const QString& text) const
@@ -1996,6 +2094,39 @@ QString SpreadGrid::storedText(int col, int row, const QString& text) const
 
 bool SpreadGrid::RefusesTyping() const { return operationMode_ == OperationReadOnly || operationMode_ == OperationSingle; }
 
+bool SpreadGrid::HoldsTimeOrEmpty(int col, int row) const
+{
+    const QString t = GetText(col, row);
+    return t.trimmed().isEmpty() || ReadTypedTime(t).isValid();
+}
+
+QString SpreadGrid::RefusalOf(int col, int row, const QString& text) const
+{
+    if (AcceptsText(col, row, text)) return QString();
+    const int type = CellTypeAt(col, row);
+    if (type == CellTypeInteger || type == CellTypeFloat) {
+        if (const int limit = MaxEditLenAt(col, row); limit > 0 && text.size() > limit) return QStringLiteral("%1文字までです").arg(limit);
+        const QString why = NumberRefusal(text, PlacesAt(col, row), model_->layer(col, row, CellFmt::fNumMin).numMin,
+                                          model_->layer(col, row, CellFmt::fNumMax).numMax);
+        if (!why.isEmpty()) return why;
+    }
+    return QStringLiteral("この欄に入る値ではありません");
+}
+
+QString SpreadGrid::ColumnHeading(int col) const
+{
+    QStringList parts;
+    for (int hr = 0; hr < model_->headerRows; ++hr) {
+        const QRect area = HeaderCellArea(hr, col);
+        if (area.y() != hr) continue;  // a heading spanning header rows counts once
+        QString t = model_->headerText(area.y(), area.x());
+        t.replace(QStringLiteral("\r\n"), QString()).replace(u'\n', QString());
+        t = t.trimmed();
+        if (!t.isEmpty() && !parts.contains(t)) parts << t;
+    }
+    return parts.isEmpty() ? QStringLiteral("%1列目").arg(col) : parts.join(u'/');
+}
+
 void SpreadGrid::PasteText(int col, int row, const QString& text, int maxCol, int maxRow)
 {
     // A list that refuses typing refuses a paste, from every caller.
@@ -2008,23 +2139,41 @@ void SpreadGrid::PasteText(int col, int row, const QString& text, int maxCol, in
     const int lastCol = maxCol > 0 ? std::min(maxCol, MaxCols()) : MaxCols();
     const int lastRow = maxRow > 0 ? std::min(maxRow, MaxRows()) : MaxRows();
     std::vector<std::pair<std::pair<int, int>, bool>> written;  // each cell written, and whether its text changed
+    // What the paste could not write as pasted, one line a cell, and the
+    // texts that fell outside the grid: said in one box once it is done.
+    QStringList notTaken;
+    int outside = 0;
+    const auto note = [&](int c, int r, const QString& v, const QString& why) {
+        const QString shown = v.size() > 20 ? v.left(20) + QStringLiteral("…") : v;
+        notTaken << QStringLiteral("%1行目 %2「%3」: %4").arg(r).arg(ColumnHeading(c), shown, why);
+    };
     for (int i = 0; i < lines.size(); ++i) {
         const int r = row + i;
-        if (r > lastRow) break;
         const QStringList cells = lines[i].split(u'\t');
         for (int j = 0; j < cells.size(); ++j) {
             const int c = col + j;
-            if (c > lastCol) break;
-            if (!IsEditable(c, r)) continue;
-            const int type = CellTypeAt(c, r);
-            if (type == CellTypeButton) continue;
             QString v = cells[j];
+            if (r > lastRow || c > lastCol) {
+                if (!v.isEmpty()) ++outside;
+                continue;
+            }
+            const int type = CellTypeAt(c, r);
+            // The cells no one types in are passed over: hidden, locked and
+            // static cells and buttons (a row copied whole carries the keys
+            // and labels the program fills, which the row pasted onto keeps).
+            if (!IsEditable(c, r) || type == CellTypeButton) continue;
             if (type == CellTypeEdit) {
                 const int m = MaxEditLenAt(c, r);
-                if (m > 0) v = cp932::cutToBytes(v, m);
+                if (m > 0 && cp932::byteLength(v) > m) {
+                    note(c, r, v, QStringLiteral("%1バイトを超える分は貼り付けていません").arg(m));
+                    v = cp932::cutToBytes(v, m);
+                }
             }
             // A pasted text the cell does not take leaves it as it was, as typing does.
-            if (!AcceptsText(c, r, v)) continue;
+            if (const QString why = RefusalOf(c, r, v); !why.isEmpty()) {
+                note(c, r, v, why);
+                continue;
+            }
             written.push_back({{c, r}, model_->setCellText(c, r, storedText(c, r, v))});
             model_->cell(c, r).stored.reset();  // a paste writes the cell, whatever it showed
         }
@@ -2032,6 +2181,13 @@ void SpreadGrid::PasteText(int col, int row, const QString& text, int maxCol, in
     for (const auto& [cell, changed] : written)
         if (changed) Q_EMIT Change(cell.first, cell.second);
     for (const auto& [cell, changed] : written) Q_EMIT Pasted(cell.first, cell.second);
+    if (notTaken.isEmpty() && outside == 0) return;
+    constexpr int kLinesShown = 10;
+    QStringList said = notTaken.mid(0, kLinesShown);
+    if (notTaken.size() > kLinesShown) said << QStringLiteral("ほか%1セル").arg(notTaken.size() - kLinesShown);
+    if (outside > 0) said << QStringLiteral("表の外にあたる%1セル").arg(outside);
+    MessageService::show(QStringLiteral("貼り付けられなかったセルがあります。\r\n") + said.join(QStringLiteral("\r\n")), vbExclamation,
+                         QStringLiteral("貼付け"));
 }
 
 }  // namespace fendle

@@ -225,9 +225,22 @@ public:
     QColor BackColorAt(int col, int row) const;
     bool IsColHidden(int col) const;
     bool IsEditable(int col, int row) const;  // visible column, not locked, not static
+    // Whether the grid's moves stop at a cell (Tab, Backtab, Enter to the
+    // next cell): one a person types or chooses in, in a column shown (not
+    // hidden, not of no width), not locked or static, no button. The moves
+    // pass over every other cell, in every grid.
+    bool TakesEntryAt(int col, int row) const;
+    // The next (or previous) cell the moves stop at from (col, row), row by
+    // row; false when none is left (the focus then goes on to the next
+    // control) and for a list that refuses typing.
+    bool NextEntryCell(int& col, int& row, bool forward) const;
+    // Empty, or a time as a time box reads it (ReadTypedTime: 「0930」,
+    // 「9:5」, 「10:05:30」, full-width digits): the check of a time cell asks
+    // the cell, as a form asks a time box TimeEdit::HoldsTimeOrEmpty.
+    bool HoldsTimeOrEmpty(int col, int row) const;
     // The decimal places a number cell takes (a whole-number cell's 0; 0
-    // for other cells): a digit beyond them is refused as it is typed, and
-    // a number pasted that needs more is not taken (AcceptsText).
+    // for other cells): a number typed or pasted that needs more is not
+    // taken (AcceptsText).
     int PlacesAt(int col, int row) const;
 
     double ColWidth(int col) const;           // in characters
@@ -305,7 +318,12 @@ public:
     // does not grow; a grid that refuses typing (RefusesTyping) takes
     // nothing. Raises Change for each changed cell, then Pasted for each
     // cell written, changed or not (a paste of the text a cell shows is the
-    // surveyor's entry all the same).
+    // surveyor's entry all the same). Nothing it drops is dropped in
+    // silence: one box per paste names each cell that did not take its
+    // text and why (RefusalOf), a text cut at a cell's byte limit, and how
+    // many texts fell outside the grid (the cells no one types in, hidden,
+    // locked, static and buttons, are passed over without a word: a row
+    // copied whole carries the keys the program fills).
     void PasteText(int col, int row, const QString& text, int maxCol = -1, int maxRow = -1);
 
     // The pop-up of the right button (made by the grid, shown by forms).
@@ -313,13 +331,23 @@ public:
     // The text of its paste entry ("貼付け" unless a form names it otherwise).
     void SetPasteMenuText(const QString& text);
 
-    // Whether a cell takes a text a person typed or pasted; a text it does
-    // not take leaves the cell as it was (no box: the old value stays in
-    // view). Number cells take empty and a number in their range that needs
-    // no more places than the cell takes (PlacesAt: 12.25 is not taken by a
-    // cell of one place, 12.20 is); grids whose edit cells hold one kind of
-    // value say which texts they take.
+    // Whether a cell takes a text a person typed or pasted: the grid's one
+    // editor rule. A text it does not take is refused whole and leaves the
+    // cell as it was: an entry typed, when it is left, with the cell's
+    // message (TellEntryRefused), the cell staying current for Tab and
+    // Enter; a paste in its one box (PasteText). Number cells take empty and
+    // a number in their range that needs no more places than the cell takes
+    // (TakenNumber; PlacesAt: 12.25 is not taken by a cell of one place,
+    // 12.20 is, 12.75 by no whole-number cell); grids whose edit cells hold
+    // one kind of value say which texts they take.
     virtual bool AcceptsText(int col, int row, const QString& text) const;
+    // Why the cell does not take a text, as a surveyor reads it (a number
+    // cell's NumberRefusal, else that the column holds no such value);
+    // empty when it takes it.
+    QString RefusalOf(int col, int row, const QString& text) const;
+    // A column's heading as the boxes name it: the texts of its header
+    // rows joined by "/" (「3列目」 for a column without one).
+    QString ColumnHeading(int col) const;
 
 Q_SIGNALS:
     void Change(int col, int row);
@@ -338,7 +366,9 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -377,7 +407,9 @@ private:
     void editorOpened(QWidget* editor, int col, int row);
     QWidget* openEditor() const;
     QString editorCellText() const;
-    void commitEditor(bool close);
+    // Commits the open editor's text (and closes it); false when the cell
+    // refused the entry (it keeps its text and has said so).
+    bool commitEditor(bool close);
     bool startEditWithText(const QString& typed);
     void toggleCheck(int col, int row);
     void emitChange(int col, int row);
@@ -387,6 +419,15 @@ private:
     int keyShift(Qt::KeyboardModifiers m) const;
     bool handleKey(QKeyEvent* e, bool fromEditor);
     void moveAfterEnter();
+    // Tab's move: to the next (previous) cell that takes an entry; false
+    // when none is left.
+    bool tabMove(bool forward);
+    // The cell made current and selected alone (whole row in a row list),
+    // with no LeaveCell.
+    void selectOnly(const QModelIndex& index);
+    // After the view handled a press or a key: a move LeaveCell cancelled
+    // leaves the selection on the cell kept.
+    void keepSelectionOfCancelledMove();
     // Asks for the columns to be fitted: done once, when the grid is next
     // shown or when the event loop next turns, however many changes asked.
     void requestFit();
@@ -443,6 +484,8 @@ private:
     bool everyColumn_ = false;
     bool placingGeometry_ = false;  // updateGeometries at work (the viewport's resizes it causes call it again)
     bool revertingCurrent_ = false;
+    bool moveCancelled_ = false;  // a LeaveCell cancelled a move during the event in hand
+    bool entryRefused_ = false;   // the editor's text was refused (AcceptsText) at its commit
     bool rowsSelected_ = false;  // the selection was made on the row headers
     bool editing_ = false;
     QString textAtEditStart_;

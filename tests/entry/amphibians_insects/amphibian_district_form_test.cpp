@@ -89,16 +89,20 @@ TEST_F(AmphibianDistrictFormTest, CellsKeepANumberOrPlusAndTheOtherTextsFollowTh
     EXPECT_EQ(f->SS_Tiku->RowBackColor(1), QColor(255, 255, 255));
     EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("多摩川"));
 
-    // Cells: a number and "+" stay, anything else is emptied when the cursor leaves.
+    // Cells: a number and "+" stay, anything else is refused with the
+    // cell's message when the cursor leaves (the cell keeps what it held).
     const std::tuple<QString, QString> cells[] = {{QStringLiteral("10"), QStringLiteral("10")}, {QStringLiteral("+"), QStringLiteral("+")},
                                                   {QStringLiteral("abc"), QString()}, {QString(), QString()}};
     int col = 1;
     for (const auto& [typed, kept] : cells) {
+        boxes.clear();
         test::TypeCell(f->OutsideGrid, col, 1, typed);
         f->OutsideGrid->SetActiveCell(col + 1, 2);
         EXPECT_EQ(f->OutsideGrid->GetText(col, 1), kept) << typed.toStdString();
+        EXPECT_EQ(boxes.count(), typed == QStringLiteral("abc") ? 1 : 0) << typed.toStdString();
         ++col;
     }
+    boxes.clear();
     // 位置 entry 5 opens its text; entry 4 empties and closes it again.
     choose(f->Combo1, 5);
     EXPECT_TRUE(f->OtherBank->isEnabled());

@@ -154,6 +154,94 @@ TEST_F(AmphibianRoundFormTest, TheStatusGridTidiesATypedTimeAndKeepsAStoredOneAs
     for (qsizetype i = 0; i < columns.size(); ++i) EXPECT_EQ(vb::CStr(stored(t, columns[i], 1, 1)), want[i]) << columns[i].toStdString();
 }
 
+// A stored time text the time boxes read as a time (「9:5」, 「0930」,
+// 「10:05:30」) is kept as stored when another field is saved; a stored
+// text that holds no time (「不明」) stops the save with the form's message
+// and the focus in its box, and nothing is written.
+TEST_F(AmphibianRoundFormTest, AStoredTimeOfTheFieldSignRoundIsKeptOrRefusedAsTheBoxReadsIt)
+{
+    const struct {
+        const char16_t* stored;
+        bool time;
+    } cases[] = {{u"9:5", true}, {u"0930", true}, {u"10:05:30", true}, {u"不明", false}};
+    const QString t = QStringLiteral("T_両爬哺調査回F");
+    for (const auto& c : cases) {
+        for (int box = 0; box < 2; ++box) {
+            const QString text = QString::fromUtf16(c.stored);
+            SCOPED_TRACE(testing::Message() << text.toStdString() << " in 調査時刻" << box + 1);
+            exec(QStringLiteral("DELETE FROM T_両爬哺調査回F"));
+            exec(QStringLiteral("DELETE FROM T_両爬哺調査地区"));
+            exec(QStringLiteral("DELETE FROM T_両爬哺時期設定"));
+            groupFive();
+            exec(QStringLiteral("INSERT INTO T_両爬哺調査回F (業務コード, 調査地区, 調査回, 季節コード, 調査年月日1, 調査時刻1, 調査時刻2) "
+                                "VALUES (?, 1, 1, 1, '2026/06/01', ?, ?)"),
+                 {Value(kProject), Value(box == 0 ? text : QStringLiteral("8:00")), Value(box == 1 ? text : QStringLiteral("8:00"))});
+            ScriptedMessages boxes;
+            auto* f = open<Ryo_Kai_F>(false);
+            ASSERT_EQ(f->imT_Tyosa[box]->text(), text);
+            test::TypeNote(f->Text1, QStringLiteral("足跡"));
+            QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+            const QString column = box == 0 ? QStringLiteral("調査時刻1") : QStringLiteral("調査時刻2");
+            if (c.time) {
+                EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+                EXPECT_EQ(vb::CStr(stored(t, QStringLiteral("特記事項"), 1, 1)), QStringLiteral("足跡"));
+            } else {
+                ASSERT_EQ(boxes.count(), 1);
+                EXPECT_EQ(boxes.last().text, QStringLiteral("データが正しくありません。"));
+                EXPECT_TRUE(f->imT_Tyosa[box]->hasFocus());
+                EXPECT_TRUE(stored(t, QStringLiteral("特記事項"), 1, 1).isNull()) << "nothing was written";
+                f->Command1[0]->setEnabled(false);  // closed without the question
+            }
+            EXPECT_EQ(vb::CStr(stored(t, column, 1, 1)), text);
+            f->close();
+            QApplication::processEvents();
+        }
+    }
+}
+
+// The trap status grid's times are checked as its cells read them, as the
+// time boxes read theirs: a stored 「0905」 (and 「9:5」,
+// 「10:05:30」) passes the save of another field and is kept as stored; a
+// stored 「不明」 stops it with the message and the cell made current.
+TEST_F(AmphibianRoundFormTest, TheStatusGridChecksItsTimesAsItsCellsReadThem)
+{
+    const struct {
+        const char16_t* stored;
+        bool time;
+    } cases[] = {{u"0905", true}, {u"9:5", true}, {u"10:05:30", true}, {u"不明", false}};
+    const QString t = QStringLiteral("T_両爬哺調査回T");
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.stored);
+        SCOPED_TRACE(text.toStdString());
+        exec(QStringLiteral("DELETE FROM T_両爬哺調査回T"));
+        exec(QStringLiteral("DELETE FROM T_両爬哺調査地区"));
+        exec(QStringLiteral("DELETE FROM T_両爬哺時期設定"));
+        groupFive();
+        exec(QStringLiteral("INSERT INTO T_両爬哺調査回T (業務コード, 調査地区, 調査回, 季節コード, 調査年月日1, 設置年月日, 設置時刻自) "
+                            "VALUES (?, 1, 1, 1, '2026/6/1', '2026/6/1', ?)"),
+             {Value(kProject), Value(text)});
+        ScriptedMessages boxes;
+        auto* f = open<Ryo_Kai_T>(false);
+        ASSERT_EQ(f->SS->GetText(2, 1), text);
+        test::TypeNote(f->Text1, QStringLiteral("見回り"));
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        if (c.time) {
+            EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+            EXPECT_EQ(vb::CStr(stored(t, QStringLiteral("特記事項"), 1, 1)), QStringLiteral("見回り"));
+        } else {
+            ASSERT_EQ(boxes.count(), 1);
+            EXPECT_EQ(boxes.last().text, QStringLiteral("データが正しくありません。"));
+            EXPECT_EQ(f->SS->ActiveCol(), 2);
+            EXPECT_EQ(f->SS->ActiveRow(), 1);
+            EXPECT_TRUE(stored(t, QStringLiteral("特記事項"), 1, 1).isNull()) << "nothing was written";
+            f->Command1[0]->setEnabled(false);  // closed without the question
+        }
+        EXPECT_EQ(vb::CStr(stored(t, QStringLiteral("設置時刻自"), 1, 1)), text);
+        f->close();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(AmphibianRoundFormTest, FieldSignRoundsKeepTheirKeyAndTheRiverEditionHidesTheWind)
 {
     groupFive();

@@ -193,13 +193,23 @@ TEST_F(PlanktonResultTest, CountsAreDigitsOnlyNineAtMostAndZeroIsACount)
     ScriptedMessages boxes;
     auto* f = show<Ptn_G_Kekka>(kStageField);
     TypeCell(f->vaSpread1, Tei_G_Kekka::Column::ColName, 1, QStringLiteral("Microcystis aeruginosa"));
+    // ten digits into a count of nine at most: refused whole with the cell's
+    // message, never cut to 123456789
     TypeCell(f->vaSpread1, Tei_G_Kekka::Column::ColCount, 1, QStringLiteral("1234567890"));
+    EXPECT_EQ(f->vaSpread1->GetText(Tei_G_Kekka::Column::ColCount, 1), QString());
+    ASSERT_EQ(boxes.texts(), QStringList{QStringLiteral("データが正しくありません。")});
+    boxes.clear();
+    TypeCell(f->vaSpread1, Tei_G_Kekka::Column::ColCount, 1, QStringLiteral("123456789"));
     EXPECT_EQ(f->vaSpread1->GetText(Tei_G_Kekka::Column::ColCount, 1), QStringLiteral("123456789"));
     TypeCell(f->vaSpread1, Tei_G_Kekka::Column::ColName, 2, QStringLiteral("Ulnaria ulna"));
     TypeCell(f->vaSpread1, Tei_G_Kekka::Column::ColCount, 2, QStringLiteral("0"));
     TypeCell(f->vaSpread1, Tei_G_Kekka::Column::ColName, 3, QStringLiteral("Ulnaria acus"));
+    // a letter among the digits: the entry refused, never kept as 12
     TypeCell(f->vaSpread1, Tei_G_Kekka::Column::ColCount, 3, QStringLiteral("1a2"));
-    EXPECT_EQ(f->vaSpread1->GetText(Tei_G_Kekka::Column::ColCount, 3), QStringLiteral("12"));
+    EXPECT_EQ(f->vaSpread1->GetText(Tei_G_Kekka::Column::ColCount, 3), QString());
+    ASSERT_EQ(boxes.texts(), QStringList{QStringLiteral("データが正しくありません。")});
+    boxes.clear();
+    TypeCell(f->vaSpread1, Tei_G_Kekka::Column::ColCount, 3, QStringLiteral("12"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     const int id = SurveyContext.調査設定ID;

@@ -181,7 +181,10 @@ TEST_F(BenthicRoundTest, RiverRoundTypedInIsStoredColumnByColumnWithItsStaff)
     TypeCell(f->vaSpread2, 2, 1, QStringLiteral("+"));
     TypeCell(f->vaSpread2, 29, 1, QStringLiteral("12.5"));
     f->vaSpread2->SetActiveCell(3, 1);
-    EXPECT_EQ(f->vaSpread2->GetText(1, 1), QString());  // anything but a number or "+" goes
+    EXPECT_EQ(f->vaSpread2->GetText(1, 1), QString());  // anything but a number or "+" is refused, and said so
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("データが正しくありません。"));
+    boxes.clear();
     chooseCell(f->SS_Tanto, 1, 1, 0);
     chooseCell(f->SS_Tanto, 2, 1, 0);
     EXPECT_EQ(f->SS_Tanto->GetText(3, 1), QStringLiteral("河川調査"));
@@ -217,6 +220,63 @@ TEST_F(BenthicRoundTest, RiverRoundTypedInIsStoredColumnByColumnWithItsStaff)
     EXPECT_EQ(f->Text4->text(), QString());
     EXPECT_FALSE(f->Text4->isEnabled());
 }
+
+// A stored time text the time boxes read as a time (「9:5」, 「0930」,
+// 「10:05:30」) is kept as stored when another field is saved; a stored
+// text that holds no time (「不明」) stops the save with the form's message
+// and the focus in its box, and nothing is written. Both time boxes, of the
+// river-type rounds and of the lake rounds.
+class BenthicStoredTimeTest : public BenthicRoundTest {
+protected:
+    template <class Form>
+    void storedTimes(bool lake)
+    {
+        const struct {
+            const char16_t* stored;
+            bool time;
+        } cases[] = {{u"9:5", true}, {u"0930", true}, {u"10:05:30", true}, {u"不明", false}};
+        const QString t = lake ? QStringLiteral("T_底生調査回_ダム湖") : QStringLiteral("T_底生調査回");
+        const QString periods = lake ? QStringLiteral("T_底生時期設定_ダム湖") : QStringLiteral("T_底生時期設定");
+        district(1, lake ? 1 : 0);
+        period(periods, 1, 1);
+        open(2, lake);
+        int worked = 0;
+        for (const auto& c : cases)
+            for (int box = 0; box < 2; ++box) {
+                const QString text = QString::fromUtf16(c.stored);
+                SCOPED_TRACE(testing::Message() << text.toStdString() << " in 調査時刻" << box + 1);
+                exec(QStringLiteral("DELETE FROM ") + t);
+                exec(QStringLiteral("INSERT INTO ") + t +
+                         QStringLiteral(" (業務コード, 調査地区, 調査回, 季節コード, 調査年月日1, 調査時刻1, 調査時刻2) VALUES (?, 1, 1, 1, '2026/05/10', ?, ?)"),
+                     {Value(kProject), Value(box == 0 ? text : QStringLiteral("15:30")), Value(box == 1 ? text : QStringLiteral("15:30"))});
+                ScriptedMessages boxes;
+                auto* f = show<Form>(kStageField);
+                ASSERT_EQ(f->imTime1[box]->text(), text);
+                fendle::test::TypeNote(f->Text1, QStringLiteral("濁りあり"));
+                ASSERT_TRUE(f->Command1[0]->isEnabled());
+                QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+                const QString column = box == 0 ? QStringLiteral("調査時刻1") : QStringLiteral("調査時刻2");
+                if (c.time) {
+                    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+                    EXPECT_EQ(vb::CStr(cell(t, QStringLiteral("特記事項"), 1, 1)), QStringLiteral("濁りあり"));
+                } else {
+                    ASSERT_EQ(boxes.count(), 1);
+                    EXPECT_EQ(boxes.last().text, QStringLiteral("データを入力して下さい。"));
+                    EXPECT_TRUE(f->imTime1[box]->hasFocus());
+                    EXPECT_TRUE(cell(t, QStringLiteral("特記事項"), 1, 1).isNull()) << "nothing was written";
+                    f->Command1[0]->setEnabled(false);  // closed without the question
+                }
+                EXPECT_EQ(vb::CStr(cell(t, column, 1, 1)), text);
+                f->close();
+                QApplication::processEvents();
+                ++worked;
+            }
+        EXPECT_EQ(worked, 8);
+    }
+};
+
+TEST_F(BenthicStoredTimeTest, RiverRoundKeepsAStoredTimeOrRefusesATextThatHoldsNone) { storedTimes<Tei_G_Kai>(false); }
+TEST_F(BenthicStoredTimeTest, LakeRoundKeepsAStoredTimeOrRefusesATextThatHoldsNone) { storedTimes<Tei_G_Kai_Dam>(true); }
 
 TEST_F(BenthicRoundTest, ChecksStopTheSaveAndCancelKeepsTheChangedState)
 {

@@ -230,7 +230,8 @@ TEST_F(BirdDistrictFormTest, AColonySurveyNeedsAUsageTypeAndKeepsItsMarksAndPast
     f->Text3->setText(QStringLiteral("C-\r\n4"));
     EXPECT_EQ(f->Text3->text(), QStringLiteral("C-4"));
     choose(f->Cmb_Houho, QStringLiteral("集団分布地調査"));
-    // Marks as typed: "+" and a number stay, letters go when the cell is left.
+    // Marks as typed: "+" and a number stay, letters are refused with the
+    // cell's message when the cell is left.
     test::TypeCell(f->vaSpread1, 1, 1, QStringLiteral("+"));
     f->vaSpread1->SetActiveCell(2, 1);
     test::TypeCell(f->vaSpread1, 2, 1, QStringLiteral("12"));
@@ -240,6 +241,8 @@ TEST_F(BirdDistrictFormTest, AColonySurveyNeedsAUsageTypeAndKeepsItsMarksAndPast
     EXPECT_EQ(f->vaSpread1->GetText(1, 1), QStringLiteral("+"));
     EXPECT_EQ(f->vaSpread1->GetText(2, 1), QStringLiteral("12"));
     EXPECT_EQ(f->vaSpread1->GetText(3, 1), QString());
+    ASSERT_EQ(boxes.texts(), QStringList{QStringLiteral("データが正しくありません。")});
+    boxes.clear();
 
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 1);

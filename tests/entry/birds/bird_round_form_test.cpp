@@ -350,6 +350,9 @@ TEST_F(BirdRoundFormTest, MarksTypedWithFullWidthDigitsAreKeptAsNumbers)
     EXPECT_EQ(f->Marks->GetText(1, 1), QStringLiteral("12"));
     EXPECT_EQ(f->Marks->GetText(2, 1), QStringLiteral("+"));
     EXPECT_EQ(f->Marks->GetText(3, 1), QString());
+    // 「あ」 was refused with the cell's message as it was left
+    ASSERT_EQ(boxes.texts(), QStringList{QStringLiteral("データが正しくありません。")});
+    boxes.clear();
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(vb::CStr(stored(QStringLiteral("調査箇所101"), 1, 1)), QStringLiteral("12"));
@@ -371,15 +374,20 @@ TEST_F(BirdRoundFormTest, LettersOverAStoredShareAreRefusedAndEveryHeadingIsWhol
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     ASSERT_EQ(vb::CStr(stored(QStringLiteral("調査箇所102"), 1, 1)), QStringLiteral("20"));
-    // "abc" typed over the stored 20 of 湛水 is refused where it is typed;
-    // 保存 has nothing to save and the stored share stays.
+    // "abc" typed over the stored 20 of 湛水 is refused where it is typed,
+    // with the cell's message; 保存 has nothing to save and the stored share stays.
     test::TypeCell(f->Marks, 2, 1, QStringLiteral("abc"));
     f->Marks->SetActiveCell(3, 1);
     EXPECT_EQ(f->Marks->GetText(2, 1), QStringLiteral("20"));
     EXPECT_FALSE(f->Command1[0]->isEnabled());
-    // A paste of a letter is refused too.
+    ASSERT_EQ(boxes.texts(), QStringList{QStringLiteral("データが正しくありません。")});
+    // A paste of a letter is refused too, and its box names the cell.
+    boxes.clear();
     f->Marks->PasteText(2, 1, QStringLiteral("x"));
     EXPECT_EQ(f->Marks->GetText(2, 1), QStringLiteral("20"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("1行目"))) << boxes.last().text.toStdString();
+    boxes.clear();
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(vb::CStr(stored(QStringLiteral("調査箇所102"), 1, 1)), QStringLiteral("20"));

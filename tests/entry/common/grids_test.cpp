@@ -47,10 +47,13 @@ TEST_F(GridsTest, WaterEdgeCellsKeepNumbersAndPlusAndLoseAnythingElse)
                           {QStringLiteral("ab"), QString()},                {QStringLiteral("1x"), QString()},
                           {QStringLiteral("100"), QStringLiteral("100")},   {QStringLiteral("＋＋"), QString()}};
     int col = 0;
+    ScriptedMessages boxes;
     for (const Case& c : cases) TypeCell(g, ++col, 1, c.typed);
     g->SetActiveCell(29, 1);  // leaving the last cell typed into
     col = 0;
     for (const Case& c : cases) EXPECT_EQ(g->GetText(++col, 1), c.kept) << c.typed.toStdString();
+    // each text refused was said so, once
+    EXPECT_EQ(boxes.count(), 3) << boxes.texts().join(u'|').toStdString();
     const WaterEdgeGrid::Values v = g->GetValues();
     EXPECT_EQ(v[0], QStringLiteral("12.5"));
     EXPECT_EQ(v[1], QStringLiteral("+"));

@@ -430,12 +430,14 @@ TEST_F(FishMethodFormTest, ChecksRefuseMissingMethodsBadMeshValuesAndDuplicateRo
         QString value;  // typed into the first value
         QString label, stored;  // the first name as shown, the value stored
         bool refused;
+        bool typedRefused = false;  // the cell refused the entry as it was left
     };
     // The names are the master's labels; 目合い(mm) asks for a number, a
     // first value of another name takes any text (その他: 規格1, a text).
     const Case cases[] = {{6, QString(), QStringLiteral("目合い(mm)"), QString(), true},
                           {6, QStringLiteral("12.5"), QStringLiteral("目合い(mm)"), QStringLiteral("12.5"), false},
-                          {6, QStringLiteral("12a"), QStringLiteral("目合い(mm)"), QStringLiteral("12"), false},  // a number cell takes no letter
+                          // a number cell takes no letter: the whole entry is refused, never kept as 12
+                          {6, QStringLiteral("12a"), QStringLiteral("目合い(mm)"), QString(), true, true},
                           {16, QStringLiteral("12a"), QStringLiteral("規格1"), QStringLiteral("12a"), false}};
     for (const Case& c : cases) {
         ScriptedMessages boxes;
@@ -443,8 +445,14 @@ TEST_F(FishMethodFormTest, ChecksRefuseMissingMethodsBadMeshValuesAndDuplicateRo
         choose(f->vaSpread1, 1, c.position);
         ASSERT_EQ(f->vaSpread1->GetText(4, 1), c.label);
         if (!c.value.isEmpty()) TypeCell(f->vaSpread1, 5, 1, c.value);
-        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
         const QString what = c.label + QStringLiteral("/") + c.value;
+        if (c.typedRefused) {
+            ASSERT_EQ(boxes.count(), 1) << what.toStdString();
+            EXPECT_EQ(boxes.last().text, QStringLiteral("データが正しくありません。"));
+            EXPECT_EQ(f->vaSpread1->GetText(5, 1), QString());
+            boxes.clear();
+        }
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
         if (c.refused) {
             ASSERT_EQ(boxes.count(), 1) << what.toStdString();
             EXPECT_EQ(boxes.last().text, QStringLiteral("規格1の値には数値を入力して下さい。"));

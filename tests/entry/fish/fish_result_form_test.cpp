@@ -378,7 +378,7 @@ TEST_F(FishResultTest, MovedRowsSaveInOrderEachUnderItsOwnNumber)
     Gyo_G_Kekka* f = open(Gyo_G_Kekka::RiverDistricts);
     typeRow(f, 1, QStringLiteral("アユ"), QStringLiteral("3"));
     chooseLife(f, 1, 1);  // 回遊魚
-    typeCell(f->vaSpread1, Gyo_G_Kekka::ColMaxLength, 1, QStringLiteral("12.34"));
+    typeCell(f->vaSpread1, Gyo_G_Kekka::ColMaxLength, 1, QStringLiteral("12.3"));
     typeRow(f, 2, QStringLiteral("オイカワ"), QStringLiteral("15"));
     toggle(f->vaSpread1, Gyo_G_Kekka::ColSpecimen, 2);
     typeRow(f, 3, QStringLiteral("カワムツ"), QStringLiteral("2"));

@@ -242,6 +242,9 @@ TEST_F(FishSpotTest, WaterEdgeCellsKeepNumbersAndPlusAndTheLastCellHandsEnterBac
     EXPECT_EQ(g->GetText(2, 1), QStringLiteral("+"));
     EXPECT_EQ(g->GetText(3, 1), QStringLiteral("35"));
     EXPECT_EQ(g->GetText(4, 1), QString());
+    // each text the cells refused was said so as it was left
+    EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("データが正しくありません。"), QStringLiteral("データが正しくありません。")}));
+    boxes.clear();
     EXPECT_TRUE(f->KeyPreview());
     QTest::keyClick(g, Qt::Key_Return);
     EXPECT_FALSE(g->hasFocus());  // Enter from the last cell leaves the grid

@@ -370,7 +370,7 @@ TEST_F(FloraResultTest, ARowCopiedAndPastedIsSavedAsARowOfItsOwn)
     ASSERT_EQ(g->GetText(Syo_G_Kekka_Sou::ColName, 3), QStringLiteral("ヨシ"));
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
-    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
     EXPECT_EQ(stored(1, 1), (QStringList{QStringLiteral("ヨシ|RSF0001_RSO0001|1|RSF0001"), QStringLiteral("オギ|RSF0001_RSO0002|2|RSF0001"),
                                          QStringLiteral("ヨシ|RSF0001_RSO0003|3|RSF0001")}));
 }

@@ -69,10 +69,14 @@ TEST(GridOps, PasteWithWholeRowsSelectedDoesNotGrow)
     ASSERT_EQ(f.grid->SelBlockCol(), -1);
     ASSERT_EQ(f.grid->SelBlockRow(), 5);
     ASSERT_EQ(f.grid->SelBlockRow2(), 6);
+    ScriptedMessages boxes;
     ASSERT_TRUE(PasteToGrid(f.grid, QStringLiteral("MM")));
     EXPECT_EQ(f.grid->MaxRows(), 6);
     EXPECT_EQ(f.grid->GetText(1, 5), QStringLiteral("アユ"));
     EXPECT_EQ(f.grid->GetText(1, 6), QStringLiteral("ウグイ"));
+    // the two lines the grid has no rows for are not dropped in silence
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("表の外にあたる2セル"))) << boxes.last().text.toStdString();
 }
 
 TEST(GridOps, SingleLinePasteTakesTheFirstLineAndPutsTheClipboardBack)

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <tuple>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -65,24 +66,46 @@ TEST(NumberEdit, NullRangeAndTyping)
     ASSERT_TRUE(f.active());
     EXPECT_TRUE(e->GetValue().isNull());
     QSignalSpy changed(e, &NumberEdit::ValueChanged);
+    fendle::test::ScriptedMessages boxes;
     e->setFocus();
     QTest::keyClicks(e, QStringLiteral("12.5"));
     EXPECT_DOUBLE_EQ(e->GetValue().rawNumber(), 12.5);
     EXPECT_GE(changed.count(), 1);
-    QTest::keyClicks(e, QStringLiteral("7"));  // a second decimal is not accepted by "###0.0"
-    EXPECT_EQ(e->text(), QStringLiteral("12.5"));
     other->setFocus();
     EXPECT_EQ(e->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(boxes.count(), 0);
 
-    // typed out of range (above 99999, below -9999.9): the previous value
-    // comes back when the field is left
-    for (const char* typed : {"123456", "-10000"}) {
+    // A text the box cannot hold is refused whole when the box is left:
+    // every key stays as typed meanwhile (no number nobody typed: 12.57 is
+    // never 12.5, 1.275 never 1275), the box says so and the value from
+    // before comes back.
+    for (const char* typed : {"12.57", "123456", "-10000", "12a", "1..5"}) {
+        SCOPED_TRACE(typed);
+        boxes.clear();
         e->setFocus();
         e->selectAll();
         QTest::keyClicks(e, QString::fromLatin1(typed));
+        EXPECT_EQ(e->text(), QString::fromLatin1(typed)) << "the box shows every key as typed";
+        EXPECT_DOUBLE_EQ(e->GetValue().rawNumber(), 12.5) << "what leaving will keep";
         other->setFocus();
-        EXPECT_EQ(e->text(), QStringLiteral("12.5")) << typed;
-        EXPECT_DOUBLE_EQ(e->GetValue().rawNumber(), 12.5) << typed;
+        EXPECT_EQ(e->text(), QStringLiteral("12.5"));
+        EXPECT_DOUBLE_EQ(e->GetValue().rawNumber(), 12.5);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("データが正しくありません。"));
+    }
+    // A whole-number box: 12.75 is refused, never 1275; 3.0 is 3.
+    TwoBoxForm whole(QStringLiteral("####0"));
+    ASSERT_TRUE(whole.active());
+    for (const auto& [typed, kept, told] : {std::tuple{"12.75", "", true}, std::tuple{"3.0", "3", false}, std::tuple{"1275", "1275", false}}) {
+        SCOPED_TRACE(typed);
+        boxes.clear();
+        whole.box->setFocus();
+        whole.box->selectAll();
+        QTest::keyClicks(whole.box, QString::fromLatin1(typed));
+        whole.next->setFocus();
+        EXPECT_EQ(whole.box->text(), QString::fromLatin1(kept));
+        EXPECT_EQ(boxes.count(), told ? 1 : 0);
+        whole.box->SetStoredValue(Value::null());
     }
     EXPECT_TRUE(e->SetStoredValue(Value::null()));
     EXPECT_TRUE(e->GetValue().isNull());
@@ -354,6 +377,22 @@ TEST(DateTimeEdit, AStoredTextThatHoldsNoValueIsGivenBackUntilTypedOver)
         Value got = value(c.box);
         ASSERT_EQ(got.type(), Value::Type::String);
         EXPECT_EQ(got.rawString(), QStringLiteral("未記録"));
+        // a key typed and taken back, the box left: the stored text as it
+        // was, without a word (it was never emptied and never said wrong)
+        {
+            fendle::test::ScriptedMessages boxes;
+            c.box->setFocus();
+            c.box->end(false);
+            QTest::keyClick(c.box, Qt::Key_1);
+            EXPECT_EQ(c.box->text(), QStringLiteral("未記録1"));
+            QTest::keyClick(c.box, Qt::Key_Backspace);
+            other->setFocus();
+            EXPECT_EQ(c.box->text(), QStringLiteral("未記録"));
+            got = value(c.box);
+            ASSERT_EQ(got.type(), Value::Type::String);
+            EXPECT_EQ(got.rawString(), QStringLiteral("未記録"));
+            EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+        }
         // typed over: the typed value
         c.box->setFocus();
         c.box->selectAll();

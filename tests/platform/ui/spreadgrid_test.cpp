@@ -1,6 +1,8 @@
 #include "GridTestForm.h"
 
 #include "platform/text/Cp932.h"
+#include "platform/ui/FieldEdits.h"
+#include "support/ScriptedMessages.h"
 #include "support/ShownWhole.h"
 #include "support/TestEnv.h"
 
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <vector>
 
 using namespace fendle;
@@ -87,11 +90,13 @@ TEST(SpreadGrid, ChangeAndLeaveCellEventsWithCancel)
     EXPECT_EQ(f.grid->ActiveRow(), 3);
     EXPECT_GE(leaves, 2);
 
-    // a number out of the cell's range leaves the cell as it was
+    // a number out of the cell's range leaves the cell as it was, and says so
+    ScriptedMessages boxes;
     f.grid->SetActiveCell(2, 1);
     typeInto(f.grid, QStringLiteral("123456"));
     keyToFocus(f.grid, Qt::Key_Return);
     EXPECT_EQ(f.grid->GetText(2, 1), QStringLiteral("42"));
+    EXPECT_EQ(boxes.count(), 1);
 }
 
 TEST(SpreadGrid, ComboCellChoiceAndEvents)
@@ -204,33 +209,46 @@ TEST(SpreadGrid, AListThatRefusesTypingRefusesAPasteFromEveryCaller)
     EXPECT_EQ(worked, 9);
 }
 
-// The one rule of places: a number cell refuses a digit beyond the places
-// it takes as it is typed, so it shows on leaving what it holds; a number
-// pasted that needs more places is not taken (the cell stays as it was), a
-// number whose further digits are zeros is. A whole-number cell takes no
-// places.
-TEST(SpreadGrid, ANumberCellRefusesADigitBeyondItsPlaces)
+// The grid's one editor rule for number cells: an entry is taken whole or
+// not at all. Every key typed stays in the editor as typed; on leaving, a
+// text the cell cannot hold (a point or a letter in a whole-number cell, a
+// digit beyond the places of a decimal one) is refused with the cell's
+// message, the cell keeps what it held and stays current (Tab and Enter do
+// not move on). A number whose further digits are zeros is taken. A paste
+// is the same entry: not taken, named in its one box.
+TEST(SpreadGrid, ANumberCellRefusesAnEntryItCannotHoldWithItsMessage)
 {
     struct Case {
         const char* what;
         int type, places;
-        const char16_t* typed;   // typed into the cell, then Enter; null: pasted
+        const char16_t* typed;   // typed into the cell, then left by leave; null: pasted
         const char16_t* pasted;
         const char16_t* holds;   // the cell's text after
         const char16_t* shows;   // what it shows
+        bool told;               // a box said the entry was not taken
         const char16_t* stored = nullptr;  // the cell's text before (7.5, or 7)
+        Qt::Key leave = Qt::Key_Return;
     };
     const Case cases[] = {
-        {"one place, a second typed", CellTypeFloat, 1, u"18.25", nullptr, u"18.2", u"18.2"},
-        {"two places, a third typed", CellTypeFloat, 2, u"4.125", nullptr, u"4.12", u"4.12"},
-        {"three places, three typed", CellTypeFloat, 3, u"-1.125", nullptr, u"-1.125", u"-1.125"},
-        {"one place, a second pasted", CellTypeFloat, 1, nullptr, u"18.25", u"7.5", u"7.5"},
-        {"one place, a zero beyond pasted", CellTypeFloat, 1, nullptr, u"18.20", u"18.20", u"18.2"},
-        {"one place, one pasted", CellTypeFloat, 1, nullptr, u"18.3", u"18.3", u"18.3"},
-        {"whole, a place pasted", CellTypeInteger, 0, nullptr, u"3.5", u"7", u"7"},
-        {"whole, a zero place pasted", CellTypeInteger, 0, nullptr, u"3.0", u"3", u"3"},
-        // A stored text of more places (an import) typed over: the typed number takes the cell's places.
-        {"one place, a second typed over a stored 12.25", CellTypeFloat, 1, u"13.45", nullptr, u"13.4", u"13.4", u"12.25"},
+        {"whole, 12.75 typed", CellTypeInteger, 0, u"12.75", nullptr, u"7", u"7", true},
+        {"whole, 12.75 typed and left by Tab", CellTypeInteger, 0, u"12.75", nullptr, u"7", u"7", true, nullptr, Qt::Key_Tab},
+        {"whole, a letter typed among digits", CellTypeInteger, 0, u"12a5", nullptr, u"7", u"7", true},
+        {"whole, a letter typed first", CellTypeInteger, 0, u"x", nullptr, u"7", u"7", true},
+        {"whole, 12 typed", CellTypeInteger, 0, u"12", nullptr, u"12", u"12", false},
+        {"whole, 3.0 typed", CellTypeInteger, 0, u"3.0", nullptr, u"3", u"3", false},
+        {"one place, a second typed", CellTypeFloat, 1, u"18.25", nullptr, u"7.5", u"7.5", true},
+        {"two places, a third typed", CellTypeFloat, 2, u"4.125", nullptr, u"7.5", u"7.50", true},
+        {"three places, three typed", CellTypeFloat, 3, u"-1.125", nullptr, u"-1.125", u"-1.125", false},
+        {"one place, a zero beyond typed", CellTypeFloat, 1, u"18.20", nullptr, u"18.20", u"18.2", false},
+        {"one place, out of range typed", CellTypeFloat, 1, u"12345.6", nullptr, u"7.5", u"7.5", true},
+        {"one place, a second pasted", CellTypeFloat, 1, nullptr, u"18.25", u"7.5", u"7.5", true},
+        {"one place, a zero beyond pasted", CellTypeFloat, 1, nullptr, u"18.20", u"18.20", u"18.2", false},
+        {"one place, one pasted", CellTypeFloat, 1, nullptr, u"18.3", u"18.3", u"18.3", false},
+        {"whole, a place pasted", CellTypeInteger, 0, nullptr, u"3.5", u"7", u"7", true},
+        {"whole, a zero place pasted", CellTypeInteger, 0, nullptr, u"3.0", u"3", u"3", false},
+        // A stored text of more places (an import) typed over: the typed number is refused as anywhere.
+        {"one place, a second typed over a stored 12.25", CellTypeFloat, 1, u"13.45", nullptr, u"12.25", u"12.3", true, u"12.25"},
+        {"one place, the stored 12.25 left untouched", CellTypeFloat, 1, u"", nullptr, u"12.25", u"12.3", false, u"12.25"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -245,6 +263,9 @@ TEST(SpreadGrid, ANumberCellRefusesADigitBeyondItsPlaces)
         f.showActive();
         f.grid->SetText(2, 3, c.stored ? QString::fromUtf16(c.stored) : c.type == CellTypeFloat ? QStringLiteral("7.5") : QStringLiteral("7"));
         f.grid->SetActiveCell(2, 3);
+        ScriptedMessages boxes;
+        int changes = 0;
+        QObject::connect(f.grid, &SpreadGrid::Change, f.grid, [&changes](int, int) { ++changes; });
         if (c.typed) {
             if (c.stored) {
                 // the editor opened on the stored text (F2), all of it selected, typed over
@@ -252,12 +273,205 @@ TEST(SpreadGrid, ANumberCellRefusesADigitBeyondItsPlaces)
                 keyToFocus(f.grid, Qt::Key_A, Qt::ControlModifier);
             }
             typeInto(f.grid, QString::fromUtf16(c.typed));
-            keyToFocus(f.grid, Qt::Key_Return);
+            EXPECT_EQ(f.grid->GetText(2, 3), c.stored && !*c.typed ? QString::fromUtf16(c.stored) : QString::fromUtf16(c.typed))
+                << "the editor shows every key as typed";
+            keyToFocus(f.grid, c.leave);
+            EXPECT_FALSE(f.grid->EditMode());
+            if (c.told) EXPECT_EQ(f.grid->ActiveCol(), 2) << "a refused entry keeps its cell current";
         } else {
             f.grid->PasteText(2, 3, QString::fromUtf16(c.pasted));
         }
         EXPECT_EQ(f.grid->GetText(2, 3), QString::fromUtf16(c.holds));
         EXPECT_EQ(f.grid->model()->index(2, 1).data().toString(), QString::fromUtf16(c.shows));
+        ASSERT_EQ(boxes.count(), c.told ? 1 : 0) << boxes.texts().join(u'|').toStdString();
+        if (c.told && c.typed) EXPECT_EQ(boxes.last().text, QStringLiteral("データが正しくありません。"));
+        if (c.told) EXPECT_EQ(changes, 0);
+    }
+}
+
+// Tab and Enter (to the next cell) stop only at cells a person types or
+// chooses in, in every grid: a hidden column, a column of no width, a
+// locked cell and a static one are passed over, row by row; past the last
+// such cell Tab leaves the grid for the next control, Shift+Tab before the
+// first for the one before; from an editor as without one. Tabbed into,
+// the grid makes its first cell that takes an entry current.
+TEST(SpreadGrid, TabAndEnterNeverStopInAHiddenOrLockedColumn)
+{
+    GridTestForm f;
+    auto* after = new QLineEdit(&f);
+    after->setObjectName(QStringLiteral("after"));
+    f.layout()->addWidget(after);
+    QWidget::setTabOrder(f.name, f.grid);
+    QWidget::setTabOrder(f.grid, after);
+    SpreadGrid* g = f.grid;
+    g->SetMaxRows(2);
+    g->SetRow(-1);
+    g->SetCol(2);
+    g->SetColHidden(true);  // 個体数 hidden
+    g->SetCol(3);
+    g->SetLock(true);  // 生活型 locked
+    g->SetCol(4);
+    g->SetCellType(CellTypeStaticText);  // 採集日 a label
+    g->SetRow(2);
+    g->SetCol(1);
+    g->SetLock(true);  // the second row's 和名 locked
+    f.showActive();
+    struct Step {
+        const char* what;
+        int col, row;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        bool editing;
+        int toCol, toRow;  // 0: the focus left the grid
+        QWidget* focus;
+    };
+    const Step steps[] = {
+        {"Tab from 和名", 1, 1, Qt::Key_Tab, Qt::NoModifier, false, 5, 1, g},
+        {"Tab from 和名 while typed into", 1, 1, Qt::Key_Tab, Qt::NoModifier, true, 5, 1, g},
+        {"Tab from the row's last cell", 5, 1, Qt::Key_Tab, Qt::NoModifier, false, 5, 2, g},
+        {"Tab from the grid's last cell", 5, 2, Qt::Key_Tab, Qt::NoModifier, false, 0, 0, after},
+        {"Tab from the grid's last cell while typed into", 5, 2, Qt::Key_Tab, Qt::NoModifier, true, 0, 0, after},
+        {"Shift+Tab from 備考", 5, 1, Qt::Key_Backtab, Qt::ShiftModifier, false, 1, 1, g},
+        {"Shift+Tab from the second row", 5, 2, Qt::Key_Backtab, Qt::ShiftModifier, false, 5, 1, g},
+        {"Shift+Tab from the first cell", 1, 1, Qt::Key_Backtab, Qt::ShiftModifier, false, 0, 0, f.name},
+        {"Enter to the next cell from 和名", 1, 1, Qt::Key_Return, Qt::NoModifier, true, 5, 1, g},
+    };
+    g->SetEditEnterAction(5);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        g->setFocus();
+        g->SetActiveCell(s.col, s.row);
+        if (s.editing) {
+            g->SetEditMode(true);
+            ASSERT_TRUE(g->EditMode());
+        }
+        keyToFocus(g, s.key, s.mods);
+        EXPECT_EQ(QApplication::focusWidget(), s.focus) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+        if (s.toCol > 0) {
+            EXPECT_EQ(g->ActiveCol(), s.toCol);
+            EXPECT_EQ(g->ActiveRow(), s.toRow);
+        }
+    }
+    // Tabbed into from the box before it, the grid's current cell in a hidden column.
+    g->SetActiveCell(2, 1);
+    f.name->setFocus();
+    QTest::keyClick(f.name, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), g);
+    EXPECT_EQ(g->ActiveCol(), 1);
+    EXPECT_EQ(g->ActiveRow(), 1);
+    // A list that refuses typing is one stop: Tab moves on from it.
+    g->SetOperationMode(OperationSingle);
+    g->setFocus();
+    g->SetActiveCell(1, 1);
+    QTest::keyClick(g, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+}
+
+// A move a LeaveCell handler cancels (a unit list after 「データが変更されて
+// います。保存しますか？」 → キャンセル) leaves the list's selection on the row
+// it kept: the click or key that asked never leaves another row highlighted.
+TEST(SpreadGrid, ACancelledMoveLeavesTheSelectionOnTheRowKept)
+{
+    for (const int mode : {OperationSingle, OperationReadOnly, OperationNormal}) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode);
+        GridTestForm f;
+        SpreadGrid* g = f.grid;
+        g->SetOperationMode(mode);
+        for (int r = 1; r <= 4; ++r) g->SetText(1, r, QStringLiteral("単位%1").arg(r));
+        f.showActive();
+        g->SetActiveCell(1, 1);
+        int asked = 0;
+        QObject::connect(g, &SpreadGrid::LeaveCell, g, [&asked](int, int row, int, int newRow, bool& cancel) {
+            if (row == newRow) return;
+            ++asked;
+            cancel = true;
+        });
+        const auto selectedRows = [g] {
+            std::set<int> rows;
+            for (const QModelIndex& i : g->selectionModel()->selectedIndexes()) rows.insert(i.row() + 1);
+            return rows;
+        };
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, cellCenter(g, 1, 3));
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(g->ActiveRow(), 1);
+        EXPECT_EQ(selectedRows(), std::set<int>{1}) << "after a click";
+        QTest::keyClick(g, Qt::Key_Down);
+        EXPECT_EQ(asked, 2);
+        EXPECT_EQ(g->ActiveRow(), 1);
+        EXPECT_EQ(selectedRows(), std::set<int>{1}) << "after a key";
+    }
+}
+
+// One box per paste names every cell it did not take and why, and the
+// texts that fell outside the grid; a paste that took everything says
+// nothing. The cells no one types in (hidden, locked) are passed over
+// without a word.
+TEST(SpreadGrid, APasteNamesTheCellsItDidNotTake)
+{
+    GridTestForm f;
+    SpreadGrid* g = f.grid;
+    g->SetMaxCols(6);
+    g->SetText(6, 0, QStringLiteral("体長"));
+    g->SetRow(-1);
+    g->SetCol(6);
+    g->SetCellType(CellTypeFloat);
+    g->SetTypeFloatDecimalPlaces(1);
+    g->SetTypeNumberMin(0);
+    g->SetTypeNumberMax(999.9);
+    g->SetCol(4);
+    g->SetLock(true);
+    f.showActive();
+    g->SetText(4, 5, QStringLiteral("2016/05/01"));
+    ScriptedMessages boxes;
+    g->PasteText(1, 5,
+                 QStringLiteral("アユ\t12.75\t\t2016/06/01\t備考\t18.25\r\n"
+                                "ウグイ\t3\t\t2016/05/01\t\t18.2\textra\r\n"
+                                "カジカ\t2\r\n"));
+    ASSERT_EQ(boxes.count(), 1) << boxes.texts().join(u'|').toStdString();
+    const QString said = boxes.last().text;
+    EXPECT_TRUE(said.startsWith(QStringLiteral("貼り付けられなかったセルがあります。"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("5行目 個体数「12.75」: 整数ではありません"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("採集日"))) << "a locked cell is passed over: " << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("5行目 体長「18.25」: 小数点以下は1桁までです"))) << said.toStdString();
+    // 「extra」 right of the last column, and the row below the last row
+    EXPECT_TRUE(said.contains(QStringLiteral("表の外にあたる3セル"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("6行目"))) << "row 6 took everything it has cells for: " << said.toStdString();
+    EXPECT_EQ(g->GetText(1, 5), QStringLiteral("アユ"));
+    EXPECT_EQ(g->GetText(2, 5), QString());
+    EXPECT_EQ(g->GetText(6, 6), QStringLiteral("18.2"));
+    // A paste the cells take whole says nothing.
+    boxes.clear();
+    g->SetRow(-1);
+    g->SetCol(2);
+    g->SetColHidden(true);
+    g->PasteText(1, 1, QStringLiteral("アユ\t99\r\n"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(g->GetText(1, 1), QStringLiteral("アユ"));
+}
+
+// A time cell holds a time as a time box reads one, or nothing: the check
+// of a time cell asks the cell (HoldsTimeOrEmpty) as a form asks its box.
+TEST(SpreadGrid, ATimeCellHoldsATimeAsATimeBoxReadsIt)
+{
+    const struct {
+        const char16_t* text;
+        bool time;
+    } cases[] = {
+        {u"", true}, {u"  ", true}, {u"0905", true}, {u"０９３０", true}, {u"9:5", true}, {u"10:05:30", true},
+        {u"09:05", true}, {u"不明", false}, {u"2460", false}, {u"9時5分", false}, {u"25:00", false},
+    };
+    GridTestForm f;
+    f.grid->SetRow(-1);
+    f.grid->SetCol(4);
+    f.grid->SetCellType(CellTypeTime);
+    TimeEdit box(&f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
+        f.grid->SetText(4, 1, QString::fromUtf16(c.text));
+        EXPECT_EQ(f.grid->HoldsTimeOrEmpty(4, 1), c.time);
+        // the box holding the same stored text answers alike
+        box.SetStoredValue(Value(QString::fromUtf16(c.text)));
+        EXPECT_EQ(box.HoldsTimeOrEmpty(), c.time) << "the time box's rule";
     }
 }
 
@@ -966,8 +1180,10 @@ TEST(SpreadGrid, OpeningAnEditorNeverCutsTheStoredText)
     const Case cases[] = {
         {"number over its limit, left unchanged", 2, CellTypeInteger, 3, u"12345", nullptr, false, u"12345"},
         {"decimal over its limit, left unchanged", 2, CellTypeFloat, 4, u"123.45", nullptr, false, u"123.45"},
-        {"number typed anew stops at the limit", 2, CellTypeInteger, 3, u"12345", u"98765", false, u"987"},
-        {"number typed after the stored digits adds nothing", 2, CellTypeInteger, 3, u"12345", u"6", true, u"12345"},
+        // a number longer than the limit is refused whole, never cut to another number
+        {"number typed anew over the limit is refused", 2, CellTypeInteger, 3, u"12345", u"98765", false, u"12345"},
+        {"number typed within the limit", 2, CellTypeInteger, 3, u"12345", u"987", false, u"987"},
+        {"number typed after the stored digits is refused", 2, CellTypeInteger, 3, u"12345", u"6", true, u"12345"},
         {"whole-number cell keeps an imported decimal", 2, CellTypeInteger, 0, u"12.5", nullptr, false, u"12.5"},
         {"text of 20 bytes in a 10-byte cell, left unchanged", 1, -1, 10, u"アユカワムツカマツカ", nullptr, false,
          u"アユカワムツカマツカ"},
@@ -991,6 +1207,7 @@ TEST(SpreadGrid, OpeningAnEditorNeverCutsTheStoredText)
             SCOPED_TRACE(testing::Message() << c.what << ", left with " << how);
             GridTestForm f;
             f.showActive();
+            ScriptedMessages boxes;
             f.grid->SetCol(c.col);
             f.grid->SetRow(-1);
             if (c.type >= 0) f.grid->SetCellType(c.type);
@@ -1016,6 +1233,9 @@ TEST(SpreadGrid, OpeningAnEditorNeverCutsTheStoredText)
             const QString expected = QString::fromUtf16(c.expected);
             EXPECT_EQ(f.grid->GetText(c.col, 3), expected);
             EXPECT_EQ(changes, expected == QString::fromUtf16(c.stored) ? 0 : 1);
+            // a number refused for its length says so
+            const bool refused = c.typed && (c.type == CellTypeInteger || c.type == CellTypeFloat) && expected == QString::fromUtf16(c.stored);
+            EXPECT_EQ(boxes.count(), refused ? 1 : 0) << boxes.texts().join(u'|').toStdString();
         }
     }
 }
@@ -1036,9 +1256,19 @@ TEST(SpreadGrid, AnOverlongCellCanBeShortenedAndTypedToItsLimit)
     keyToFocus(f.grid, Qt::Key_End);
     for (int i = 0; i < 4; ++i) keyToFocus(f.grid, Qt::Key_Backspace);
     EXPECT_EQ(f.grid->GetText(2, 2), QStringLiteral("12"));
-    typeInto(f.grid, QStringLiteral("789"));
+    typeInto(f.grid, QStringLiteral("78"));
     keyToFocus(f.grid, Qt::Key_Return);
     EXPECT_EQ(f.grid->GetText(2, 2), QStringLiteral("1278"));
+    // A number typed past the limit is refused whole with the cell's
+    // message, never cut to another number.
+    ScriptedMessages boxes;
+    keyToFocus(f.grid, Qt::Key_F2);
+    keyToFocus(f.grid, Qt::Key_End);
+    typeInto(f.grid, QStringLiteral("9"));
+    EXPECT_EQ(f.grid->GetText(2, 2), QStringLiteral("12789"));
+    keyToFocus(f.grid, Qt::Key_Return);
+    EXPECT_EQ(f.grid->GetText(2, 2), QStringLiteral("1278"));
+    EXPECT_EQ(boxes.count(), 1);
 }
 
 // Column 0 of a row is its heading, as the grid vocabulary addresses it: a
