@@ -96,6 +96,27 @@ TEST_F(ParentRulesTest, ATableTheRulesDoNotNameKeepsTheDeleteFromGoingThrough)
     EXPECT_EQ(count(QStringLiteral("T_魚類調査メモ")), 2);
 }
 
+// Each setting table numbers its own settings, so a flora setting and a
+// fish setting of another project may share a 調査設定ID: the flora
+// district's settings that still stand go with their own results only.
+TEST_F(ParentRulesTest, TheSettingsADeleteTakesTakeTheRowsOfTheirOwnResultsOnly)
+{
+    const int32_t fish = addSetting(QStringLiteral("T_魚類調査設定"), 102, 1, 1, 1);
+    exec(QStringLiteral("INSERT INTO T_魚類調査結果 (調査設定ID, 種名) VALUES (?, 'アユ')"), {Value(fish)});
+    OpenProject(101, 31);
+    exec(QStringLiteral("INSERT INTO T_植物相調査地区 (業務コード, 調査地区) VALUES (101, 1)"));
+    const int32_t flora = addSetting(QStringLiteral("T_植物相調査設定"), 101, 1, 1);
+    ASSERT_EQ(flora, fish) << "the two settings share their number";
+    exec(QStringLiteral("INSERT INTO T_植物相調査結果 (調査設定ID, 種名) VALUES (?, 'ヨシ')"), {Value(flora)});
+    ScriptedMessages boxes;
+    EXPECT_TRUE(TakeRowsNamingParent(parent(ParentKind::District, QStringLiteral("T_植物相調査地区"), 3, 1)));
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(count(QStringLiteral("T_植物相調査設定")), 0);
+    EXPECT_EQ(count(QStringLiteral("T_植物相調査結果")), 0);
+    EXPECT_EQ(count(QStringLiteral("T_魚類調査設定")), 1);
+    EXPECT_EQ(count(QStringLiteral("T_魚類調査結果")), 1) << "the fish project's result under the same number stays";
+}
+
 // A base-map project with a composition quadrat and a cross-section district
 // of the same number: the rows of the lists both share say whose they are.
 TEST_F(ParentRulesTest, TheRowsOfSharedListsSayWhichListsDistrictTheyName)
