@@ -17,7 +17,8 @@
 // - a stored gap: a period stored two numbers after the last, rows naming
 //   the number between planted; a save refused where it would move the
 //   period onto that number;
-// - 上へ移動 and 下へ移動, each saved;
+// - 上へ移動 and 下へ移動, each saved without a box, the two periods changing
+//   places (a dam method row of both lists split first, as the refusal asks);
 // - a district, round, spot or collection deleted: first refused while an
 //   important-species row names it (the box names the list and the count),
 //   then, with the kept rows gone, taken with a finding planted under it
@@ -738,30 +739,44 @@ protected:
         CloseWalked(o);
     }
 
+    // The list's periods in number order, each by its season, dates and reason.
+    QStringList periodContents() const
+    {
+        QStringList out;
+        auto rs = db->input().OpenRecordset(QStringLiteral("SELECT 季節コード, %1, 選定根拠 FROM [%2] WHERE 業務コード = ? ORDER BY 調査回")
+                                                .arg(PeriodTablesOf(a_->group).dateColumn, units()),
+                                            kRsReadOnly, {Value(project_)});
+        for (; !rs->Eof(); rs->MoveNext())
+            out << rs->Fields(0).StrOr(QStringLiteral("NULL")) + u'|' + rs->Fields(1).StrOr(QStringLiteral("NULL")) + u'|' + rs->Fields(2).StrOr(QStringLiteral("NULL"));
+        return out;
+    }
+
     void moves(const std::function<WalkedWindow()>& open)
     {
+        // a method row of both lists stops a renumbering of either (the renumbering's own case):
+        // split as the refusal asks, so that every move is saved
+        if (dam() && a_->follow != 'A') SplitMethodRowsOfBothLists(db->input(), project_, PeriodTablesOf(a_->group).districts);
         WalkedWindow o = open();
         const PeriodWidgets f = WidgetsOf(o.window.data());
         ASSERT_NE(f.list, nullptr);
         // two periods at least, to move
-        while (periodCount() < 2) addPeriod(f, QStringLiteral("動かす時期"));
+        while (periodCount() < 2) addPeriod(f, QStringLiteral("動かす時期%1").arg(periodCount() + 1));
         const int n = periodCount();
-        // a save refused for a method row of both lists (the renumbering's own case) moves nothing
-        const auto saved = [&] {
+        // the period of a row moved onto the row beside it and the list saved: the two change places
+        const auto moved = [&](int row, QAbstractButton* button, int beside) {
+            QStringList expected = periodContents();
+            ASSERT_EQ(expected.size(), n);
+            ASSERT_NE(expected[row - 1], expected[beside - 1]) << "the moved periods differ";
+            expected.swapItemsAt(row - 1, beside - 1);
+            selectPeriod(f, row);
+            click(button);
             boxes_.clear();
             click(f.save);
-            for (const QString& t : boxes_.texts()) EXPECT_TRUE(t.contains(QStringLiteral("共に指している"))) << t.toStdString();
+            EXPECT_EQ(boxes_.texts(), QStringList());
+            EXPECT_EQ(periodContents(), expected);
         };
-        step("the last period moved up and saved", [&] {
-            selectPeriod(f, n);
-            click(f.up);
-            saved();
-        });
-        step("the first period moved down and saved", [&] {
-            selectPeriod(f, 1);
-            click(f.down);
-            saved();
-        });
+        step("the last period moved up and saved", [&] { moved(n, f.up, n - 1); });
+        step("the first period moved down and saved", [&] { moved(1, f.down, 2); });
         CloseWalked(o);
     }
 
