@@ -21,9 +21,10 @@
 //   places (a dam method row of both lists split first, as the refusal asks);
 // - a district, round, spot or collection deleted: first refused while an
 //   important-species row names it (the box names the list and the count),
-//   then, with the kept rows gone, taken with a finding planted under it
-//   (the question names the findings' list); a district and a spot then
-//   added again under the same number through the window.
+//   then, with the kept rows gone, taken with a finding (and for birds a
+//   movement) planted under it (the question names their lists and counts);
+//   a district and a spot then added again under the same number through
+//   the window.
 //
 // A row planted as an orphan (a period's rows without their period) is
 // known as one before the action and must come out of it as it went in.
@@ -601,6 +602,13 @@ protected:
              {Value(project_), Value(a_->check), Value(species), key(d), key(r), key(s)});
     }
 
+    // A bird seen moving during the unit's rounds (a key of 0: none).
+    void plantMovement(int32_t d, int32_t r, const QString& species)
+    {
+        const auto key = [](int32_t v) { return v > 0 ? Value(v) : Value::null(); };
+        exec(QStringLiteral("INSERT INTO T_鳥類移動 (業務コード, 種名, 個体数, 調査地区, 調査回) VALUES (?, ?, 1, ?, ?)"), {Value(project_), Value(species), key(d), key(r)});
+    }
+
     // A district of the period list's districts.
     int32_t districtOfList() const
     {
@@ -869,6 +877,9 @@ protected:
     {
         plantImportant(u.d, u.r, u.s, QStringLiteral("削除する単位の重要種"));
         plantFinding(u.d, u.r, u.s, QStringLiteral("削除する単位の確認種"));
+        // the birds seen moving name a district and a round, no spot
+        const bool movement = a_->group == 4 && !u.s;
+        if (movement) plantMovement(u.d, u.r, QStringLiteral("削除する単位を移動する種"));
         step("refused while an important-species row names it", [&] {
             select();
             boxes_.clear();
@@ -889,6 +900,7 @@ protected:
             ASSERT_EQ(boxes_.count(), 1) << boxes_.texts().join(u'\n').toStdString();
             EXPECT_TRUE(boxes_.texts().value(0).startsWith(question)) << boxes_.texts().value(0).toStdString();
             EXPECT_TRUE(boxes_.texts().value(0).contains(findings().mid(2) + QStringLiteral("：1行"))) << boxes_.texts().value(0).toStdString();
+            if (movement) EXPECT_TRUE(boxes_.texts().value(0).contains(QStringLiteral("鳥類移動：1行"))) << boxes_.texts().value(0).toStdString();
             EXPECT_EQ(unitRows(u), 0);
         });
     }
