@@ -143,11 +143,16 @@ public:
     ParentChecker(Database& input, Database& master, int32_t project, int group, bool dam)
         : in_(input), master_(master), project_(project), group_(group), dam_(dam)
     {
-        for (const QString& name : in_.TableNames(false)) {
-            const auto def = in_.TableDefinition(name);
-            if (!def || def->isView) continue;
-            defs_[def->name] = *def;
-        }
+        // the catalog of an edition's sample, read once a run (every case works a fresh copy of it)
+        static std::map<bool, std::map<QString, TableDef>> catalogs;
+        std::map<QString, TableDef>& catalog = catalogs[dam];
+        if (catalog.empty())
+            for (const QString& name : in_.TableNames(false)) {
+                const auto def = in_.TableDefinition(name);
+                if (!def || def->isView) continue;
+                catalog[def->name] = *def;
+            }
+        defs_ = catalog;
         const auto has = [&](const QString& t, const char* c) { return defs_.at(t).field(QString::fromUtf8(c)) != nullptr; };
         for (const auto& [t, def] : defs_) {
             if (!has(t, "業務コード") || !has(t, "調査地区")) continue;
@@ -635,7 +640,7 @@ protected:
                 ++visited;
                 work(open);
             },
-            [&](const SampleProject& s) { return s.code == project_; });
+            [&](const SampleProject& s) { return s.code == project_; }, {}, {}, [&] { return visited > 0; });
         EXPECT_EQ(visited, 1) << "the walk reached " << QString::fromUtf16(a_->window).toStdString();
     }
 
