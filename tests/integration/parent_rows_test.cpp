@@ -6,8 +6,10 @@
 // 調査回 or 調査箇所 (箇所番号, 採集番号) stands beside 業務コード names a parent
 // that stands, and the same parent it named before, compared by the
 // parent's content (a district's 地区名, a round's season, a period's season
-// and 時期, a spot's GISリンクキー). The tables come from the database's own
-// catalog, read by the checker's own rules (never the program's); the
+// and 時期, a spot's GISリンクキー), and a row that went named a parent that
+// went (a delete takes no row of a unit that stays). The tables come from
+// the database's own catalog, read by the checker's own rules (never the
+// program's; a finding's keys are what its check's key columns hold); the
 // actions are the test's own:
 //
 // - period 行削除 + 保存: two periods added at the end, rows naming the
@@ -22,9 +24,9 @@
 // - a district, round, spot or collection deleted: first refused while an
 //   important-species row names it (the box names the list and the count),
 //   then, with the kept rows gone, taken with a finding (and for birds a
-//   movement) planted under it (the question names their lists and counts);
-//   a district and a spot then added again under the same number through
-//   the window.
+//   movement) planted under it (the question names their lists and counts)
+//   and a finding under another unit of the list, which stays; a district
+//   and a spot then added again under the same number through the window.
 //
 // A row planted as an orphan (a period's rows without their period) is
 // known as one before the action and must come out of it as it went in.
@@ -117,6 +119,7 @@ struct Named {
     std::map<QString, QString> periods;                   // "period 2" -> content, "missing"
     QString keys;                                         // the numbers it names, for the messages
     QString cells;                                        // the row's other columns
+    std::set<QString> parents;                            // each parent it names, by number, table and content
     bool missing() const
     {
         for (const auto& [part, parents] : units)
@@ -165,10 +168,15 @@ public:
             if (has(t, "調査回") && spot && (has(t, "GISリンクキー") || has(t, "採集番号")) && !has(t, "調査設定ID") && !has(t, "種名")) spotTables_ << t;
         }
         periods_ = PeriodTablesOf(group);
-        // the table each check of the group reads, by its 調査分類
-        auto rs = in_.OpenRecordset(QStringLiteral("SELECT TableNo, 結果テーブル FROM エラーチェック設定 WHERE 分野コード = ? AND モード = ?"), kRsReadOnly,
-                                    {Value(group), Value(dam ? 1 : 0)});
-        for (; !rs->Eof(); rs->MoveNext()) checks_[rs->Fields(0).LngOr(0)] = rs->Fields(1).StrOr().trimmed();
+        // the table each check of the group reads, by its 調査分類, and the columns its findings' keys hold
+        auto rs = in_.OpenRecordset(QStringLiteral("SELECT TableNo, 結果テーブル, キーフィールド1, キーフィールド2, キーフィールド3 FROM エラーチェック設定 "
+                                                   "WHERE 分野コード = ? AND モード = ?"),
+                                    kRsReadOnly, {Value(group), Value(dam ? 1 : 0)});
+        for (; !rs->Eof(); rs->MoveNext()) {
+            Check& c = checks_[rs->Fields(0).LngOr(0)];
+            c.table = rs->Fields(1).StrOr().trimmed();
+            for (int k = 0; k < 3; ++k) c.keys[k] = rs->Fields(2 + k).StrOr().trimmed().section(u'.', -1);
+        }
         for (const char16_t* t : kNoPeriodRound) noPeriod_.insert(QString::fromUtf16(t));
     }
 
@@ -197,13 +205,36 @@ public:
         return out;
     }
 
+    // The parents that stand as the last read found them, each as a row names it.
+    std::set<QString> standing() const
+    {
+        std::set<QString> out;
+        for (const auto& [d, parents] : districts_)
+            for (const auto& [t, c] : parents) out.insert(unitName(QString::number(d), t, c));
+        for (const auto& [k, parents] : rounds_)
+            for (const auto& [t, c] : parents) out.insert(unitName(QStringLiteral("%1-%2").arg(k.first).arg(k.second), t, c));
+        for (const auto& [k, parents] : spots_)
+            for (const auto& [t, c] : parents)
+                out.insert(unitName(QStringLiteral("%1-%2-%3").arg(std::get<0>(k)).arg(std::get<1>(k)).arg(std::get<2>(k)), t, c));
+        for (const auto& [n, c] : planning_) out.insert(periodName(false, n, c));
+        for (const auto& [n, c] : lake_) out.insert(periodName(true, n, c));
+        return out;
+    }
+
     // The rows after an action against those before it: a row that stands
     // names what it named (a parent of another list that went may drop out
     // of a part that names every list's, never the last); a new row names
-    // parents that stand.
-    static QStringList differences(const std::map<QString, Named>& before, const std::map<QString, Named>& after)
+    // parents that stand; a row that went named a parent that went (standing:
+    // the parents after the action).
+    static QStringList differences(const std::map<QString, Named>& before, const std::map<QString, Named>& after, const std::set<QString>& standing)
     {
         QStringList out;
+        for (const auto& [key, was] : before) {
+            if (after.count(key)) continue;
+            bool parentWent = false;
+            for (const QString& parent : was.parents) parentWent = parentWent || !standing.count(parent);
+            if (!parentWent && !was.parents.empty()) out << QStringLiteral("a row went while every parent it named stands: ") + key + u' ' + was.text();
+        }
         for (const auto& [key, now] : after) {
             const auto was = before.find(key);
             if (was == before.end()) {
@@ -235,6 +266,12 @@ public:
     }
 
 private:
+    static QString unitName(const QString& keys, const QString& table, const QString& content) { return keys + u' ' + table + u'=' + content; }
+    static QString periodName(bool lake, int n, const QString& content)
+    {
+        return (lake ? QStringLiteral("lake period ") : QStringLiteral("period ")) + QString::number(n) + u'=' + content;
+    }
+
     static QString spotColumnOf(const TableDef& def)
     {
         for (const char* c : {"採集番号", "調査箇所", "箇所番号"})
@@ -320,12 +357,19 @@ private:
             if (it == defs_.end()) return n;
             filed = &it->second;
         }
+        // a finding's keys hold what its check's key columns hold (a literature check's 調査地区 its catalogue)
+        const Check* check = nullptr;
+        if (def.field(QStringLiteral("調査分類")))
+            if (const auto it = checks_.find(rs.Fields(QStringLiteral("調査分類")).LngOr(-1)); it != checks_.end()) check = &it->second;
+        const auto checkKeys = [&](int k, const QString& column) { return !check || (column.isEmpty() ? !check->keys[k].isEmpty() : check->keys[k] == column); };
         const auto keyed = [&](const char* c) { return def.field(QString::fromUtf8(c)) && (!filed || filed->field(QString::fromUtf8(c))); };
-        const int32_t d = keyed("調査地区") ? keyOf(rs, QStringLiteral("調査地区")) : 0;
+        const int32_t d = keyed("調査地区") && checkKeys(0, QStringLiteral("調査地区")) ? keyOf(rs, QStringLiteral("調査地区")) : 0;
         const FieldInfo* roundField = def.field(QStringLiteral("調査回"));
         const bool roundNumber = roundField && roundField->type != dbText && roundField->type != dbMemo;
-        const int32_t r = keyed("調査回") && roundNumber && !noPeriod_.count(t) ? keyOf(rs, QStringLiteral("調査回")) : 0;
-        const int32_t s = !spotColumn.isEmpty() && (!filed || filed->field(spotColumn) || filed->field(QStringLiteral("箇所番号"))) ? keyOf(rs, spotColumn) : 0;
+        const int32_t r = keyed("調査回") && checkKeys(1, QStringLiteral("調査回")) && roundNumber && !noPeriod_.count(t) ? keyOf(rs, QStringLiteral("調査回")) : 0;
+        const int32_t s = !spotColumn.isEmpty() && checkKeys(2, QString()) && (!filed || filed->field(spotColumn) || filed->field(QStringLiteral("箇所番号")))
+                              ? keyOf(rs, spotColumn)
+                              : 0;
         const bool lake = d && lakeDistricts_.count(d);
         n.keys = QStringLiteral("[%1-%2-%3]").arg(d).arg(r).arg(s);
         // The list the row is of: its table's, a finding's checked table's, a
@@ -334,10 +378,7 @@ private:
         // a lake list the end of the name ("…T", "…_ダム湖"). A row of no
         // list's names the parents of every list with the number.
         QString own = filed ? filed->name : t;
-        if (def.field(QStringLiteral("調査分類"))) {
-            const auto it = checks_.find(rs.Fields(QStringLiteral("調査分類")).LngOr(-1));
-            if (it != checks_.end()) own = it->second;
-        }
+        if (check) own = check->table;
         QString stem;
         for (const QString& dt : districtTables_) {
             const QString prefix = dt.left(dt.size() - 2);  // less "地区"
@@ -368,19 +409,24 @@ private:
                 if (!byNumber.empty()) parents = byNumber;
             }
             n.units[QStringLiteral("district")] = parents;
+            for (const auto& [table, content] : parents) n.parents.insert(unitName(QString::number(d), table, content));
         }
         if (r) {
             const std::map<int, QString>& list = lake ? lake_ : planning_;
             const auto round = d ? rounds_.find({d, r}) : rounds_.end();
             const std::map<QString, QString> parents = round == rounds_.end() ? std::map<QString, QString>() : ofList(round->second, true);
             if (d) n.units[QStringLiteral("round")] = parents;
+            for (const auto& [table, content] : parents) n.parents.insert(unitName(QStringLiteral("%1-%2").arg(d).arg(r), table, content));
             // a round added without a period is a parent of its own
             const QString content = periodContent(list, r);
+            if (content != QStringLiteral("missing")) n.parents.insert(periodName(lake, r, content));
             n.periods[QStringLiteral("period")] = content == QStringLiteral("missing") && !parents.empty() ? QStringLiteral("none") : content;
         }
         if (d && r && s) {
             const auto it = spots_.find({d, r, s});
             n.units[QStringLiteral("spot")] = it == spots_.end() ? std::map<QString, QString>() : ofList(it->second, true);
+            for (const auto& [table, content] : n.units[QStringLiteral("spot")])
+                n.parents.insert(unitName(QStringLiteral("%1-%2-%3").arg(d).arg(r).arg(s), table, content));
         }
         // a typed list of rounds names periods of the list of the districts its 地区番号 names
         if (roundField && !roundNumber && !noPeriod_.count(t)) {
@@ -393,7 +439,10 @@ private:
                 bool number = !e.isEmpty();
                 for (QChar c : e) number = number && c.isDigit();
                 ++entry;
-                if (number) n.periods[QStringLiteral("period of entry %1").arg(entry)] = periodContent(lakeRow ? lake_ : planning_, e.toInt());
+                if (!number) continue;
+                const QString content = periodContent(lakeRow ? lake_ : planning_, e.toInt());
+                n.periods[QStringLiteral("period of entry %1").arg(entry)] = content;
+                if (content != QStringLiteral("missing")) n.parents.insert(periodName(lakeRow, e.toInt(), content));
             }
         }
         QStringList cells;
@@ -421,7 +470,11 @@ private:
     std::map<int, QString> planning_, lake_;
     std::set<int32_t> lakeDistricts_;
     std::map<QString, bool> lakeTexts_;
-    std::map<int32_t, QString> checks_;
+    struct Check {
+        QString table;    // 結果テーブル
+        QString keys[3];  // the columns キーフィールド1-3 name, less their table
+    };
+    std::map<int32_t, Check> checks_;
 };
 
 // ---------------------------------------------------------------------------
@@ -570,8 +623,10 @@ protected:
         const std::map<QString, Named> before = checker_->read();
         act();
         if (HasFatalFailure()) return;
-        const QStringList differ = ParentChecker::differences(before, checker_->read());
-        EXPECT_TRUE(differ.isEmpty()) << what << ": rows that no longer name the parent they named:\n  " << differ.join(QStringLiteral("\n  ")).toStdString();
+        const std::map<QString, Named> after = checker_->read();
+        const QStringList differ = ParentChecker::differences(before, after, checker_->standing());
+        EXPECT_TRUE(differ.isEmpty()) << what << ": rows that no longer name the parent they named, or went without it:\n  "
+                                      << differ.join(QStringLiteral("\n  ")).toStdString();
         ++steps_;
     }
 
@@ -799,8 +854,8 @@ protected:
     struct Unit {
         int32_t d = 0, r = 0, s = 0;
     };
-    // The last unit of the table.
-    Unit lastUnit() const
+    // The last unit of the table, or its first.
+    Unit unitOfTable(bool last) const
     {
         const auto def = db->input().TableDefinition(units());
         const bool round = def->field(QStringLiteral("調査回")) != nullptr;
@@ -812,7 +867,7 @@ protected:
         if (!spot.isEmpty()) cols += QStringLiteral(", ") + spot;
         auto rs = db->input().OpenRecordset(QStringLiteral("SELECT %1 FROM [%2] WHERE 業務コード = ? ORDER BY %1").arg(cols, units()), kRsReadOnly, {Value(project_)});
         Unit u;
-        for (; !rs->Eof(); rs->MoveNext()) {
+        for (; !rs->Eof() && (last || !u.d); rs->MoveNext()) {
             u.d = rs->Fields(0).LngOr(0);
             u.r = rs->FieldCount() > 1 ? rs->Fields(1).LngOr(0) : 0;
             u.s = rs->FieldCount() > 2 ? rs->Fields(2).LngOr(0) : 0;
@@ -882,6 +937,11 @@ protected:
     {
         plantImportant(u.d, u.r, u.s, QStringLiteral("削除する単位の重要種"));
         plantFinding(u.d, u.r, u.s, QStringLiteral("削除する単位の確認種"));
+        // a finding under another unit of the list (the first; the list's only unit: the next number
+        // beside it), which stays: a delete that takes more than the unit's rows is seen
+        Unit other = unitOfTable(false);
+        if (other.d == u.d && other.r == u.r && other.s == u.s) ++(u.s ? other.s : u.r ? other.r : other.d);
+        plantFinding(other.d, other.r, other.s, QStringLiteral("残る単位の確認種"));
         // the birds seen moving name a district and a round, no spot
         const bool movement = a_->group == 4 && !u.s;
         if (movement) plantMovement(u.d, u.r, QStringLiteral("削除する単位を移動する種"));
@@ -912,7 +972,7 @@ protected:
 
     void district(const std::function<WalkedWindow()>& open)
     {
-        const Unit u = lastUnit();
+        const Unit u = unitOfTable(true);
         ASSERT_GT(u.d, 0);
         WalkedWindow o = open();
         auto* f = qobject_cast<DistrictListForm*>(o.window.data());
@@ -962,7 +1022,7 @@ protected:
 
     void round(const std::function<WalkedWindow()>& open)
     {
-        const Unit u = lastUnit();
+        const Unit u = unitOfTable(true);
         ASSERT_GT(u.r, 0);
         WalkedWindow o = open();
         auto* f = qobject_cast<RoundForm*>(o.window.data());
@@ -981,7 +1041,7 @@ protected:
 
     void spot(const std::function<WalkedWindow()>& open)
     {
-        const Unit u = lastUnit();
+        const Unit u = unitOfTable(true);
         ASSERT_GT(u.s, 0);
         WalkedWindow o = open();
         QWidget* w = o.window.data();
