@@ -5,6 +5,7 @@
 
 #include "entry/common/PeriodListForm.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/text/Cp932.h"
 #include "projects/SurveyPeriods.h"
 #include "support/GridTyping.h"
