@@ -25,7 +25,8 @@
 //   important-species row names it (the box names the list and the count),
 //   then, with the kept rows gone, taken with a finding (and for birds a
 //   movement) planted under it (the question names their lists and counts)
-//   and a finding under another unit of the list, which stays; a district
+//   and a finding under another unit of the list and a person of the
+//   interview record of the district's number, which stay; a district
 //   and a spot then added again under the same number through the window.
 //
 // A row planted as an orphan (a period's rows without their period) is
@@ -197,8 +198,10 @@ public:
             else continue;
             auto rs = in_.OpenRecordset(QStringLiteral("SELECT rowid AS 行の番号, * FROM [%1] WHERE %2").arg(t, project), kRsReadOnly, {Value(project_)});
             for (; !rs->Eof(); rs->MoveNext()) {
-                Named n = named(t, def, *rs, spotColumn);
-                if (n.units.empty() && n.periods.empty()) continue;
+                // a row that names no parent (a staff row of an interview record) is kept too: no delete
+                // takes it (but for the rows of a period list and a base-map header, which their own save writes)
+                const Named n = named(t, def, *rs, spotColumn);
+                if (n.units.empty() && n.periods.empty() && noPeriod_.count(t)) continue;
                 out[t + u'#' + QString::number(static_cast<qlonglong>(rs->Fields(0).Value().rawNumber()))] = n;
             }
         }
@@ -233,7 +236,7 @@ public:
             if (after.count(key)) continue;
             bool parentWent = false;
             for (const QString& parent : was.parents) parentWent = parentWent || !standing.count(parent);
-            if (!parentWent && !was.parents.empty()) out << QStringLiteral("a row went while every parent it named stands: ") + key + u' ' + was.text();
+            if (!parentWent) out << QStringLiteral("a row went while every parent it named stands (or it named none): ") + key + u' ' + was.text();
         }
         for (const auto& [key, now] : after) {
             const auto was = before.find(key);
@@ -353,9 +356,10 @@ private:
         if (def.field(QStringLiteral("テーブル番号"))) {
             const QString name = vb::CStr(master_.Scalar(QStringLiteral("SELECT テーブル名称 FROM テーブル名称マスタ WHERE テーブル番号 = ?"),
                                                          {Value(rs.Fields(QStringLiteral("テーブル番号")).LngOr(-1))}));
-            const auto it = defs_.find(cp932::toNarrow(name));
-            if (it == defs_.end()) return n;
-            filed = &it->second;
+            // the registry's name against the catalog's, both half width
+            for (const auto& [table, tableDef] : defs_)
+                if (cp932::toNarrow(table) == cp932::toNarrow(name)) filed = &tableDef;
+            if (!filed) return n;
         }
         // a finding's keys hold what its check's key columns hold (a literature check's 調査地区 its catalogue)
         const Check* check = nullptr;
@@ -669,6 +673,16 @@ protected:
         exec(QStringLiteral("INSERT INTO T_鳥類移動 (業務コード, 種名, 個体数, 調査地区, 調査回) VALUES (?, ?, 1, ?, ?)"), {Value(project_), Value(species), key(d), key(r)});
     }
 
+    // A person of an advice or interview record (助言・聞き取り), filed under its
+    // table's number with the record's number in 調査地区: it names no district.
+    void plantInterviewPerson(int32_t record, const QString& name)
+    {
+        const Value table = db->master().Scalar(QStringLiteral("SELECT テーブル番号 FROM テーブル名称マスタ WHERE テーブル名称 = 'T_指導助言聞き取り'"));
+        ASSERT_FALSE(table.isNullOrEmpty());
+        exec(QStringLiteral("INSERT INTO T_調査担当者一覧 (業務コード, 調査地区, 調査回, 箇所番号, テーブル番号, 区分, 氏名, 整列番号) VALUES (?, ?, 0, 0, ?, 1, ?, 1)"),
+             {Value(project_), Value(record), table, Value(name)});
+    }
+
     // A district of the period list's districts.
     int32_t districtOfList() const
     {
@@ -942,6 +956,8 @@ protected:
         Unit other = unitOfTable(false);
         if (other.d == u.d && other.r == u.r && other.s == u.s) ++(u.s ? other.s : u.r ? other.r : other.d);
         plantFinding(other.d, other.r, other.s, QStringLiteral("残る単位の確認種"));
+        // and a person of the interview record of the district's number, which stays
+        plantInterviewPerson(u.d, QStringLiteral("聞き取りの相手"));
         // the birds seen moving name a district and a round, no spot
         const bool movement = a_->group == 4 && !u.s;
         if (movement) plantMovement(u.d, u.r, QStringLiteral("削除する単位を移動する種"));
