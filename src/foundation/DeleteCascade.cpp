@@ -1186,7 +1186,10 @@ bool TakeRowsNamingParent(const SurveyParent& parent)
         const auto stamp = [](const QString& table, int32_t key) {
             if (!MarkTableUpdated(table, key)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         };
-        // the tables that hang off a survey setting by its 調査設定ID alone
+        // the tables that hang off a survey setting by its 調査設定ID alone;
+        // each setting table numbers its own settings, so a setting's rows
+        // are those of the tables named as it is ("T_魚類調査設定": the
+        // "T_魚類調査…" tables), never another group's under the same number
         QStringList underSettings;
         for (const RowsNaming& r : rows) {
             if (r.table.rule != ParentRowsRule::Settings || r.count == 0) continue;
@@ -1200,8 +1203,10 @@ bool TakeRowsNamingParent(const SurveyParent& parent)
                                           kRsReadOnly, r.params);
             for (; !rs->Eof(); rs->MoveNext()) ids << lng(rs->Fields(0).LngOr(0));
             rs.reset();
+            const QString stem = r.table.table.endsWith(QStringLiteral("設定")) ? r.table.table.chopped(2) : r.table.table;
             for (const QString& hung : underSettings)
-                if (input.Execute(QStringLiteral("DELETE FROM ") + bracketed(input, hung) + QStringLiteral(" WHERE 調査設定ID IN (?)"), {SqlParam::List(ids)}) > 0)
+                if (hung.startsWith(stem) &&
+                    input.Execute(QStringLiteral("DELETE FROM ") + bracketed(input, hung) + QStringLiteral(" WHERE 調査設定ID IN (?)"), {SqlParam::List(ids)}) > 0)
                     stamp(hung, static_cast<int32_t>(vb::CLng(ids.first())));
         }
         for (const RowsNaming& r : rows) {

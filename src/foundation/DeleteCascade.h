@@ -143,7 +143,7 @@ std::vector<RowsNaming> RowsNamingParent(Database& input, const SurveyParent& pa
 // The words of a parent in messages: 調査地区[2], 調査地区[2]の調査回[1],
 // 調査地区[2]の調査回[1]の箇所番号[3] (採集番号 for a collection), 調査回[2].
 QString ParentWords(const SurveyParent& parent);
-// The rows of rows whose rule is rule, one line each: "　重要種一覧表 2行".
+// The rows of rows whose rule is rule, one line each: "　重要種一覧表：2行".
 QString RowsNamingLines(const std::vector<RowsNaming>& rows, ParentRowsRule rule);
 
 // The delete's question of a parent: refused (told, naming the lists and

@@ -6,8 +6,10 @@
 // 調査回 or 調査箇所 (箇所番号, 採集番号) stands beside 業務コード names a parent
 // that stands, and the same parent it named before, compared by the
 // parent's content (a district's 地区名, a round's season, a period's season
-// and 時期, a spot's GISリンクキー). The tables come from the database's own
-// catalog, read by the checker's own rules (never the program's); the
+// and 時期, a spot's GISリンクキー), and a row that went named a parent that
+// went (a delete takes no row of a unit that stays). The tables come from
+// the database's own catalog, read by the checker's own rules (never the
+// program's; a finding's keys are what its check's key columns hold); the
 // actions are the test's own:
 //
 // - period 行削除 + 保存: two periods added at the end, rows naming the
@@ -17,12 +19,15 @@
 // - a stored gap: a period stored two numbers after the last, rows naming
 //   the number between planted; a save refused where it would move the
 //   period onto that number;
-// - 上へ移動 and 下へ移動, each saved;
+// - 上へ移動 and 下へ移動, each saved without a box, the two periods changing
+//   places (a dam method row of both lists split first, as the refusal asks);
 // - a district, round, spot or collection deleted: first refused while an
 //   important-species row names it (the box names the list and the count),
-//   then, with the kept rows gone, taken with a finding planted under it
-//   (the question names the findings' list); a district and a spot then
-//   added again under the same number through the window.
+//   then, with the kept rows gone, taken with a finding (and for birds a
+//   movement) planted under it (the question names their lists and counts)
+//   and a finding under another unit of the list and a person of the
+//   interview record of the district's number, which stay; a district
+//   and a spot then added again under the same number through the window.
 //
 // A row planted as an orphan (a period's rows without their period) is
 // known as one before the action and must come out of it as it went in.
@@ -115,6 +120,7 @@ struct Named {
     std::map<QString, QString> periods;                   // "period 2" -> content, "missing"
     QString keys;                                         // the numbers it names, for the messages
     QString cells;                                        // the row's other columns
+    std::set<QString> parents;                            // each parent it names, by number, table and content
     bool missing() const
     {
         for (const auto& [part, parents] : units)
@@ -141,11 +147,16 @@ public:
     ParentChecker(Database& input, Database& master, int32_t project, int group, bool dam)
         : in_(input), master_(master), project_(project), group_(group), dam_(dam)
     {
-        for (const QString& name : in_.TableNames(false)) {
-            const auto def = in_.TableDefinition(name);
-            if (!def || def->isView) continue;
-            defs_[def->name] = *def;
-        }
+        // the catalog of an edition's sample, read once a run (every case works a fresh copy of it)
+        static std::map<bool, std::map<QString, TableDef>> catalogs;
+        std::map<QString, TableDef>& catalog = catalogs[dam];
+        if (catalog.empty())
+            for (const QString& name : in_.TableNames(false)) {
+                const auto def = in_.TableDefinition(name);
+                if (!def || def->isView) continue;
+                catalog[def->name] = *def;
+            }
+        defs_ = catalog;
         const auto has = [&](const QString& t, const char* c) { return defs_.at(t).field(QString::fromUtf8(c)) != nullptr; };
         for (const auto& [t, def] : defs_) {
             if (!has(t, "業務コード") || !has(t, "調査地区")) continue;
@@ -158,10 +169,15 @@ public:
             if (has(t, "調査回") && spot && (has(t, "GISリンクキー") || has(t, "採集番号")) && !has(t, "調査設定ID") && !has(t, "種名")) spotTables_ << t;
         }
         periods_ = PeriodTablesOf(group);
-        // the table each check of the group reads, by its 調査分類
-        auto rs = in_.OpenRecordset(QStringLiteral("SELECT TableNo, 結果テーブル FROM エラーチェック設定 WHERE 分野コード = ? AND モード = ?"), kRsReadOnly,
-                                    {Value(group), Value(dam ? 1 : 0)});
-        for (; !rs->Eof(); rs->MoveNext()) checks_[rs->Fields(0).LngOr(0)] = rs->Fields(1).StrOr().trimmed();
+        // the table each check of the group reads, by its 調査分類, and the columns its findings' keys hold
+        auto rs = in_.OpenRecordset(QStringLiteral("SELECT TableNo, 結果テーブル, キーフィールド1, キーフィールド2, キーフィールド3 FROM エラーチェック設定 "
+                                                   "WHERE 分野コード = ? AND モード = ?"),
+                                    kRsReadOnly, {Value(group), Value(dam ? 1 : 0)});
+        for (; !rs->Eof(); rs->MoveNext()) {
+            Check& c = checks_[rs->Fields(0).LngOr(0)];
+            c.table = rs->Fields(1).StrOr().trimmed();
+            for (int k = 0; k < 3; ++k) c.keys[k] = rs->Fields(2 + k).StrOr().trimmed().section(u'.', -1);
+        }
         for (const char16_t* t : kNoPeriodRound) noPeriod_.insert(QString::fromUtf16(t));
     }
 
@@ -182,21 +198,46 @@ public:
             else continue;
             auto rs = in_.OpenRecordset(QStringLiteral("SELECT rowid AS 行の番号, * FROM [%1] WHERE %2").arg(t, project), kRsReadOnly, {Value(project_)});
             for (; !rs->Eof(); rs->MoveNext()) {
-                Named n = named(t, def, *rs, spotColumn);
-                if (n.units.empty() && n.periods.empty()) continue;
+                // a row that names no parent (a staff row of an interview record) is kept too: no delete
+                // takes it (but for the rows of a period list and a base-map header, which their own save writes)
+                const Named n = named(t, def, *rs, spotColumn);
+                if (n.units.empty() && n.periods.empty() && noPeriod_.count(t)) continue;
                 out[t + u'#' + QString::number(static_cast<qlonglong>(rs->Fields(0).Value().rawNumber()))] = n;
             }
         }
         return out;
     }
 
+    // The parents that stand as the last read found them, each as a row names it.
+    std::set<QString> standing() const
+    {
+        std::set<QString> out;
+        for (const auto& [d, parents] : districts_)
+            for (const auto& [t, c] : parents) out.insert(unitName(QString::number(d), t, c));
+        for (const auto& [k, parents] : rounds_)
+            for (const auto& [t, c] : parents) out.insert(unitName(QStringLiteral("%1-%2").arg(k.first).arg(k.second), t, c));
+        for (const auto& [k, parents] : spots_)
+            for (const auto& [t, c] : parents)
+                out.insert(unitName(QStringLiteral("%1-%2-%3").arg(std::get<0>(k)).arg(std::get<1>(k)).arg(std::get<2>(k)), t, c));
+        for (const auto& [n, c] : planning_) out.insert(periodName(false, n, c));
+        for (const auto& [n, c] : lake_) out.insert(periodName(true, n, c));
+        return out;
+    }
+
     // The rows after an action against those before it: a row that stands
     // names what it named (a parent of another list that went may drop out
     // of a part that names every list's, never the last); a new row names
-    // parents that stand.
-    static QStringList differences(const std::map<QString, Named>& before, const std::map<QString, Named>& after)
+    // parents that stand; a row that went named a parent that went (standing:
+    // the parents after the action).
+    static QStringList differences(const std::map<QString, Named>& before, const std::map<QString, Named>& after, const std::set<QString>& standing)
     {
         QStringList out;
+        for (const auto& [key, was] : before) {
+            if (after.count(key)) continue;
+            bool parentWent = false;
+            for (const QString& parent : was.parents) parentWent = parentWent || !standing.count(parent);
+            if (!parentWent) out << QStringLiteral("a row went while every parent it named stands (or it named none): ") + key + u' ' + was.text();
+        }
         for (const auto& [key, now] : after) {
             const auto was = before.find(key);
             if (was == before.end()) {
@@ -228,6 +269,12 @@ public:
     }
 
 private:
+    static QString unitName(const QString& keys, const QString& table, const QString& content) { return keys + u' ' + table + u'=' + content; }
+    static QString periodName(bool lake, int n, const QString& content)
+    {
+        return (lake ? QStringLiteral("lake period ") : QStringLiteral("period ")) + QString::number(n) + u'=' + content;
+    }
+
     static QString spotColumnOf(const TableDef& def)
     {
         for (const char* c : {"採集番号", "調査箇所", "箇所番号"})
@@ -309,16 +356,24 @@ private:
         if (def.field(QStringLiteral("テーブル番号"))) {
             const QString name = vb::CStr(master_.Scalar(QStringLiteral("SELECT テーブル名称 FROM テーブル名称マスタ WHERE テーブル番号 = ?"),
                                                          {Value(rs.Fields(QStringLiteral("テーブル番号")).LngOr(-1))}));
-            const auto it = defs_.find(cp932::toNarrow(name));
-            if (it == defs_.end()) return n;
-            filed = &it->second;
+            // the registry's name against the catalog's, both half width
+            for (const auto& [table, tableDef] : defs_)
+                if (cp932::toNarrow(table) == cp932::toNarrow(name)) filed = &tableDef;
+            if (!filed) return n;
         }
+        // a finding's keys hold what its check's key columns hold (a literature check's 調査地区 its catalogue)
+        const Check* check = nullptr;
+        if (def.field(QStringLiteral("調査分類")))
+            if (const auto it = checks_.find(rs.Fields(QStringLiteral("調査分類")).LngOr(-1)); it != checks_.end()) check = &it->second;
+        const auto checkKeys = [&](int k, const QString& column) { return !check || (column.isEmpty() ? !check->keys[k].isEmpty() : check->keys[k] == column); };
         const auto keyed = [&](const char* c) { return def.field(QString::fromUtf8(c)) && (!filed || filed->field(QString::fromUtf8(c))); };
-        const int32_t d = keyed("調査地区") ? keyOf(rs, QStringLiteral("調査地区")) : 0;
+        const int32_t d = keyed("調査地区") && checkKeys(0, QStringLiteral("調査地区")) ? keyOf(rs, QStringLiteral("調査地区")) : 0;
         const FieldInfo* roundField = def.field(QStringLiteral("調査回"));
         const bool roundNumber = roundField && roundField->type != dbText && roundField->type != dbMemo;
-        const int32_t r = keyed("調査回") && roundNumber && !noPeriod_.count(t) ? keyOf(rs, QStringLiteral("調査回")) : 0;
-        const int32_t s = !spotColumn.isEmpty() && (!filed || filed->field(spotColumn) || filed->field(QStringLiteral("箇所番号"))) ? keyOf(rs, spotColumn) : 0;
+        const int32_t r = keyed("調査回") && checkKeys(1, QStringLiteral("調査回")) && roundNumber && !noPeriod_.count(t) ? keyOf(rs, QStringLiteral("調査回")) : 0;
+        const int32_t s = !spotColumn.isEmpty() && checkKeys(2, QString()) && (!filed || filed->field(spotColumn) || filed->field(QStringLiteral("箇所番号")))
+                              ? keyOf(rs, spotColumn)
+                              : 0;
         const bool lake = d && lakeDistricts_.count(d);
         n.keys = QStringLiteral("[%1-%2-%3]").arg(d).arg(r).arg(s);
         // The list the row is of: its table's, a finding's checked table's, a
@@ -327,10 +382,7 @@ private:
         // a lake list the end of the name ("…T", "…_ダム湖"). A row of no
         // list's names the parents of every list with the number.
         QString own = filed ? filed->name : t;
-        if (def.field(QStringLiteral("調査分類"))) {
-            const auto it = checks_.find(rs.Fields(QStringLiteral("調査分類")).LngOr(-1));
-            if (it != checks_.end()) own = it->second;
-        }
+        if (check) own = check->table;
         QString stem;
         for (const QString& dt : districtTables_) {
             const QString prefix = dt.left(dt.size() - 2);  // less "地区"
@@ -361,19 +413,24 @@ private:
                 if (!byNumber.empty()) parents = byNumber;
             }
             n.units[QStringLiteral("district")] = parents;
+            for (const auto& [table, content] : parents) n.parents.insert(unitName(QString::number(d), table, content));
         }
         if (r) {
             const std::map<int, QString>& list = lake ? lake_ : planning_;
             const auto round = d ? rounds_.find({d, r}) : rounds_.end();
             const std::map<QString, QString> parents = round == rounds_.end() ? std::map<QString, QString>() : ofList(round->second, true);
             if (d) n.units[QStringLiteral("round")] = parents;
+            for (const auto& [table, content] : parents) n.parents.insert(unitName(QStringLiteral("%1-%2").arg(d).arg(r), table, content));
             // a round added without a period is a parent of its own
             const QString content = periodContent(list, r);
+            if (content != QStringLiteral("missing")) n.parents.insert(periodName(lake, r, content));
             n.periods[QStringLiteral("period")] = content == QStringLiteral("missing") && !parents.empty() ? QStringLiteral("none") : content;
         }
         if (d && r && s) {
             const auto it = spots_.find({d, r, s});
             n.units[QStringLiteral("spot")] = it == spots_.end() ? std::map<QString, QString>() : ofList(it->second, true);
+            for (const auto& [table, content] : n.units[QStringLiteral("spot")])
+                n.parents.insert(unitName(QStringLiteral("%1-%2-%3").arg(d).arg(r).arg(s), table, content));
         }
         // a typed list of rounds names periods of the list of the districts its 地区番号 names
         if (roundField && !roundNumber && !noPeriod_.count(t)) {
@@ -386,7 +443,10 @@ private:
                 bool number = !e.isEmpty();
                 for (QChar c : e) number = number && c.isDigit();
                 ++entry;
-                if (number) n.periods[QStringLiteral("period of entry %1").arg(entry)] = periodContent(lakeRow ? lake_ : planning_, e.toInt());
+                if (!number) continue;
+                const QString content = periodContent(lakeRow ? lake_ : planning_, e.toInt());
+                n.periods[QStringLiteral("period of entry %1").arg(entry)] = content;
+                if (content != QStringLiteral("missing")) n.parents.insert(periodName(lakeRow, e.toInt(), content));
             }
         }
         QStringList cells;
@@ -414,7 +474,11 @@ private:
     std::map<int, QString> planning_, lake_;
     std::set<int32_t> lakeDistricts_;
     std::map<QString, bool> lakeTexts_;
-    std::map<int32_t, QString> checks_;
+    struct Check {
+        QString table;    // 結果テーブル
+        QString keys[3];  // the columns キーフィールド1-3 name, less their table
+    };
+    std::map<int32_t, Check> checks_;
 };
 
 // ---------------------------------------------------------------------------
@@ -563,8 +627,10 @@ protected:
         const std::map<QString, Named> before = checker_->read();
         act();
         if (HasFatalFailure()) return;
-        const QStringList differ = ParentChecker::differences(before, checker_->read());
-        EXPECT_TRUE(differ.isEmpty()) << what << ": rows that no longer name the parent they named:\n  " << differ.join(QStringLiteral("\n  ")).toStdString();
+        const std::map<QString, Named> after = checker_->read();
+        const QStringList differ = ParentChecker::differences(before, after, checker_->standing());
+        EXPECT_TRUE(differ.isEmpty()) << what << ": rows that no longer name the parent they named, or went without it:\n  "
+                                      << differ.join(QStringLiteral("\n  ")).toStdString();
         ++steps_;
     }
 
@@ -600,6 +666,23 @@ protected:
              {Value(project_), Value(a_->check), Value(species), key(d), key(r), key(s)});
     }
 
+    // A bird seen moving during the unit's rounds (a key of 0: none).
+    void plantMovement(int32_t d, int32_t r, const QString& species)
+    {
+        const auto key = [](int32_t v) { return v > 0 ? Value(v) : Value::null(); };
+        exec(QStringLiteral("INSERT INTO T_鳥類移動 (業務コード, 種名, 個体数, 調査地区, 調査回) VALUES (?, ?, 1, ?, ?)"), {Value(project_), Value(species), key(d), key(r)});
+    }
+
+    // A person of an advice or interview record (助言・聞き取り), filed under its
+    // table's number with the record's number in 調査地区: it names no district.
+    void plantInterviewPerson(int32_t record, const QString& name)
+    {
+        const Value table = db->master().Scalar(QStringLiteral("SELECT テーブル番号 FROM テーブル名称マスタ WHERE テーブル名称 = 'T_指導助言聞き取り'"));
+        ASSERT_FALSE(table.isNullOrEmpty());
+        exec(QStringLiteral("INSERT INTO T_調査担当者一覧 (業務コード, 調査地区, 調査回, 箇所番号, テーブル番号, 区分, 氏名, 整列番号) VALUES (?, ?, 0, 0, ?, 1, ?, 1)"),
+             {Value(project_), Value(record), table, Value(name)});
+    }
+
     // A district of the period list's districts.
     int32_t districtOfList() const
     {
@@ -626,7 +709,7 @@ protected:
                 ++visited;
                 work(open);
             },
-            [&](const SampleProject& s) { return s.code == project_; });
+            [&](const SampleProject& s) { return s.code == project_; }, {}, {}, [&] { return visited > 0; });
         EXPECT_EQ(visited, 1) << "the walk reached " << QString::fromUtf16(a_->window).toStdString();
     }
 
@@ -738,30 +821,44 @@ protected:
         CloseWalked(o);
     }
 
+    // The list's periods in number order, each by its season, dates and reason.
+    QStringList periodContents() const
+    {
+        QStringList out;
+        auto rs = db->input().OpenRecordset(QStringLiteral("SELECT 季節コード, %1, 選定根拠 FROM [%2] WHERE 業務コード = ? ORDER BY 調査回")
+                                                .arg(PeriodTablesOf(a_->group).dateColumn, units()),
+                                            kRsReadOnly, {Value(project_)});
+        for (; !rs->Eof(); rs->MoveNext())
+            out << rs->Fields(0).StrOr(QStringLiteral("NULL")) + u'|' + rs->Fields(1).StrOr(QStringLiteral("NULL")) + u'|' + rs->Fields(2).StrOr(QStringLiteral("NULL"));
+        return out;
+    }
+
     void moves(const std::function<WalkedWindow()>& open)
     {
+        // a method row of both lists stops a renumbering of either (the renumbering's own case):
+        // split as the refusal asks, so that every move is saved
+        if (dam() && a_->follow != 'A') SplitMethodRowsOfBothLists(db->input(), project_, PeriodTablesOf(a_->group).districts);
         WalkedWindow o = open();
         const PeriodWidgets f = WidgetsOf(o.window.data());
         ASSERT_NE(f.list, nullptr);
         // two periods at least, to move
-        while (periodCount() < 2) addPeriod(f, QStringLiteral("動かす時期"));
+        while (periodCount() < 2) addPeriod(f, QStringLiteral("動かす時期%1").arg(periodCount() + 1));
         const int n = periodCount();
-        // a save refused for a method row of both lists (the renumbering's own case) moves nothing
-        const auto saved = [&] {
+        // the period of a row moved onto the row beside it and the list saved: the two change places
+        const auto moved = [&](int row, QAbstractButton* button, int beside) {
+            QStringList expected = periodContents();
+            ASSERT_EQ(expected.size(), n);
+            ASSERT_NE(expected[row - 1], expected[beside - 1]) << "the moved periods differ";
+            expected.swapItemsAt(row - 1, beside - 1);
+            selectPeriod(f, row);
+            click(button);
             boxes_.clear();
             click(f.save);
-            for (const QString& t : boxes_.texts()) EXPECT_TRUE(t.contains(QStringLiteral("共に指している"))) << t.toStdString();
+            EXPECT_EQ(boxes_.texts(), QStringList());
+            EXPECT_EQ(periodContents(), expected);
         };
-        step("the last period moved up and saved", [&] {
-            selectPeriod(f, n);
-            click(f.up);
-            saved();
-        });
-        step("the first period moved down and saved", [&] {
-            selectPeriod(f, 1);
-            click(f.down);
-            saved();
-        });
+        step("the last period moved up and saved", [&] { moved(n, f.up, n - 1); });
+        step("the first period moved down and saved", [&] { moved(1, f.down, 2); });
         CloseWalked(o);
     }
 
@@ -771,8 +868,8 @@ protected:
     struct Unit {
         int32_t d = 0, r = 0, s = 0;
     };
-    // The last unit of the table.
-    Unit lastUnit() const
+    // The last unit of the table, or its first.
+    Unit unitOfTable(bool last) const
     {
         const auto def = db->input().TableDefinition(units());
         const bool round = def->field(QStringLiteral("調査回")) != nullptr;
@@ -784,7 +881,7 @@ protected:
         if (!spot.isEmpty()) cols += QStringLiteral(", ") + spot;
         auto rs = db->input().OpenRecordset(QStringLiteral("SELECT %1 FROM [%2] WHERE 業務コード = ? ORDER BY %1").arg(cols, units()), kRsReadOnly, {Value(project_)});
         Unit u;
-        for (; !rs->Eof(); rs->MoveNext()) {
+        for (; !rs->Eof() && (last || !u.d); rs->MoveNext()) {
             u.d = rs->Fields(0).LngOr(0);
             u.r = rs->FieldCount() > 1 ? rs->Fields(1).LngOr(0) : 0;
             u.s = rs->FieldCount() > 2 ? rs->Fields(2).LngOr(0) : 0;
@@ -854,6 +951,16 @@ protected:
     {
         plantImportant(u.d, u.r, u.s, QStringLiteral("削除する単位の重要種"));
         plantFinding(u.d, u.r, u.s, QStringLiteral("削除する単位の確認種"));
+        // a finding under another unit of the list (the first; the list's only unit: the next number
+        // beside it), which stays: a delete that takes more than the unit's rows is seen
+        Unit other = unitOfTable(false);
+        if (other.d == u.d && other.r == u.r && other.s == u.s) ++(u.s ? other.s : u.r ? other.r : other.d);
+        plantFinding(other.d, other.r, other.s, QStringLiteral("残る単位の確認種"));
+        // and a person of the interview record of the district's number, which stays
+        plantInterviewPerson(u.d, QStringLiteral("聞き取りの相手"));
+        // the birds seen moving name a district and a round, no spot
+        const bool movement = a_->group == 4 && !u.s;
+        if (movement) plantMovement(u.d, u.r, QStringLiteral("削除する単位を移動する種"));
         step("refused while an important-species row names it", [&] {
             select();
             boxes_.clear();
@@ -874,13 +981,14 @@ protected:
             ASSERT_EQ(boxes_.count(), 1) << boxes_.texts().join(u'\n').toStdString();
             EXPECT_TRUE(boxes_.texts().value(0).startsWith(question)) << boxes_.texts().value(0).toStdString();
             EXPECT_TRUE(boxes_.texts().value(0).contains(findings().mid(2) + QStringLiteral("：1行"))) << boxes_.texts().value(0).toStdString();
+            if (movement) EXPECT_TRUE(boxes_.texts().value(0).contains(QStringLiteral("鳥類移動：1行"))) << boxes_.texts().value(0).toStdString();
             EXPECT_EQ(unitRows(u), 0);
         });
     }
 
     void district(const std::function<WalkedWindow()>& open)
     {
-        const Unit u = lastUnit();
+        const Unit u = unitOfTable(true);
         ASSERT_GT(u.d, 0);
         WalkedWindow o = open();
         auto* f = qobject_cast<DistrictListForm*>(o.window.data());
@@ -930,7 +1038,7 @@ protected:
 
     void round(const std::function<WalkedWindow()>& open)
     {
-        const Unit u = lastUnit();
+        const Unit u = unitOfTable(true);
         ASSERT_GT(u.r, 0);
         WalkedWindow o = open();
         auto* f = qobject_cast<RoundForm*>(o.window.data());
@@ -949,7 +1057,7 @@ protected:
 
     void spot(const std::function<WalkedWindow()>& open)
     {
-        const Unit u = lastUnit();
+        const Unit u = unitOfTable(true);
         ASSERT_GT(u.s, 0);
         WalkedWindow o = open();
         QWidget* w = o.window.data();

@@ -359,33 +359,7 @@ public:
     // A method row of districts of both lists cannot follow both lists (the
     // refusal has a case of its own): each list's districts get a row of
     // their own, as a surveyor splits it.
-    void splitMethodRowsOfBothLists()
-    {
-        const std::map<QString, bool> texts = districtTexts();
-        for (const RoundTable& t : roundTables()) {
-            if (!t.numberList || !t.districtTexts || t.district || t.project.isEmpty()) continue;
-            std::vector<std::pair<qlonglong, QString>> both;
-            auto rs = db->input().OpenRecordset(QStringLiteral("SELECT rowid AS 行ID, 地区番号 FROM [%1] WHERE %2").arg(t.table, t.project), kRsReadOnly,
-                                                {Value(project_)});
-            for (; !rs->Eof(); rs->MoveNext())
-                if (listOfTexts(rs->Fields(1).StrOr(), texts) == u'B') both.emplace_back(static_cast<qlonglong>(rs->Fields(0).Value().rawNumber()), rs->Fields(1).StrOr());
-            rs.reset();
-            QStringList columns;
-            const std::optional<TableDef> def = db->input().TableDefinition(t.table);
-            for (const FieldInfo& fi : def->fields)
-                if (!(fi.attributes & dbAutoIncrField)) columns << u'[' + fi.name + u']';
-            QString select = columns.join(u',');
-            select.replace(QStringLiteral("[地区番号]"), QStringLiteral("?"));
-            for (const auto& [id, list] : both) {
-                QStringList lake, other;
-                for (const QString& e : entriesOf(list))
-                    (texts.count(e) && texts.at(e) ? lake : other) << e;
-                db->input().Execute(QStringLiteral("UPDATE [%1] SET 地区番号 = ? WHERE rowid = ?").arg(t.table), {Value(other.join(u'、')), Value(id)});
-                db->input().Execute(QStringLiteral("INSERT INTO [%1] (%2) SELECT %3 FROM [%1] WHERE rowid = ?").arg(t.table, columns.join(u','), select),
-                                    {Value(lake.join(u'、')), Value(id)});
-            }
-        }
-    }
+    void splitMethodRowsOfBothLists() { SplitMethodRowsOfBothLists(db->input(), project_, QString::fromUtf16(c_->districts)); }
 
     // The lake periods the project's lake method rows name (their 調査回
     // entries, each as the lake list's season and dates), row by row.

@@ -224,10 +224,11 @@ inline StepKind stepKind(const QString& name)
 }
 
 inline void walkMenu(StageMenu* menu, bool dam, std::set<QString>& seen, const StageWindowVisit& visit,
-                     const StageMenuVisit& menuVisit = {})
+                     const StageMenuVisit& menuVisit = {}, const std::function<bool()>& done = {})
 {
     if (menuVisit) menuVisit(menu);
     for (const MenuStep& s : menu->Steps()) {
+        if (done && done()) return;
         if (s.target.isEmpty() || !(dam ? s.dam : s.river)) continue;
         const QString target = dam && !s.damTarget.isEmpty() ? s.damTarget : s.target;
         if (!seen.insert(target).second) continue;
@@ -243,7 +244,7 @@ inline void walkMenu(StageMenu* menu, bool dam, std::set<QString>& seen, const S
             // A menu a step opens is walked; one that does not open fails
             // the walk's case (its windows would be passed over unseen).
             WalkedWindow sub = open();
-            if (auto* m = qobject_cast<StageMenu*>(sub.window.data())) walkMenu(m, dam, seen, visit, menuVisit);
+            if (auto* m = qobject_cast<StageMenu*>(sub.window.data())) walkMenu(m, dam, seen, visit, menuVisit, done);
             else ADD_FAILURE() << "the step " << s.caption.toStdString() << " of " << menu->objectName().toStdString() << " did not open its menu "
                                << target.toStdString();
             CloseWalked(sub);
@@ -279,11 +280,13 @@ inline void walkMenu(StageMenu* menu, bool dam, std::set<QString>& seen, const S
 // menu opened, each stage menu (and the menus below it) walked. wanted picks
 // the projects (all when empty); menuVisit, when given, sees every menu of
 // the walk as it stands open, and dataMenuVisit each project's data menu
-// as it stands open before its stage menus. Window-registry state is left
-// as a fresh program has it after each project.
+// as it stands open before its stage menus. done, when given, ends the walk
+// of a project once it answers true (a test after the one window it works),
+// the menus open on the way closed. Window-registry state is left as a fresh
+// program has it after each project.
 inline void WalkStageWindows(const SampleSurvey& survey, bool dam, const StageWindowVisit& visit,
                              const std::function<bool(const SampleProject&)>& wanted = {}, const StageMenuVisit& menuVisit = {},
-                             const std::function<void(All_Main*)>& dataMenuVisit = {})
+                             const std::function<void(All_Main*)>& dataMenuVisit = {}, const std::function<bool()>& done = {})
 {
     for (const SampleProject& p : survey.projects) {
         if (wanted && !wanted(p)) continue;
@@ -292,14 +295,14 @@ inline void WalkStageWindows(const SampleSurvey& survey, bool dam, const StageWi
         ASSERT_NE(menu, nullptr);
         if (dataMenuVisit) dataMenuVisit(menu);
         std::set<QString> seen;
-        for (int stage = 0; stage < 4; ++stage) {
+        for (int stage = 0; stage < 4 && !(done && done()); ++stage) {
             QTest::mouseClick(menu->Command1[static_cast<size_t>(stage)], Qt::LeftButton);
             QApplication::processEvents();
             StageMenu* stageMenu = nullptr;
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* s = qobject_cast<StageMenu*>(w); s && s->isVisible() && s->Stage() == stage + 1) stageMenu = s;
             ASSERT_NE(stageMenu, nullptr) << "stage " << stage + 1;
-            stage_walk::walkMenu(stageMenu, dam, seen, visit, menuVisit);
+            stage_walk::walkMenu(stageMenu, dam, seen, visit, menuVisit, done);
             CloseWalkedWindow(stageMenu);
         }
         DeleteProgramWindows(true);

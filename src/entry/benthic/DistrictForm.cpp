@@ -692,9 +692,10 @@ bool DistrictForm::DeleteDistrict(int32_t district)
             if (!DeleteSurveyUnitCascade(2, p, kLevelDistrict, district, -1, -1, 0))
                 throw VbError(3021, QStringLiteral("調査地区を削除できませんでした。"));
         } else {
+            // the district's staff go with it in the cascade, by the tables they are filed under: a
+            // person of an interview record filed with the same number in 調査地区 stays
             if (!DeleteSurveyUnitCascade(7, p, kLevelDistrict, district, -1, -1, 0))
                 throw VbError(3021, QStringLiteral("調査地区を削除できませんでした。"));
-            step(QStringLiteral("T_調査担当者一覧"), keyWhere, pd);
         }
         if (deleteHook()) deleteHook()();
         tx.commit();

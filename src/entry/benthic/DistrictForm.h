@@ -5,7 +5,9 @@
 // grid (numbers added with 追加 are listed until the form closes, saved or
 // not); one district's row fills the fields; a save writes it in one
 // transaction and reports a save that wrote nothing as a failure; a delete
-// removes the district with everything below it in one transaction.
+// removes the district with everything below it and every row that names
+// it in one transaction (its staff by the tables they are filed under, so
+// the persons of an interview record of the same number stay).
 //
 // Benthic districts carry the river profile (segment, brackish water,
 // tide, river form, tidal flat with its bed material) and, in the dam

@@ -1,5 +1,6 @@
 // The rule of every table whose rows name a district, a round or a spot,
-// over the shipped schema, and how the rows of the tables every list shares
+// over the shipped schema (the lists kept and the lists counted in the
+// question the test's own), and how the rows of the tables every list shares
 // say whose they are: a staff row by the table it is filed under, a finding
 // by the check it came from, a register's row by its 地区番号; a row that says
 // nothing goes with its parent only while no other list's parent has the
@@ -19,6 +20,13 @@ namespace {
 const char16_t* const kKeptTables[] = {
     u"T_重要種一覧表",     u"T_魚類標本管理表", u"T_底生標本管理表",     u"T_底生重要種標本管理表",
     u"T_植物標本管理表",   u"T_両爬哺標本管理表", u"T_昆虫標本管理表", u"T_プランクトン標本管理表",
+};
+
+// The tables whose rows go with their parent and are counted in the
+// delete's question: the name check's findings and the birds seen moving.
+const char16_t* const kCountedTables[] = {
+    u"T_魚類種名エラーチェック情報", u"T_底生種名エラーチェック情報",   u"T_植物種名エラーチェック情報",         u"T_鳥類種名エラーチェック情報",
+    u"T_両爬哺種名エラーチェック情報", u"T_昆虫種名エラーチェック情報", u"T_プランクトン種名エラーチェック情報", u"T_鳥類移動",
 };
 
 class ParentRulesTest : public TrackingTest {
@@ -47,8 +55,9 @@ protected:
 
 TEST_F(ParentRulesTest, EveryTableThatNamesADistrictRoundOrSpotHasItsRuleAndTheKeptListsRefuse)
 {
-    std::set<QString> kept;
+    std::set<QString> kept, counted;
     for (const char16_t* t : kKeptTables) kept.insert(QString::fromUtf16(t));
+    for (const char16_t* t : kCountedTables) counted.insert(QString::fromUtf16(t));
     // the test's own reading: every table with 調査地区 beside 業務コード
     std::set<QString> withDistrict;
     for (const QString& name : in().TableNames(false)) {
@@ -58,13 +67,14 @@ TEST_F(ParentRulesTest, EveryTableThatNamesADistrictRoundOrSpotHasItsRuleAndTheK
     ASSERT_GT(withDistrict.size(), 50u);
     for (ParentKind kind : {ParentKind::District, ParentKind::Round, ParentKind::Spot}) {
         SCOPED_TRACE(static_cast<int>(kind));
-        std::set<QString> found, refused;
+        std::set<QString> found, refused, taken;
         for (const ParentKeyedTable& t : ParentKeyedTables(in(), kind)) {
             SCOPED_TRACE(t.table.toStdString());
             EXPECT_TRUE(t.named) << "a table the rules do not name";
             EXPECT_FALSE(t.reason.isEmpty());
             found.insert(t.table);
             if (t.rule == ParentRowsRule::Refused) refused.insert(t.table);
+            if (t.rule == ParentRowsRule::Taken) taken.insert(t.table);
         }
         if (kind == ParentKind::District) {
             std::set<QString> withProject;
@@ -77,6 +87,11 @@ TEST_F(ParentRulesTest, EveryTableThatNamesADistrictRoundOrSpotHasItsRuleAndTheK
         for (const QString& t : kept)
             if (found.count(t)) keptFound.insert(t);
         EXPECT_EQ(refused, keptFound);
+        std::set<QString> countedFound;
+        for (const QString& t : counted)
+            if (found.count(t)) countedFound.insert(t);
+        EXPECT_EQ(countedFound.size(), kind == ParentKind::Spot ? 7u : 8u) << "the findings of every group, and the movements but at a spot";
+        EXPECT_EQ(taken, countedFound);
     }
 }
 
@@ -94,6 +109,27 @@ TEST_F(ParentRulesTest, ATableTheRulesDoNotNameKeepsTheDeleteFromGoingThrough)
     EXPECT_FALSE(DeleteSurveyUnitCascade(11, 101, kLevelDistrict, 1, -1, -1, 0));
     EXPECT_EQ(count(QStringLiteral("T_魚類調査地区")), 2);
     EXPECT_EQ(count(QStringLiteral("T_魚類調査メモ")), 2);
+}
+
+// Each setting table numbers its own settings, so a flora setting and a
+// fish setting of another project may share a 調査設定ID: the flora
+// district's settings that still stand go with their own results only.
+TEST_F(ParentRulesTest, TheSettingsADeleteTakesTakeTheRowsOfTheirOwnResultsOnly)
+{
+    const int32_t fish = addSetting(QStringLiteral("T_魚類調査設定"), 102, 1, 1, 1);
+    exec(QStringLiteral("INSERT INTO T_魚類調査結果 (調査設定ID, 種名) VALUES (?, 'アユ')"), {Value(fish)});
+    OpenProject(101, 31);
+    exec(QStringLiteral("INSERT INTO T_植物相調査地区 (業務コード, 調査地区) VALUES (101, 1)"));
+    const int32_t flora = addSetting(QStringLiteral("T_植物相調査設定"), 101, 1, 1);
+    ASSERT_EQ(flora, fish) << "the two settings share their number";
+    exec(QStringLiteral("INSERT INTO T_植物相調査結果 (調査設定ID, 種名) VALUES (?, 'ヨシ')"), {Value(flora)});
+    ScriptedMessages boxes;
+    EXPECT_TRUE(TakeRowsNamingParent(parent(ParentKind::District, QStringLiteral("T_植物相調査地区"), 3, 1)));
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(count(QStringLiteral("T_植物相調査設定")), 0);
+    EXPECT_EQ(count(QStringLiteral("T_植物相調査結果")), 0);
+    EXPECT_EQ(count(QStringLiteral("T_魚類調査設定")), 1);
+    EXPECT_EQ(count(QStringLiteral("T_魚類調査結果")), 1) << "the fish project's result under the same number stays";
 }
 
 // A base-map project with a composition quadrat and a cross-section district
