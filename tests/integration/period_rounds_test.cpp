@@ -613,9 +613,13 @@ TEST_P(PeriodRoundsTest, APeriodStoredWithNothingButItsNumberIsShownMovedWithThe
 // river-type one ("St.1、St.2" for rounds "1、2"): its numbers belong to two
 // lists, so neither list's renumbering can rewrite them. The save is
 // refused in the row's own words and nothing moves.
-TEST_P(PeriodRoundsTest, AMethodRowOfBothListsStopsARenumberingInItsOwnWords)
+// The dam edition only: the river edition has no lake districts, so no
+// method row can name districts of two lists there.
+class LakePeriodRoundsTest : public PeriodRoundsTest {};
+
+TEST_P(LakePeriodRoundsTest, AMethodRowOfBothListsStopsARenumberingInItsOwnWords)
 {
-    if (!dam()) GTEST_SKIP() << "the river edition has no lake districts";
+    ASSERT_TRUE(dam());
     ScriptedMessages boxes;
     boxes_ = &boxes;
     int worked = 0;
@@ -643,6 +647,8 @@ TEST_P(PeriodRoundsTest, AMethodRowOfBothListsStopsARenumberingInItsOwnWords)
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, PeriodRoundsTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
+                         [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Editions, LakePeriodRoundsTest, ::testing::Values(SampleEdition::Dam),
                          [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
 
 // The rule over the schema: every table of the input database with a 調査回
