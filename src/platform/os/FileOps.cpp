@@ -464,6 +464,25 @@ bool EnsureFolder(const QString& folder, bool create, QString* error)
 
 bool FileDelete(const QString& path, QString* error)
 {
+    if (!linkFreeRootOf(SplitPath(path, 1)).isEmpty()) {
+        // below a LinkFreeBelow root: the folder reached without following a link, the name removed there
+        Descriptor folder;
+        QString why;
+        switch (openWriteFolder(SplitPath(path, 1), false, folder, &why)) {
+        case Way::Done: break;
+        case Way::Missing: return true;
+        case Way::Refused:
+        case Way::Failed: return fileOpsFailure(error, why);
+        }
+        const QByteArray name = QFile::encodeName(SplitPath(path, 0));
+        struct stat st {};
+        if (!entryStat(folder.get(), name, st))
+            return errno == ENOENT || fileOpsFailure(error, QStringLiteral("[%1]を削除できません（%2）。").arg(path, ErrnoText(errno)));
+        if (S_ISDIR(st.st_mode)) return fileOpsFailure(error, QStringLiteral("[%1]はフォルダのため、ファイルとして削除できません。").arg(path));
+        if (::unlinkat(folder.get(), name.constData(), 0) != 0 && errno != ENOENT)
+            return fileOpsFailure(error, QStringLiteral("[%1]を削除できません（%2）。").arg(path, ErrnoText(errno)));
+        return true;
+    }
     const QFileInfo fi(path);
     if (!fi.exists() && !fi.isSymLink()) return true;
     if (fi.isDir()) return fileOpsFailure(error, QStringLiteral("[%1]はフォルダのため、ファイルとして削除できません。").arg(path));

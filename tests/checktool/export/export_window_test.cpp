@@ -538,7 +538,8 @@ TEST_P(ExportWindowTest, AFailingStepLeavesTheEarlierSetAndNoHalfSet)
 // write: a link planted under each name the export writes there (each file
 // of the set, its log, a folder on the way), at the step before it is
 // written, is never written through. The export stops, a box names the
-// link, nothing outside changes and no set is put in place. A link beside
+// link, nothing outside changes (files there under the names the export
+// writes or takes away neither written nor removed) and no set is put in place. A link beside
 // the sets under the name of the log kept there is taken away, not written
 // through.
 TEST_P(ExportWindowTest, ALinkPlantedUnderANameTheExportWritesIsNeverWrittenThrough)
@@ -561,6 +562,9 @@ TEST_P(ExportWindowTest, ALinkPlantedUnderANameTheExportWritesIsNeverWrittenThro
     ASSERT_TRUE(QDir().mkpath(outside + QStringLiteral("folder")));
     writeFile(outside + QStringLiteral("victim.txt"), "OUTSIDE");
     writeFile(outside + QStringLiteral("folder/kept.txt"), "OUTSIDE kept");
+    // and under the names the export writes or takes away in a folder a link replaces
+    for (const QString& name : {K + QStringLiteral(".csv"), K + QStringLiteral("_bun.csv"), K + QStringLiteral("_unreg.csv"), K + QStringLiteral(".mdb")})
+        writeFile(outside + QStringLiteral("folder/") + name, "OUTSIDE " + name.toUtf8());
     const QMap<QString, QString> outsideBefore = TreeAsItIs(outside);
 
     const struct {

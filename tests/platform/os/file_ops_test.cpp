@@ -629,8 +629,8 @@ TEST(FileOps, AFileIsWrittenOnlyAsARegularFileOfItsOwnNeverThroughALink)
 }
 
 // Below the root of a LinkFreeBelow (a folder others may write), a link
-// planted in the place of a folder on the way refuses every write through
-// it, naming the link, and nothing is made outside; without the fence the
+// planted in the place of a folder on the way refuses every write and
+// deletion through it, naming the link, and nothing is made outside; without the fence the
 // same paths are written as they are given (the caller's own folders).
 TEST(FileOps, BelowALinkFreeRootNoWriteGoesThroughALinkOnTheWay)
 {
@@ -677,6 +677,7 @@ TEST(FileOps, BelowALinkFreeRootNoWriteGoesThroughALinkOnTheWay)
          [&](QString* why) { return os::CopyFolderTree(base + QStringLiteral("src/"), root + QStringLiteral("Pic/Photo/tree/"), why); }, photoLink},
         {"a tree copied in place of a link", [&](QString* why) { return os::CopyFolderTree(base + QStringLiteral("src/"), root + QStringLiteral("Csv/"), why); },
          csvLink},
+        {"a file deleted in a linked folder", [&](QString* why) { return os::FileDelete(root + QStringLiteral("Csv/kept.txt"), why); }, csvLink},
     };
     int worked = 0;
     for (const auto& c : cases) {
