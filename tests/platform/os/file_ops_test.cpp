@@ -723,6 +723,40 @@ TEST(FileOps, BelowALinkFreeRootNoWriteGoesThroughALinkOnTheWay)
     if (fd >= 0) ::close(fd);
 }
 
+// A copy below a LinkFreeBelow root that fails once its file is made takes
+// away only the file it made: a link planted in the place of the target's
+// folder since the file was made leads the removal nowhere else, and the
+// file outside under the same name stays.
+TEST(FileOps, ACopyThatFailsBelowALinkFreeRootRemovesOnlyWhatItMade)
+{
+    test::TempFolder dir;
+    const QString base = QFileInfo(dir.path()).absoluteFilePath() + u'/';
+    const QString root = base + QStringLiteral("work/"), outside = base + QStringLiteral("outside/");
+    put(base + QStringLiteral("set/a.jpg"), "picture");
+    put(outside + QStringLiteral("a.jpg"), "outside");
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("Pic")));
+    int planted = 0;
+    os::SetCopyFailureForTest([&](const QString& target) {
+        if (target != root + QStringLiteral("Pic/a.jpg")) return false;
+        // the file is made: its folder goes away and a link to the folder outside takes its place
+        EXPECT_TRUE(QDir().rename(root + QStringLiteral("Pic"), root + QStringLiteral("Pic.away")));
+        EXPECT_TRUE(QFile::link(base + QStringLiteral("outside"), root + QStringLiteral("Pic")));
+        ++planted;
+        return true;
+    });
+    QString why;
+    os::CopyResult copied;
+    {
+        const os::LinkFreeBelow fence(root);
+        copied = os::OutsideFolder(base + QStringLiteral("set/")).copyFile(QStringLiteral("a.jpg"), root + QStringLiteral("Pic/a.jpg"), &why);
+    }
+    os::SetCopyFailureForTest({});
+    EXPECT_EQ(planted, 1);
+    EXPECT_EQ(copied, os::CopyResult::Failed) << why.toStdString();
+    EXPECT_EQ(test::FileBytes(outside + QStringLiteral("a.jpg")), "outside") << "the file outside stays";
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("Pic.away/a.jpg"))) << "the file the copy made is gone";
+}
+
 // The system's reasons a surveyor meets most are said in Japanese inside the
 // boxes; any other keeps the system's own words.
 TEST(FileOps, TheCommonSystemReasonsAreWordedInJapanese)
