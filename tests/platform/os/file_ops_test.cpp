@@ -486,6 +486,21 @@ TEST(FileOps, AnOutsideFolderIsReadWithoutALinkOrAHiddenNameOnTheWay)
              return read || handed > 0;
          },
          false, QStringLiteral("[%1sized.txt]は大きすぎるため読み込めません（読み込めるのは9バイトまでです）。").arg(root)},
+        // within its bound when it is opened, over it by what it gives: it grows while it is read
+        {"the pieces of a file that grows over its bound while it is read", [&](QString* why) {
+             put(root + QStringLiteral("growing.txt"), QByteArray(1 << 16, 'g'));
+             qint64 handed = 0;
+             const bool read = set.readFile(QStringLiteral("growing.txt"), [&](const QByteArray& piece) {
+                 if (handed == 0) {
+                     QFile more(root + QStringLiteral("growing.txt"));
+                     EXPECT_TRUE(more.open(QIODevice::WriteOnly | QIODevice::Append) && more.write(QByteArray(1 << 16, 'm')) == 1 << 16);
+                 }
+                 handed += piece.size();
+                 return true;
+             }, why, 100000);
+             return read || handed > 100000;
+         },
+         false, QStringLiteral("[%1growing.txt]は大きすぎるため読み込めません（読み込めるのは100,000バイトまでです）。").arg(root)},
         {"a file's copy", copy(QStringLiteral("a.txt"), os::CopyResult::Copied), true, {}},
         {"the copy of nothing", copy(QStringLiteral("none/a.txt"), os::CopyResult::SourceMissing), true, {}},
         {"the copy through a link", copy(QStringLiteral("linkdir/secret.txt"), os::CopyResult::Refused), true, {}},
