@@ -571,6 +571,7 @@ TEST_P(ExportWindowTest, ALinkPlantedUnderANameTheExportWritesIsNeverWrittenThro
         const char* step;      // the export's step before which the link is planted
         const char* relative;  // below the work folder ("K" for the project's code)
         bool toFolder;         // a link to the folder outside, else to the file
+        bool toNothing = false;  // a link to nothing at all
     } cases[] = {
         {"header", "K.txt", false},
         {"header", "K_Exp.log", false},
@@ -584,6 +585,8 @@ TEST_P(ExportWindowTest, ALinkPlantedUnderANameTheExportWritesIsNeverWrittenThro
         {"gis", "GIS/K/K.mdb", false},
         {"gis", "GIS/K/GisManifest.txt", false},
         {"excel", "Apri/output/魚類_確認状況.xlsx", false},
+        // the header made, then a link to nothing in its place before a line is appended to it
+        {"bunken", "K.txt", false, true},
     };
     int worked = 0;
     for (const auto& c : cases) {
@@ -596,7 +599,8 @@ TEST_P(ExportWindowTest, ALinkPlantedUnderANameTheExportWritesIsNeverWrittenThro
             EXPECT_TRUE(QDir().mkpath(os::SplitPath(planted, 1)));
             if (QFileInfo(planted).isDir() && !QFileInfo(planted).isSymLink()) QDir(planted).removeRecursively();
             else QFile::remove(planted);
-            EXPECT_TRUE(QFile::link(c.toFolder ? outside + QStringLiteral("folder") : outside + QStringLiteral("victim.txt"), planted)) << planted.toStdString();
+            const QString to = c.toNothing ? outside + QStringLiteral("nowhere.txt") : c.toFolder ? outside + QStringLiteral("folder") : outside + QStringLiteral("victim.txt");
+            EXPECT_TRUE(QFile::link(to, planted)) << planted.toStdString();
             return false;
         });
         boxes.clear();
