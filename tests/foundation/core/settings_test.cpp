@@ -1,5 +1,4 @@
 #include "foundation/ErrorBox.h"
-#include "foundation/LogFile.h"
 #include "foundation/Settings.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/FileSync.h"
@@ -7,6 +6,7 @@
 #include "support/ProcessState.h"
 #include "support/ScriptedMessages.h"
 #include "support/SetPlacementTable.h"
+#include "support/TestLog.h"
 #include "support/CraftedJournals.h"
 #include "support/TestEnv.h"
 
@@ -282,11 +282,7 @@ TEST_F(SettingsTest, LinkedSettingsFilesAreSavedInTheirFilesFolderOrRefusedWhenT
 TEST_F(SettingsTest, ASaveCutOffThatAStartResolvesIsSaidInTheLog)
 {
     const QString sys = dir.file("TovSys.ini"), aside = dir.file(".TovSys.ini.replaced"), journal = dir.file(".TovSys.ini.placing");
-    test::TempFolder logs;
-    c_Log_40 log;
-    log.setLogFile(logs.file(QStringLiteral("Input.log")));
-    log.setLogFlag(true);
-    SetAppLog(&log);
+    const test::TestLog log;
     for (const bool marked : {false, true}) {
         SCOPED_TRACE(marked ? "marked" : "not marked");
         write("TovSys.ini", QStringLiteral("[Path]\r\nDataPath=/new/Data/\r\n"));
@@ -302,9 +298,8 @@ TEST_F(SettingsTest, ASaveCutOffThatAStartResolvesIsSaidInTheLog)
         EXPECT_FALSE(QFileInfo::exists(journal));
         const QString said = marked ? QStringLiteral("中断した置き換えを完了しました（置き換えの記録[%1]）。").arg(journal)
                                     : QStringLiteral("中断した置き換えを取り消しました（置き換えの記録[%1]）。").arg(journal);
-        EXPECT_TRUE(cp932::decode(readBytes(log.LogFile())).contains(said)) << cp932::decode(readBytes(log.LogFile())).toStdString();
+        EXPECT_TRUE(log.text().contains(said)) << log.text().toStdString();
     }
-    SetAppLog(nullptr);
 }
 
 // A save cut off earlier whose journal cannot be settled (one that names
