@@ -66,7 +66,12 @@ bool WriteSettingsFiles(const QString& folder, const std::vector<ini::ProfileEnt
 
 bool SettleSettingsFiles(const QString& folder, QString* why)
 {
-    return ini::RecoverProfileFiles(folder + QString::fromLatin1(kSysIniName), why);
+    QString resolved;
+    const bool ok = ini::RecoverProfileFiles(folder + QString::fromLatin1(kSysIniName), why, &resolved);
+    // A save cut off that this settled is said in the program's log, as a start says every journal it resolves.
+    if (!resolved.isEmpty())
+        if (c_Log_40* log = AppLog()) log->SetLogMsg(resolved);
+    return ok;
 }
 
 bool GetIniData(const QString& folder)

@@ -55,7 +55,8 @@ bool WriteSettingsFiles(const QString& folder, const std::vector<ini::ProfileEnt
                         const std::vector<ini::ProfileEntry>& dbValues, QString* said);
 // What a write of the two files that was cut off left is settled before
 // they are read (GetIniData, the settings window): both new or both as they
-// were. False, and why, when it could not be.
+// were, what was resolved said in the program's log. False, and why, when
+// it could not be.
 bool SettleSettingsFiles(const QString& folder, QString* why);
 
 // Fills AppConfig from the two files in folder (which ends in "/"), what a

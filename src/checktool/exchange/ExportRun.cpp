@@ -88,7 +88,9 @@ bool writeCsvFiles(const GyomuData& g, ExportTblList& list, const QString& work,
         }
         // The header says which files the set holds: an import reads only those.
         if (ok && s.header && !AppendTxtFile(g.KanriNo, QString::fromUtf16(s.header) + (written ? QStringLiteral("○") : QStringLiteral("×")))) ok = false;
-        if (!written && QFileInfo::exists(path)) QFile::remove(path);
+        // A file with no rows goes; in the work folder, never through a link planted on its way.
+        QString why;
+        if (!written && !os::FileDelete(path, &why) && ok) ok = ShowFileError(why, QStringLiteral("FileDelete"), state.RunShowErrorFlag);
         if (!ok) {
             state.RunAbortFlag = true;
             return false;

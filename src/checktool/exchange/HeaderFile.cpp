@@ -86,7 +86,11 @@ bool CreateTxtFile(const GyomuData& g, const VerData& v, const QString& kanriNo)
 bool AppendTxtFile(const QString& kanriNo, const QString& line)
 {
     const QString path = HeaderFilePath(kanriNo);
-    if (!QFileInfo(path).isFile()) return false;
+    // No header: false without a word. Anything standing under its name is
+    // looked at itself, never followed: a link planted there since the header
+    // was made (one to nothing too) refuses the line, named in the box.
+    const QFileInfo header(path);
+    if (!header.exists() && !header.isSymLink()) return false;
     ExchangeTextFile file;
     QString why;
     const bool ok = file.Open(path, true, &why) && file.WriteLine(line);

@@ -31,6 +31,10 @@ QString HeaderBunyaName(const GyomuData& g);
 bool HeaderBodyLines(const GyomuData& g, const VerData& v, QStringList& lines);
 
 bool CreateTxtFile(const GyomuData& g, const VerData& v, const QString& kanriNo);
+// Appends line to the header the export made: false without a word when
+// nothing stands under its name, false after a box naming why when what
+// stands there is anything but a file of its own (a link, never followed,
+// one to nothing too).
 bool AppendTxtFile(const QString& kanriNo, const QString& line);
 
 }  // namespace fendle::quandel

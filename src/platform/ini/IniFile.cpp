@@ -220,7 +220,10 @@ QString shownProfileFile(const QString& file, const QString& real)
 
 }  // namespace
 
-bool RecoverProfileFiles(const QString& firstFile, QString* error) { return os::RecoverSet(realProfileFile(firstFile), error); }
+bool RecoverProfileFiles(const QString& firstFile, QString* error, QString* resolved)
+{
+    return os::RecoverSet(realProfileFile(firstFile), error, resolved);
+}
 
 ProfileSetResult WriteProfileFiles(const std::vector<ProfileFileValues>& files, QString* said)
 {

@@ -69,7 +69,8 @@ ProfileSetResult WriteProfileFiles(const std::vector<ProfileFileValues>& files, 
 // Settles what a write of such a set that was cut off left (its journal,
 // beside the first file's real file): every file new, or every file as it
 // was. Run before the files are read. False, and why, when it could not be
-// (the journal stays for the next try).
-bool RecoverProfileFiles(const QString& firstFile, QString* error = nullptr);
+// (the journal stays for the next try); a journal it resolved is told in
+// resolved (os::RecoverSet).
+bool RecoverProfileFiles(const QString& firstFile, QString* error = nullptr, QString* resolved = nullptr);
 
 }  // namespace fendle::ini

@@ -266,15 +266,25 @@ int copyBytes(int in, int out)
     }
 }
 
+// A copy's target once made: the file, and the folder it was made in, so
+// that a copy that fails removes the file it made there, never what a link
+// planted on the way since then would lead a path to.
+struct CopyTarget {
+    Descriptor folder;
+    Descriptor file;
+    QByteArray name;
+    void removeMade() const { ::unlinkat(folder.get(), name.constData(), 0); }
+};
+
 // What stands at a copy's target decides how the copy ends before it
 // writes: nothing or a regular file (removed first) goes on (Copied); a
 // folder (TargetInTheWay) or a link or another kind (TargetRefused) stops
 // it, and so does what the target's folder refuses (Failed, or
 // TargetRefused for a link on the way below a LinkFreeBelow root). The new
-// file is then made with O_EXCL and O_NOFOLLOW (fd).
-CopyResult openCopyTarget(const QString& source, const QString& target, Descriptor& out, QString* error)
+// file is then made with O_EXCL and O_NOFOLLOW (out).
+CopyResult openCopyTarget(const QString& source, const QString& target, CopyTarget& out, QString* error)
 {
-    Descriptor folder;
+    Descriptor& folder = out.folder;
     QString why;
     switch (openWriteFolder(SplitPath(target, 1), false, folder, &why)) {
     case Way::Done: break;
@@ -282,7 +292,8 @@ CopyResult openCopyTarget(const QString& source, const QString& target, Descript
     case Way::Missing:
     case Way::Failed: fileOpsFailure(error, QStringLiteral("[%1]のコピーに失敗しました（%2）。").arg(source, why)); return CopyResult::Failed;
     }
-    const QByteArray name = QFile::encodeName(SplitPath(target, 0));
+    out.name = QFile::encodeName(SplitPath(target, 0));
+    const QByteArray& name = out.name;
     struct stat st {};
     if (entryStat(folder.get(), name, st)) {
         if (S_ISDIR(st.st_mode)) {
@@ -305,7 +316,7 @@ CopyResult openCopyTarget(const QString& source, const QString& target, Descript
         fileOpsFailure(error, why);
         return entryStat(folder.get(), name, st) ? CopyResult::TargetRefused : CopyResult::Failed;
     }
-    out = Descriptor(fd);
+    out.file = Descriptor(fd);
     return CopyResult::Copied;
 }
 
@@ -464,6 +475,25 @@ bool EnsureFolder(const QString& folder, bool create, QString* error)
 
 bool FileDelete(const QString& path, QString* error)
 {
+    if (!linkFreeRootOf(SplitPath(path, 1)).isEmpty()) {
+        // below a LinkFreeBelow root: the folder reached without following a link, the name removed there
+        Descriptor folder;
+        QString why;
+        switch (openWriteFolder(SplitPath(path, 1), false, folder, &why)) {
+        case Way::Done: break;
+        case Way::Missing: return true;
+        case Way::Refused:
+        case Way::Failed: return fileOpsFailure(error, why);
+        }
+        const QByteArray name = QFile::encodeName(SplitPath(path, 0));
+        struct stat st {};
+        if (!entryStat(folder.get(), name, st))
+            return errno == ENOENT || fileOpsFailure(error, QStringLiteral("[%1]を削除できません（%2）。").arg(path, ErrnoText(errno)));
+        if (S_ISDIR(st.st_mode)) return fileOpsFailure(error, QStringLiteral("[%1]はフォルダのため、ファイルとして削除できません。").arg(path));
+        if (::unlinkat(folder.get(), name.constData(), 0) != 0 && errno != ENOENT)
+            return fileOpsFailure(error, QStringLiteral("[%1]を削除できません（%2）。").arg(path, ErrnoText(errno)));
+        return true;
+    }
     const QFileInfo fi(path);
     if (!fi.exists() && !fi.isSymLink()) return true;
     if (fi.isDir()) return fileOpsFailure(error, QStringLiteral("[%1]はフォルダのため、ファイルとして削除できません。").arg(path));
@@ -494,13 +524,13 @@ CopyResult CopyFile(const QString& source, const QString& target, QString* error
         fileOpsFailure(error, QStringLiteral("[%1]のコピーに失敗しました（書き込めませんでした）。").arg(source));
         return CopyResult::Failed;
     }
-    Descriptor out;
+    CopyTarget out;
     const CopyResult opened = openCopyTarget(source, target, out, error);
     if (opened != CopyResult::Copied) return opened;
-    int err = copyBytes(in.get(), out.get());
-    if (::close(out.take()) != 0 && err == 0) err = errno;
+    int err = copyBytes(in.get(), out.file.get());
+    if (::close(out.file.take()) != 0 && err == 0) err = errno;
     if (err == 0) return CopyResult::Copied;
-    ::unlink(QFile::encodeName(target).constData());
+    out.removeMade();
     fileOpsFailure(error, QStringLiteral("[%1]のコピーに失敗しました（%2）。").arg(source, ErrnoText(err)));
     return CopyResult::Failed;
 }
@@ -691,7 +721,7 @@ Reach outsideOpenFile(int dirFd, const QByteArray& name, const QString& path, De
 // link or another kind there refused, never followed nor removed).
 CopyResult outsideWrite(int fd, const QString& source, const QString& target, QString* error)
 {
-    Descriptor out;
+    CopyTarget out;
     const CopyResult opened = openCopyTarget(source, target, out, error);
     if (opened != CopyResult::Copied) return opened;
     QString why;
@@ -699,18 +729,18 @@ CopyResult outsideWrite(int fd, const QString& source, const QString& target, QS
     int err = 0;
     const Reach read = outsideRead(fd, source, [&](const QByteArray& bytes) {
         for (qsizetype done = 0; !refused && err == 0 && done < bytes.size();) {
-            const ssize_t w = ::write(out.get(), bytes.constData() + done, size_t(bytes.size() - done));
+            const ssize_t w = ::write(out.file.get(), bytes.constData() + done, size_t(bytes.size() - done));
             if (w < 0 && errno == EINTR) continue;
             if (w <= 0) err = w < 0 ? errno : EIO;
             else done += w;
         }
         return !refused && err == 0;
     }, &why);
-    if (::close(out.take()) != 0 && err == 0 && read == Reach::Done) err = errno;
+    if (::close(out.file.take()) != 0 && err == 0 && read == Reach::Done) err = errno;
     if (read == Reach::Done && err == 0) return CopyResult::Copied;
     if (refused) why = QStringLiteral("書き込めませんでした");
     else if (err != 0) why = ErrnoText(err);
-    ::unlink(QFile::encodeName(target).constData());
+    out.removeMade();
     fileOpsFailure(error, QStringLiteral("[%1]のコピーに失敗しました（%2）。").arg(source, why));
     return CopyResult::Failed;
 }

@@ -56,7 +56,10 @@ bool CreateDir(const QString& folder, QString* error = nullptr);
 // of that name, or a missing folder not to be made.
 bool EnsureFolder(const QString& folder, bool create, QString* error = nullptr);
 // Deletes a file or a link (a missing one counts as deleted); a folder, or a
-// link to one, is refused.
+// link to one, is refused. Below the root of a LinkFreeBelow, the folder is
+// reached from the root without following a link (a link on the way refuses
+// the deletion, naming it, and nothing outside is removed), and a link under
+// the name is removed itself.
 bool FileDelete(const QString& path, QString* error = nullptr);
 
 // True when text, taken from data or from outside (a file name a row holds,
@@ -83,8 +86,9 @@ enum class Opening {
 // two names, or the system's reason.
 int OpenFileForWriting(const QString& path, Opening how, QString* error = nullptr);
 
-// While it lives, whatever this layer writes below root (OpenFileForWriting,
-// CreateDir, CopyFile and CopyFolderTree as targets) is reached from root
+// While it lives, whatever this layer writes or deletes below root
+// (OpenFileForWriting, CreateDir, CopyFile and CopyFolderTree as targets,
+// FileDelete) is reached from root
 // one folder at a time, each opened without following a link (O_NOFOLLOW),
 // so that a link planted on the way refuses the write, naming the link. For
 // a folder others may write while a run works in it: a survey data file set

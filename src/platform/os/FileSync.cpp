@@ -1112,10 +1112,10 @@ ReplaceResult RemoveEntry(const QString& path, QString* error)
 }
 
 
-bool RecoverSet(const QString& setName, QString* error)
+bool RecoverSet(const QString& setName, QString* error, QString* resolved)
 {
     const SetLock lock(folderOf(journalOf(setName)), true);
-    return recoverLocked(setName, error);
+    return recoverLocked(setName, error, resolved);
 }
 
 namespace {

@@ -268,10 +268,11 @@ ReplaceResult PlaceSet(const QString& setName, std::vector<Temporary>& entries, 
 // it placed (the journal stays, as it is). Also puts back the earlier entry
 // that earlier versions of the
 // programs left aside as ".NAME.replaced" without a journal (back when
-// nothing is under NAME, else removed). Waits while a placement of the
-// folder runs (the job's own recovery); a start settles with SettleFolder,
-// which never waits.
-bool RecoverSet(const QString& setName, QString* error = nullptr);
+// nothing is under NAME, else removed). A journal it resolved is told in
+// resolved, worded whole, as a settle tells it (Settling::done: for the log).
+// Waits while a placement of the folder runs (the job's own recovery); a
+// start settles with SettleFolder, which never waits.
+bool RecoverSet(const QString& setName, QString* error = nullptr, QString* resolved = nullptr);
 
 // Takes a file or folder away from its name in one synced rename, then
 // removes it, locked under its temporary's name until it is gone (a settle

@@ -121,8 +121,12 @@ TEST(ExchangeFilesTest, ReadTextFileSplitsOnlyAtCrLfPairs)
     TempFolder tmp;
     const QString path = tmp.path() + QStringLiteral("/lines.txt");
     // a CR or LF alone stays in its line; the lines are those split at CR LF gives
+    // The file is read in pieces of 64 KiB: a CR LF pair split between two
+    // pieces, one at the start of a piece and a CR alone at the end of one.
+    const QByteArray piece(65535, 'p');
     const QByteArray texts[] = {
         "a\rb\r\r\nc\nd\r\n\r\ne", "x\r", "\r\n", "\r\r\n\n", "last\r\n\r\n", "\ronly\n", "no break",
+        piece + "\r\nnext\r\n", piece + "p\r\nnext", piece + "\rnext\r\n", "one\r\n" + piece + "\r\n\r\n",
     };
     for (const QByteArray& bytes : texts) {
         put(path, bytes);
@@ -131,7 +135,7 @@ TEST(ExchangeFilesTest, ReadTextFileSplitsOnlyAtCrLfPairs)
         QStringList expected = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
         if (expected.last().isEmpty()) expected.removeLast();
         expected.prepend(QString());
-        EXPECT_EQ(lines, expected) << bytes.toStdString();
+        EXPECT_EQ(lines, expected) << bytes.left(80).toStdString();
     }
 }
 

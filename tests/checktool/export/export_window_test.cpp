@@ -538,7 +538,8 @@ TEST_P(ExportWindowTest, AFailingStepLeavesTheEarlierSetAndNoHalfSet)
 // write: a link planted under each name the export writes there (each file
 // of the set, its log, a folder on the way), at the step before it is
 // written, is never written through. The export stops, a box names the
-// link, nothing outside changes and no set is put in place. A link beside
+// link, nothing outside changes (files there under the names the export
+// writes or takes away neither written nor removed) and no set is put in place. A link beside
 // the sets under the name of the log kept there is taken away, not written
 // through.
 TEST_P(ExportWindowTest, ALinkPlantedUnderANameTheExportWritesIsNeverWrittenThrough)
@@ -561,12 +562,16 @@ TEST_P(ExportWindowTest, ALinkPlantedUnderANameTheExportWritesIsNeverWrittenThro
     ASSERT_TRUE(QDir().mkpath(outside + QStringLiteral("folder")));
     writeFile(outside + QStringLiteral("victim.txt"), "OUTSIDE");
     writeFile(outside + QStringLiteral("folder/kept.txt"), "OUTSIDE kept");
+    // and under the names the export writes or takes away in a folder a link replaces
+    for (const QString& name : {K + QStringLiteral(".csv"), K + QStringLiteral("_bun.csv"), K + QStringLiteral("_unreg.csv"), K + QStringLiteral(".mdb")})
+        writeFile(outside + QStringLiteral("folder/") + name, "OUTSIDE " + name.toUtf8());
     const QMap<QString, QString> outsideBefore = TreeAsItIs(outside);
 
     const struct {
         const char* step;      // the export's step before which the link is planted
         const char* relative;  // below the work folder ("K" for the project's code)
         bool toFolder;         // a link to the folder outside, else to the file
+        bool toNothing = false;  // a link to nothing at all
     } cases[] = {
         {"header", "K.txt", false},
         {"header", "K_Exp.log", false},
@@ -580,6 +585,8 @@ TEST_P(ExportWindowTest, ALinkPlantedUnderANameTheExportWritesIsNeverWrittenThro
         {"gis", "GIS/K/K.mdb", false},
         {"gis", "GIS/K/GisManifest.txt", false},
         {"excel", "Apri/output/魚類_確認状況.xlsx", false},
+        // the header made, then a link to nothing in its place before a line is appended to it
+        {"bunken", "K.txt", false, true},
     };
     int worked = 0;
     for (const auto& c : cases) {
@@ -592,7 +599,8 @@ TEST_P(ExportWindowTest, ALinkPlantedUnderANameTheExportWritesIsNeverWrittenThro
             EXPECT_TRUE(QDir().mkpath(os::SplitPath(planted, 1)));
             if (QFileInfo(planted).isDir() && !QFileInfo(planted).isSymLink()) QDir(planted).removeRecursively();
             else QFile::remove(planted);
-            EXPECT_TRUE(QFile::link(c.toFolder ? outside + QStringLiteral("folder") : outside + QStringLiteral("victim.txt"), planted)) << planted.toStdString();
+            const QString to = c.toNothing ? outside + QStringLiteral("nowhere.txt") : c.toFolder ? outside + QStringLiteral("folder") : outside + QStringLiteral("victim.txt");
+            EXPECT_TRUE(QFile::link(to, planted)) << planted.toStdString();
             return false;
         });
         boxes.clear();

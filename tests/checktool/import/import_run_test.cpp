@@ -2196,7 +2196,8 @@ TEST_P(ImportRunTest, DamagedSetsThroughTheWindowAreRefusedWithTheirCauseOrImpor
              {QStringLiteral("folder/アカザ.jpg"), "OUTSIDE photo"},
              {QStringLiteral("pic/Photo/アカザ.jpg"), "OUTSIDE photo"},
              {QStringLiteral("file.jpg"), "OUTSIDE photo"},
-             {QStringLiteral("victim/kept.txt"), "OUTSIDE kept"}}) {
+             {QStringLiteral("victim/kept.txt"), "OUTSIDE kept"},
+             {QStringLiteral("victim/") + K + QStringLiteral("_Inp.log"), "OUTSIDE log"}}) {
         ASSERT_TRUE(QDir().mkpath(QFileInfo(sentinel + path).path()));
         ASSERT_TRUE(WriteFileBytes(sentinel + path, bytes));
     }
@@ -2438,6 +2439,20 @@ TEST_P(ImportRunTest, DamagedSetsThroughTheWindowAreRefusedWithTheirCauseOrImpor
              });
          },
          Ends::Refused, QStringLiteral("[%1%2]はリンクのため書き込めません。").arg(S, logName), [] { SetInportFailureHookForTest({}); }, {}, true},
+        // the set's folder itself made a link while the import runs, to a folder outside holding a file under the
+        // log's name: the log is not written through it (the set is fenced), and the run stops
+        {"the set's folder made a link while the import runs",
+         [&](const QString& set) {
+             SetInportFailureHookForTest([set, chk, sentinel](const QString& step) {
+                 const QString folder = os::WithoutSlash(set);
+                 if (step.startsWith(QStringLiteral("table:")) && !QFileInfo(folder).isSymLink()) {
+                     EXPECT_TRUE(QDir().rename(folder, chk + QStringLiteral("moved")));
+                     EXPECT_TRUE(QFile::link(sentinel + QStringLiteral("victim"), folder));
+                 }
+                 return false;
+             });
+         },
+         Ends::Refused, QStringLiteral("[%1]はリンクのため").arg(os::WithoutSlash(S)), [] { SetInportFailureHookForTest({}); }},
         // a file of the set with a second name (here outside the set) is refused as a link is
         {"the basic file of two names",
          [&](const QString& set) { ASSERT_EQ(::link(QFile::encodeName(set + basicName).constData(), QFile::encodeName(beside + K + QStringLiteral(".csv")).constData()), 0); },

@@ -6,6 +6,8 @@
 #include "support/ProcessState.h"
 #include "support/ScriptedMessages.h"
 #include "support/SetPlacementTable.h"
+#include "support/TestLog.h"
+#include "support/CraftedJournals.h"
 #include "support/TestEnv.h"
 
 #include <QDate>
@@ -271,6 +273,32 @@ TEST_F(SettingsTest, LinkedSettingsFilesAreSavedInTheirFilesFolderOrRefusedWhenT
         EXPECT_EQ(test::HiddenNamesIn({dir.path(), elsewhere.path()}), QStringList{});
         QFile::remove(sysReal);
         QFile::remove(dbReal);
+    }
+}
+
+// A save of the pair cut off between its renames, before its mark (undone)
+// or after it (completed): the start that reads the settings resolves its
+// journal and says so in the program's log, with no box.
+TEST_F(SettingsTest, ASaveCutOffThatAStartResolvesIsSaidInTheLog)
+{
+    const QString sys = dir.file("TovSys.ini"), aside = dir.file(".TovSys.ini.replaced"), journal = dir.file(".TovSys.ini.placing");
+    const test::TestLog log;
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked ? "marked" : "not marked");
+        write("TovSys.ini", QStringLiteral("[Path]\r\nDataPath=/new/Data/\r\n"));
+        write(".TovSys.ini.replaced", QStringLiteral("[Path]\r\nDataPath=/old/Data/\r\n"));
+        write("TovDB.ini", QStringLiteral("[DataBase]\r\nInput=/d/Input.mdb\r\n"));
+        ASSERT_EQ(os::WriteFileReplacing(journal, QByteArray("FendleSet 3\n") + (marked ? "placed\n" : "") + "entry\tTovSys.ini\t.TovSys.ini.saving-1a\t1\t" +
+                                                      test::JournalIdentity(sys) + '\t' + test::JournalIdentity(aside) + '\n'),
+                  os::ReplaceResult::Done);
+        boxes.clear();
+        ASSERT_TRUE(GetIniData(folder()));
+        EXPECT_EQ(boxes.count(), 0);
+        EXPECT_EQ(AppConfig.DataPath, marked ? QStringLiteral("/new/Data/") : QStringLiteral("/old/Data/"));
+        EXPECT_FALSE(QFileInfo::exists(journal));
+        const QString said = marked ? QStringLiteral("中断した置き換えを完了しました（置き換えの記録[%1]）。").arg(journal)
+                                    : QStringLiteral("中断した置き換えを取り消しました（置き換えの記録[%1]）。").arg(journal);
+        EXPECT_TRUE(log.text().contains(said)) << log.text().toStdString();
     }
 }
 

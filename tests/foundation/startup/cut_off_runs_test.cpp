@@ -11,15 +11,14 @@
 
 #include "foundation/CutOffRuns.h"
 #include "foundation/DbAccess.h"
-#include "foundation/LogFile.h"
 #include "foundation/RecordKeys.h"
 #include "foundation/Settings.h"
 #include "platform/os/FileOps.h"
 #include "platform/os/FileSync.h"
-#include "platform/text/Cp932.h"
 #include "projects/ProjectRecord.h"
 #include "support/CraftedJournals.h"
 #include "support/ScriptedMessages.h"
+#include "support/TestLog.h"
 #include "support/SetPlacementTable.h"
 #include "support/TestDatabases.h"
 #include "support/TestEnv.h"
@@ -314,11 +313,7 @@ TEST_F(CutOffRunsTest, AJournalAStartResolvesIsSaidInTheLog)
     const QString K = kanri("A1001");
     const QString set = AppConfig.ChkPath + K, aside = AppConfig.ChkPath + u'.' + K + QStringLiteral(".replaced");
     const QString journal = AppConfig.ChkPath + u'.' + K + QStringLiteral(".placing");
-    test::TempFolder logs;
-    c_Log_40 log;
-    log.setLogFile(logs.file(QStringLiteral("Inp.log")));
-    log.setLogFlag(true);
-    SetAppLog(&log);
+    const test::TestLog log;
     for (const bool marked : {false, true}) {
         SCOPED_TRACE(marked ? "marked" : "not marked");
         write(set + QStringLiteral("/Header.Txt"), "the new set");
@@ -332,9 +327,8 @@ TEST_F(CutOffRunsTest, AJournalAStartResolvesIsSaidInTheLog)
         EXPECT_EQ(test::HiddenNamesIn({AppConfig.ChkPath}), QStringList{});
         const QString said = marked ? QStringLiteral("中断した置き換えを完了しました（置き換えの記録[%1]）。").arg(journal)
                                     : QStringLiteral("中断した置き換えを取り消しました（置き換えの記録[%1]）。").arg(journal);
-        EXPECT_TRUE(cp932::decode(test::FileBytes(log.LogFile())).contains(said)) << cp932::decode(test::FileBytes(log.LogFile())).toStdString();
+        EXPECT_TRUE(log.text().contains(said)) << log.text().toStdString();
     }
-    SetAppLog(nullptr);
 }
 
 // A backup an import stopped before it changed anything could not remove:

@@ -486,6 +486,21 @@ TEST(FileOps, AnOutsideFolderIsReadWithoutALinkOrAHiddenNameOnTheWay)
              return read || handed > 0;
          },
          false, QStringLiteral("[%1sized.txt]は大きすぎるため読み込めません（読み込めるのは9バイトまでです）。").arg(root)},
+        // within its bound when it is opened, over it by what it gives: it grows while it is read
+        {"the pieces of a file that grows over its bound while it is read", [&](QString* why) {
+             put(root + QStringLiteral("growing.txt"), QByteArray(1 << 16, 'g'));
+             qint64 handed = 0;
+             const bool read = set.readFile(QStringLiteral("growing.txt"), [&](const QByteArray& piece) {
+                 if (handed == 0) {
+                     QFile more(root + QStringLiteral("growing.txt"));
+                     EXPECT_TRUE(more.open(QIODevice::WriteOnly | QIODevice::Append) && more.write(QByteArray(1 << 16, 'm')) == 1 << 16);
+                 }
+                 handed += piece.size();
+                 return true;
+             }, why, 100000);
+             return read || handed > 100000;
+         },
+         false, QStringLiteral("[%1growing.txt]は大きすぎるため読み込めません（読み込めるのは100,000バイトまでです）。").arg(root)},
         {"a file's copy", copy(QStringLiteral("a.txt"), os::CopyResult::Copied), true, {}},
         {"the copy of nothing", copy(QStringLiteral("none/a.txt"), os::CopyResult::SourceMissing), true, {}},
         {"the copy through a link", copy(QStringLiteral("linkdir/secret.txt"), os::CopyResult::Refused), true, {}},
@@ -629,8 +644,8 @@ TEST(FileOps, AFileIsWrittenOnlyAsARegularFileOfItsOwnNeverThroughALink)
 }
 
 // Below the root of a LinkFreeBelow (a folder others may write), a link
-// planted in the place of a folder on the way refuses every write through
-// it, naming the link, and nothing is made outside; without the fence the
+// planted in the place of a folder on the way refuses every write and
+// deletion through it, naming the link, and nothing is made outside; without the fence the
 // same paths are written as they are given (the caller's own folders).
 TEST(FileOps, BelowALinkFreeRootNoWriteGoesThroughALinkOnTheWay)
 {
@@ -677,6 +692,7 @@ TEST(FileOps, BelowALinkFreeRootNoWriteGoesThroughALinkOnTheWay)
          [&](QString* why) { return os::CopyFolderTree(base + QStringLiteral("src/"), root + QStringLiteral("Pic/Photo/tree/"), why); }, photoLink},
         {"a tree copied in place of a link", [&](QString* why) { return os::CopyFolderTree(base + QStringLiteral("src/"), root + QStringLiteral("Csv/"), why); },
          csvLink},
+        {"a file deleted in a linked folder", [&](QString* why) { return os::FileDelete(root + QStringLiteral("Csv/kept.txt"), why); }, csvLink},
     };
     int worked = 0;
     for (const auto& c : cases) {
@@ -720,6 +736,40 @@ TEST(FileOps, BelowALinkFreeRootNoWriteGoesThroughALinkOnTheWay)
     const int fd = os::OpenFileForWriting(base + QStringLiteral("linked-root/x.txt"), os::Opening::New, &why);
     EXPECT_GE(fd, 0) << why.toStdString();
     if (fd >= 0) ::close(fd);
+}
+
+// A copy below a LinkFreeBelow root that fails once its file is made takes
+// away only the file it made: a link planted in the place of the target's
+// folder since the file was made leads the removal nowhere else, and the
+// file outside under the same name stays.
+TEST(FileOps, ACopyThatFailsBelowALinkFreeRootRemovesOnlyWhatItMade)
+{
+    test::TempFolder dir;
+    const QString base = QFileInfo(dir.path()).absoluteFilePath() + u'/';
+    const QString root = base + QStringLiteral("work/"), outside = base + QStringLiteral("outside/");
+    put(base + QStringLiteral("set/a.jpg"), "picture");
+    put(outside + QStringLiteral("a.jpg"), "outside");
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("Pic")));
+    int planted = 0;
+    os::SetCopyFailureForTest([&](const QString& target) {
+        if (target != root + QStringLiteral("Pic/a.jpg")) return false;
+        // the file is made: its folder goes away and a link to the folder outside takes its place
+        EXPECT_TRUE(QDir().rename(root + QStringLiteral("Pic"), root + QStringLiteral("Pic.away")));
+        EXPECT_TRUE(QFile::link(base + QStringLiteral("outside"), root + QStringLiteral("Pic")));
+        ++planted;
+        return true;
+    });
+    QString why;
+    os::CopyResult copied;
+    {
+        const os::LinkFreeBelow fence(root);
+        copied = os::OutsideFolder(base + QStringLiteral("set/")).copyFile(QStringLiteral("a.jpg"), root + QStringLiteral("Pic/a.jpg"), &why);
+    }
+    os::SetCopyFailureForTest({});
+    EXPECT_EQ(planted, 1);
+    EXPECT_EQ(copied, os::CopyResult::Failed) << why.toStdString();
+    EXPECT_EQ(test::FileBytes(outside + QStringLiteral("a.jpg")), "outside") << "the file outside stays";
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("Pic.away/a.jpg"))) << "the file the copy made is gone";
 }
 
 // The system's reasons a surveyor meets most are said in Japanese inside the

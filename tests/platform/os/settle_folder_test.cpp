@@ -234,6 +234,31 @@ TEST(RemoveEntry, WhatItRenamedAwayIsHeldUntilItIsRemoved)
     }
 }
 
+// Another removal of the same entry (a second start settling the folder)
+// takes it away from its name just before this one renames it: nothing is
+// under the name, so this removal is done too and says nothing.
+TEST(RemoveEntry, AnEntryAnotherRemovalTookAwayFirstIsRemoved)
+{
+    test::TempFolder tmp;
+    const QString folder = QFileInfo(tmp.path()).absoluteFilePath();
+    const QString entry = folder + QStringLiteral("/R2026-01");
+    settlePut(entry + QStringLiteral("/Photo/a.jpg"), "picture");
+    int taken = 0;
+    os::SetFileFailureForTest([&](os::FileStep step, const QString& from, const QString&) {
+        if (step != os::FileStep::Rename || from != entry || taken > 0) return false;
+        ++taken;
+        EXPECT_TRUE(QDir(entry).removeRecursively());
+        return false;
+    });
+    QString why;
+    const os::ReplaceResult removed = os::RemoveEntry(entry, &why);
+    os::SetFileFailureForTest({});
+    EXPECT_EQ(taken, 1) << "the other removal came before the rename";
+    EXPECT_EQ(removed, os::ReplaceResult::Done) << why.toStdString();
+    EXPECT_EQ(why, QString());
+    EXPECT_EQ(settledNames(folder), QStringList{});
+}
+
 // Two starts settle one folder at once, many times: the first takes a
 // project's folder away for the job's own entry beside it (as the import's
 // backup put back takes the data folder away first), and while it removes
