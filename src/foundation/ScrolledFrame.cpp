@@ -21,6 +21,10 @@ ScrolledFrame::ScrolledFrame(QWidget* frame, QWidget* parent) : QScrollArea(pare
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The part holds fields and takes no key of its own: Tab goes from the
+    // control before it straight to its first field (a scroll area takes
+    // the focus by Tab, and the key typed after that Tab was lost).
+    setFocusPolicy(Qt::NoFocus);
     setWidget(frame);
 }
 

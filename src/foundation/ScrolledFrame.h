@@ -7,7 +7,8 @@
 // never narrower than its frame (no scrolling sideways): only its height
 // gives. A window that holds one opens at the size its layout asks for,
 // fields whole (FormStack's placement before the window is mapped), before
-// the placement fits it to the screen.
+// the placement fits it to the screen. The part itself is no stop of Tab:
+// the focus goes from the control before it to its first field.
 
 #include <QScrollArea>
 

@@ -2,7 +2,8 @@
 // What the Tab key should do on the window stage, measured apart from the
 // code under test:
 //  - ReadingStops: the controls of a window a Tab stops at as it shows
-//    now (shown on the page in front, enabled, taking the focus by Tab), in
+//    now (shown on the page in front, enabled, taking the focus by Tab; a
+//    part that scrolls other controls is none, its controls are), in
 //    the order a surveyor reads them: the window's layout as it shows, a
 //    grid layout row by row and each row left to right, a row of boxes left
 //    to right, a column of them top to bottom, each block (a panel, a group
@@ -35,6 +36,7 @@
 #include <QStackedLayout>
 #include <QTabBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <algorithm>
@@ -53,6 +55,9 @@ inline bool stop(const QWidget* w, const QWidget* window)
 {
     if (w == window || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(window) || !w->isEnabled()) return false;
     if (w->width() <= 0 || w->height() <= 0) return false;
+    // a part that scrolls other controls holds them and takes no key a
+    // person types: no stop (a Tab to it would lose the next key)
+    if (qobject_cast<const QScrollArea*>(w)) return false;
     // a part of a composite (the box inside a list) is the composite's
     for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
         if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||

@@ -5,7 +5,7 @@
 // list's first unit shown, 保存 on as after an edit, the second unit
 // clicked in the list; the question 「データが変更されています。保存しますか？」
 // answered キャンセル. The list's current row and its whole selection are the
-// unit shown, the window still holds that unit (SurveyContext) and 保存 is
+// unit shown (the whole row, in a list of one row at a time), the window still holds that unit (SurveyContext) and 保存 is
 // still on. A registered window with a unit list that the walk did not
 // work, or a window worked that the registry does not name, fails.
 
@@ -124,6 +124,8 @@ TEST_P(UnitListCancelTest, CancelAtTheSaveQuestionKeepsTheListOnTheUnitShown)
                 for (int x : rows) r << QString::number(x);
                 findings << name + QStringLiteral(": the list highlights rows [%1], the unit shown is row 1").arg(r.join(u','));
             }
+            if (list->selectionBehavior() == QAbstractItemView::SelectRows && !list->selectionModel()->isRowSelected(0, {}))
+                findings << name + QStringLiteral(": the list highlights part of the row of the unit shown");
             if (unitHeld() != held) findings << name + QStringLiteral(": the window moved to another unit");
             if (!save->isEnabled()) findings << name + QStringLiteral(": 保存 was turned off");
             worked.insert(name);

@@ -228,10 +228,14 @@ TEST(SpreadGrid, ANumberCellRefusesAnEntryItCannotHoldWithItsMessage)
         bool told;               // a box said the entry was not taken
         const char16_t* stored = nullptr;  // the cell's text before (7.5, or 7)
         Qt::Key leave = Qt::Key_Return;
+        int enterAction = 0;  // where Enter moves the current cell (the grid's EditEnterAction)
     };
     const Case cases[] = {
         {"whole, 12.75 typed", CellTypeInteger, 0, u"12.75", nullptr, u"7", u"7", true},
         {"whole, 12.75 typed and left by Tab", CellTypeInteger, 0, u"12.75", nullptr, u"7", u"7", true, nullptr, Qt::Key_Tab},
+        {"whole, 12.75 typed and left by Enter to the next cell", CellTypeInteger, 0, u"12.75", nullptr, u"7", u"7", true, nullptr, Qt::Key_Return, 5},
+        {"whole, 12.75 typed and left by Enter to the cell below", CellTypeInteger, 0, u"12.75", nullptr, u"7", u"7", true, nullptr, Qt::Key_Return, 2},
+        {"whole, 12 typed and left by Enter to the next cell", CellTypeInteger, 0, u"12", nullptr, u"12", u"12", false, nullptr, Qt::Key_Return, 5},
         {"whole, a letter typed among digits", CellTypeInteger, 0, u"12a5", nullptr, u"7", u"7", true},
         {"whole, a letter typed first", CellTypeInteger, 0, u"x", nullptr, u"7", u"7", true},
         {"whole, 12 typed", CellTypeInteger, 0, u"12", nullptr, u"12", u"12", false},
@@ -263,6 +267,7 @@ TEST(SpreadGrid, ANumberCellRefusesAnEntryItCannotHoldWithItsMessage)
         f.showActive();
         f.grid->SetText(2, 3, c.stored ? QString::fromUtf16(c.stored) : c.type == CellTypeFloat ? QStringLiteral("7.5") : QStringLiteral("7"));
         f.grid->SetActiveCell(2, 3);
+        if (c.enterAction) f.grid->SetEditEnterAction(c.enterAction);
         ScriptedMessages boxes;
         int changes = 0;
         QObject::connect(f.grid, &SpreadGrid::Change, f.grid, [&changes](int, int) { ++changes; });
@@ -277,7 +282,12 @@ TEST(SpreadGrid, ANumberCellRefusesAnEntryItCannotHoldWithItsMessage)
                 << "the editor shows every key as typed";
             keyToFocus(f.grid, c.leave);
             EXPECT_FALSE(f.grid->EditMode());
-            if (c.told) EXPECT_EQ(f.grid->ActiveCol(), 2) << "a refused entry keeps its cell current";
+            if (c.told) {
+                EXPECT_EQ(f.grid->ActiveCol(), 2) << "a refused entry keeps its cell current";
+                EXPECT_EQ(f.grid->ActiveRow(), 3) << "a refused entry keeps its cell current";
+            } else if (c.enterAction == 5) {
+                EXPECT_EQ(std::make_pair(f.grid->ActiveCol(), f.grid->ActiveRow()), std::make_pair(3, 3)) << "a taken entry moves on";
+            }
         } else {
             f.grid->PasteText(2, 3, QString::fromUtf16(c.pasted));
         }
@@ -305,6 +315,9 @@ TEST(SpreadGrid, TabAndEnterNeverStopInAHiddenOrLockedColumn)
     QWidget::setTabOrder(f.grid, after);
     SpreadGrid* g = f.grid;
     g->SetMaxRows(2);
+    g->SetMaxCols(6);
+    g->SetText(6, 0, QStringLiteral("入力順"));
+    g->SetColWidth(6, 0);  // 入力順 given no width: out of view, though not hidden
     g->SetRow(-1);
     g->SetCol(2);
     g->SetColHidden(true);  // 個体数 hidden
@@ -391,14 +404,18 @@ TEST(SpreadGrid, ACancelledMoveLeavesTheSelectionOnTheRowKept)
             for (const QModelIndex& i : g->selectionModel()->selectedIndexes()) rows.insert(i.row() + 1);
             return rows;
         };
+        // a list of one row at a time highlights the whole row kept
+        const auto wholeRow = [g, mode] { return mode != OperationSingle || g->selectionModel()->isRowSelected(0, {}); };
         QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, cellCenter(g, 1, 3));
         EXPECT_EQ(asked, 1);
         EXPECT_EQ(g->ActiveRow(), 1);
         EXPECT_EQ(selectedRows(), std::set<int>{1}) << "after a click";
+        EXPECT_TRUE(wholeRow()) << "after a click";
         QTest::keyClick(g, Qt::Key_Down);
         EXPECT_EQ(asked, 2);
         EXPECT_EQ(g->ActiveRow(), 1);
         EXPECT_EQ(selectedRows(), std::set<int>{1}) << "after a key";
+        EXPECT_TRUE(wholeRow()) << "after a key";
     }
 }
 
