@@ -6,7 +6,10 @@
 // row that stands (the fish counts added, the longer maximum and the shorter
 // minimum, both remarks), いいえ leaves the mistyped row in that unit and
 // renames the others, キャンセル changes nothing. The fish result form then
-// saves the unit without 「種名が重複しています。」.
+// saves the unit without 「種名が重複しています。」. A flora row is a place of
+// its own on the map (its 結果用GISリンクキー), so two flora rows are never
+// put together: the question offers OK (the row left, its key with it) and
+// キャンセル.
 
 #include "entry/common/ResultGrid.h"
 #include "entry/fish/FishResultForm.h"
@@ -128,20 +131,23 @@ TEST_P(RenameClashTest, ARenameToANameTheUnitHoldsAsksAndPutsTheRowsTogetherOrLe
         const char* what;
         int group;
         int answer;
+        int buttons;        // the question's buttons
         QStringList unit;   // the clashing unit's rows of both names, 種名|個体数|最大長|最小長|備考 (flora 種名|備考), in order
         QStringList other;  // the fish unit without the name: its misspelt row
     };
     const Case cases[] = {
-        {"fish, はい", 1, vbYes, {QStringLiteral("アユ|15|20.0|10.0|稚魚")}, {QStringLiteral("アユ|2|9.0|8.0|")}},
-        {"fish, いいえ", 1, vbNo, {QStringLiteral("アユ|12|18.5|12.3|"), QStringLiteral("アユー|3|20.0|10.0|稚魚")}, {QStringLiteral("アユ|2|9.0|8.0|")}},
-        {"fish, キャンセル", 1, vbCancel, {QStringLiteral("アユ|12|18.5|12.3|"), QStringLiteral("アユー|3|20.0|10.0|稚魚")}, {QStringLiteral("アユー|2|9.0|8.0|")}},
-        {"flora, はい", 3, vbYes, {QStringLiteral("ツルヨシ|河岸")}, {}},
-        {"flora, いいえ", 3, vbNo, {QStringLiteral("ツルヨシ|"), QStringLiteral("ツルヨシー|河岸")}, {}},
+        {"fish, はい", 1, vbYes, vbYesNoCancel, {QStringLiteral("アユ|15|20.0|10.0|稚魚")}, {QStringLiteral("アユ|2|9.0|8.0|")}},
+        {"fish, いいえ", 1, vbNo, vbYesNoCancel, {QStringLiteral("アユ|12|18.5|12.3|"), QStringLiteral("アユー|3|20.0|10.0|稚魚")}, {QStringLiteral("アユ|2|9.0|8.0|")}},
+        {"fish, キャンセル", 1, vbCancel, vbYesNoCancel, {QStringLiteral("アユ|12|18.5|12.3|"), QStringLiteral("アユー|3|20.0|10.0|稚魚")}, {QStringLiteral("アユー|2|9.0|8.0|")}},
+        {"flora, OK", 3, vbOK, vbOKCancel, {QStringLiteral("ツルヨシ||RSF0003_RSO0001"), QStringLiteral("ツルヨシー|河岸|RSF0003_RSO0099")}, {}},
+        {"flora, キャンセル", 3, vbCancel, vbOKCancel, {QStringLiteral("ツルヨシ||RSF0003_RSO0001"), QStringLiteral("ツルヨシー|河岸|RSF0003_RSO0099")}, {}},
     };
     const QString fishUnit = QStringLiteral(
         "SELECT 種名 || '|' || 個体数 || '|' || 最大長 || '|' || 最小長 || '|' || IfNull(備考, '') FROM T_魚類調査結果 WHERE 調査設定ID = %1 AND "
         "方法ID = (SELECT 方法ID FROM T_魚類調査結果 WHERE 調査設定ID = %1 AND 種名 = '%2') AND 種名 LIKE 'アユ%' ORDER BY 入力順2");
-    const QString floraUnit = QStringLiteral("SELECT 種名 || '|' || IfNull(備考, '') FROM T_植物相調査結果 WHERE 調査設定ID = 3 AND 種名 LIKE 'ツルヨシ%' ORDER BY 入力順2");
+    const QString floraUnit = QStringLiteral(
+        "SELECT 種名 || '|' || IfNull(備考, '') || '|' || IfNull(結果用GISリンクキー, '') FROM T_植物相調査結果 WHERE 調査設定ID = 3 AND 種名 LIKE 'ツルヨシ%' "
+        "ORDER BY 入力順2");
     int worked = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,8 +170,10 @@ TEST_P(RenameClashTest, ARenameToANameTheUnitHoldsAsksAndPutsTheRowsTogetherOrLe
             mistype(QStringLiteral("T_魚類調査結果"), 6, QStringLiteral("オイカワ"), oldName, QStringLiteral("個体数, 最大長, 最小長"),
                     QStringLiteral("2, 9.0, 8.0"));
         } else {
-            ASSERT_EQ(raw(floraUnit), QStringList{QStringLiteral("ツルヨシ|")});
-            mistype(QStringLiteral("T_植物相調査結果"), 3, QString(), oldName, QStringLiteral("備考"), QStringLiteral("'河岸'"));
+            ASSERT_EQ(raw(floraUnit), QStringList{QStringLiteral("ツルヨシ||RSF0003_RSO0001")});
+            // the mistyped row has its own place on the map
+            mistype(QStringLiteral("T_植物相調査結果"), 3, QString(), oldName, QStringLiteral("備考, 結果用GISリンクキー"),
+                    QStringLiteral("'河岸', 'RSF0003_RSO0099'"));
         }
         ScriptedMessages boxes;
         ErrCheckWindow* w = renameFrom(p->code, oldName, newName, boxes);
@@ -178,6 +186,7 @@ TEST_P(RenameClashTest, ARenameToANameTheUnitHoldsAsksAndPutsTheRowsTogetherOrLe
         // cancelled) the rename's own message.
         ASSERT_GE(boxes.count(), 1);
         const QString question = boxes.calls().first().text;
+        EXPECT_EQ(boxes.calls().first().buttons(), c.buttons) << question.toStdString();
         EXPECT_TRUE(question.startsWith(QStringLiteral("「%1」は次の調査単位にすでに入力されています。").arg(newName))) << question.toStdString();
         EXPECT_TRUE(question.contains(isFish ? QStringLiteral("　魚類調査結果　St.1 春季[1] 1 ") : QStringLiteral("　植物相調査結果　")))
             << question.toStdString();
