@@ -192,7 +192,9 @@ TEST_P(RenameClashTest, ARenameToANameTheUnitHoldsAsksAndPutsTheRowsTogetherOrLe
             << question.toStdString();
         EXPECT_EQ(question.count(QStringLiteral("調査結果　")), 1) << "one unit holds the name: " << question.toStdString();
         const QStringList after = boxes.texts().mid(1);
-        if (c.answer == vbCancel) {
+        // The flora unit holds the sample's only 「ツルヨシー」: left, nothing is
+        // renamed, so nothing is said to be (the list keeps its finding).
+        if (c.answer == vbCancel || !isFish) {
             EXPECT_EQ(after, QStringList());
             EXPECT_EQ(raw(QStringLiteral("SELECT Count(*) FROM T_エラーチェック履歴")), QStringList{QStringLiteral("0")});
         } else {
@@ -203,6 +205,9 @@ TEST_P(RenameClashTest, ARenameToANameTheUnitHoldsAsksAndPutsTheRowsTogetherOrLe
             EXPECT_EQ(raw(fishUnit.arg(6).arg(QStringLiteral("オイカワ"))), c.other);
         } else {
             EXPECT_EQ(raw(floraUnit), c.unit);
+            int listed = 0;
+            for (int r = 1; r <= w->grid()->MaxRows(); ++r) listed += w->grid()->GetText(kErrColName, r) == oldName;
+            EXPECT_EQ(listed, 1) << "the check list names the row as it stands";
         }
         // Every unit's rows are numbered 1..n still.
         const QString table = isFish ? QStringLiteral("T_魚類調査結果") : QStringLiteral("T_植物相調査結果");
