@@ -4,7 +4,8 @@
 // the flora unit of round 3 holds ツルヨシ and a row 「ツルヨシー」. The
 // rename asks once, naming the unit; はい puts the two rows together in the
 // row that stands (the fish counts added, the longer maximum and the shorter
-// minimum, both remarks), いいえ leaves the mistyped row in that unit and
+// minimum, both remarks, a mark of either row, the standing row's life
+// type), いいえ leaves the mistyped row in that unit and
 // renames the others, キャンセル changes nothing. The fish result form then
 // saves the unit without 「種名が重複しています。」. A flora row is a place of
 // its own on the map (its 結果用GISリンクキー), so two flora rows are never
@@ -132,18 +133,22 @@ TEST_P(RenameClashTest, ARenameToANameTheUnitHoldsAsksAndPutsTheRowsTogetherOrLe
         int group;
         int answer;
         int buttons;        // the question's buttons
-        QStringList unit;   // the clashing unit's rows of both names, 種名|個体数|最大長|最小長|備考 (flora 種名|備考), in order
+        QStringList unit;   // the clashing unit's rows of both names, 種名|個体数|最大長|最小長|備考|写真|標本|目視観察|生活型
+                            // (flora 種名|備考|結果用GISリンクキー), in order
         QStringList other;  // the fish unit without the name: its misspelt row
     };
     const Case cases[] = {
-        {"fish, はい", 1, vbYes, vbYesNoCancel, {QStringLiteral("アユ|15|20.0|10.0|稚魚")}, {QStringLiteral("アユ|2|9.0|8.0|")}},
-        {"fish, いいえ", 1, vbNo, vbYesNoCancel, {QStringLiteral("アユ|12|18.5|12.3|"), QStringLiteral("アユー|3|20.0|10.0|稚魚")}, {QStringLiteral("アユ|2|9.0|8.0|")}},
-        {"fish, キャンセル", 1, vbCancel, vbYesNoCancel, {QStringLiteral("アユ|12|18.5|12.3|"), QStringLiteral("アユー|3|20.0|10.0|稚魚")}, {QStringLiteral("アユー|2|9.0|8.0|")}},
+        {"fish, はい", 1, vbYes, vbYesNoCancel, {QStringLiteral("アユ|15|20.0|10.0|稚魚|-1|-1|-1|2")}, {QStringLiteral("アユ|2|9.0|8.0||0|0|0|")}},
+        {"fish, いいえ", 1, vbNo, vbYesNoCancel, {QStringLiteral("アユー|3|20.0|10.0|稚魚|0|0|-1|9"), QStringLiteral("アユ|12|18.5|12.3||-1|-1|0|2")},
+         {QStringLiteral("アユ|2|9.0|8.0||0|0|0|")}},
+        {"fish, キャンセル", 1, vbCancel, vbYesNoCancel, {QStringLiteral("アユー|3|20.0|10.0|稚魚|0|0|-1|9"), QStringLiteral("アユ|12|18.5|12.3||-1|-1|0|2")},
+         {QStringLiteral("アユー|2|9.0|8.0||0|0|0|")}},
         {"flora, OK", 3, vbOK, vbOKCancel, {QStringLiteral("ツルヨシ||RSF0003_RSO0001"), QStringLiteral("ツルヨシー|河岸|RSF0003_RSO0099")}, {}},
         {"flora, キャンセル", 3, vbCancel, vbOKCancel, {QStringLiteral("ツルヨシ||RSF0003_RSO0001"), QStringLiteral("ツルヨシー|河岸|RSF0003_RSO0099")}, {}},
     };
     const QString fishUnit = QStringLiteral(
-        "SELECT 種名 || '|' || 個体数 || '|' || 最大長 || '|' || 最小長 || '|' || IfNull(備考, '') FROM T_魚類調査結果 WHERE 調査設定ID = %1 AND "
+        "SELECT 種名 || '|' || 個体数 || '|' || 最大長 || '|' || 最小長 || '|' || IfNull(備考, '') || '|' || 写真 || '|' || 標本 || '|' || 目視観察 || '|' || "
+        "IfNull(魚類生活型コード, '') FROM T_魚類調査結果 WHERE 調査設定ID = %1 AND "
         "方法ID = (SELECT 方法ID FROM T_魚類調査結果 WHERE 調査設定ID = %1 AND 種名 = '%2') AND 種名 LIKE 'アユ%' ORDER BY 入力順2");
     const QString floraUnit = QStringLiteral(
         "SELECT 種名 || '|' || IfNull(備考, '') || '|' || IfNull(結果用GISリンクキー, '') FROM T_植物相調査結果 WHERE 調査設定ID = 3 AND 種名 LIKE 'ツルヨシ%' "
@@ -163,10 +168,14 @@ TEST_P(RenameClashTest, ARenameToANameTheUnitHoldsAsksAndPutsTheRowsTogetherOrLe
         const QString newName = isFish ? QStringLiteral("アユ") : QStringLiteral("ツルヨシ");
         if (isFish) {
             // St.1 春季[1] 1's first method holds アユ; setting 6's first method holds オイカワ and no アユ
-            ASSERT_EQ(raw(fishUnit.arg(1).arg(QStringLiteral("アユ"))), QStringList{QStringLiteral("アユ|12|18.5|12.3|")});
+            ASSERT_EQ(raw(fishUnit.arg(1).arg(QStringLiteral("アユ"))), QStringList{QStringLiteral("アユ|12|18.5|12.3||-1|-1|0|2")});
             ASSERT_EQ(raw(QStringLiteral("SELECT Count(*) FROM T_魚類調査結果 WHERE 調査設定ID = 6 AND 種名 = 'アユ'")), QStringList{QStringLiteral("0")});
-            mistype(QStringLiteral("T_魚類調査結果"), 1, QStringLiteral("アユ"), oldName, QStringLiteral("個体数, 最大長, 最小長, 備考"),
-                    QStringLiteral("3, 20.0, 10.0, '稚魚'"));
+            // seen, not caught: a mark the standing row lacks, and a life type of its own
+            mistype(QStringLiteral("T_魚類調査結果"), 1, QStringLiteral("アユ"), oldName, QStringLiteral("個体数, 最大長, 最小長, 備考, 目視観察, 魚類生活型コード"),
+                    QStringLiteral("3, 20.0, 10.0, '稚魚', -1, 9"));
+            // typed as the unit's first row: the rows after it close up when it goes
+            RawInputSql(QStringLiteral("UPDATE T_魚類調査結果 SET 入力順2 = CASE WHEN 種名 = 'アユー' THEN 1 ELSE 入力順2 + 1 END "
+                                       "WHERE 調査設定ID = 1 AND 方法ID = (SELECT 方法ID FROM T_魚類調査結果 WHERE 調査設定ID = 1 AND 種名 = 'アユ')"));
             mistype(QStringLiteral("T_魚類調査結果"), 6, QStringLiteral("オイカワ"), oldName, QStringLiteral("個体数, 最大長, 最小長"),
                     QStringLiteral("2, 9.0, 8.0"));
         } else {
