@@ -232,6 +232,72 @@ TEST_P(RenameClashTest, ARenameToANameTheUnitHoldsAsksAndPutsTheRowsTogetherOrLe
     EXPECT_EQ(worked, int(std::size(cases)));
 }
 
+// The other groups whose units hold a species once, over the sample: the
+// benthic and insect counts added and both remarks kept by はい; a
+// composition layer's cover cannot be put together, so the question offers
+// OK (the row left: nothing renamed, nothing said) and キャンセル.
+TEST_P(RenameClashTest, TheCountedGroupsAddTheirCountsAndACompositionLayerLeavesTheRow)
+{
+    struct Case {
+        const char* what;
+        int group, subItem;
+        const char16_t* table;
+        int setting;
+        const char16_t* standing;  // the name the unit holds
+        const char16_t* columns;   // of the mistyped row
+        const char16_t* values;
+        int answer, buttons;
+        const char16_t* shown;  // the unit's rows of both names after the answer: 種名|個体数 or cover|備考 or sociability
+    };
+    const Case cases[] = {
+        {"benthic, はい", 2, 1, u"T_底生調査結果", 1, u"ゲンジボタル", u"個体数, 備考", u"3, '成虫'", vbYes, vbYesNoCancel, u"ゲンジボタル|5|幼虫、成虫"},
+        {"insects, はい", 6, 1, u"T_昆虫調査結果", 1, u"アキアカネ", u"個体数", u"4", vbYes, vbYesNoCancel, u"アキアカネ|5|灯火に飛来"},
+        {"composition, OK", 3, 2, u"T_植物組成調査結果", 1, u"ヨシ", u"植生階層コード, 被度, 群度", u"4, '1', '1'", vbOK, vbOKCancel,
+         u"ヨシ|5|5,ヨシー|1|1"},
+    };
+    int worked = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (worked > 0) {
+            TearDown();
+            SetUp();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        const SampleProject* p = db->survey().find(c.group, c.subItem);
+        ASSERT_NE(p, nullptr);
+        const QString table = QString::fromUtf16(c.table), standing = QString::fromUtf16(c.standing);
+        const QString oldName = standing + QStringLiteral("ー");
+        const bool composition = table == QStringLiteral("T_植物組成調査結果");
+        const QString unit = QStringLiteral("SELECT 種名 || '|' || %1 FROM [%2] WHERE 調査設定ID = %3 AND 種名 LIKE '%4%' ORDER BY 入力順2")
+                                 .arg(composition ? QStringLiteral("被度 || '|' || 群度") : QStringLiteral("個体数 || '|' || IfNull(備考, '')"), table)
+                                 .arg(c.setting)
+                                 .arg(standing);
+        ASSERT_EQ(raw(unit).size(), 1) << "the unit holds " << standing.toStdString() << " once";
+        mistype(table, c.setting, QString(), oldName, QString::fromUtf16(c.columns), QString::fromUtf16(c.values));
+        ScriptedMessages boxes;
+        ErrCheckWindow* w = renameFrom(p->code, oldName, standing, boxes);
+        ASSERT_NE(w, nullptr);
+        boxes.answer(c.answer);
+        if (c.answer == vbYes) boxes.answer(vbOK);
+        QTest::mouseClick(w->renameDialog()->changeButton(), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_GE(boxes.count(), 1);
+        EXPECT_EQ(boxes.calls().first().buttons(), c.buttons) << boxes.calls().first().text.toStdString();
+        EXPECT_TRUE(boxes.calls().first().text.startsWith(QStringLiteral("「%1」は次の調査単位にすでに入力されています。").arg(standing)))
+            << boxes.calls().first().text.toStdString();
+        EXPECT_EQ(boxes.texts().mid(1), c.answer == vbYes ? QStringList{QStringLiteral("種名を変更しました。\nもう一度エラーチェックを実行して下さい。")} : QStringList());
+        EXPECT_EQ(raw(unit), QString::fromUtf16(c.shown).split(u','));
+        EXPECT_EQ(raw(QStringLiteral("SELECT Count(*) FROM (SELECT 調査設定ID FROM [%1] GROUP BY 調査設定ID%2 HAVING Max(入力順2) <> Count(*) OR Min(入力順2) <> 1)")
+                          .arg(table, composition ? QStringLiteral(", 植生階層コード") : QString())),
+                  QStringList{QStringLiteral("0")})
+            << "every unit's rows numbered 1..n";
+        w->close();
+        QApplication::processEvents();
+        ++worked;
+    }
+    EXPECT_EQ(worked, int(std::size(cases)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, RenameClashTest, ::testing::Values(SampleEdition::River),
                          [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
 
