@@ -327,6 +327,7 @@ bool ApplyDecisionToData(const NameCheckSession& session, const ErrDecision& d, 
     // already stands in a unit of a renamed row: the surveyor is asked, and
     // the rows are put together or left (RenameClashes.h).
     LeftRows left;
+    bool leftAsked = false;
     if (d.rename && d.newName != d.oldName) {
         ErrCheckRow renamed = row;
         renamed.name = d.oldName;
@@ -336,8 +337,10 @@ bool ApplyDecisionToData(const NameCheckSession& session, const ErrDecision& d, 
         if (!clashes.empty()) {
             const ClashAnswer answer = AskAboutClashes(clashes, d.oldName, d.newName);
             if (answer == ClashAnswer::Cancel || !SettleRenameClashes(clashes, answer, left)) return false;
+            leftAsked = answer == ClashAnswer::Leave;
         }
     }
+    int renamed = 0;
     try {
         Database& db = dbOf(true);
         for (const ErrCheckSetting& s : session.settings) {
@@ -392,14 +395,17 @@ bool ApplyDecisionToData(const NameCheckSession& session, const ErrDecision& d, 
                 setParams.push_back(Value(d.newName));
             }
             setParams.insert(setParams.end(), params.begin(), params.end());
-            if (db.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(br(table), set, where), setParams) > 0 &&
-                !MarkTableUpdated(table, project ? -1 : std::max(row.id, 0)))
-                return false;
+            const int n = db.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(br(table), set, where), setParams);
+            renamed += n;
+            if (n > 0 && !MarkTableUpdated(table, project ? -1 : std::max(row.id, 0))) return false;
         }
     } catch (const VbError& err) {
         ShowErrorMessage(err.info(), QStringLiteral("<ApplyDecisionToData>"));
         return false;
     }
+    // Every row the decision would rename left where the new name stands:
+    // nothing is decided (the finding stays open, the caller rolls back).
+    if (leftAsked && renamed == 0) return false;
     if (d.newName != d.oldName) return SaveErrHistory(session, d.oldName, d.newName);
     return true;
 }

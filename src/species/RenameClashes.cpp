@@ -31,7 +31,10 @@ const QString kJoin = QStringLiteral("、");
 // The result tables whose units hold each species once: the forms of fish,
 // benthic animals, plankton and insects refuse a species twice in a unit
 // (「種名が重複しています。」); the flora list names a species once a round;
-// a composition quadrat holds a species once a layer.
+// a composition quadrat holds a species once a layer. A flora row is never
+// put together with another: each is a place of its own on the map (its
+// 結果用GISリンクキー, which the map's points name), so the renamed row is
+// left, its place with it.
 const std::vector<UnitSpeciesRule>& rules()
 {
     static const std::vector<UnitSpeciesRule> r = [] {
@@ -54,7 +57,7 @@ const std::vector<UnitSpeciesRule>& rules()
             out.push_back(counted);
             out.back().table = QString::fromUtf8(t);
         }
-        out.push_back(UnitSpeciesRule{.table = QStringLiteral("T_植物相調査結果"), .notes = {QStringLiteral("備考")}});
+        out.push_back(UnitSpeciesRule{.table = QStringLiteral("T_植物相調査結果"), .mergeable = false});
         out.push_back(UnitSpeciesRule{.table = QStringLiteral("T_植物組成調査結果"), .unitColumns = {QStringLiteral("植生階層コード")}, .mergeable = false});
         return out;
     }();

@@ -38,7 +38,8 @@ struct UnitSpeciesRule {
     QStringList firsts;       // the standing row's, the renamed row's where it has none
     QStringList notes;        // both rows' texts joined with 「、」
     // False where two rows of a species cannot be put together (the
-    // composition's cover and sociability): the renamed row is left.
+    // composition's cover and sociability, the flora rows' own places on
+    // the map): the renamed row is left.
     bool mergeable = true;
 };
 

@@ -125,7 +125,7 @@ RenameQuery BuildRenameQuery(const NameCheckSession& session, const ErrCheckSett
 }
 
 bool ReplaceDataRowNames(const NameCheckSession& session, const ErrCheckSetting& s, const ErrCheckRow& row,
-                         const QString& newName, bool placeView, const QMap<QString, QList<int64_t>>& left)
+                         const QString& newName, bool placeView, const QMap<QString, QList<int64_t>>& left, int* renamed)
 {
     try {
         if (renameHook() && !renameHook()(s)) throw DbError(3051, QStringLiteral("テスト: 更新できません。"));
@@ -146,7 +146,8 @@ bool ReplaceDataRowNames(const NameCheckSession& session, const ErrCheckSetting&
         SqlParams params;
         params.push_back(Value(newName));
         params.insert(params.end(), q.params.begin(), q.params.end());
-        speciesRenameInputDb().Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(speciesRenameBr(q.table), set, q.where), params);
+        const int n = speciesRenameInputDb().Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(speciesRenameBr(q.table), set, q.where), params);
+        if (renamed) *renamed += n;
         // Each table kind is stamped with the key that finds the project's rows in it.
         const std::optional<int32_t> key = ProjectStampKey(q.table);
         return key && MarkTableUpdated(q.table, *key);
@@ -207,13 +208,21 @@ bool ChangeSpeciesName(const NameCheckSession& session, ErrCheckRow& row, const 
         tx.require();
         LeftRows left;
         ok = SettleRenameClashes(clashes, answer, left);
+        int renamed = 0;
         for (const ErrCheckSetting& s : chosen) {
             if (!ok) break;
             if (s.結果テーブル.isEmpty()) continue;
-            if (!ReplaceDataRowNames(session, s, row, newName, placeView, left)) {
+            if (!ReplaceDataRowNames(session, s, row, newName, placeView, left, &renamed)) {
                 ok = false;
                 break;
             }
+        }
+        // Every row the rename would change left where the new name
+        // stands: nothing is renamed, so nothing is written (the findings
+        // and the history stay as they were) and nothing is said to be.
+        if (ok && answer == ClashAnswer::Leave && !clashes.empty() && renamed == 0) {
+            if (cancelled) *cancelled = true;
+            return false;  // the guard rolls back
         }
         ok = ok && DeleteNameResults(session, chosen, row, placeView);
         ok = ok && SaveErrHistory(session, row.name, newName);

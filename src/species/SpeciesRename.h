@@ -41,15 +41,18 @@ RenameQuery BuildRenameQuery(const NameCheckSession& session, const ErrCheckSett
                              bool placeView);
 // The rows of left (by data table, 入力順1) keep their name: a unit where
 // the new name stands and the surveyor chose to leave the row (RenameClashes.h).
+// The rows renamed are added to *renamed.
 bool ReplaceDataRowNames(const NameCheckSession& session, const ErrCheckSetting& setting, const ErrCheckRow& row,
-                         const QString& newName, bool placeView, const QMap<QString, QList<int64_t>>& left = {});
+                         const QString& newName, bool placeView, const QMap<QString, QList<int64_t>>& left = {},
+                         int* renamed = nullptr);
 bool DeleteNameResults(const NameCheckSession& session, const std::vector<ErrCheckSetting>& settings,
                        const ErrCheckRow& row, bool placeView);
 // The whole rename of row to newName, in one transaction. On success row
 // takes the new name with no codes and no finding. Where the new name
 // already stands in a unit of a row it would rename, the surveyor is asked
 // first (RenameClashes.h): the rows put together, or left; キャンセル
-// renames nothing and gives false with *cancelled set.
+// renames nothing and gives false with *cancelled set, as does a leave that
+// leaves every row the rename would change (nothing written).
 bool ChangeSpeciesName(const NameCheckSession& session, ErrCheckRow& row, const QString& newName, bool* cancelled = nullptr);
 
 // Test hook: called before each data table is renamed; false fails it.

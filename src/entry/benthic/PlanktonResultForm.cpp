@@ -81,9 +81,10 @@ void Ptn_G_Kekka::build()
                           {QStringLiteral("採取層"), 8, false,
                            [](const UnitRow& u) { return nameOf(MasterCacheLists.採取層マスタ, static_cast<int32_t>(u.item->id)); }},
                           {QStringLiteral("区別"), 12, false, [](const UnitRow& u) { return nameOf(MasterCacheLists.プランクトン分類マスタ, u.item->code); }},
-                          {QStringLiteral("箇所番号"), 16, false, [](const UnitRow& u) { return u.item->text; }}});
+                          {QStringLiteral("調査方法"), 16, false, [](const UnitRow& u) { return u.item->text; }}});
     // The list shows its headings and row numbers, as the unit list of every
-    // other group's result form does.
+    // other group's result form does; each says what its column shows (the
+    // method column is headed 調査方法, as the method form heads it).
     unitLayout->addWidget(SS_Kasyo, 1);
     mid->addWidget(Frame3, 5);
 

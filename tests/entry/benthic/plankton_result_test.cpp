@@ -107,7 +107,9 @@ TEST_F(PlanktonResultTest, EachCollectionIsAUnitWithItsCountHeading)
 }
 
 // The collection list heads its columns and numbers its rows, as the unit
-// list of every other group's result form does (it showed neither).
+// list of every other group's result form does (it showed neither); each
+// heading says what its column shows: the last column shows the method
+// (調査方法, as the method form heads it), not a spot number.
 TEST_F(PlanktonResultTest, TheCollectionListShowsItsHeadingRowAndRowNumbers)
 {
     unitChain();
@@ -119,9 +121,12 @@ TEST_F(PlanktonResultTest, TheCollectionListShowsItsHeadingRowAndRowNumbers)
     EXPECT_TRUE(list->horizontalHeader()->isVisible());
     EXPECT_TRUE(list->verticalHeader()->isVisible());
     const QStringList design = {QStringLiteral("地区番号"), QStringLiteral("季節"), QStringLiteral("採取層"), QStringLiteral("区別"),
-                                QStringLiteral("箇所番号")};
+                                QStringLiteral("調査方法")};
     for (int c = Ptn_G_Kekka::UnitDistrictNo; c <= Ptn_G_Kekka::UnitMethod; ++c)
         EXPECT_EQ(list->HeaderText(0, c), design[c - Ptn_G_Kekka::UnitDistrictNo]) << c;
+    // collection 1 was taken by method 1 of the master
+    EXPECT_EQ(list->GetText(Ptn_G_Kekka::UnitMethod, 1),
+              vb::CStr(db.master().Scalar(QStringLiteral("SELECT 採集方法 FROM プランクトン採集方法マスタ WHERE 採集方法コード = 1"))));
     // The result grid beside it keeps its headings and row numbers.
     EXPECT_TRUE(f->vaSpread1->horizontalHeader()->isVisible());
     EXPECT_TRUE(f->vaSpread1->verticalHeader()->isVisible());

@@ -147,6 +147,33 @@ TEST_F(VegetationAreaChangeListTest, ClassesLinesAndTheBlankRest)
     expectPrintedPages(path, 1);
 }
 
+// A section's distances by the sheets' rule for a range of distances: a
+// first left empty prints the second alone (it printed 「～2.5」), two left
+// empty print nothing (it printed 「～」).
+TEST_F(VegetationAreaChangeListTest, ASectionsDistancesPrintWhatWasEntered)
+{
+    startAggregated();
+    ASSERT_FALSE(HasFatalFailure());
+    const struct {
+        const char* set;
+        const char16_t* printed;
+    } cases[] = {{"距離1=Null", u"2.5"}, {"距離1=Null, 距離2=Null", u""}};
+    int worked = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        clearAll();
+        section(1);
+        sectionClass(1, 1, 0);
+        exec(QStringLiteral("UPDATE [%1] SET %2 WHERE 業務コード=?").arg(table(1), QString::fromUtf8(c.set)));
+        auto wb = make(QStringLiteral("distances_%1").arg(worked));
+        ASSERT_TRUE(wb);
+        EXPECT_EQ(wb->sheet(1)->text(5, 1), U("川1"));
+        EXPECT_EQ(wb->sheet(1)->text(5, 7), QString::fromUtf16(c.printed));
+        ++worked;
+    }
+    EXPECT_EQ(worked, int(std::size(cases)));
+}
+
 // A section without classes: its page is one blank block per column group
 // over the 36 lines, and its totals.
 TEST_F(VegetationAreaChangeListTest, ASectionWithoutClasses)

@@ -178,6 +178,44 @@ TEST_F(LongitudinalListTest, ASectionWithoutItsNameShowsItsLakeArea)
 
 const QString kAreaList = U("ダム湖環境エリア別確認状況一覧表");
 
+// A section's distances by the sheets' rule for a range of distances, in
+// both lists (river sections, lake areas): an end left empty prints the
+// other alone (never 「～3」 or 「0～3」), two left empty print nothing (never
+// 「～」 or 「0～0」).
+TEST_F(LongitudinalListTest, ASectionsDistancesPrintWhatWasEntered)
+{
+    const struct {
+        SampleEdition edition;
+        int id;
+        const QString* sheet;
+    } lists[] = {{SampleEdition::River, 7, &kLongitudinalList}, {SampleEdition::Dam, 13, &kAreaList}};
+    int worked = 0;
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.sheet->toStdString());
+        if (worked > 0) closeProject();
+        start(l.edition);
+        ASSERT_FALSE(HasFatalFailure());
+        speciesRows(CatalogFishNames(sample->catalog(), 3));
+        legendRows(0, 0);
+        sectionRows(3);
+        ASSERT_FALSE(HasFatalFailure());
+        output->Execute(U("UPDATE T_魚類_縦断確認状況一覧表_2 SET 距離1=Null WHERE 業務コード=? AND 横出力順=2"), {Value(project.code)});
+        output->Execute(U("UPDATE T_魚類_縦断確認状況一覧表_2 SET 距離1=Null, 距離2=Null WHERE 業務コード=? AND 横出力順=3"),
+                        {Value(project.code)});
+        label = QStringLiteral("section_distances_%1").arg(l.id);
+        const QString path = run(2, l.id, *l.sheet);
+        ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
+        auto wb = reopen(path, *l.sheet);
+        ASSERT_TRUE(wb);
+        xlsx::Worksheet* ws = wb->sheet(1);
+        EXPECT_EQ(ws->text(6, 11), U("1～2"));
+        EXPECT_EQ(ws->text(6, 12), U("3"));
+        EXPECT_EQ(ws->text(6, 13), QString());
+        ++worked;
+    }
+    EXPECT_EQ(worked, int(std::size(lists)));
+}
+
 // Pages of 27 species rows less the legend's share, 39 rows high plus its lines.
 TEST_F(LongitudinalListTest, AreaListLegendsShapeItsPages)
 {
@@ -225,7 +263,8 @@ TEST_F(LongitudinalListTest, AreaListLegendsShapeItsPages)
 }
 
 // R species fill one page with the counts under them; R + 1 take a second
-// page; both marks stand together; a section with Null distances shows 0～0.
+// page; both marks stand together; a section with Null distances shows no
+// distance (it printed 「0～0」: the sheets' rule for a range of distances).
 TEST_F(LongitudinalListTest, AreaListPagesCloseAndCountOnTheLastPage)
 {
     start(SampleEdition::Dam);
@@ -256,7 +295,7 @@ TEST_F(LongitudinalListTest, AreaListPagesCloseAndCountOnTheLastPage)
         xlsx::Worksheet* ws = wb->sheet(1);
         const int pages = species == 27 ? 1 : 2;
         EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$U$%1").arg(39 * pages)) << at;
-        EXPECT_EQ(ws->text(6, 12), U("0～0")) << at;
+        EXPECT_EQ(ws->text(6, 12), QString()) << at;
         EXPECT_EQ(ws->text(7, 11), U("●○")) << at;
         EXPECT_EQ(ws->text(8, 11), U("●")) << at;
         EXPECT_EQ(ws->text(9, 11), U("○")) << at;

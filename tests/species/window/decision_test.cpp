@@ -281,8 +281,10 @@ namespace {
 
 // A decision that replaces a scientific name by the Japanese name its unit
 // already holds asks first, as the rename does: キャンセル decides nothing,
-// はい puts the two rows together in the one that stands (its codes kept),
-// the finding handled and the change in the history.
+// nor does いいえ where the row it leaves is the only one of that name (the
+// finding stays open, no change in the history: nothing was renamed), はい
+// puts the two rows together in the one that stands (its codes kept), the
+// finding handled and the change in the history.
 TEST_F(DecisionTest, AReplacementByANameTheUnitHoldsAsksFirst)
 {
     exec(QStringLiteral("UPDATE T_魚類調査結果 SET 調査設定ID = ? WHERE 種名 = 'ミズテスト'"), {L(kWinSetting)});
@@ -291,8 +293,8 @@ TEST_F(DecisionTest, AReplacementByANameTheUnitHoldsAsksFirst)
     const int32_t standing = entryNumber(QStringLiteral("ミズテスト"));
     const int32_t renamed = entryNumber(QStringLiteral("Testgenus aquatica"));
     ASSERT_TRUE(standing > 0 && renamed > 0);
-    for (const int answer : {vbCancel, vbYes}) {
-        SCOPED_TRACE(answer == vbYes ? "はい" : "キャンセル");
+    for (const int answer : {vbCancel, vbNo, vbYes}) {
+        SCOPED_TRACE(answer == vbYes ? "はい" : answer == vbNo ? "いいえ" : "キャンセル");
         const int r = gridRow(QStringLiteral("Testgenus aquatica"));
         ASSERT_GT(r, 0);
         select(r);
@@ -304,8 +306,9 @@ TEST_F(DecisionTest, AReplacementByANameTheUnitHoldsAsksFirst)
         EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("「ミズテスト」は次の調査単位にすでに入力されています。"))) << boxes.last().text.toStdString();
         EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("魚類調査結果　魚St.1 "))) << boxes.last().text.toStdString();
         boxes.clear();
-        if (answer == vbCancel) {
+        if (answer != vbYes) {
             EXPECT_EQ(dataRow(renamed).name, QStringLiteral("Testgenus aquatica"));
+            EXPECT_EQ(gridRow(QStringLiteral("Testgenus aquatica")), r) << "the list names the row as it stands";
             EXPECT_EQ(count(QStringLiteral("T_エラーチェック履歴")), 0);
             EXPECT_EQ(resultRecords(QStringLiteral("種名 = 'Testgenus aquatica' AND 対処済みフラグ = False")), 1);
         }

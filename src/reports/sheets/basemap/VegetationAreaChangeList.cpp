@@ -18,6 +18,7 @@
 #include "reports/frame/ReportProgressForm.h"
 #include "reports/frame/ReportRunner.h"
 #include "reports/frame/ReportTextHelpers.h"
+#include "reports/frame/ValueConversion.h"
 #include "reports/frame/SurveyHeader.h"
 
 #include "foundation/DbAccess.h"
@@ -262,8 +263,8 @@ bool writeList(const QString& sheetName)
             const long top = run.pageCount * kPageRows;
             SetCellText(run.ws, top + kSectionRow, 1, NullToText(sections->Fields(QStringLiteral("河川名"))));
             SetCellText(run.ws, top + kSectionRow, 7,
-                        NullToText(sections->Fields(QStringLiteral("距離1"))) + QStringLiteral("～") +
-                            NullToText(sections->Fields(QStringLiteral("距離2"))));
+                        FormatValueRange(RangeEnd(sections->Fields(QStringLiteral("距離1"))),
+                                         RangeEnd(sections->Fields(QStringLiteral("距離2"))), QString(), 0, 0, 1));
             SetCellText(run.ws, top + kSectionRow, 13, NullToText(sections->Fields(QStringLiteral("河川環境横断区分"))));
             if (!writeSection(run, sections->Fields(QStringLiteral("河川コード")).Value(),
                               sections->Fields(QStringLiteral("河川環境横断区分コード")).Value())) {

@@ -13,7 +13,8 @@
 // G_DamukoBetuKakunin (m_G_DamukoBetuKakunin): the same sheet by reservoir
 // environment area, ダム湖環境エリア別確認状況一覧表 (整理 13) of the dam edition:
 // pages of 39 rows (a foot in rows 37-39), the dam's name in the header, each
-// section headed by its area and its distances (Null as 0).
+// section headed by its area and its distances (a range as every sheet
+// prints one: nothing for two left empty).
 
 #include "reports/frame/ConfirmationMatrix.h"
 #include "reports/frame/PageBlocks.h"
@@ -23,6 +24,7 @@
 #include "reports/frame/ReportProgressForm.h"
 #include "reports/frame/ReportRunner.h"
 #include "reports/frame/ReportTextHelpers.h"
+#include "reports/frame/ValueConversion.h"
 #include "reports/frame/SummaryLegend.h"
 #include "reports/frame/SurveyHeader.h"
 
@@ -109,6 +111,14 @@ struct JyudanRun {
     long sectionColumn(size_t d) const { return matrix.unitColumn(long(d)); }
 };
 
+// A section's distances by the sheets' rule for a range of distances
+// (FormatValueRange): an end left empty prints the other alone, two print
+// nothing.
+QString sectionDistance(Recordset& rs)
+{
+    return FormatValueRange(RangeEnd(rs.Fields(QStringLiteral("距離1"))), RangeEnd(rs.Fields(QStringLiteral("距離2"))), QString(), 0, 0, 1);
+}
+
 void readSections(JyudanRun& run)
 {
     RecordsetPtr rs = RequireReportRows(run.table(2), QString(), {}, QStringLiteral("横出力順"));
@@ -119,8 +129,7 @@ void readSections(JyudanRun& run)
         s.riverName = NullToText(rs->Fields(QStringLiteral("河川名")));
         if (run.form.areaSections) {
             s.name = NullToText(rs->Fields(QStringLiteral("ダム湖環境エリア区分")));
-            s.distance = NumToText(rs->Fields(QStringLiteral("距離1"))) + QStringLiteral("～") +
-                         NumToText(rs->Fields(QStringLiteral("距離2")));
+            s.distance = sectionDistance(*rs);
             run.sections.push_back(s);
             continue;
         }
@@ -128,8 +137,7 @@ void readSections(JyudanRun& run)
         // The districts of a dam project carry their area's name in its own column.
         if (rs->Fields(QStringLiteral("河川環境縦断区分名")).IsNull())
             s.name = NullToText(rs->Fields(QStringLiteral("ダム湖環境エリア区分")));
-        s.distance = NullToText(rs->Fields(QStringLiteral("距離1"))) + QStringLiteral("～") +
-                     NullToText(rs->Fields(QStringLiteral("距離2")));
+        s.distance = sectionDistance(*rs);
         run.sections.push_back(s);
     }
     CloseRecordset(rs);
