@@ -595,8 +595,12 @@ bool HoldProjectFolderForOpen(const QString& kanriNo, os::EntryLock& hold)
     // the project is open. An import that began between the two holds its
     // backup by then (it lets the folder go only once the backup stands),
     // looked at again once the folder is held: a backup found then is
-    // settled anew without the hold, once.
+    // settled anew without the hold, once. So is a data folder taken away
+    // between the look and the lock (a put-back of a backup made where there
+    // was none): the project never opens unheld while a folder can be made.
+    QString busy;  // what the last look found in use
     for (int attempt = 0; attempt < 2; ++attempt) {
+        busy = ProjectBackupFolder(kanriNo);
         QStringList stopped;
         told = os::Settling{};
         putBack = failed = false;
@@ -614,6 +618,8 @@ bool HoldProjectFolderForOpen(const QString& kanriNo, os::EntryLock& hold)
         case ProjectFolderLocking::Taken: break;
         case ProjectFolderLocking::Held: ShowErrorMessage(refused + why + later, vbExclamation); return false;
         case ProjectFolderLocking::None:
+            busy = ProjectDataFolder(kanriNo);
+            continue;
         case ProjectFolderLocking::Link:
         case ProjectFolderLocking::Failed:
             // Nothing takes it away meanwhile: the import refuses a folder it cannot lock.
@@ -625,7 +631,7 @@ bool HoldProjectFolderForOpen(const QString& kanriNo, os::EntryLock& hold)
         if (stopped.isEmpty() && told.said.isEmpty()) return true;
         hold.release();
     }
-    ShowErrorMessage(refused + BackupInUseText(ProjectBackupFolder(kanriNo)) + later, vbExclamation);
+    ShowErrorMessage(refused + BackupInUseText(busy) + later, vbExclamation);
     return false;
 }
 

@@ -137,7 +137,8 @@ QByteArray ProjectFolderIdentity(const QString& kanriNo);
 // must not open (an import or a put-back holds the backup or the folder, or
 // the backup could not be put back: the box says why); a data folder that is
 // a link, or that cannot be made or locked, opens without a hold (the log
-// says why: nothing takes it away meanwhile, the import refusing to lock it).
+// says why: nothing takes it away meanwhile, the import refusing to lock it);
+// one taken away between the look and the lock is looked at again.
 bool HoldProjectFolderForOpen(const QString& kanriNo, os::EntryLock& hold);
 
 // The data folder as it was before the import whose backup this is: what

@@ -608,6 +608,15 @@ TEST_P(ImportKillTest, AProjectOpenInTheEntryProgramIsNeitherImportedNorPutBack)
                 stopEntry();  // the child's own entry program: the checking tool runs in this process
                 f_Main* w = startOnSample();
                 if (!w) PauseForKill(QStringLiteral("(no tool)"));
+                // An import that went on past the folder's lock would wait at
+                // its map import for the folder the parent holds, until the
+                // guard: it says so as its backup takes its name instead.
+                const QString backupName = QFileInfo(os::WithoutSlash(backup)).absoluteFilePath();
+                os::SetFileFailureForTest([backupName](os::FileStep step, const QString&, const QString& to) {
+                    if (step == os::FileStep::Rename && QFileInfo(to).absoluteFilePath() == backupName)
+                        PauseForKill(QStringLiteral("the import went on while the project was open"));
+                    return false;
+                });
                 PauseForKill(importThroughWindow(w));
             });
             ASSERT_TRUE(child.paused) << child.note.toStdString();

@@ -466,6 +466,33 @@ TEST_F(CutOffRunsTest, NoBackupIsPutBackWhileTheMainProgramHasTheProjectOpen)
         EXPECT_TRUE(QFileInfo(folder).isDir());
         EXPECT_EQ(boxes.texts(), QStringList{});
     }
+    {
+        // A put-back of a backup made where there was no data folder takes
+        // the folder away between the opening's look and its lock: the
+        // project opens only holding the folder made anew, or an import
+        // could run under it.
+        SCOPED_TRACE("the data folder taken away as the opening locks it");
+        write(picture, "a picture");
+        bool taken = false;
+        os::SetFileFailureForTest([&](os::FileStep step, const QString& path, const QString&) {
+            if (step == os::FileStep::Open && path == os::WithoutSlash(folder) && !taken) {
+                taken = true;
+                EXPECT_TRUE(QDir(folder).removeRecursively());
+            }
+            return false;
+        });
+        os::EntryLock open;
+        boxes.clear();
+        const bool opened = HoldProjectFolderForOpen(K, open);
+        os::SetFileFailureForTest({});
+        EXPECT_TRUE(taken);
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(open.holds()) << "opened without holding its folder";
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+        EXPECT_EQ(boxes.texts(), QStringList{});
+        os::EntryLock import;
+        EXPECT_EQ(import.take(os::WithoutSlash(folder)), os::EntryLock::Taking::Held);
+    }
     // A live import holds its backup, or the data folder (exclusive), or
     // begins between the opening's settle and its lock (and holds its backup
     // by the time the folder is held): the project does not open.
