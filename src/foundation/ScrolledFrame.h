@@ -8,7 +8,9 @@
 // gives. A window that holds one opens at the size its layout asks for,
 // fields whole (FormStack's placement before the window is mapped), before
 // the placement fits it to the screen. The part itself is no stop of Tab:
-// the focus goes from the control before it to its first field.
+// the focus goes from the control before it to its first field. A field
+// that takes the focus, by any key or click, is scrolled into view, and a
+// grid's current cell as it moves.
 
 #include <QScrollArea>
 
@@ -21,6 +23,10 @@ public:
     ScrolledFrame(QWidget* frame, QWidget* parent);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+private:
+    // Scrolls the part so that field (a grid's current cell) stands in view.
+    void showField(QWidget* field);
 };
 
 }  // namespace fendle
