@@ -414,7 +414,7 @@ TEST_F(ExportRunCaseTest, WhatARunCannotReadStopsItAndWritesNoFile)
         EXPECT_EQ(boxes.unusedAnswers(), 0) << "the retry question was not asked";
         EXPECT_EQ(boxes.texts().filter(QStringLiteral("処理を再実行しますか？")).size(), c.retried ? 1 : 0) << boxes.texts().join(u'|').toStdString();
         EXPECT_EQ(messages.count(told), 1) << messages.join(u'|').toStdString();
-        EXPECT_EQ(messages.last(), told);
+        EXPECT_EQ(messages.value(messages.size() - 1), told);  // the last (none: a failure, not a crash)
         EXPECT_EQ(ReadBytes(txt), QByteArray("earlier\r\n"));
         EXPECT_EQ(ReadBytes(csv), QByteArray("earlier\r\n"));
         EXPECT_EQ(ReadBytes(literature), QByteArray("earlier\r\n"));

@@ -139,6 +139,57 @@ TEST(ExchangeFilesTest, ReadTextFileSplitsOnlyAtCrLfPairs)
     }
 }
 
+// A set's file is read within its bounds: a line of 1,048,576 bytes is read,
+// one byte more refuses the file naming the line (also where the line runs
+// over pieces of the read), and a file of over 268,435,456 bytes is refused
+// by its size before it is read, not by a line of it.
+TEST(ExchangeFilesTest, ReadTextFileRefusesALineOrAFileOverItsBound)
+{
+    TempFolder tmp;
+    const os::OutsideFolder set(tmp.path() + u'/');
+    const QString path = set.path(QStringLiteral("set.txt"));
+    const QByteArray mebibyte(1 << 20, 'A');
+    {
+        put(path, "first\r\n" + mebibyte + "\r\nnext\r\n");
+        QStringList lines;
+        QString why;
+        ASSERT_TRUE(ReadTextFile(set, QStringLiteral("set.txt"), lines, &why)) << why.toStdString();
+        EXPECT_EQ(lines, (QStringList{QString(), QStringLiteral("first"), QString::fromLatin1(mebibyte), QStringLiteral("next")}));
+    }
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString why;
+    } refused[] = {
+        {"a second line a byte over", "first\r\n" + mebibyte + "A\r\nnext\r\n",
+         QStringLiteral("[%1]の2行目は長すぎるため読み込めません（1,048,576バイトを超えています）。").arg(path)},
+        {"a first line over it, with no line break", mebibyte + "AAA",
+         QStringLiteral("[%1]の1行目は長すぎるため読み込めません（1,048,576バイトを超えています）。").arg(path)},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        put(path, c.bytes);
+        QStringList lines;
+        QString why;
+        EXPECT_FALSE(ReadTextFile(set, QStringLiteral("set.txt"), lines, &why));
+        EXPECT_EQ(why.toStdString(), c.why.toStdString());
+        EXPECT_EQ(lines, QStringList{QString()}) << "nothing of the file is kept";
+    }
+    {
+        put(path, "first\r\n");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize((qint64(256) << 20) + 1));  // sparse: no disk is taken
+        f.close();
+        QStringList lines;
+        QString why;
+        EXPECT_FALSE(ReadTextFile(set, QStringLiteral("set.txt"), lines, &why));
+        EXPECT_EQ(why.toStdString(),
+                  QStringLiteral("[%1]は大きすぎるため読み込めません（読み込めるのは268,435,456バイトまでです）。").arg(path).toStdString());
+        EXPECT_EQ(lines, QStringList{QString()});
+    }
+}
+
 TEST(ExchangeFilesTest, BackupTakesTheNextFreeNumberAndStopsAfter999)
 {
     TempFolder tmp;

@@ -7,6 +7,8 @@
 #include "entry/common/EntryForm.h"
 #include "entry/common/FormHeader.h"
 #include "foundation/FocusMove.h"
+#include "platform/ui/FieldEdits.h"
+#include "platform/ui/TabOrder.h"
 #include "projects/PictureFile.h"
 #include "support/LeastSize.h"
 #include "support/TestEnv.h"
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QFile>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -99,6 +102,40 @@ TEST_F(FrameTest, TheDistrictNumberBoxKeepsTheWidthOfANumberWhileEmpty)
         ++worked;
     }
     EXPECT_EQ(worked, 2);
+}
+
+// The date and time rows of a form: 「調査年月日 [start] ～ [end]」 over
+// 「調査時刻 [start] ～ [end]」 from the row given on, the row left below
+// them, and Tab reads them as they show: start date, end date, start time,
+// end time (a time typed after the start time lands in the end time).
+TEST_F(FrameTest, TheDateAndTimeRowsShowEachPairBesideItsCaptionAndTabReadsThemRowByRow)
+{
+    QWidget form;
+    auto* fields = new QGridLayout(&form);
+    auto* before = new QLineEdit(&form);
+    before->setObjectName(QStringLiteral("before"));
+    fields->addWidget(before, 0, 1);
+    int row = 1;
+    DateEdit* dates[2] = {};
+    TimeEdit* times[2] = {};
+    AddDateTimeRows(&form, fields, row, dates, times);
+    EXPECT_EQ(row, 3);
+    const auto at = [&](int r, int c) {
+        QLayoutItem* item = fields->itemAtPosition(r, c);
+        QWidget* w = item ? item->widget() : nullptr;
+        if (!w) return QString();
+        if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+        return w->objectName();
+    };
+    const QStringList shown{at(1, 0), at(1, 1), at(1, 2), at(1, 3), at(2, 0), at(2, 1), at(2, 2), at(2, 3)};
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("調査年月日"), QStringLiteral("imDate1(0)"), QStringLiteral("～"), QStringLiteral("imDate1(1)"),
+                                  QStringLiteral("調査時刻"), QStringLiteral("imTime1(0)"), QStringLiteral("～"), QStringLiteral("imTime1(1)")}))
+        << shown.join(u' ').toStdString();
+    QStringList read;
+    for (QWidget* w : ReadingOrder(&form)) read << w->objectName();
+    EXPECT_EQ(read, (QStringList{QStringLiteral("before"), QStringLiteral("imDate1(0)"), QStringLiteral("imDate1(1)"), QStringLiteral("imTime1(0)"),
+                                 QStringLiteral("imTime1(1)")}))
+        << read.join(u' ').toStdString();
 }
 
 TEST_F(FrameTest, SaveIsTheUnsavedStateAndTheQuestionsKeepOrDropTheEdits)

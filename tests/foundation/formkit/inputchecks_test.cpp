@@ -173,6 +173,28 @@ TEST(InputChecks, TableOfCases)
              return CheckDatePeriod(f.start, true, f.end, true, true);
          },
          false, kRequired, [](CheckForm& f) { return f.end; }},
+        // a stored text (「不明」) is data as it was stored: it fills a required box, and no period is compared with it
+        {"period, both required, a stored text at the start",
+         [](CheckForm& f) {
+             f.start->SetStoredValue(Value(QStringLiteral("不明")));
+             f.end->SetStoredValue(Value(QStringLiteral("2016/6/1")));
+             return CheckDatePeriod(f.start, true, f.end, true, false);
+         },
+         true, QString(), nullptr},
+        {"period, both required, a stored text at the end",
+         [](CheckForm& f) {
+             f.start->SetStoredValue(Value(QStringLiteral("2016/6/1")));
+             f.end->SetStoredValue(Value(QStringLiteral("不明")));
+             return CheckDatePeriod(f.start, true, f.end, true, false);
+         },
+         true, QString(), nullptr},
+        {"period, only start required, a stored text at the start and an open end",
+         [](CheckForm& f) {
+             f.start->SetStoredValue(Value(QStringLiteral("不明")));
+             f.end->SetStoredValue(Value::null());
+             return CheckDatePeriod(f.start, true, f.end, false, false);
+         },
+         true, QString(), nullptr},
         {"period, only start required, open end",
          [](CheckForm& f) {
              f.start->SetStoredValue(Value(QStringLiteral("2016/6/1")));

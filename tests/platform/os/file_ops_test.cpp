@@ -15,10 +15,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -36,6 +39,24 @@ void put(const QString& path, const QByteArray& bytes)
 
 void setMode(const QString& path, mode_t mode) { ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString(); }
 
+// A link planted under a name between a writer's look at it and its open:
+// armed, the next look (fstatat, as the os layer looks at an entry without
+// following it) at the name puts a link to another file in the place of
+// what it saw, once. The program's fstatat stands in for the C library's
+// (it calls that one), so the os layer's own look is the one that plants.
+struct LinkAfterLook {
+    QByteArray name;  // the name looked at, as the os layer passes it (in its folder)
+    QByteArray path;  // its whole path, replaced by the link
+    QByteArray to;
+    bool planted = false;
+};
+std::atomic<LinkAfterLook*> g_linkAfterLook{nullptr};
+
+struct ArmedLinkAfterLook {
+    explicit ArmedLinkAfterLook(LinkAfterLook& swap) { g_linkAfterLook.store(&swap); }
+    ~ArmedLinkAfterLook() { g_linkAfterLook.store(nullptr); }
+};
+
 // Ends the CreateDir test hook however the case ends.
 struct CreateDirFailures {
     explicit CreateDirFailures(int count) { os::SetCreateDirFailuresForTest(count); }
@@ -43,6 +64,19 @@ struct CreateDirFailures {
 };
 
 }  // namespace
+
+extern "C" int fstatat(int dirFd, const char* __restrict name, struct stat* __restrict st, int flags) noexcept
+{
+    using Real = int (*)(int, const char*, struct stat*, int);
+    static const Real real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "fstatat"));
+    const int rc = real(dirFd, name, st, flags);
+    const int err = errno;
+    LinkAfterLook* swap = g_linkAfterLook.load();
+    if (rc == 0 && swap && swap->name == name && g_linkAfterLook.compare_exchange_strong(swap, nullptr))
+        swap->planted = ::unlink(swap->path.constData()) == 0 && ::symlink(swap->to.constData(), swap->path.constData()) == 0;
+    errno = err;
+    return rc;
+}
 
 TEST(FileOps, CreateDirMakesEveryMissingStep)
 {
@@ -641,6 +675,34 @@ TEST(FileOps, AFileIsWrittenOnlyAsARegularFileOfItsOwnNeverThroughALink)
         }
     }
     EXPECT_EQ(worked, static_cast<int>(std::size(ways) * std::size(planted)));
+}
+
+// A link planted under the name after the writer looked at what stood there
+// (a regular file of its own) and before it opened it is not followed: the
+// open refuses it as a link, and the file outside it leads to is not written.
+TEST(FileOps, ALinkPlantedBetweenTheLookAndTheOpenIsNotFollowed)
+{
+    test::TempFolder dir;
+    const QString base = QFileInfo(dir.path()).absoluteFilePath() + u'/';
+    const QString outside = base + QStringLiteral("outside.txt");
+    const QString at = base + QStringLiteral("work/f.txt");
+    put(outside, "outside");
+    put(at, "old");
+    LinkAfterLook swap{QByteArrayLiteral("f.txt"), QFile::encodeName(at), QFile::encodeName(outside)};
+    QString why;
+    int fd = -1;
+    {
+        const ArmedLinkAfterLook armed(swap);
+        fd = os::OpenFileForWriting(at, os::Opening::Append, &why);
+    }
+    ASSERT_TRUE(swap.planted) << "the look at the name planted the link";
+    if (fd >= 0) {
+        EXPECT_EQ(::write(fd, "new", 3), 3);
+        ::close(fd);
+    }
+    EXPECT_LT(fd, 0);
+    EXPECT_EQ(why, QStringLiteral("[%1]はリンクのため書き込めません。").arg(at));
+    EXPECT_EQ(test::FileBytes(outside), "outside") << "nothing outside is written";
 }
 
 // Below the root of a LinkFreeBelow (a folder others may write), a link
