@@ -2419,6 +2419,13 @@ TEST_P(ImportRunTest, DamagedSetsThroughTheWindowAreRefusedWithTheirCauseOrImpor
          QStringLiteral("を取り込むフォルダを作成できませんでした。フォルダ[%1/Photo/]を作成できません（同じ名前のファイルがあります）。")
              .arg(AppConfig.DataPath + K),
          [&] { os::RemoveEntry(AppConfig.DataPath + K + QStringLiteral("/Photo")); }, {}, true, {}, QStringLiteral("File[")},
+        // the data folder's Photo a link to a folder outside: the link is taken away as the folder would be, never
+        // written through, and the pictures land in a folder of the data folder's own
+        {"the data folder's Photo a link to a folder outside",
+         [&](const QString&) { LinkInPlace(sentinelFolder, AppConfig.DataPath + K + QStringLiteral("/Photo")); }, Ends::Commits, {},
+         [&] {
+             if (QFileInfo(AppConfig.DataPath + K + QStringLiteral("/Photo")).isSymLink()) os::RemoveEntry(AppConfig.DataPath + K + QStringLiteral("/Photo"));
+         }},
         {"a picture's copy the disk refuses",
          [&](const QString&) { os::SetCopyFailureForTest([](const QString& target) { return target.endsWith(QStringLiteral("/Photo/アカザ.jpg")); }); },
          Ends::Refused, QStringLiteral("[%1Pic/Photo/アカザ.jpg]のコピーに失敗しました（書き込めませんでした）。").arg(S),
