@@ -161,9 +161,10 @@ TEST_F(CutOffRunsTest, AStartNeitherWaitsOnNorEntersALiveImportsBackup)
 // project of the database has that name, it is that project's, with or
 // without a mark in it: a start leaves both folders as they are, and A's
 // export settles without a word; a link of that name to a folder outside
-// is no backup either, and what it points to is never put back. Only when
-// no project has the name is it A's backup, settled as one: put back when
-// marked, else left and said, with what it may be and what to do.
+// is no backup either, nor is one under the name of this version's backup
+// of A, and what it points to is never put back. Only when no project has
+// the name is it A's backup, settled as one: put back when marked, else
+// left and said, with what it may be and what to do.
 TEST_F(CutOffRunsTest, AFolderACodeCanReachIsNeverTakenForABackup)
 {
     const struct {
@@ -171,26 +172,31 @@ TEST_F(CutOffRunsTest, AFolderACodeCanReachIsNeverTakenForABackup)
         bool project;  // a project of the database is named A_BK
         bool marked;
         bool link;     // A_BK is a link to a folder outside holding the folder's entries
+        bool own = false;  // the link is under the name of this version's backup of A (.A.import-backup), not A_BK
     } cases[] = {{"a project's, with a mark", true, true, false},
                  {"a project's, without a mark", true, false, false},
                  {"a link to a folder outside, with a mark", false, true, true},
                  {"a link to a folder outside, without a mark", false, false, true},
+                 {"a link under this version's backup name, with a mark", false, true, true, true},
+                 {"a link under this version's backup name, without a mark", false, false, true, true},
                  {"an earlier version's backup, with a mark", false, true, false},
                  {"an earlier version's backup, without a mark", false, false, false}};
     const QString A = kanri("A1001");
-    const QString named = A + QStringLiteral("_BK");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QDir(AppConfig.DataPath).removeRecursively();
         QDir(outside).removeRecursively();
         db.input().Execute(QStringLiteral("DELETE FROM T_調査基本情報"));
+        const QString named = A + QStringLiteral("_BK");
+        const QString at = c.own ? os::WithoutSlash(ProjectBackupFolder(A)) : data(named);
         if (c.project)
             db.input().Execute(QStringLiteral("INSERT INTO T_調査基本情報 (調査管理番号, 業務名, 分野コード) VALUES (?, ?, 1)"), {named, QStringLiteral("魚類調査")});
         write(data(A) + QStringLiteral("/Photo/a.jpg"), "A's picture");
-        const QString entries = c.link ? outside + QStringLiteral("/kept") : data(named);
-        write(entries + QStringLiteral("/Photo/own.jpg"), "the folder's own picture");
+        const QString entries = c.link ? outside + QStringLiteral("/kept") : at;
+        // this version's backup holds its copy of the data folder below data/
+        write(entries + (c.own ? QStringLiteral("/data") : QString()) + QStringLiteral("/Photo/own.jpg"), "the folder's own picture");
         if (c.marked) write(entries + QStringLiteral("/.import-mark"), "0123456789abcdef");
-        if (c.link) ASSERT_TRUE(QFile::link(entries, data(named)));
+        if (c.link) ASSERT_TRUE(QFile::link(entries, at));
         const QMap<QString, QByteArray> before = everything();
         boxes.clear();
         SettleDataFoldersAtStart();
@@ -201,7 +207,7 @@ TEST_F(CutOffRunsTest, AFolderACodeCanReachIsNeverTakenForABackup)
             EXPECT_TRUE(exportable);
             EXPECT_EQ(said, QStringList{});
             EXPECT_TRUE(everything() == before) << "A's folder and the folder outside stand as they were";
-            EXPECT_EQ(QFileInfo(data(named)).symLinkTarget(), entries) << "the link stays";
+            EXPECT_EQ(QFileInfo(at).symLinkTarget(), entries) << "the link stays";
             EXPECT_EQ(test::FileBytes(data(A) + QStringLiteral("/Photo/a.jpg")), QByteArray("A's picture"));
         } else if (c.project) {
             EXPECT_EQ(boxes.texts(), QStringList{});
