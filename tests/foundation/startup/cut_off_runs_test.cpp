@@ -17,6 +17,7 @@
 #include "platform/os/FileSync.h"
 #include "projects/ProjectRecord.h"
 #include "support/CraftedJournals.h"
+#include "support/GuardedHold.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestLog.h"
 #include "support/SetPlacementTable.h"
@@ -30,6 +31,7 @@
 #include <chrono>
 #include <future>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace fendle;
@@ -426,6 +428,8 @@ TEST_F(CutOffRunsTest, NoBackupIsPutBackWhileTheMainProgramHasTheProjectOpen)
         EXPECT_TRUE(open.holds());
         EXPECT_EQ(boxes.texts(), QStringList{});
         leaveBackup();
+        // a start or a settle that waited for the open project gets its folder past the guard, and the case fails
+        test::GuardedHold held(std::move(open));
         const QMap<QString, QByteArray> before = everything();
         const QString inUse = QStringLiteral("[%1]の業務は入出力システムで開かれています。確定しなかった取込のバックアップ[%2]から戻すのは、業務を閉じた後の次の起動で行います。")
                                   .arg(folder, backup);
@@ -439,7 +443,9 @@ TEST_F(CutOffRunsTest, NoBackupIsPutBackWhileTheMainProgramHasTheProjectOpen)
         EXPECT_EQ(why, QStringLiteral("[%1]の業務は入出力システムで開かれています。").arg(folder));
         EXPECT_TRUE(everything() == before) << "the files of the open project stand as they were";
 
-        open.release();  // the project closed
+        held.release();  // the project closed
+        // A wait stops the case: each piece after it would wait too, the last for good (an opening that waits for its own hold).
+        ASSERT_FALSE(held.waited()) << "a settle waited for the open project";
         boxes.clear();
         SettleDataFoldersAtStart();
         EXPECT_EQ(boxes.texts(), QStringList{putBackSaid});
@@ -458,8 +464,10 @@ TEST_F(CutOffRunsTest, NoBackupIsPutBackWhileTheMainProgramHasTheProjectOpen)
         EXPECT_EQ(test::FileBytes(picture), QByteArray("before the import"));
         EXPECT_FALSE(QFileInfo::exists(backup));
         // and holds the folder put back
+        test::GuardedHold held(std::move(open));
         os::EntryLock import;
         EXPECT_EQ(import.take(os::WithoutSlash(folder)), os::EntryLock::Taking::Held);
+        ASSERT_FALSE(held.waited()) << "the take waited for the open project";
     }
     {
         SCOPED_TRACE("a project without a data folder gets one, held");
@@ -496,8 +504,10 @@ TEST_F(CutOffRunsTest, NoBackupIsPutBackWhileTheMainProgramHasTheProjectOpen)
         EXPECT_TRUE(open.holds()) << "opened without holding its folder";
         EXPECT_TRUE(QFileInfo(folder).isDir());
         EXPECT_EQ(boxes.texts(), QStringList{});
+        test::GuardedHold held(std::move(open));
         os::EntryLock import;
         EXPECT_EQ(import.take(os::WithoutSlash(folder)), os::EntryLock::Taking::Held);
+        ASSERT_FALSE(held.waited()) << "the take waited for the open project";
     }
     // A live import holds its backup, or the data folder (exclusive), or
     // begins between the opening's settle and its lock (and holds its backup
@@ -514,14 +524,21 @@ TEST_F(CutOffRunsTest, NoBackupIsPutBackWhileTheMainProgramHasTheProjectOpen)
         QDir(AppConfig.DataPath).removeRecursively();
         write(picture, "the import's picture");
         if (c.live == Live::Backup) leaveBackup();
-        os::EntryLock import;
-        if (c.live != Live::Between) ASSERT_EQ(import.take(os::WithoutSlash(c.live == Live::Backup ? backup : folder)), os::EntryLock::Taking::Taken);
+        // the live import's lock: an opening that waited for it gets it past the guard, and the case fails
+        std::optional<test::GuardedHold> import;
+        const auto holdAsTheImport = [&](const QString& path) {
+            os::EntryLock lock;
+            const os::EntryLock::Taking taking = lock.take(os::WithoutSlash(path));
+            import.emplace(std::move(lock));
+            return taking;
+        };
+        if (c.live != Live::Between) ASSERT_EQ(holdAsTheImport(c.live == Live::Backup ? backup : folder), os::EntryLock::Taking::Taken);
         else
             os::SetFileFailureForTest([&](os::FileStep step, const QString& path, const QString&) {
-                if (step == os::FileStep::Open && path == os::WithoutSlash(folder) && !import.holds()) {
+                if (step == os::FileStep::Open && path == os::WithoutSlash(folder) && !import) {
                     // The import made its backup meanwhile and holds it.
                     leaveBackup();
-                    EXPECT_EQ(import.take(os::WithoutSlash(backup)), os::EntryLock::Taking::Taken);
+                    EXPECT_EQ(holdAsTheImport(backup), os::EntryLock::Taking::Taken);
                 }
                 return false;
             });
@@ -537,7 +554,9 @@ TEST_F(CutOffRunsTest, NoBackupIsPutBackWhileTheMainProgramHasTheProjectOpen)
                                                  .arg(c.live == Live::Folder ? folder : backup)});
         EXPECT_EQ(test::FileBytes(picture), QByteArray("the import's picture"));
         EXPECT_TRUE(c.live == Live::Folder || test::FileBytes(backup + QStringLiteral("data/Photo/a.jpg")) == QByteArray("before the import"));
-        import.release();
+        ASSERT_TRUE(import) << "the live import held nothing";
+        ASSERT_FALSE(import->waited()) << "the opening waited for the live import";
+        import->release();
         EXPECT_TRUE(everything() == before);
     }
 }
