@@ -24,6 +24,7 @@
 #include "platform/ui/SpreadGrid.h"
 #include "species/CatalogRanks.h"
 #include "support/CraftedJournals.h"
+#include "support/GuardedHold.h"
 #include "support/RenumberedKeys.h"
 #include "support/SampleSurvey.h"
 #include "support/SetPlacementTable.h"
@@ -33,7 +34,10 @@
 #include <QDirIterator>
 #include <QTimer>
 #include <QRegularExpression>
+#include <chrono>
 #include <functional>
+#include <future>
+#include <optional>
 #include <random>
 #include <sqlite3.h>
 #include <QProcess>
@@ -1448,11 +1452,19 @@ TEST_P(ImportRunTest, AStartDuringAnImportLeavesTheLiveImportsBackupAlone)
     const QString backup = ProjectBackupFolder(K);
     bool settled = false;
     QMap<QString, qint64> imported;
+    // The start beside the import in a thread of its own: one that waited for the import's backup fails at the
+    // guard, and comes back once the import, let go on, has taken its backup away.
+    os::Settling told;
+    std::future<bool> start;
     SetInportFailureHookForTest([&](const QString& step) {
         if (step != QStringLiteral("commit")) return false;
         imported = FilesBelow(dataK);
-        os::Settling told;
-        settled = SettleDataFolders(told);
+        start = std::async(std::launch::async, [&told] { return SettleDataFolders(told); });
+        if (start.wait_for(std::chrono::milliseconds(kHangGuardMs)) != std::future_status::ready) {
+            ADD_FAILURE() << "the start waited for the live import's backup";
+            return false;
+        }
+        settled = start.get();
         EXPECT_EQ(told.said, QStringList{});
         EXPECT_EQ(told.inUse, QStringList{BackupInUseText(backup)});
         EXPECT_TRUE(QFileInfo(backup).isDir()) << "the live import's backup stays";
@@ -1461,6 +1473,7 @@ TEST_P(ImportRunTest, AStartDuringAnImportLeavesTheLiveImportsBackupAlone)
     });
     EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
     SetInportFailureHookForTest({});
+    if (start.valid()) start.get();
     EXPECT_TRUE(settled);
     ASSERT_FALSE(imported.isEmpty());
     EXPECT_EQ(FilesBelow(dataK), imported);
@@ -1732,7 +1745,9 @@ TEST_P(ImportRunTest, EveryRefusalOfTheBackupStepNamesItsCause)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QMap<QString, long> rows = RowCounts();
-        os::EntryLock held;
+        os::EntryLock lock;
+        // the lock the case holds: an import that waited for it gets it past the guard, and the case fails
+        std::optional<GuardedHold> held;
         bool named = false, removing = false, wentOn = false;
         switch (c.refusal) {
         case Refusal::OldUnmarked:
@@ -1742,18 +1757,18 @@ TEST_P(ImportRunTest, EveryRefusalOfTheBackupStepNamesItsCause)
         case Refusal::LiveBackup:
             ASSERT_TRUE(QDir().mkpath(backup + QStringLiteral("data")));
             ASSERT_TRUE(WriteFileBytes(backup + QStringLiteral(".import-mark"), "0123456789abcdef"));
-            ASSERT_EQ(held.take(os::WithoutSlash(backup)), os::EntryLock::Taking::Taken);
+            ASSERT_EQ(lock.take(os::WithoutSlash(backup)), os::EntryLock::Taking::Taken);
             break;
         case Refusal::Journal: ASSERT_TRUE(WriteFileBytes(journal, "FendleSet 2\nentry\t../x.csv\t.x.csv.saving-1a\t0\n")); break;
         case Refusal::ProjectOpen:
-            ASSERT_TRUE(HoldProjectFolderForOpen(K, held));
+            ASSERT_TRUE(HoldProjectFolderForOpen(K, lock));
             // An import that went on would wait for the folder at its map
             // import, held in this very process: the hold goes as its backup
             // takes its name, and the case fails instead.
             os::SetFileFailureForTest([&](os::FileStep step, const QString&, const QString& to) {
-                if (step == os::FileStep::Rename && QFileInfo(to).absoluteFilePath() == backupName && held.holds()) {
+                if (step == os::FileStep::Rename && QFileInfo(to).absoluteFilePath() == backupName && held && held->holds()) {
                     wentOn = true;
-                    held.release();
+                    held->release();
                 }
                 return false;
             });
@@ -1774,10 +1789,14 @@ TEST_P(ImportRunTest, EveryRefusalOfTheBackupStepNamesItsCause)
             });
             break;
         }
+        if (lock.holds()) held.emplace(std::move(lock));
         const QMap<QString, QString> before = TreeAsItIs(AppConfig.DataPath);
         EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
         os::SetFileFailureForTest({});
-        held.release();
+        if (held) {
+            EXPECT_FALSE(held->waited()) << "the import waited for the lock the case holds";
+            held->release();
+        }
         EXPECT_FALSE(wentOn) << "the import went on while the project was open";
         EXPECT_TRUE(endedNaming(c.said));
         EXPECT_EQ(RowCounts(), rows);
@@ -2419,6 +2438,13 @@ TEST_P(ImportRunTest, DamagedSetsThroughTheWindowAreRefusedWithTheirCauseOrImpor
          QStringLiteral("を取り込むフォルダを作成できませんでした。フォルダ[%1/Photo/]を作成できません（同じ名前のファイルがあります）。")
              .arg(AppConfig.DataPath + K),
          [&] { os::RemoveEntry(AppConfig.DataPath + K + QStringLiteral("/Photo")); }, {}, true, {}, QStringLiteral("File[")},
+        // the data folder's Photo a link to a folder outside: the link is taken away as the folder would be, never
+        // written through, and the pictures land in a folder of the data folder's own
+        {"the data folder's Photo a link to a folder outside",
+         [&](const QString&) { LinkInPlace(sentinelFolder, AppConfig.DataPath + K + QStringLiteral("/Photo")); }, Ends::Commits, {},
+         [&] {
+             if (QFileInfo(AppConfig.DataPath + K + QStringLiteral("/Photo")).isSymLink()) os::RemoveEntry(AppConfig.DataPath + K + QStringLiteral("/Photo"));
+         }},
         {"a picture's copy the disk refuses",
          [&](const QString&) { os::SetCopyFailureForTest([](const QString& target) { return target.endsWith(QStringLiteral("/Photo/アカザ.jpg")); }); },
          Ends::Refused, QStringLiteral("[%1Pic/Photo/アカザ.jpg]のコピーに失敗しました（書き込めませんでした）。").arg(S),

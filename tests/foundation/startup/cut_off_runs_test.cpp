@@ -17,6 +17,7 @@
 #include "platform/os/FileSync.h"
 #include "projects/ProjectRecord.h"
 #include "support/CraftedJournals.h"
+#include "support/GuardedHold.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestLog.h"
 #include "support/SetPlacementTable.h"
@@ -30,6 +31,7 @@
 #include <chrono>
 #include <future>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace fendle;
@@ -161,9 +163,10 @@ TEST_F(CutOffRunsTest, AStartNeitherWaitsOnNorEntersALiveImportsBackup)
 // project of the database has that name, it is that project's, with or
 // without a mark in it: a start leaves both folders as they are, and A's
 // export settles without a word; a link of that name to a folder outside
-// is no backup either, and what it points to is never put back. Only when
-// no project has the name is it A's backup, settled as one: put back when
-// marked, else left and said, with what it may be and what to do.
+// is no backup either, nor is one under the name of this version's backup
+// of A, and what it points to is never put back. Only when no project has
+// the name is it A's backup, settled as one: put back when marked, else
+// left and said, with what it may be and what to do.
 TEST_F(CutOffRunsTest, AFolderACodeCanReachIsNeverTakenForABackup)
 {
     const struct {
@@ -171,26 +174,31 @@ TEST_F(CutOffRunsTest, AFolderACodeCanReachIsNeverTakenForABackup)
         bool project;  // a project of the database is named A_BK
         bool marked;
         bool link;     // A_BK is a link to a folder outside holding the folder's entries
+        bool own = false;  // the link is under the name of this version's backup of A (.A.import-backup), not A_BK
     } cases[] = {{"a project's, with a mark", true, true, false},
                  {"a project's, without a mark", true, false, false},
                  {"a link to a folder outside, with a mark", false, true, true},
                  {"a link to a folder outside, without a mark", false, false, true},
+                 {"a link under this version's backup name, with a mark", false, true, true, true},
+                 {"a link under this version's backup name, without a mark", false, false, true, true},
                  {"an earlier version's backup, with a mark", false, true, false},
                  {"an earlier version's backup, without a mark", false, false, false}};
     const QString A = kanri("A1001");
-    const QString named = A + QStringLiteral("_BK");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QDir(AppConfig.DataPath).removeRecursively();
         QDir(outside).removeRecursively();
         db.input().Execute(QStringLiteral("DELETE FROM T_調査基本情報"));
+        const QString named = A + QStringLiteral("_BK");
+        const QString at = c.own ? os::WithoutSlash(ProjectBackupFolder(A)) : data(named);
         if (c.project)
             db.input().Execute(QStringLiteral("INSERT INTO T_調査基本情報 (調査管理番号, 業務名, 分野コード) VALUES (?, ?, 1)"), {named, QStringLiteral("魚類調査")});
         write(data(A) + QStringLiteral("/Photo/a.jpg"), "A's picture");
-        const QString entries = c.link ? outside + QStringLiteral("/kept") : data(named);
-        write(entries + QStringLiteral("/Photo/own.jpg"), "the folder's own picture");
+        const QString entries = c.link ? outside + QStringLiteral("/kept") : at;
+        // this version's backup holds its copy of the data folder below data/
+        write(entries + (c.own ? QStringLiteral("/data") : QString()) + QStringLiteral("/Photo/own.jpg"), "the folder's own picture");
         if (c.marked) write(entries + QStringLiteral("/.import-mark"), "0123456789abcdef");
-        if (c.link) ASSERT_TRUE(QFile::link(entries, data(named)));
+        if (c.link) ASSERT_TRUE(QFile::link(entries, at));
         const QMap<QString, QByteArray> before = everything();
         boxes.clear();
         SettleDataFoldersAtStart();
@@ -201,7 +209,7 @@ TEST_F(CutOffRunsTest, AFolderACodeCanReachIsNeverTakenForABackup)
             EXPECT_TRUE(exportable);
             EXPECT_EQ(said, QStringList{});
             EXPECT_TRUE(everything() == before) << "A's folder and the folder outside stand as they were";
-            EXPECT_EQ(QFileInfo(data(named)).symLinkTarget(), entries) << "the link stays";
+            EXPECT_EQ(QFileInfo(at).symLinkTarget(), entries) << "the link stays";
             EXPECT_EQ(test::FileBytes(data(A) + QStringLiteral("/Photo/a.jpg")), QByteArray("A's picture"));
         } else if (c.project) {
             EXPECT_EQ(boxes.texts(), QStringList{});
@@ -420,6 +428,8 @@ TEST_F(CutOffRunsTest, NoBackupIsPutBackWhileTheMainProgramHasTheProjectOpen)
         EXPECT_TRUE(open.holds());
         EXPECT_EQ(boxes.texts(), QStringList{});
         leaveBackup();
+        // a start or a settle that waited for the open project gets its folder past the guard, and the case fails
+        test::GuardedHold held(std::move(open));
         const QMap<QString, QByteArray> before = everything();
         const QString inUse = QStringLiteral("[%1]の業務は入出力システムで開かれています。確定しなかった取込のバックアップ[%2]から戻すのは、業務を閉じた後の次の起動で行います。")
                                   .arg(folder, backup);
@@ -433,7 +443,9 @@ TEST_F(CutOffRunsTest, NoBackupIsPutBackWhileTheMainProgramHasTheProjectOpen)
         EXPECT_EQ(why, QStringLiteral("[%1]の業務は入出力システムで開かれています。").arg(folder));
         EXPECT_TRUE(everything() == before) << "the files of the open project stand as they were";
 
-        open.release();  // the project closed
+        held.release();  // the project closed
+        // A wait stops the case: each piece after it would wait too, the last for good (an opening that waits for its own hold).
+        ASSERT_FALSE(held.waited()) << "a settle waited for the open project";
         boxes.clear();
         SettleDataFoldersAtStart();
         EXPECT_EQ(boxes.texts(), QStringList{putBackSaid});
@@ -452,8 +464,10 @@ TEST_F(CutOffRunsTest, NoBackupIsPutBackWhileTheMainProgramHasTheProjectOpen)
         EXPECT_EQ(test::FileBytes(picture), QByteArray("before the import"));
         EXPECT_FALSE(QFileInfo::exists(backup));
         // and holds the folder put back
+        test::GuardedHold held(std::move(open));
         os::EntryLock import;
         EXPECT_EQ(import.take(os::WithoutSlash(folder)), os::EntryLock::Taking::Held);
+        ASSERT_FALSE(held.waited()) << "the take waited for the open project";
     }
     {
         SCOPED_TRACE("a project without a data folder gets one, held");
@@ -490,8 +504,10 @@ TEST_F(CutOffRunsTest, NoBackupIsPutBackWhileTheMainProgramHasTheProjectOpen)
         EXPECT_TRUE(open.holds()) << "opened without holding its folder";
         EXPECT_TRUE(QFileInfo(folder).isDir());
         EXPECT_EQ(boxes.texts(), QStringList{});
+        test::GuardedHold held(std::move(open));
         os::EntryLock import;
         EXPECT_EQ(import.take(os::WithoutSlash(folder)), os::EntryLock::Taking::Held);
+        ASSERT_FALSE(held.waited()) << "the take waited for the open project";
     }
     // A live import holds its backup, or the data folder (exclusive), or
     // begins between the opening's settle and its lock (and holds its backup
@@ -508,14 +524,21 @@ TEST_F(CutOffRunsTest, NoBackupIsPutBackWhileTheMainProgramHasTheProjectOpen)
         QDir(AppConfig.DataPath).removeRecursively();
         write(picture, "the import's picture");
         if (c.live == Live::Backup) leaveBackup();
-        os::EntryLock import;
-        if (c.live != Live::Between) ASSERT_EQ(import.take(os::WithoutSlash(c.live == Live::Backup ? backup : folder)), os::EntryLock::Taking::Taken);
+        // the live import's lock: an opening that waited for it gets it past the guard, and the case fails
+        std::optional<test::GuardedHold> import;
+        const auto holdAsTheImport = [&](const QString& path) {
+            os::EntryLock lock;
+            const os::EntryLock::Taking taking = lock.take(os::WithoutSlash(path));
+            import.emplace(std::move(lock));
+            return taking;
+        };
+        if (c.live != Live::Between) ASSERT_EQ(holdAsTheImport(c.live == Live::Backup ? backup : folder), os::EntryLock::Taking::Taken);
         else
             os::SetFileFailureForTest([&](os::FileStep step, const QString& path, const QString&) {
-                if (step == os::FileStep::Open && path == os::WithoutSlash(folder) && !import.holds()) {
+                if (step == os::FileStep::Open && path == os::WithoutSlash(folder) && !import) {
                     // The import made its backup meanwhile and holds it.
                     leaveBackup();
-                    EXPECT_EQ(import.take(os::WithoutSlash(backup)), os::EntryLock::Taking::Taken);
+                    EXPECT_EQ(holdAsTheImport(backup), os::EntryLock::Taking::Taken);
                 }
                 return false;
             });
@@ -531,7 +554,9 @@ TEST_F(CutOffRunsTest, NoBackupIsPutBackWhileTheMainProgramHasTheProjectOpen)
                                                  .arg(c.live == Live::Folder ? folder : backup)});
         EXPECT_EQ(test::FileBytes(picture), QByteArray("the import's picture"));
         EXPECT_TRUE(c.live == Live::Folder || test::FileBytes(backup + QStringLiteral("data/Photo/a.jpg")) == QByteArray("before the import"));
-        import.release();
+        ASSERT_TRUE(import) << "the live import held nothing";
+        ASSERT_FALSE(import->waited()) << "the opening waited for the live import";
+        import->release();
         EXPECT_TRUE(everything() == before);
     }
 }

@@ -212,12 +212,17 @@ TEST(RemoveEntry, WhatItRenamedAwayIsHeldUntilItIsRemoved)
         settlePut(folderEntry ? entry + QStringLiteral("/Photo/a.jpg") : entry, "picture");
         QString away;
         bool inside = false;
+        // The other take in a thread of its own: one that waited for the removal's lock would fail at the guard, not hang.
+        std::future<os::EntryLock::Taking> taking;
         os::SetFileFailureForTest([&](os::FileStep step, const QString& path, const QString&) {
             if (inside || step != os::FileStep::Remove || !QFileInfo(path).fileName().startsWith(QStringLiteral(".R2026-01.saving-"))) return false;
             inside = true;
             away = path;
-            os::EntryLock other;
-            EXPECT_EQ(int(other.take(path)), int(os::EntryLock::Taking::Held));
+            taking = std::async(std::launch::async, [path] { return os::EntryLock().take(path); });
+            const bool returned = taking.wait_for(std::chrono::milliseconds(test::kHangGuardMs)) == std::future_status::ready;
+            EXPECT_TRUE(returned) << "the take waited for the removal";
+            if (!returned) return false;  // the removal goes on, and the take comes back once it is done
+            EXPECT_EQ(int(taking.get()), int(os::EntryLock::Taking::Held));
             os::Settling told;
             EXPECT_TRUE(os::SettleFolder(folder, {}, told));
             EXPECT_EQ(told.said + told.inUse, QStringList{});
@@ -228,6 +233,7 @@ TEST(RemoveEntry, WhatItRenamedAwayIsHeldUntilItIsRemoved)
         QString why;
         const os::ReplaceResult removed = os::RemoveEntry(entry, &why);
         os::SetFileFailureForTest({});
+        if (taking.valid()) taking.get();
         EXPECT_EQ(removed, os::ReplaceResult::Done) << why.toStdString();
         EXPECT_FALSE(away.isEmpty()) << "the removal renamed it away";
         EXPECT_EQ(settledNames(folder), QStringList{});
@@ -316,8 +322,10 @@ TEST(SettleFolder, TwoSettlesOfOneFolderAtOnceSayNoFailure)
                     return ok;
                 });
             }
-            // The second's removal of the same tree, if it comes to one, runs at once with this one.
-            cv.wait_for(l, std::chrono::milliseconds(test::kHangGuardMs), [&] { return secondRemoves || secondDone; });
+            // The second's removal of the same tree, if it comes to one, runs at once with this one; a second
+            // that waited for this removal's lock comes to neither.
+            EXPECT_TRUE(cv.wait_for(l, std::chrono::milliseconds(test::kHangGuardMs), [&] { return secondRemoves || secondDone; }))
+                << "the second start waited for the first's removal";
             return false;
         });
         const bool firstOk = os::SettleFolder(folder, {backups}, told);
@@ -328,6 +336,7 @@ TEST(SettleFolder, TwoSettlesOfOneFolderAtOnceSayNoFailure)
         EXPECT_TRUE(secondOk);
         EXPECT_EQ(told.said + secondTold.said, QStringList{}) << "no failure is said";
         EXPECT_EQ(settledNames(folder), QStringList{});
+        if (HasFailure()) return;  // one guard's wait, not one a round
     }
     EXPECT_EQ(worked, kRounds) << "the second start began in the middle of the first's removal in every round";
 }
