@@ -5,6 +5,7 @@
 // StageSelfTest, a self-test of the stage's checks on a window made for it.
 
 #include "display/XStage.h"
+#include "foundation/WindowPlacement.h"
 #include "support/SampleWindowsFixture.h"
 #include "support/TestEnv.h"
 
@@ -100,6 +101,29 @@ protected:
         SampleWindowsTest::SetUp();
         if (!HasFatalFailure()) LoadProgram();
     }
+};
+
+// The stage with the program's placement on and the screen of an ordinary
+// laptop (1366 x 768): the windows are placed and fitted to it.
+inline const QRect kLaptopScreen(0, 0, 1366, 768);
+class LaptopStageTest : public StageTest {
+protected:
+    void SetUp() override
+    {
+        StageTest::SetUp();
+        wasKept_ = WindowsKeptOnScreen();
+        KeepWindowsOnScreen(true);
+        SetScreenAreaFunction([](const QWidget*) { return kLaptopScreen; });
+    }
+    void TearDown() override
+    {
+        SetScreenAreaFunction({});
+        KeepWindowsOnScreen(wasKept_);
+        StageTest::TearDown();
+    }
+
+private:
+    bool wasKept_ = false;
 };
 
 }  // namespace fendle::test

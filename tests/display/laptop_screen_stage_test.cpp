@@ -20,25 +20,7 @@
 namespace fendle::test {
 namespace {
 
-const QRect kLaptopScreen(0, 0, 1366, 768);
-
-class LaptopScreenStageTest : public StageTest {
-protected:
-    void SetUp() override
-    {
-        StageTest::SetUp();
-        wasKept_ = WindowsKeptOnScreen();
-        KeepWindowsOnScreen(true);
-        SetScreenAreaFunction([](const QWidget*) { return kLaptopScreen; });
-    }
-    void TearDown() override
-    {
-        SetScreenAreaFunction({});
-        KeepWindowsOnScreen(wasKept_);
-        StageTest::TearDown();
-    }
-    bool wasKept_ = false;
-};
+using LaptopScreenStageTest = LaptopStageTest;
 
 // The window's buttons that cannot be reached: shown, yet not whole inside
 // the window and every widget round it, and in no part that scrolls.

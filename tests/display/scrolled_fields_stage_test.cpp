@@ -29,24 +29,8 @@
 namespace fendle::test {
 namespace {
 
-const QRect kLowLaptopScreen(0, 0, 1366, 768);
-
-class ScrolledFieldsStageTest : public StageTest {
+class ScrolledFieldsStageTest : public LaptopStageTest {
 protected:
-    void SetUp() override
-    {
-        StageTest::SetUp();
-        wasKept_ = WindowsKeptOnScreen();
-        KeepWindowsOnScreen(true);
-        SetScreenAreaFunction([](const QWidget*) { return kLowLaptopScreen; });
-    }
-    void TearDown() override
-    {
-        SetScreenAreaFunction({});
-        KeepWindowsOnScreen(wasKept_);
-        StageTest::TearDown();
-    }
-
     // Where the focus shows in the part's view: the field that holds it, or
     // a grid's current cell; empty when it stands in view.
     static QString outOfView(ScrolledFrame* part, QWidget* stop)
@@ -95,7 +79,6 @@ protected:
         return out;
     }
 
-    bool wasKept_ = false;
     RealInput keys_;
     int presses_ = 0, fields_ = 0;
 };
