@@ -72,7 +72,10 @@ protected:
             if (f == was && at == cell) break;  // a box that keeps the key (a line break)
             was = f;
             cell = at;
-            if (!s) continue;
+            if (!s) {
+                out << WidgetName(f) + QStringLiteral(": the focus came to what is no stop of the window's reading");
+                continue;
+            }
             ++fields_;
             if (const QString amiss = outOfView(part, s); !amiss.isEmpty()) out << amiss;
         }

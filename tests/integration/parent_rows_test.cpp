@@ -443,6 +443,7 @@ private:
                 bool number = !e.isEmpty();
                 for (QChar c : e) number = number && c.isDigit();
                 ++entry;
+                // an entry that is no number (a word a surveyor typed in the list) names no period
                 if (!number) continue;
                 const QString content = periodContent(lakeRow ? lake_ : planning_, e.toInt());
                 n.periods[QStringLiteral("period of entry %1").arg(entry)] = content;

@@ -45,7 +45,18 @@ protected:
         for (auto it = RegisteredWindows().constBegin(); it != RegisteredWindows().constEnd(); ++it) {
             if (!it->modeless || other.contains(it.key())) continue;
             QWidget* w = it->modeless();
-            if (!w) continue;
+            // A window made only for the open project's group (the period
+            // lists) is made for each group in turn until one takes it.
+            const int group = CurrentGyomu.分野コード;
+            for (int g = 1; !w && g <= 12; ++g) {
+                CurrentGyomu.分野コード = g;
+                w = it->modeless();
+            }
+            CurrentGyomu.分野コード = group;
+            if (!w) {
+                ADD_FAILURE() << it.key().toStdString() << ": its window could not be made";
+                continue;
+            }
             if (!w->findChildren<UnitGrid*>().isEmpty()) out.insert(it.key());
             w->setAttribute(Qt::WA_DeleteOnClose, false);
             delete w;
